@@ -1,0 +1,61 @@
+#include "cli/cli_common.h"
+
+#include "codeplug/channel_codec.h"
+
+namespace velor::cli {
+
+int RunDump(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
+    if (auto exit = Parse(parser, args, QStringLiteral("velor-t3-cli dump FILE"), 1))
+        return *exit;
+    const auto image = LoadImageFile(parser.positionalArguments().at(0));
+    if (!image)
+        return kExitFailure;
+    for (int row = 0; row < kImageSize / kRowSize; ++row) {
+        QString line = QStringLiteral("%1:").arg(row * kRowSize, 3, 16, QLatin1Char('0')).toUpper();
+        for (int c = 0; c < kRowSize; ++c)
+            line += QStringLiteral(" %1").arg((*image)[row * kRowSize + c], 2, 16, QLatin1Char('0')).toUpper();
+        Out(line);
+    }
+    return kExitOk;
+}
+
+int RunInfo(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
+    if (auto exit = Parse(parser, args, QStringLiteral("velor-t3-cli info FILE"), 1))
+        return *exit;
+    const auto image = LoadImageFile(parser.positionalArguments().at(0));
+    if (!image)
+        return kExitFailure;
+
+    Out(QStringLiteral("Model: %1").arg(ModelIdentifier(*image)));
+    for (int k = 0; k < 2; ++k) {
+        const int base = kBandLimits + 4 * k;
+        const int lo = DecodeLimit((*image)[base], (*image)[base + 1]);
+        const int hi = DecodeLimit((*image)[base + 2], (*image)[base + 3]);
+        const QString name = k == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        if (lo < 0 || hi < 0 || lo >= hi)
+            Out(QStringLiteral("Band %1: invalid limits (the radio falls back to 144-146 MHz)").arg(name));
+        else
+            Out(QStringLiteral("Band %1: %2-%3 MHz").arg(name).arg(lo).arg(hi));
+    }
+    int used = 0;
+    for (int c = 1; c <= kChannelCount; ++c)
+        used += GetChannelUsed(*image, c) ? 1 : 0;
+    Out(QStringLiteral("Channels in use: %1").arg(used));
+    QString message;
+    for (int a = 0x0C78; a <= 0x0C7E; ++a) {
+        const uint8_t b = (*image)[a];
+        if (b == 0xFF)
+            break;
+        message += (b >= 0x20 && b < 0x7F) ? QChar(b) : QLatin1Char(' ');
+    }
+    Out(QStringLiteral("Power-on message: %1").arg(message));
+    return kExitOk;
+}
+
+} // namespace velor::cli

@@ -1,0 +1,49 @@
+#include "cli/cli_common.h"
+
+#include "shell/settings.h"
+
+namespace velor::cli {
+
+namespace {
+// "144-146" and friends: one of the four band models.
+std::optional<BandModel> ParseBand(const QString &text)
+{
+    for (const BandModel &m : kBandModels)
+        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper))
+            return m;
+    return std::nullopt;
+}
+} // namespace
+
+int RunNew(const QStringList &args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption bandA(QStringLiteral("band-a"), QStringLiteral("Band A range: 144-146, 136-174, 430-440 or 400-480."),
+                                   QStringLiteral("R"), QStringLiteral("144-146"));
+    const QCommandLineOption bandB(QStringLiteral("band-b"), QStringLiteral("Band B range (as band A)."),
+                                   QStringLiteral("R"), QStringLiteral("144-146"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Data file to write."), QStringLiteral("FILE"));
+    parser.addOptions({bandA, bandB, output});
+    const QString usage = QStringLiteral("velor-t3-cli new [--band-a R] [--band-b R] -o FILE");
+    if (auto exit = Parse(parser, args, usage, 0))
+        return *exit;
+    if (!parser.isSet(output)) {
+        Err(QStringLiteral("usage: ") + usage);
+        return kExitUsage;
+    }
+    const auto a = ParseBand(parser.value(bandA));
+    const auto b = ParseBand(parser.value(bandB));
+    if (!a || !b) {
+        Err(QStringLiteral("band ranges are 144-146, 136-174, 430-440 or 400-480"));
+        return kExitUsage;
+    }
+    Codeplug plug;
+    plug.defaultPin = SettingsStore().ReadDefaultPin();
+    plug.bands.lower = {static_cast<int16_t>(a->lower), static_cast<int16_t>(b->lower)};
+    plug.bands.upper = {static_cast<int16_t>(a->upper), static_cast<int16_t>(b->upper)};
+    NewImage(plug);
+    return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
+}
+
+} // namespace velor::cli

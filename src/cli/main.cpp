@@ -1,0 +1,56 @@
+#include "cli/cli_common.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+
+using namespace velor::cli;
+
+namespace {
+const char *kUsage = "usage: velor-t3-cli COMMAND [options]\n"
+                     "\n"
+                     "Commands:\n"
+                     "  new [--band-a R] [--band-b R] -o FILE   default image saved as a data file\n"
+                     "  encode IMAGE -o FILE                    raw 4096-byte image into a data file\n"
+                     "  decode FILE -o IMAGE                    data file into a raw 4096-byte image\n"
+                     "  dump FILE                               image as 256 lines of hex\n"
+                     "  info FILE                               model, band limits, channels, message\n"
+                     "  read --port DEVICE -o FILE [--retries N]   read the radio into a data file\n"
+                     "  write --port DEVICE FILE [--retries N]     write a data file to the radio\n"
+                     "\n"
+                     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zentar"));
+    QCoreApplication::setApplicationName(QStringLiteral("VELOR-T3"));
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        Err(QString::fromLatin1(kUsage));
+        return kExitUsage;
+    }
+    const QString command = args.at(1);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        Out(QString::fromLatin1(kUsage));
+        return kExitOk;
+    }
+    const std::map<QString, std::function<int(const QStringList &)>> commands{
+        {QStringLiteral("new"), RunNew},       {QStringLiteral("encode"), RunEncode},
+        {QStringLiteral("decode"), RunDecode}, {QStringLiteral("dump"), RunDump},
+        {QStringLiteral("info"), RunInfo},     {QStringLiteral("read"), RunRead},
+        {QStringLiteral("write"), RunWrite},
+    };
+    const auto it = commands.find(command);
+    if (it == commands.end()) {
+        Err(QStringLiteral("unknown command '%1'").arg(command));
+        Err(QString::fromLatin1(kUsage));
+        return kExitUsage;
+    }
+    // The subcommand parser sees the command word as its program name.
+    QStringList rest = args.mid(1);
+    rest[0] = args.at(0) + QLatin1Char(' ') + command;
+    return it->second(rest);
+}

@@ -1,0 +1,155 @@
+#include "datafile/data_file.h"
+#include "support/default_image.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velor;
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    struct Run {
+        int exit;
+        QString out;
+        QString err;
+    };
+
+    Run Cli(const QStringList &args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("VELOR_CLI"), args);
+        if (!p.waitForFinished(30000))
+            return {-1, {}, {}};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+    QString Path(const QString &name) const { return dir.filePath(name); }
+    static QByteArray Read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void Put(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(!qEnvironmentVariable("VELOR_CLI").isEmpty()); }
+
+    void newWritesTheDefaultImage()
+    {
+        const QString dat = Path(QStringLiteral("new.dat"));
+        const Run r = Cli({QStringLiteral("new"), QStringLiteral("-o"), dat});
+        QCOMPARE(r.exit, 0);
+        const LoadResult loaded = LoadDataFile(dat);
+        QCOMPARE(loaded.outcome, LoadOutcome::Ok);
+        QVERIFY(loaded.image == test::DefaultImage());
+        // decode gives the raw image back.
+        const QString raw = Path(QStringLiteral("new.bin"));
+        QCOMPARE(Cli({QStringLiteral("decode"), dat, QStringLiteral("-o"), raw}).exit, 0);
+        QCOMPARE(Read(raw), test::DefaultImage().ToByteArray());
+        // encode of that raw image gives byte-identical file content.
+        const QString again = Path(QStringLiteral("again.dat"));
+        QCOMPARE(Cli({QStringLiteral("encode"), raw, QStringLiteral("-o"), again}).exit, 0);
+        QCOMPARE(Read(again), Read(dat));
+    }
+
+    void newWithBands()
+    {
+        const QString dat = Path(QStringLiteral("uhf.dat"));
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("--band-a"), QStringLiteral("430-440"),
+                      QStringLiteral("--band-b"), QStringLiteral("136-174"), QStringLiteral("-o"), dat})
+                     .exit,
+                 0);
+        const Run info = Cli({QStringLiteral("info"), dat});
+        QCOMPARE(info.exit, 0);
+        QVERIFY(info.out.contains(QStringLiteral("Model: ZT-K47")));
+        QVERIFY(info.out.contains(QStringLiteral("Band A: 430-440 MHz")));
+        QVERIFY(info.out.contains(QStringLiteral("Band B: 136-174 MHz")));
+        QVERIFY(info.out.contains(QStringLiteral("Channels in use: 0")));
+        QVERIFY(info.out.contains(QStringLiteral("Power-on message: MERIDOX")));
+    }
+
+    void dumpFormat()
+    {
+        const QString dat = Path(QStringLiteral("dump.dat"));
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).exit, 0);
+        const Run r = Cli({QStringLiteral("dump"), dat});
+        QCOMPARE(r.exit, 0);
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 256);
+        QCOMPARE(lines[0], QStringLiteral("000: FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));
+        QCOMPARE(lines[0xC4], QStringLiteral("C40: 5A 54 2D 4B 34 37 00 FF 14 40 14 60 14 40 14 60"));
+        QCOMPARE(lines[255].left(4), QStringLiteral("FF0:"));
+    }
+
+    void failuresAndUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("message");
+        const QString bad = Path(QStringLiteral("bad.dat"));
+        const QString shortFile = Path(QStringLiteral("short.dat"));
+        QTest::newRow("no command") << QStringList() << 2 << "usage";
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2 << "unknown command";
+        QTest::newRow("new without -o") << QStringList{QStringLiteral("new")} << 2 << "usage";
+        QTest::newRow("bad band") << QStringList{QStringLiteral("new"), QStringLiteral("--band-a"), QStringLiteral("1-2"),
+                                                 QStringLiteral("-o"), Path(QStringLiteral("x.dat"))}
+                                  << 2 << "band ranges";
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("dump"), QStringLiteral("--bogus"), bad} << 2 << "Unknown option";
+        QTest::newRow("invalid type") << QStringList{QStringLiteral("dump"), bad} << 1 << "Invalid File Type!";
+        QTest::newRow("invalid size") << QStringList{QStringLiteral("info"), shortFile} << 1 << "Invalid File size!";
+        QTest::newRow("missing file") << QStringList{QStringLiteral("info"), Path(QStringLiteral("none.dat"))} << 1 << "none.dat";
+        QTest::newRow("encode wrong size") << QStringList{QStringLiteral("encode"), bad, QStringLiteral("-o"), Path(QStringLiteral("e.dat"))}
+                                           << 1 << "exactly 4096 bytes";
+        QTest::newRow("help") << QStringList{QStringLiteral("decode"), QStringLiteral("--help")} << 0 << "";
+    }
+    void failuresAndUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exit);
+        QFETCH(QString, message);
+        Put(Path(QStringLiteral("bad.dat")), QByteArray("\x01\x02\x03\xFF", 4));
+        QByteArray shortPlain = QByteArray("VRQFEO") + QByteArray(100, '\xFF');
+        shortPlain.append('\0');
+        Put(Path(QStringLiteral("short.dat")), shortPlain);
+        const Run r = Cli(args);
+        QCOMPARE(r.exit, exit);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        if (exit == 0)
+            QVERIFY(r.out.contains(QStringLiteral("usage: velor-t3-cli decode FILE -o IMAGE")));
+    }
+
+    void failedDecodeLeavesOutputUntouched()
+    {
+        const QString out = Path(QStringLiteral("existing.bin"));
+        Put(out, QByteArray("precious"));
+        Put(Path(QStringLiteral("bad2.dat")), QByteArray("\x05\x05\x05\x02", 4));
+        QCOMPARE(Cli({QStringLiteral("decode"), Path(QStringLiteral("bad2.dat")), QStringLiteral("-o"), out}).exit, 1);
+        QCOMPARE(Read(out), QByteArray("precious"));
+    }
+
+    void defaultPinSetting()
+    {
+        const QString configDir = dir.filePath(QStringLiteral("config/Zentar"));
+        QVERIFY(QDir().mkpath(configDir));
+        Put(configDir + QStringLiteral("/VELOR-T3.conf"), QByteArray("[General]\nDefaultPin=246810\n"));
+        const QString dat = Path(QStringLiteral("pin.dat"));
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).exit, 0);
+        QCOMPARE(LoadDataFile(dat).image.Slice(0x0C70, 6), QByteArray("246810"));
+        QFile::remove(configDir + QStringLiteral("/VELOR-T3.conf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
