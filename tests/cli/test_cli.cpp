@@ -1,5 +1,7 @@
 #include "datafile/data_file.h"
+#include "codeplug/tone_tables.h"
 #include "support/default_image.h"
+#include "support/test_radio.h"
 
 #include <QFile>
 #include <QProcess>
@@ -137,6 +139,73 @@ private slots:
         Put(Path(QStringLiteral("bad2.dat")), QByteArray("\x05\x05\x05\x02", 4));
         QCOMPARE(Cli({QStringLiteral("decode"), Path(QStringLiteral("bad2.dat")), QStringLiteral("-o"), out}).exit, 1);
         QCOMPARE(Read(out), QByteArray("precious"));
+    }
+
+    void readAndWriteTheTestRadio()
+    {
+        test::TestRadio radio;
+        std::array<uint8_t, 4096> memory{};
+        for (int a = 0; a < 4096; ++a)
+            memory[size_t(a)] = static_cast<uint8_t>(a * 7 + 3);
+        std::memcpy(memory.data() + 0x0C40, "ZT-K47\x00\xFF\x43\x00\x44\x00\x14\x40\x14\x60", 16);
+        radio.SetMemory(memory);
+        const QString dev = QString::fromStdString(radio.Device());
+
+        const QString dat = Path(QStringLiteral("radio.dat"));
+        const Run read = Cli({QStringLiteral("read"), QStringLiteral("--port"), dev, QStringLiteral("-o"), dat});
+        QCOMPARE(read.exit, 0);
+        const LoadResult loaded = LoadDataFile(dat);
+        QCOMPARE(loaded.outcome, LoadOutcome::Ok);
+        MemoryImage expected;
+        expected.bytes = memory;
+        WriteToneTables(expected); // the program's tone tables replace the radio's
+        QVERIFY(loaded.image == expected);
+
+        // Write a default image back: rows 0-251 change, the tuning rows stay the radio's own.
+        const QString fresh = Path(QStringLiteral("fresh.dat"));
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), fresh}).exit, 0);
+        const Run write = Cli({QStringLiteral("write"), QStringLiteral("--port"), dev, fresh});
+        QCOMPARE(write.exit, 0);
+        const auto after = radio.Memory();
+        const MemoryImage def = test::DefaultImage();
+        for (int a = 0; a < 4096; ++a)
+            QCOMPARE(after[size_t(a)], a < 0x0FC0 ? def[a] : memory[size_t(a)]);
+    }
+
+    void radioFailures()
+    {
+        test::RadioFaults other;
+        other.model = "ZT-X99";
+        test::TestRadio radio(other);
+        const QString dev = QString::fromStdString(radio.Device());
+        const QString fresh = Path(QStringLiteral("fresh2.dat"));
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), fresh}).exit, 0);
+        const Run model = Cli({QStringLiteral("write"), QStringLiteral("--port"), dev, fresh});
+        QCOMPARE(model.exit, 1);
+        QCOMPARE(model.err.trimmed(), QStringLiteral("Model error!"));
+        QCOMPARE(radio.Count('W'), 0);
+
+        // A radio that stops answering part way: the existing file stays as it was.
+        test::RadioFaults lost;
+        lost.dropBlockAddress = 0x0800;
+        lost.dropBlockTimes = 100;
+        radio.SetFaults(lost);
+        const QString out = Path(QStringLiteral("keep.dat"));
+        Put(out, QByteArray("precious"));
+        const Run read = Cli({QStringLiteral("read"), QStringLiteral("--port"), dev, QStringLiteral("-o"), out,
+                              QStringLiteral("--retries"), QStringLiteral("1")});
+        QCOMPARE(read.exit, 1);
+        QCOMPARE(read.err.trimmed(), QStringLiteral("Check Connection."));
+        QCOMPARE(Read(out), QByteArray("precious"));
+
+        const Run noPort = Cli({QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("velor-no-such-tty"),
+                                QStringLiteral("-o"), out});
+        QCOMPARE(noPort.exit, 1);
+        QVERIFY(!noPort.err.trimmed().isEmpty());
+        QCOMPARE(Cli({QStringLiteral("read"), QStringLiteral("-o"), out}).exit, 2);
+        QCOMPARE(Cli({QStringLiteral("write"), QStringLiteral("--port"), dev, QStringLiteral("--retries"),
+                      QStringLiteral("x"), fresh}).exit,
+                 2);
     }
 
     void defaultPinSetting()
