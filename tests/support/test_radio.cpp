@@ -149,7 +149,8 @@ void TestRadio::Answer(const std::string &frame)
             }
             reply = f.model.substr(0, 6);
             reply.resize(6, ' ');
-            reply += std::string("\x00\x01", 2);
+            reply.push_back('\x00');
+            reply.push_back('\x01');
         } else if (kind == 'R' || kind == 'W') {
             const int address = (static_cast<uint8_t>(frame[1]) << 8) | static_cast<uint8_t>(frame[2]);
             if (address == faults.dropBlockAddress && faults.dropBlockTimes > 0) {
@@ -157,11 +158,12 @@ void TestRadio::Answer(const std::string &frame)
                 answer = false;
             } else if (address + 64 <= 4096) {
                 if (kind == 'R') {
-                    reply = std::string("W") + frame.substr(1, 3);
+                    reply.assign(1, 'W');
+                    reply.append(frame, 1, 3);
                     reply.append(reinterpret_cast<const char *>(memory.data()) + address, 64);
                 } else {
                     std::memcpy(memory.data() + address, frame.data() + 4, 64);
-                    reply = "\x06";
+                    reply.assign(1, '\x06');
                 }
                 ++blocksAnswered;
             }

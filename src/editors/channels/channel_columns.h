@@ -1,0 +1,43 @@
+#pragma once
+
+#include "codeplug/channel_codec.h"
+#include "shell/grid_editing.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace velor {
+
+// The 18 columns the channel grid and the VFO editor share.
+namespace col {
+constexpr int Rx = 1, Tx = 2, Decode = 3, Encode = 4, Power = 5, ScanAdd = 6, Duplex = 6, Bandwidth = 7, Bcl = 8,
+              PttId = 9, Name = 10, ScramblerNo = 11, Vox = 12, Compander = 13, Option = 14, Scrambler = 15,
+              OptSignal = 16, AutoResponse = 17, Count = 18;
+} // namespace col
+
+using RowTexts = std::array<QString, col::Count>;
+
+// Which columns the channel grid shows; the VFO editor hides the same ones (12, 14, 17).
+std::array<bool, col::Count> ColumnVisibility();
+
+// The items a list column offers in its editor, in list order.
+QStringList ColumnItems(int column, int language);
+
+// The texts of a used record's flag columns and frequencies/tones (columns 1-5, 7-9, 11-17; column 6 and
+// 10 are the caller's).
+RowTexts RecordTexts(const MemoryImage &image, const BandLimits &bands, int n, int language);
+// Writes bytes 12 (all but bits 7-6) and 13 of record n from the flag column texts.
+void WriteRecordFlags(MemoryImage &image, int n, const RowTexts &texts, int language);
+
+// The tone editor's normalisation of a typed or chosen tone; nullopt when it is refused (a DCS text of
+// four characters or fewer keeps the old value).
+std::optional<QString> NormalizeToneText(const QString &text, int language);
+
+// Key rules of the frequency boxes and tone drop-downs.
+QChar FrequencyKey(QChar typed);
+QChar ChannelToneKey(QChar typed, const QString &text);
+QChar ListKey(QChar typed);
+
+} // namespace velor

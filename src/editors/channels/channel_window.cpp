@@ -1,0 +1,341 @@
+#include "editors/channels/channel_window.h"
+
+#include "codeplug/bilingual.h"
+#include "shell/grid_editing.h"
+#include "shell/texts.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velor {
+
+namespace {
+constexpr int kRows = 129;
+
+// Column widths in points; hidden columns get 0.
+constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50, 50, 54, 65, 50, 55, 50, 50, 50, 50};
+
+QString Header(int column, int l)
+{
+    switch (column) {
+    case 0: return GetText(l, 1239);
+    case col::Rx: return GetText(l, 1200);
+    case col::Tx: return GetText(l, 1202);
+    case col::Decode: return GetText(l, 1211);
+    case col::Encode: return GetText(l, 1212);
+    case col::Power: return GetText(l, 1213);
+    case col::ScanAdd: return GetText(l, 1255);
+    case col::Bandwidth: return GetText(l, 1216);
+    case col::Bcl: return GetText(l, 1254);
+    case col::PttId: return QStringLiteral("PTT ID");
+    case col::Name: return GetText(l, 1247);
+    case col::ScramblerNo: return GetText(l, 1646);
+    case col::Vox: return Tr(l, "Vox", "声控");
+    case col::Compander: return Tr(l, "Compander", "压扩器");
+    case col::Option: return GetText(l, 1222);
+    case col::Scrambler: return Tr(l, "Scrambler", "扰频器");
+    case col::OptSignal: return GetText(l, 1233);
+    case col::AutoResponse: return GetText(l, 1676);
+    }
+    return QString();
+}
+
+QChar NameOpenKey(QChar typed)
+{
+    if (typed.unicode() >= 128)
+        return QChar();
+    if (typed.isDigit() || (typed >= QLatin1Char('A') && typed <= QLatin1Char('Z')))
+        return typed;
+    if (typed >= QLatin1Char('a') && typed <= QLatin1Char('z'))
+        return typed.toUpper();
+    return QChar();
+}
+
+// Space and 0x29-0x7B without the comma, point, slash and 0x3A-0x40; lower case made upper case.
+QChar NameKey(QChar typed)
+{
+    const char16_t u = typed.unicode();
+    if (u == ' ')
+        return typed;
+    if (u < 0x29 || u > 0x7B || u == 0x2C || u == 0x2E || u == 0x2F || (u >= 0x3A && u <= 0x40))
+        return QChar();
+    return (u >= 'a' && u <= 'z') ? typed.toUpper() : typed;
+}
+} // namespace
+
+frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), state(state)
+{
+    setObjectName(QStringLiteral("frmChannel"));
+    state.OpenWindowFlags |= kChannelWindowLoaded;
+    ChannelGrid = new QTableWidget(this);
+    ChannelGrid->setObjectName(QStringLiteral("ChannelGrid"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ChannelGrid);
+
+    TxtChannel = new QLineEdit(ChannelGrid->viewport());
+    TxtChannel->setObjectName(QStringLiteral("TxtChannel"));
+    TxtChannel->setFrame(false);
+    TxtChannel->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 2; ++i) {
+        CboChannel[size_t(i)] = new QComboBox(ChannelGrid->viewport());
+        CboChannel[size_t(i)]->setObjectName(QStringLiteral("CboChannel(%1)").arg(i));
+    }
+    CboChannel[0]->setEditable(true);
+    CboChannel[0]->setInsertPolicy(QComboBox::NoInsert);
+    CboChannel[0]->addItems(state.ToneNames);
+    CboChannel[0]->setMaxVisibleItems(16);
+
+    Grid grid(ChannelGrid);
+    grid.SetSize(kRows, col::Count);
+    editing = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0], this);
+    for (int c = 1; c < kRows; ++c)
+        grid.SetTextMatrix(c, 0, QString::number(c));
+    SetupColumns();
+    grid.SetCurrent(1, 1);
+    RefreshChannel();
+}
+
+frmChannel::~frmChannel() = default;
+
+Grid &frmChannel::GetGrid() { return editing->GetGrid(); }
+
+void frmChannel::SetupColumns()
+{
+    Grid &grid = GetGrid();
+    const auto visible = ColumnVisibility();
+    const QFontMetrics metrics(ChannelGrid->horizontalHeader()->font());
+    for (int c = 0; c < col::Count; ++c) {
+        int points = visible[size_t(c)] ? kWidths[size_t(c)] : 0;
+        if (points > 0) {
+            // Never narrower than the widest header text or a full frequency.
+            const int needed = std::max({metrics.horizontalAdvance(Header(c, 0)), metrics.horizontalAdvance(Header(c, 1)),
+                                         c == col::Rx || c == col::Tx ? metrics.horizontalAdvance(QStringLiteral("000.00000")) : 0}) + 14;
+            points = std::max(points, needed * 72 / std::max(1, ChannelGrid->logicalDpiX()));
+        }
+        grid.SetColWidth(c, points);
+    }
+    ChannelGrid->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+
+    const auto listColumn = [this](int column) {
+        ColumnSpec spec;
+        spec.kind = EditorKind::List;
+        spec.items = [this, column](int) { return ColumnItems(column, state.CurrentLanguage); };
+        spec.editKey = [](QChar typed, const QString &, bool) { return ListKey(typed); };
+        spec.esc = EscRule::Ignore;
+        return spec;
+    };
+    ColumnSpec frequency;
+    frequency.kind = EditorKind::Text;
+    frequency.maxLength = 9;
+    frequency.openKey = FrequencyKey;
+    frequency.editKey = [](QChar typed, const QString &, bool) { return FrequencyKey(typed); };
+    frequency.enter = EnterMove::NextColumn;
+    editing->SetColumn(col::Rx, frequency);
+    editing->SetColumn(col::Tx, frequency);
+
+    ColumnSpec tone;
+    tone.kind = EditorKind::Tone;
+    tone.editKey = [](QChar typed, const QString &text, bool) { return ChannelToneKey(typed, text); };
+    tone.esc = EscRule::RestoreKeepOpen;
+    editing->SetColumn(col::Decode, tone);
+    editing->SetColumn(col::Encode, tone);
+
+    ColumnSpec name;
+    name.kind = EditorKind::Text;
+    name.maxLength = 6;
+    name.openKey = NameOpenKey;
+    name.editKey = [](QChar typed, const QString &, bool) { return NameKey(typed); };
+    editing->SetColumn(col::Name, name);
+
+    for (int c : {col::Power, col::ScanAdd, col::Bandwidth, col::Bcl, col::PttId, col::ScramblerNo, col::Vox,
+                  col::Compander, col::Option, col::Scrambler, col::OptSignal})
+        editing->SetColumn(c, listColumn(c));
+
+    editing->redirect = [this](int row, int &column) {
+        Grid &g = GetGrid();
+        if (g.TextMatrix(row, col::Rx).isEmpty())
+            column = col::Rx;
+        else if (g.TextMatrix(row, col::Tx).isEmpty() && column == col::Encode)
+            column = col::Tx;
+    };
+    editing->commit = [this](int row, int column, const QString &text, const QString &old) { Commit(row, column, text, old); };
+    editing->nextCell = [this](int row, int column, EnterMove move) -> std::pair<int, int> {
+        Grid &g = GetGrid();
+        if (move == EnterMove::NextColumn)
+            return {row, std::min(column + 1, col::Count - 1)};
+        // Leaving Decode while Encode is empty goes straight on to TX Power.
+        if (column == col::Decode && g.TextMatrix(row, col::Encode).isEmpty())
+            column = col::Encode;
+        return editing->SkippingNext(row, column);
+    };
+}
+
+void frmChannel::SetPttAvailability(int row, bool available)
+{
+    Grid &grid = GetGrid();
+    if (!available)
+        grid.SetTextMatrix(row, col::PttId, flag::PttId(state.CurrentLanguage)[0]);
+    grid.SetCellDisabled(row, col::PttId, !available);
+}
+
+void frmChannel::ClearRow(int c)
+{
+    Grid &grid = GetGrid();
+    grid.SetCellDisabled(c, col::PttId, false);
+    for (int column = 1; column < col::Count; ++column)
+        grid.SetTextMatrix(c, column, QString());
+}
+
+void frmChannel::LoadRow(int c)
+{
+    const MemoryImage &image = state.image();
+    if (!GetChannelUsed(image, c)) {
+        ClearRow(c);
+        return;
+    }
+    const int l = state.CurrentLanguage;
+    RowTexts t = RecordTexts(image, state.plug.bands, c, l);
+    t[col::ScanAdd] = flag::YesNo(l)[GetScanAdd(image, c) ? 1 : 0];
+    t[col::Name] = GetChannelName(image, c);
+    Grid &grid = GetGrid();
+    for (int column = 1; column < col::Count; ++column)
+        grid.SetTextMatrix(c, column, t[size_t(column)]);
+    SetPttAvailability(c, t[col::OptSignal] == NoneText(l));
+}
+
+void frmChannel::RefreshChannel()
+{
+    editing->CommitOpen();
+    const int l = state.CurrentLanguage;
+    setWindowTitle(Tr(l, "Channel Information", "信道信息"));
+    Grid &grid = GetGrid();
+    for (int c = 0; c < col::Count; ++c)
+        grid.SetTextMatrix(0, c, Header(c, l));
+    ChannelGrid->setCornerButtonEnabled(false);
+    CboChannel[0]->setItemText(0, NoneText(l));
+    grid.SetRedraw(false);
+    ChannelGrid->blockSignals(true);
+    for (int c = 1; c < kRows; ++c)
+        LoadRow(c);
+    ChannelGrid->blockSignals(false);
+    grid.SetCurrent(1, 1);
+    grid.SetRedraw(true);
+}
+
+void frmChannel::FillDefaults(int c, const QString &frequency)
+{
+    const int l = state.CurrentLanguage;
+    Grid &grid = GetGrid();
+    grid.SetRedraw(false);
+    grid.SetTextMatrix(c, col::Tx, frequency);
+    grid.SetTextMatrix(c, col::Decode, NoneText(l));
+    grid.SetTextMatrix(c, col::Encode, NoneText(l));
+    grid.SetTextMatrix(c, col::Power, Tr(l, "High", "高"));
+    grid.SetTextMatrix(c, col::ScanAdd, Tr(l, "Yes", "是"));
+    grid.SetTextMatrix(c, col::Bandwidth, Tr(l, "Wide", "宽带"));
+    for (int column : {col::Bcl, col::PttId, col::Vox, col::Compander, col::Option, col::Scrambler, col::AutoResponse})
+        grid.SetTextMatrix(c, column, Tr(l, "Off", "关"));
+    grid.SetTextMatrix(c, col::Name, QString());
+    grid.SetTextMatrix(c, col::ScramblerNo, QStringLiteral("1"));
+    grid.SetTextMatrix(c, col::OptSignal, NoneText(l));
+    grid.SetCellDisabled(c, col::PttId, false);
+    grid.SetRedraw(true);
+}
+
+void frmChannel::Commit(int row, int column, const QString &text, const QString &)
+{
+    Grid &grid = GetGrid();
+    const int l = state.CurrentLanguage;
+    switch (column) {
+    case col::Rx:
+        if (text.isEmpty()) { // the channel is deleted
+            grid.SetRedraw(false);
+            ClearRow(row);
+            grid.SetRedraw(true);
+            grid.SetCurrent(row, col::PttId);
+            return;
+        }
+        grid.SetTextMatrix(row, col::Rx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
+        if (!grid.TextMatrix(row, col::Decode).isEmpty())
+            return;
+        FillDefaults(row, grid.TextMatrix(row, col::Rx));
+        grid.SetCurrent(row, col::Rx);
+        return;
+    case col::Tx:
+        if (text.isEmpty()) {
+            grid.SetTextMatrix(row, col::Tx, QString());
+            grid.SetTextMatrix(row, col::Encode, QString());
+            return;
+        }
+        grid.SetTextMatrix(row, col::Tx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
+        if (grid.TextMatrix(row, col::Encode).isEmpty())
+            grid.SetTextMatrix(row, col::Encode, NoneText(l));
+        return;
+    case col::Name:
+        grid.SetTextMatrix(row, col::Name, text.leftJustified(6, QLatin1Char(' ')));
+        return;
+    case col::Decode:
+    case col::Encode:
+        if (const auto tone = NormalizeToneText(text, l))
+            grid.SetTextMatrix(row, column, *tone);
+        return;
+    case col::OptSignal:
+        grid.SetTextMatrix(row, column, text);
+        SetPttAvailability(row, text == NoneText(l));
+        grid.SetCurrent(row, col::OptSignal);
+        return;
+    default:
+        grid.SetTextMatrix(row, column, text);
+        return;
+    }
+}
+
+bool frmChannel::ChannelInUse(int channel) { return !GetGrid().TextMatrix(channel, col::Rx).isEmpty(); }
+
+void frmChannel::SaveData()
+{
+    editing->CommitOpen();
+    MemoryImage &image = state.image();
+    const int l = state.CurrentLanguage;
+    Grid &grid = GetGrid();
+    for (int c = 1; c < kRows; ++c) {
+        RowTexts t;
+        for (int column = 1; column < col::Count; ++column)
+            t[size_t(column)] = grid.TextMatrix(c, column);
+        const Decimal rx = ReadNumber(t[col::Rx]);
+        const int address = RecordAddress(c);
+        if (rx.num != 0) {
+            SetChannelUsed(image, c, true);
+            SetFreq(image, c, Side::Rx, t[col::Rx]);
+            SetFreq(image, c, Side::Tx, t[col::Tx]);
+            SetTone(image, c, Side::Rx, t[col::Decode], l);
+            SetTone(image, c, Side::Tx, t[col::Encode], l);
+            WriteRecordFlags(image, c, t, l);
+            SetRecordBits(image, c, rec::kDirection, 0);
+            SetScanAdd(image, c, t[col::ScanAdd] == Tr(l, "Yes", "是"));
+            SetChannelName(image, c, t[col::Name].left(8));
+        } else {
+            for (int i = 0; i < kRowSize; ++i)
+                image[address + i] = 0xFF;
+            SetChannelUsed(image, c, false);
+            SetScanAdd(image, c, false);
+            SetChannelName(image, c, QString());
+            // The option row keeps a reference to one channel; it goes when that channel goes.
+            if (image[0x0C6C] == c - 1)
+                image[0x0C6C] = 0xFF;
+        }
+    }
+}
+
+void frmChannel::closeEvent(QCloseEvent *event)
+{
+    SaveData();
+    event->accept();
+}
+
+} // namespace velor

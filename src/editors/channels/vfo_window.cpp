@@ -1,0 +1,290 @@
+#include "editors/channels/vfo_window.h"
+
+#include "codeplug/bilingual.h"
+#include "shell/grid_editing.h"
+#include "shell/texts.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velor {
+
+namespace {
+// Column widths in 1/1440 inch.
+int WidthTwips(int column)
+{
+    switch (column) {
+    case 0: return 1200;
+    case col::Tx: return 1100;
+    case col::Name: return 1080;
+    case col::ScramblerNo: return 1300;
+    case col::Compander: return 1100;
+    default: return 1000;
+    }
+}
+
+QString Header(int g, int column, int l)
+{
+    switch (column) {
+    case 0: return GetText(l, 1239);
+    case col::Rx: return GetText(l, 1200);
+    case col::Tx: return g == 0 ? Tr(l, "Offset Freq", "频差") : GetText(l, 1202);
+    case col::Decode: return GetText(l, 1211);
+    case col::Encode: return GetText(l, 1212);
+    case col::Power: return GetText(l, 1213);
+    case col::Duplex: return g == 0 ? Tr(l, "Duplex", "异频") : GetText(l, 1255);
+    case col::Bandwidth: return GetText(l, 1216);
+    case col::Bcl: return GetText(l, 1254);
+    case col::PttId: return QStringLiteral("PTT ID");
+    case col::Name: return GetText(l, 1247);
+    case col::ScramblerNo: return GetText(l, 1646);
+    case col::Vox: return Tr(l, "Vox", "声控");
+    case col::Compander: return Tr(l, "Compander", "压扩器");
+    case col::Option: return GetText(l, 1222);
+    case col::Scrambler: return Tr(l, "Scrambler", "扰频器");
+    case col::OptSignal: return GetText(l, 1233);
+    case col::AutoResponse: return GetText(l, 1676);
+    }
+    return QString();
+}
+
+// In the VFO's tone list typing selects: digits and "." (not while a DCS code is shown) and "D".
+QChar VfoToneKey(QChar typed, const QString &text)
+{
+    if (typed.unicode() >= 128)
+        return QChar();
+    if (typed.isDigit() || typed == QLatin1Char('.'))
+        return text.startsWith(QLatin1Char('D')) && typed.isDigit() ? QChar() : typed;
+    return typed.toUpper() == QLatin1Char('D') ? QChar('D') : QChar();
+}
+} // namespace
+
+frmVFO::frmVFO(ProgramState &state, QWidget *parent) : QWidget(parent), state(state)
+{
+    setObjectName(QStringLiteral("frmVFO"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int g = 0; g < 2; ++g) {
+        GridCH[size_t(g)] = new QTableWidget(this);
+        GridCH[size_t(g)]->setObjectName(QStringLiteral("GridCH(%1)").arg(g));
+        GridCH[size_t(g)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(GridCH[size_t(g)]);
+    }
+    layout->addStretch();
+    TxtChannel = new QLineEdit(this);
+    TxtChannel->setObjectName(QStringLiteral("TxtChannel"));
+    TxtChannel->setFrame(false);
+    TxtChannel->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 2; ++i) {
+        CboChannel[size_t(i)] = new QComboBox(this);
+        CboChannel[size_t(i)]->setObjectName(QStringLiteral("CboChannel(%1)").arg(i));
+    }
+    CboChannel[0]->setEditable(true);
+    CboChannel[0]->setInsertPolicy(QComboBox::NoInsert);
+    CboChannel[0]->addItems(state.ToneNames);
+    CboChannel[0]->setMaxVisibleItems(16);
+    for (int g = 0; g < 2; ++g)
+        SetupGrid(g);
+    RefreshChannel();
+}
+
+frmVFO::~frmVFO() = default;
+
+int frmVFO::RecordOf(int g, int row) const
+{
+    if (g == 1)
+        return kRecordCall;
+    return row == 1 ? kRecordVfoA : kRecordVfoB;
+}
+
+void frmVFO::SetupGrid(int g)
+{
+    QTableWidget *table = GridCH[size_t(g)];
+    Grid grid(table);
+    grid.SetSize(g == 0 ? 3 : 2, col::Count);
+    auto *edit = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0], this);
+    editing[size_t(g)] = edit;
+
+    const auto visible = ColumnVisibility();
+    const QFontMetrics metrics(table->horizontalHeader()->font());
+    for (int c = 0; c < col::Count; ++c) {
+        bool shown = visible[size_t(c)] && c != col::Name && !(g == 1 && c == col::Duplex);
+        int points = shown ? WidthTwips(c) / 20 : 0;
+        if (points > 0) {
+            const int needed = std::max(metrics.horizontalAdvance(Header(g, c, 0)), metrics.horizontalAdvance(Header(g, c, 1))) + 14;
+            points = std::max(points, needed * 72 / std::max(1, table->logicalDpiX()));
+        }
+        grid.SetColWidth(c, points);
+    }
+    table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+    const int rows = g == 0 ? 2 : 1;
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + rows * (metrics.height() + 8) +
+                          table->horizontalScrollBar()->sizeHint().height() + 4);
+
+    ColumnSpec frequency;
+    frequency.kind = EditorKind::Text;
+    frequency.maxLength = 9;
+    frequency.openKey = FrequencyKey;
+    frequency.editKey = [](QChar typed, const QString &, bool) { return FrequencyKey(typed); };
+    frequency.esc = EscRule::RestoreKeepOpen;
+    frequency.enter = EnterMove::NextColumn;
+    edit->SetColumn(col::Rx, frequency);
+    edit->SetColumn(col::Tx, frequency);
+    ColumnSpec tone;
+    tone.kind = EditorKind::Tone;
+    tone.editKey = [](QChar typed, const QString &text, bool) { return VfoToneKey(typed, text); };
+    tone.esc = EscRule::RestoreKeepOpen;
+    edit->SetColumn(col::Decode, tone);
+    edit->SetColumn(col::Encode, tone);
+    for (int c = col::Power; c < col::Count; ++c) {
+        if (c == col::Name || c == col::AutoResponse)
+            continue;
+        ColumnSpec list;
+        list.kind = EditorKind::List;
+        list.items = [this, c](int) {
+            const int l = state.CurrentLanguage;
+            if (c == col::Duplex)
+                return flag::Direction(l).mid(0, 3);
+            return ColumnItems(c, l);
+        };
+        list.editKey = [](QChar typed, const QString &, bool) { return ListKey(typed); };
+        list.esc = EscRule::Ignore;
+        edit->SetColumn(c, list);
+    }
+    edit->redirect = [grid](int row, int &column) mutable {
+        if (grid.TextMatrix(row, col::Rx).isEmpty())
+            column = col::Rx;
+        else if (column == col::Encode && grid.TextMatrix(row, col::Tx).isEmpty())
+            column = col::Tx;
+    };
+    edit->commit = [this, g](int row, int column, const QString &text, const QString &) { Commit(g, row, column, text); };
+    edit->nextCell = [edit, grid](int row, int column, EnterMove move) mutable -> std::pair<int, int> {
+        if (move == EnterMove::NextColumn)
+            return {row, std::min(column + 1, col::Count - 1)};
+        if (column == col::Decode && grid.TextMatrix(row, col::Encode).isEmpty())
+            column = col::Encode;
+        return edit->SkippingNext(row, column);
+    };
+}
+
+void frmVFO::SetPttAvailability(int g, int row, bool available)
+{
+    Grid &grid = editing[size_t(g)]->GetGrid();
+    if (!available)
+        grid.SetTextMatrix(row, col::PttId, flag::PttId(state.CurrentLanguage)[0]);
+    grid.SetCellDisabled(row, col::PttId, !available);
+}
+
+void frmVFO::RefreshChannel()
+{
+    for (GridEditing *e : editing)
+        e->CommitOpen();
+    const int l = state.CurrentLanguage;
+    setWindowTitle(Tr(l, "VFO", "全频信道") + QStringLiteral("| Call"));
+    CboChannel[0]->setItemText(0, NoneText(l));
+    for (int g = 0; g < 2; ++g) {
+        Grid &grid = editing[size_t(g)]->GetGrid();
+        grid.SetRedraw(false);
+        for (int c = 0; c < col::Count; ++c)
+            grid.SetTextMatrix(0, c, Header(g, c, l));
+        const int rows = g == 0 ? 2 : 1;
+        for (int row = 1; row <= rows; ++row) {
+            const int n = RecordOf(g, row);
+            grid.SetTextMatrix(row, 0, g == 1 ? QStringLiteral("Call")
+                                              : Tr(l, "VFO", "全频信道") + (row == 1 ? QStringLiteral("-A") : QStringLiteral("-B")));
+            RowTexts t = RecordTexts(state.image(), state.plug.bands, n, l);
+            if (g == 0)
+                t[col::Duplex] = flag::Direction(l)[GetRecordBits(state.image(), n, rec::kDirection)];
+            for (int c = 1; c < col::Count; ++c)
+                grid.SetTextMatrix(row, c, t[size_t(c)]);
+            SetPttAvailability(g, row, t[col::OptSignal] == NoneText(l));
+        }
+        grid.SetCurrent(1, 1);
+        grid.SetRedraw(true);
+    }
+}
+
+void frmVFO::Commit(int g, int row, int column, const QString &text)
+{
+    Grid &grid = editing[size_t(g)]->GetGrid();
+    const int l = state.CurrentLanguage;
+    switch (column) {
+    case col::Rx:
+        if (!text.isEmpty()) // an emptied frequency keeps the old value
+            grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
+        return;
+    case col::Tx:
+        if (text.isEmpty())
+            return;
+        if (g == 0)
+            grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Offset, state.plug.bands, row == 1 ? 0 : 1,
+                                                          grid.TextMatrix(row, col::Rx)));
+        else
+            grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
+        return;
+    case col::Decode:
+    case col::Encode:
+        if (const auto tone = NormalizeToneText(text, l))
+            grid.SetTextMatrix(row, column, *tone);
+        return;
+    case col::OptSignal:
+        grid.SetTextMatrix(row, column, text);
+        SetPttAvailability(g, row, text == NoneText(l));
+        grid.SetCurrent(row, col::OptSignal);
+        return;
+    default:
+        grid.SetTextMatrix(row, column, text);
+        return;
+    }
+}
+
+void frmVFO::SaveData()
+{
+    for (GridEditing *e : editing)
+        e->CommitOpen();
+    MemoryImage &image = state.image();
+    const int l = state.CurrentLanguage;
+    for (int g = 0; g < 2; ++g) {
+        Grid &grid = editing[size_t(g)]->GetGrid();
+        const int rows = g == 0 ? 2 : 1;
+        for (int row = 1; row <= rows; ++row) {
+            const int n = RecordOf(g, row);
+            RowTexts t;
+            for (int c = 1; c < col::Count; ++c)
+                t[size_t(c)] = grid.TextMatrix(row, c);
+            SetFreq(image, n, Side::Rx, t[col::Rx]);
+            SetFreq(image, n, Side::Tx, t[col::Tx]);
+            SetTone(image, n, Side::Rx, t[col::Decode], l);
+            SetTone(image, n, Side::Tx, t[col::Encode], l);
+            WriteRecordFlags(image, n, t, l);
+            if (g == 0) {
+                const QString &d = t[col::Duplex];
+                SetRecordBits(image, n, rec::kDirection, d == Tr(l, "Off", "关") ? 0 : d == Tr(l, "Plus", "加") ? 1 : 2);
+            }
+        }
+    }
+}
+
+QSize frmVFO::sizeHint() const
+{
+    int width = 0;
+    QTableWidget *table = GridCH[0];
+    width = table->verticalHeader()->width() + 6;
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (!table->isColumnHidden(c))
+            width += table->columnWidth(c);
+    return QSize(width + 24, GridCH[0]->height() + GridCH[1]->height() + 30);
+}
+
+void frmVFO::closeEvent(QCloseEvent *event)
+{
+    SaveData();
+    event->accept();
+}
+
+} // namespace velor

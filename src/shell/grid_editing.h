@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace velor {
+
+// The grid contract: a QTableWidget addressed like the radio's grids, with row 0 the fixed header row
+// and column 0 the fixed caption column (the table's own headers), data cells from (1, 1).
+class Grid {
+public:
+    explicit Grid(QTableWidget *table);
+
+    QTableWidget *Table() const { return table; }
+    // Sets the size including the fixed row and column (rows x cols as the radio's grids count them).
+    void SetSize(int rows, int cols);
+    int Rows() const;
+    int Cols() const;
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString &text);
+    // Column width in points (1/72 inch); 0 hides the column.
+    void SetColWidth(int col, int points);
+    bool ColVisible(int col) const;
+    int Row() const;
+    int Col() const;
+    void SetCurrent(int row, int col);
+    // A disabled cell has the grey-text background and opens no editor.
+    bool CellDisabled(int row, int col) const;
+    void SetCellDisabled(int row, int col, bool disabled);
+    // Suspends or resumes drawing around bulk updates.
+    void SetRedraw(bool on);
+
+private:
+    QTableWidget *table;
+};
+
+enum class EditorKind { None, Text, List, Tone };
+enum class EscRule { RestoreAndClose, RestoreKeepOpen, Ignore };
+enum class EnterMove { NextColumn, NextCell, Stay };
+
+// How one column is edited in place.
+struct ColumnSpec {
+    EditorKind kind = EditorKind::None;
+    int maxLength = 0;
+    // A character typed on the grid: the character the text editor opens with, or null when the key
+    // opens nothing (Enter always opens).
+    std::function<QChar(QChar)> openKey;
+    // A character typed in the editor: the character to insert (possibly changed), or null to drop it.
+    std::function<QChar(QChar typed, const QString &text, bool hasSelection)> editKey;
+    // The items of a list editor, for a row.
+    std::function<QStringList(int row)> items;
+    EscRule esc = EscRule::RestoreAndClose;
+    EnterMove enter = EnterMove::NextCell;
+};
+
+// The in-place editing pattern shared by every table editor: one text box and two drop-downs that
+// open over the current cell, filter keys per column, and commit through the window's rules.
+class GridEditing : public QObject {
+    Q_OBJECT
+public:
+    // The editor widgets belong to the window (several grids of one window may share them).
+    GridEditing(Grid grid, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor,
+                QObject *parent = nullptr);
+
+    Grid &GetGrid() { return grid; }
+    void SetColumn(int col, ColumnSpec spec);
+    const ColumnSpec &Column(int col) const;
+
+    // Window rules. Before an editor opens the window may move the current cell (redirect).
+    std::function<void(int row, int &col)> redirect;
+    // The edited text differs from the old value: normalise, reject or write the cell and its
+    // dependants. Runs with the editor already hidden.
+    std::function<void(int row, int col, const QString &text, const QString &oldText)> commit;
+    // Where Enter goes after a commit (default: the skipping rule, wrapping rows).
+    std::function<std::pair<int, int>(int row, int col, EnterMove move)> nextCell;
+
+    // Opens the editor of the current cell; `typed` is the character that opened it, if any.
+    void Open(QChar typed = QChar());
+    // Commits whichever editor is open (text editor first); no move.
+    void CommitOpen();
+    bool EditorOpen() const;
+    int EditRow() const { return editRow; }
+    int EditCol() const { return editCol; }
+    QString OldValue() const { return oldValue; }
+    // The default next-cell rule: next column, wrapping to column 1 of the next row and from the last
+    // row to row 1, skipping hidden columns and disabled cells.
+    std::pair<int, int> SkippingNext(int row, int col) const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void committed(int row, int col);
+
+private:
+    bool HandleGridKey(QKeyEvent *event);
+    bool HandleEditorKey(QWidget *editor, QKeyEvent *event);
+    void CommitEditor(QWidget *editor);
+    void Move(EnterMove move);
+    void PlaceOver(QWidget *editor, int row, int col, int grow);
+    QWidget *OpenEditor() const;
+    void OnFocusChanged(QWidget *old, QWidget *now);
+
+    Grid grid;
+    QLineEdit *text;
+    QComboBox *list;
+    QComboBox *tone;
+    std::vector<ColumnSpec> columns;
+    int editRow = -1;
+    int editCol = -1;
+    QString oldValue;
+    QWidget *openEditor = nullptr;
+};
+
+} // namespace velor

@@ -1,0 +1,95 @@
+#include "shell/ui_services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+
+namespace velor {
+
+namespace {
+QMessageBox::StandardButtons ToQt(int buttons)
+{
+    QMessageBox::StandardButtons b;
+    if (buttons & button::Ok) b |= QMessageBox::Ok;
+    if (buttons & button::Cancel) b |= QMessageBox::Cancel;
+    if (buttons & button::Yes) b |= QMessageBox::Yes;
+    if (buttons & button::No) b |= QMessageBox::No;
+    if (buttons & button::Retry) b |= QMessageBox::Retry;
+    return b;
+}
+
+int FromQt(int qtButton)
+{
+    switch (qtButton) {
+    case QMessageBox::Ok: return button::Ok;
+    case QMessageBox::Yes: return button::Yes;
+    case QMessageBox::No: return button::No;
+    case QMessageBox::Retry: return button::Retry;
+    default: return button::Cancel;
+    }
+}
+} // namespace
+
+int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon, int buttons,
+        int defaultButton)
+{
+    if (state.messageHook)
+        return state.messageHook(MessageRequest{text, title, icon, buttons, defaultButton});
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case AskIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case AskIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case AskIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case AskIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    box.setStandardButtons(ToQt(buttons));
+    if (defaultButton)
+        box.setDefaultButton(static_cast<QMessageBox::StandardButton>(int(ToQt(defaultButton))));
+    const int result = box.exec();
+    // Closing the box with Escape or its close button answers Cancel (or No when there is no Cancel).
+    if (box.clickedButton() == nullptr)
+        return (buttons & button::Cancel) ? button::Cancel : ((buttons & button::No) ? button::No : button::Ok);
+    return FromQt(result);
+}
+
+QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed)
+{
+    if (state.fileDialogHook)
+        return state.fileDialogHook(save, proposed);
+    const QString filter = QStringLiteral("FPU Data Files (*.dat)");
+    if (save)
+        return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+bool AskPrint(ProgramState &state, QWidget *parent)
+{
+    if (state.printDialogHook)
+        return state.printDialogHook();
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CentreOver(QWidget *window, QWidget *over)
+{
+    window->adjustSize();
+    QRect area;
+    if (over && over->isVisible())
+        area = over->frameGeometry();
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    else
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace velor

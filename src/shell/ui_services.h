@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/program_state.h"
+
+class QWidget;
+
+namespace velor {
+
+// Shows a message box (or asks the test hook) and returns the button pressed (button::...).
+int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
+        int buttons = button::Ok, int defaultButton = 0);
+// A file dialog for data files ("FPU Data Files (*.dat)"); empty when cancelled.
+QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed);
+// The system print dialog with page range and collate options; true when accepted.
+bool AskPrint(ProgramState &state, QWidget *parent);
+// Centres a window over another (or on the screen when `over` is null).
+void CentreOver(QWidget *window, QWidget *over);
+
+} // namespace velor
