@@ -250,7 +250,7 @@ void GridEditing::CommitEditor(QWidget *editor)
     else
         value = list->currentIndex() < 0 ? oldValue : list->currentText();
     openEditor = nullptr;
-    editor->hide();
+    HideEditor(editor);
     const int row = editRow, col = editCol;
     if (value == oldValue)
         return;
@@ -259,6 +259,16 @@ void GridEditing::CommitEditor(QWidget *editor)
     else
         grid.SetTextMatrix(row, col, value);
     emit committed(row, col);
+}
+
+void GridEditing::HideEditor(QWidget *editor)
+{
+    // Hand the focus back to the grid first: a focused widget that hides passes the focus on as if
+    // Tab had been pressed, and the grid would move its current cell.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == editor || editor->isAncestorOf(focus)))
+        grid.Table()->setFocus(Qt::OtherFocusReason);
+    editor->hide();
 }
 
 void GridEditing::CommitOpen()
@@ -344,9 +354,8 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event)
         switch (spec.esc) {
         case EscRule::RestoreAndClose:
             openEditor = nullptr;
-            editor->hide();
+            HideEditor(editor);
             grid.SetTextMatrix(editRow, editCol, oldValue);
-            grid.Table()->setFocus();
             break;
         case EscRule::RestoreKeepOpen:
             if (editor == text) {

@@ -106,6 +106,7 @@ private:
     bool HandleGridKey(QKeyEvent *event);
     bool HandleEditorKey(QWidget *editor, QKeyEvent *event);
     void CommitEditor(QWidget *editor);
+    void HideEditor(QWidget *editor);
     void Move(EnterMove move);
     void PlaceOver(QWidget *editor, int row, int col, int grow);
     QWidget *OpenEditor() const;

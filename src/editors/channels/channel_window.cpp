@@ -87,6 +87,7 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), 
     }
     CboChannel[0]->setEditable(true);
     CboChannel[0]->setInsertPolicy(QComboBox::NoInsert);
+    CboChannel[0]->setCompleter(nullptr); // typed tones stay as typed
     CboChannel[0]->addItems(state.ToneNames);
     CboChannel[0]->setMaxVisibleItems(16);
 

@@ -86,6 +86,7 @@ frmVFO::frmVFO(ProgramState &state, QWidget *parent) : QWidget(parent), state(st
     }
     CboChannel[0]->setEditable(true);
     CboChannel[0]->setInsertPolicy(QComboBox::NoInsert);
+    CboChannel[0]->setCompleter(nullptr); // typed tones stay as typed
     CboChannel[0]->addItems(state.ToneNames);
     CboChannel[0]->setMaxVisibleItems(16);
     for (int g = 0; g < 2; ++g)

@@ -1,0 +1,85 @@
+#pragma once
+
+// Helpers for the widget tests: scripted answers to message boxes, typing into whatever has the focus,
+// and closing the modal window a command opens.
+
+#include "shell/program_state.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+namespace velor::test {
+
+// Records every message the program shows and answers from a script (default: the first button).
+struct Answers {
+    QList<MessageRequest> asked;
+    std::deque<int> replies;
+
+    void Install(ProgramState &state)
+    {
+        state.messageHook = [this](const MessageRequest &request) {
+            asked << request;
+            if (!replies.empty()) {
+                const int reply = replies.front();
+                replies.pop_front();
+                return reply;
+            }
+            for (int b : {button::Ok, button::Yes, button::Retry})
+                if (request.buttons & b)
+                    return b;
+            return button::Cancel;
+        };
+    }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const MessageRequest &r : asked)
+            texts << r.text;
+        return texts;
+    }
+};
+
+// Types text into the widget that has the focus, one key at a time (the focus may move while typing).
+inline void Type(const QString &text)
+{
+    for (QChar c : text) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            return;
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+inline void Key(Qt::Key key)
+{
+    if (QWidget *target = QApplication::focusWidget())
+        QTest::keyClick(target, key);
+}
+
+// Runs `action` (which opens a modal window) and hands the modal window to `inspect` while it is open;
+// the window is then closed with Escape unless `inspect` closed it. Returns the window's object name.
+inline QString WithModal(const std::function<void()> &action, const std::function<void(QWidget *)> &inspect = {})
+{
+    QString name;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        name = modal->objectName();
+        if (inspect)
+            inspect(modal);
+        if (QApplication::activeModalWidget() == modal)
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+    });
+    action();
+    return name;
+}
+
+} // namespace velor::test
