@@ -2,6 +2,7 @@
 
 #include "radiolink/port_naming.h"
 #include "shell/texts.h"
+#include "shell/ui_services.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +15,7 @@ namespace velor {
 frmComPort::frmComPort(ProgramState &state, QWidget *parent) : QDialog(parent), state(state)
 {
     setObjectName(QStringLiteral("frmComPort"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFlags(this);
     const int lang = state.CurrentLanguage;
     setWindowTitle(GetText(lang, 1317));
 

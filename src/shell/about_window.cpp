@@ -1,6 +1,7 @@
 #include "shell/about_window.h"
 
 #include "shell/texts.h"
+#include "shell/ui_services.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -13,7 +14,7 @@ namespace velor {
 frmAbout::frmAbout(ProgramState &state, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFlags(this);
     setWindowIcon(QIcon());
     const int lang = state.CurrentLanguage;
     setWindowTitle(GetText(lang, 1334) + QStringLiteral(" VELOR-T3"));
@@ -41,7 +42,8 @@ frmAbout::frmAbout(ProgramState &state, QWidget *parent) : QDialog(parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(30, 20, 30, 16);
+    grid->setContentsMargins(40, 20, 40, 16);
+    grid->setColumnMinimumWidth(1, 120);
     grid->setVerticalSpacing(10);
     grid->addWidget(lblSoft, 0, 0, 1, 2);
     grid->addWidget(lblVer[0], 1, 0, Qt::AlignRight);
@@ -50,6 +52,7 @@ frmAbout::frmAbout(ProgramState &state, QWidget *parent) : QDialog(parent)
     grid->addWidget(lblDate[1], 2, 1);
     grid->addWidget(cmdOK, 3, 0, 1, 2, Qt::AlignCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(320); // room for the whole caption
 }
 
 } // namespace velor

@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+// The embedded layouts live in a static library: register them before the first use.
+static void InitLayoutResources() { Q_INIT_RESOURCE(resources); }
+
 namespace velor {
 
 namespace {
@@ -76,6 +79,7 @@ BarLayout LoadBarLayout(const QString &folder, int language)
     // A layout file is a few kilobytes; anything far larger is not one.
     if (file.open(QIODevice::ReadOnly) && file.size() < 1024 * 1024 && ParseBarLayout(file.readAll(), layout))
         return layout;
+    InitLayoutResources();
     QFile embedded(QStringLiteral(":/layout/") + BarLayoutFileName(language));
     if (embedded.open(QIODevice::ReadOnly))
         ParseBarLayout(embedded.readAll(), layout);

@@ -277,12 +277,19 @@ void MDIForm1::SaveAll()
 
 void MDIForm1::MarkSaved()
 {
-    // The snapshot is the image as the editors write it back: loading and saving unchanged grids
-    // normalises a few stored values, and that must not count as an edit.
+    TakeSnapshot(state.plug);
+    // What "unchanged" means to the user: the image as the editors write it back right after loading.
+    // Loading and saving unchanged grids normalises a few stored values, and that is no edit.
     const MemoryImage raw = state.image();
     SaveAll();
-    TakeSnapshot(state.plug);
+    baseline = state.image();
     state.image() = raw;
+}
+
+bool MDIForm1::Modified()
+{
+    SaveAll();
+    return !(state.image() == baseline);
 }
 
 bool MDIForm1::ChannelWindowShown() const { return channelSub && channelSub->isVisible(); }
@@ -300,8 +307,14 @@ void MDIForm1::ShowVfoWindow()
 {
     EnsureChildEditors();
     if (!vfoSub->isVisible()) {
-        vfoSub->show();
-        vfoSub->resize(vfo->sizeHint());
+        // Like every MDI child: maximised when the others are.
+        const QMdiSubWindow *active = mdi->activeSubWindow();
+        if (active && active->isMaximized()) {
+            vfoSub->showMaximized();
+        } else {
+            vfoSub->show();
+            vfoSub->resize(vfoSub->sizeHint().expandedTo(vfo->sizeHint() + QSize(16, 40)));
+        }
     }
     mdi->setActiveSubWindow(vfoSub);
     vfoSub->raise();
@@ -439,14 +452,13 @@ bool MDIForm1::SaveAs()
         Ask(state, this, result.systemError, QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return false;
     }
-    TakeSnapshot(state.plug);
+    MarkSaved();
     return true;
 }
 
 bool MDIForm1::ConfirmDiscard()
 {
-    SaveAll();
-    if (!IsModified(state.plug))
+    if (!Modified())
         return true;
     const int answer = Ask(state, this, GetText(state.CurrentLanguage, 1110), QStringLiteral("VELOR-T3"),
                            AskIcon::Warning, button::Yes | button::No | button::Cancel);
@@ -470,7 +482,6 @@ bool MDIForm1::Open()
         return false;
     }
     state.image() = result.image;
-    TakeSnapshot(state.plug);
     RefreshAll();
     MarkSaved();
     return true;
@@ -501,8 +512,10 @@ void MDIForm1::ReadCommand()
     const bool limitsReset = state.image().Slice(kBandLimits, 8) != radio.Slice(kBandLimits, 8);
     RefreshAll();
     MarkSaved();
-    if (limitsReset) // the rewritten model row is a change the user has not saved
+    if (limitsReset) { // the rewritten model row is a change the user has not saved
         state.plug.snapshot.Write(kBandLimits, radio.data() + kBandLimits, 8);
+        baseline.Write(kBandLimits, radio.data() + kBandLimits, 8);
+    }
 }
 
 void MDIForm1::WriteCommand()

@@ -53,8 +53,10 @@ public:
     void SaveAll();
     // Runs the command of a bar entry; unknown keys do nothing.
     void Dispatch(const QString &key);
-    // The image now counts as saved or loaded as a whole (the snapshot behind IsModified).
+    // The image now counts as saved or loaded as a whole: takes the snapshot.
     void MarkSaved();
+    // True when the image, with the editors committed, differs from how it was last saved or loaded.
+    bool Modified();
 
     // Opens a data file through the dialog (the Open command); true when an image was loaded.
     bool Open();
@@ -117,6 +119,7 @@ private:
     QPointer<frmVFO> vfo;
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
+    MemoryImage baseline; // the snapshot as the editors write it back
     bool exiting = false;
 };
 

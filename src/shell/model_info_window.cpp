@@ -18,7 +18,7 @@ QString ModelText(int lower, int upper) { return QStringLiteral("%1 - %2MHz").ar
 frmModelInfo::frmModelInfo(ProgramState &state, QWidget *parent) : QDialog(parent), state(state)
 {
     setObjectName(QStringLiteral("frmModelInfo"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFlags(this);
     const int lang = state.CurrentLanguage;
     setWindowTitle(GetText(lang, 1309));
     auto *frame = new QGroupBox(QStringLiteral("Band A"), this);

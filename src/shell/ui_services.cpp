@@ -77,6 +77,12 @@ bool AskPrint(ProgramState &state, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+void SetFixedDialogFlags(QWidget *dialog)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+}
+
 void CentreOver(QWidget *window, QWidget *over)
 {
     window->adjustSize();

@@ -13,6 +13,8 @@ int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString
 QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed);
 // The system print dialog with page range and collate options; true when accepted.
 bool AskPrint(ProgramState &state, QWidget *parent);
+// A fixed dialog: a title and a close button, no minimise or maximise buttons.
+void SetFixedDialogFlags(QWidget *dialog);
 // Centres a window over another (or on the screen when `over` is null).
 void CentreOver(QWidget *window, QWidget *over);
 

@@ -92,6 +92,7 @@ frmVFO::frmVFO(ProgramState &state, QWidget *parent) : QWidget(parent), state(st
     for (int g = 0; g < 2; ++g)
         SetupGrid(g);
     RefreshChannel();
+    FitGridHeights();
 }
 
 frmVFO::~frmVFO() = default;
@@ -117,15 +118,13 @@ void frmVFO::SetupGrid(int g)
         bool shown = visible[size_t(c)] && c != col::Name && !(g == 1 && c == col::Duplex);
         int points = shown ? WidthTwips(c) / 20 : 0;
         if (points > 0) {
-            const int needed = std::max(metrics.horizontalAdvance(Header(g, c, 0)), metrics.horizontalAdvance(Header(g, c, 1))) + 14;
+            const int needed = std::max({metrics.horizontalAdvance(Header(g, c, 0)), metrics.horizontalAdvance(Header(g, c, 1)),
+                                         c <= col::Tx ? metrics.horizontalAdvance(QStringLiteral("000.00000")) : 0}) + 14;
             points = std::max(points, needed * 72 / std::max(1, table->logicalDpiX()));
         }
         grid.SetColWidth(c, points);
     }
     table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-    const int rows = g == 0 ? 2 : 1;
-    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + rows * (metrics.height() + 8) +
-                          table->horizontalScrollBar()->sizeHint().height() + 4);
 
     ColumnSpec frequency;
     frequency.kind = EditorKind::Text;
@@ -271,6 +270,30 @@ void frmVFO::SaveData()
     }
 }
 
+void frmVFO::FitGridHeights()
+{
+    // Fixed heights: the header and the data rows, plus the scroll bar only when the columns need it.
+    for (QTableWidget *table : GridCH) {
+        int contentWidth = table->verticalHeader()->width() + 2 * table->frameWidth();
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (!table->isColumnHidden(c))
+                contentWidth += table->columnWidth(c);
+        const bool scroll = contentWidth > table->width();
+        int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+        for (int r = 0; r < table->rowCount(); ++r)
+            height += table->rowHeight(r);
+        if (scroll)
+            height += table->horizontalScrollBar()->sizeHint().height();
+        table->setFixedHeight(height);
+    }
+}
+
+void frmVFO::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitGridHeights();
+}
+
 QSize frmVFO::sizeHint() const
 {
     int width = 0;
@@ -279,7 +302,7 @@ QSize frmVFO::sizeHint() const
     for (int c = 0; c < table->columnCount(); ++c)
         if (!table->isColumnHidden(c))
             width += table->columnWidth(c);
-    return QSize(width + 24, GridCH[0]->height() + GridCH[1]->height() + 30);
+    return QSize(width + 24, GridCH[0]->height() + GridCH[1]->height() + 24);
 }
 
 void frmVFO::closeEvent(QCloseEvent *event)

@@ -34,12 +34,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void SetupGrid(int g);
     void Commit(int g, int row, int column, const QString &text);
     void SetPttAvailability(int g, int row, bool available);
     int RecordOf(int g, int row) const;
+    void FitGridHeights();
 
     ProgramState &state;
     std::array<GridEditing *, 2> editing{};
