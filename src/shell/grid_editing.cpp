@@ -318,6 +318,10 @@ bool GridEditing::HandleGridKey(QKeyEvent *event)
     if (row < 1 || col < 1)
         return false;
     if (IsEnter(event)) {
+        if (!enterOpens) {
+            Move(Column(col).enter);
+            return true;
+        }
         if (redirect) {
             redirect(row, col);
             grid.SetCurrent(row, col);

@@ -85,6 +85,9 @@ public:
     // Where Enter goes after a commit (default: the skipping rule, wrapping rows).
     std::function<std::pair<int, int>(int row, int col, EnterMove move)> nextCell;
 
+    // Enter on the grid opens the editor (true) or moves on by the next-cell rule (false).
+    bool enterOpens = true;
+
     // Opens the editor of the current cell; `typed` is the character that opened it, if any.
     void Open(QChar typed = QChar());
     // Commits whichever editor is open (text editor first); no move.

@@ -121,10 +121,13 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         commands[key] = [this, key] { OpenModal(key); };
     }
 
+    state.channelInUse = [this](int c) {
+        return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
+    };
     Startup();
 }
 
-MDIForm1::~MDIForm1() = default;
+MDIForm1::~MDIForm1() { state.channelInUse = nullptr; }
 
 void MDIForm1::Startup()
 {

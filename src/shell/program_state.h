@@ -48,6 +48,9 @@ struct ProgramState {
     // A serial device given with --port: used instead of the COM-number mapping.
     QString PortOverride;
 
+    // Whether a memory channel's receive frequency is set in the channel editor (the working copy).
+    std::function<bool(int channel)> channelInUse;
+
     // Test hooks: when set, they answer instead of a message box or a file dialog.
     std::function<int(const MessageRequest &)> messageHook;
     std::function<QString(bool save, const QString &proposed)> fileDialogHook;

@@ -1,5 +1,8 @@
 #include "shell/window_registry.h"
 
+#include "editors/settings/fm_radio_window.h"
+#include "editors/settings/options_window.h"
+#include "editors/settings/small_dialogs.h"
 #include "radiolink/port_window.h"
 #include "shell/about_window.h"
 #include "shell/model_info_window.h"
@@ -14,6 +17,16 @@ std::unique_ptr<QDialog> CreateModalWindow(const QString &key, ProgramState &sta
         return std::make_unique<frmAbout>(state, parent);
     if (key == QLatin1String("miComPort"))
         return std::make_unique<frmComPort>(state, parent);
+    if (key == QLatin1String("miCommonSet"))
+        return std::make_unique<frmOptFeatures>(state, parent);
+    if (key == QLatin1String("miKeySet"))
+        return std::make_unique<frmKeyAssign>(state, parent);
+    if (key == QLatin1String("miMessage"))
+        return std::make_unique<frmEmbMsg>(state, parent);
+    if (key == QLatin1String("miStun"))
+        return std::make_unique<frmStun>(state, parent);
+    if (key == QLatin1String("miRadio"))
+        return std::make_unique<frmRadio>(state, parent);
     return nullptr;
 }
 

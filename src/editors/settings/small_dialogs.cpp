@@ -1,0 +1,162 @@
+#include "editors/settings/small_dialogs.h"
+
+#include "editors/settings/option_fields.h"
+#include "shell/dialog_keys.h"
+#include "shell/texts.h"
+#include "shell/ui_services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velor {
+
+namespace {
+QHBoxLayout *ButtonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+QPushButton *Button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+} // namespace
+
+frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
+{
+    setObjectName(QStringLiteral("frmKeyAssign"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(GetText(l, 1310));
+    const QStringList items{Tr(l, "OptionalSign Call", "可选信令呼叫"), Tr(l, "Emergency Alarm", "紧急报警"),
+                            Tr(l, "Send 1750Hz Signal", "发送1750Hz信号"), Tr(l, "Monitor Momentary", "瞬时监听")};
+    lblKey = new QLabel(QStringLiteral("PF2"), this);
+    lblKey->setObjectName(QStringLiteral("lblKey"));
+    cboAssign = new QComboBox(this);
+    cboAssign->setObjectName(QStringLiteral("cboAssign"));
+    cboAssign->addItems(items);
+    lblKey2 = new QLabel(QStringLiteral("PF1"), this);
+    lblKey2->setObjectName(QStringLiteral("lblKey2"));
+    cboAssign2 = new QComboBox(this);
+    cboAssign2->setObjectName(QStringLiteral("cboAssign2"));
+    cboAssign2->addItems(items);
+    lblKey2->hide();
+    cboAssign2->hide();
+    cmdOK = Button(this, QStringLiteral("cmdOK"), GetText(l, 1102));
+    cmdCancel = Button(this, QStringLiteral("cmdCancel"), GetText(l, 1103));
+    cmdOK->setDefault(true);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(lblKey, 0, 0);
+    grid->addWidget(cboAssign, 0, 1);
+    grid->addWidget(lblKey2, 1, 0);
+    grid->addWidget(cboAssign2, 1, 1);
+    grid->setColumnMinimumWidth(1, 200);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow({cmdOK, cmdCancel}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    cboAssign->setCurrentIndex(opt::kSideKey.Get(state.image()));
+    cboAssign2->setCurrentIndex(opt::kSideKey2.Get(state.image()));
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        if (cboAssign->currentIndex() >= 0)
+            opt::kSideKey.Set(state.image(), cboAssign->currentIndex());
+        if (cboAssign2->currentIndex() >= 0)
+            opt::kSideKey2.Set(state.image(), cboAssign2->currentIndex());
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
+{
+    setObjectName(QStringLiteral("frmEmbMsg"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(GetText(l, 1337));
+    txtMsg = new QLineEdit(this);
+    txtMsg->setObjectName(QStringLiteral("txtMsg"));
+    txtMsg->setMaxLength(16);
+    txtMsg->setMinimumWidth(QFontMetrics(txtMsg->font()).horizontalAdvance(QString(16, QLatin1Char('W'))) + 16);
+    // Every character with a single-byte code; nothing else can be stored.
+    TextBoxKeys::Install(txtMsg, [](QChar c, const QLineEdit &) { return SingleByteCode(c) >= 0 ? c : QChar(); });
+    cmdClose = Button(this, QStringLiteral("cmdClose"), GetText(l, 1046));
+    cmdClose->setAutoDefault(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(txtMsg);
+    layout->addLayout(ButtonRow({cmdClose}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Every byte but 0xFF is a character, wherever the 0xFF bytes stand.
+    QString text;
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t b = state.image()[opt::kMessage + i];
+        if (b != 0xFF)
+            text += QChar(b);
+    }
+    txtMsg->setText(text);
+    EnterMovesFocus(this);
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        MemoryImage &image = state.image();
+        for (int i = 0; i < 16; ++i)
+            image[opt::kMessage + i] = 0xFF;
+        opt::WriteText(image, opt::kMessage, txtMsg->text(), 16);
+        accept();
+    });
+}
+
+void frmEmbMsg::keyPressEvent(QKeyEvent *event)
+{
+    // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
+{
+    setObjectName(QStringLiteral("frmStun"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(Tr(l, "DisStun", "解除遥毙"));
+    chkTxStun = new QCheckBox(Tr(l, "Tx Stun", "遥毙发射"), this);
+    chkTxStun->setObjectName(QStringLiteral("chkTxStun"));
+    chkRxStun = new QCheckBox(Tr(l, "Rx Stun", "遥毙接收"), this);
+    chkRxStun->setObjectName(QStringLiteral("chkRxStun"));
+    Command1[0] = Button(this, QStringLiteral("Command1(0)"), GetText(l, 1102));
+    Command1[1] = Button(this, QStringLiteral("Command1(1)"), GetText(l, 1103));
+    Command1[0]->setAutoDefault(false);
+    Command1[1]->setAutoDefault(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(chkTxStun);
+    layout->addWidget(chkRxStun);
+    layout->addLayout(ButtonRow({Command1[0], Command1[1]}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(240);
+
+    chkTxStun->setChecked(opt::kTxStun.Get(state.image()) == 1);
+    chkRxStun->setChecked(opt::kRxStun.Get(state.image()) == 1);
+    EnterMovesFocus(this);
+    connect(Command1[0], &QPushButton::clicked, this, [this] {
+        opt::kTxStun.Set(state.image(), chkTxStun->isChecked() ? 1 : 0);
+        opt::kRxStun.Set(state.image(), chkRxStun->isChecked() ? 1 : 0);
+        accept();
+    });
+    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+} // namespace velor
