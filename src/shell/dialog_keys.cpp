@@ -41,7 +41,15 @@ public:
 void EnterMovesFocus(QWidget *root)
 {
     auto *filter = new EnterAsTab(root);
+    const auto inGrid = [root](QWidget *w) {
+        for (QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            if (qobject_cast<QAbstractItemView *>(p))
+                return true; // a cell editor: Enter commits it
+        return false;
+    };
     for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (inGrid(w))
+            continue;
         if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QSpinBox *>(w) ||
             (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QPushButton *>(w)))
             w->installEventFilter(filter);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -28,6 +29,36 @@ QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col)
 }
 
 bool IsEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// The caption of the fixed corner cell (row 0, column 0), kept over the table's corner.
+class CornerLabel : public QLabel {
+public:
+    explicit CornerLabel(QTableWidget *table) : QLabel(table), table(table)
+    {
+        setObjectName(QStringLiteral("CornerLabel"));
+        setAlignment(Qt::AlignCenter);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFont(table->horizontalHeader()->font());
+        table->installEventFilter(this);
+        table->horizontalHeader()->installEventFilter(this);
+        table->verticalHeader()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+            Place();
+        return false;
+    }
+    void Place()
+    {
+        const int f = table->frameWidth();
+        setGeometry(f, f, table->verticalHeader()->width(), table->horizontalHeader()->height());
+        raise();
+    }
+
+private:
+    QTableWidget *table;
+};
 } // namespace
 
 Grid::Grid(QTableWidget *table) : table(table)
@@ -61,8 +92,10 @@ int Grid::Cols() const { return table->columnCount() + 1; }
 
 QString Grid::TextMatrix(int row, int col) const
 {
-    if (row == 0 && col == 0)
-        return QString();
+    if (row == 0 && col == 0) {
+        const auto *corner = table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
+        return corner ? corner->text() : QString();
+    }
     if (row == 0) {
         const QTableWidgetItem *h = table->horizontalHeaderItem(col - 1);
         return h ? h->text() : QString();
@@ -77,8 +110,15 @@ QString Grid::TextMatrix(int row, int col) const
 
 void Grid::SetTextMatrix(int row, int col, const QString &text)
 {
-    if (row == 0 && col == 0)
+    if (row == 0 && col == 0) {
+        auto *corner = table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
+        if (!corner)
+            corner = new CornerLabel(table);
+        corner->setText(text);
+        static_cast<CornerLabel *>(corner)->Place();
+        corner->show();
         return;
+    }
     if (row == 0) {
         table->horizontalHeaderItem(col - 1)->setText(text);
         return;

@@ -1,6 +1,9 @@
 #include "shell/window_registry.h"
 
+#include "editors/settings/dtmf_window.h"
+#include "editors/settings/five_tone_window.h"
 #include "editors/settings/fm_radio_window.h"
+#include "editors/settings/msk_window.h"
 #include "editors/settings/options_window.h"
 #include "editors/settings/small_dialogs.h"
 #include "radiolink/port_window.h"
@@ -25,6 +28,12 @@ std::unique_ptr<QDialog> CreateModalWindow(const QString &key, ProgramState &sta
         return std::make_unique<frmEmbMsg>(state, parent);
     if (key == QLatin1String("miStun"))
         return std::make_unique<frmStun>(state, parent);
+    if (key == QLatin1String("miDTMF"))
+        return std::make_unique<FrmDTMF>(state, parent);
+    if (key == QLatin1String("mi5Tone"))
+        return std::make_unique<frm5Tone>(state, parent);
+    if (key == QLatin1String("miMSK"))
+        return std::make_unique<frmMSK>(state, parent);
     if (key == QLatin1String("miRadio"))
         return std::make_unique<frmRadio>(state, parent);
     return nullptr;

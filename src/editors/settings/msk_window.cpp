@@ -1,0 +1,145 @@
+#include "editors/settings/msk_window.h"
+
+#include "editors/settings/option_fields.h"
+#include "shell/dialog_keys.h"
+#include "shell/grid_editing.h"
+#include "shell/texts.h"
+#include "shell/ui_services.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velor {
+
+namespace {
+constexpr int kSlots = 0x0CC0; // slot 0 the own ID, slots 1-9 the call list; 4 bytes each
+
+QChar MskKey(QChar c)
+{
+    const char16_t u = c.unicode();
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F'))
+        return c;
+    return (u >= 'a' && u <= 'f') ? c.toUpper() : QChar();
+}
+
+// Every byte that is not 0xFF is a character, wherever the 0xFF bytes stand.
+QString ReadSlot(const MemoryImage &image, int slot)
+{
+    QString id;
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t b = image[kSlots + 4 * slot + i];
+        if (b != 0xFF)
+            id += QChar(b);
+    }
+    return id;
+}
+
+void WriteSlot(MemoryImage &image, int slot, const QString &id)
+{
+    for (int i = 0; i < 4; ++i)
+        image[kSlots + 4 * slot + i] = 0xFF;
+    opt::WriteText(image, kSlots + 4 * slot, id, 4);
+}
+} // namespace
+
+frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
+{
+    setObjectName(QStringLiteral("frmMSK"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(QStringLiteral("MSK"));
+    LblMSK = new QLabel(QStringLiteral("ID ") + GetText(l, 1051), this);
+    LblMSK->setObjectName(QStringLiteral("LblMSK"));
+    TxtMSK[0] = new QLineEdit(this);
+    TxtMSK[0]->setObjectName(QStringLiteral("TxtMSK(0)"));
+    TxtMSK[0]->setMaxLength(4);
+    TextBoxKeys::Install(TxtMSK[0], [](QChar c, const QLineEdit &) { return MskKey(c); });
+    TxtMSK[0]->installEventFilter(this);
+
+    FraMSK = new QGroupBox(QStringLiteral("Call List"), this);
+    FraMSK->setObjectName(QStringLiteral("FraMSK"));
+    GridMSK = new QTableWidget(FraMSK);
+    GridMSK->setObjectName(QStringLiteral("GridMSK"));
+    TxtMSK[1] = new QLineEdit(GridMSK->viewport());
+    TxtMSK[1]->setObjectName(QStringLiteral("TxtMSK(1)"));
+    TxtMSK[1]->setFrame(false);
+    TxtMSK[1]->setAlignment(Qt::AlignCenter);
+    Grid grid(GridMSK);
+    grid.SetSize(10, 2);
+    grid.SetTextMatrix(0, 0, GetText(l, 1048));
+    grid.SetTextMatrix(0, 1, GetText(l, 1049));
+    for (int r = 1; r <= 9; ++r)
+        grid.SetTextMatrix(r, 0, QString::number(r));
+    GridMSK->verticalHeader()->setFixedWidth(70);
+    GridMSK->horizontalHeader()->setStretchLastSection(true);
+    GridMSK->setFixedSize(300, GridMSK->horizontalHeader()->sizeHint().height() + 9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
+    editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr, this);
+    ColumnSpec id;
+    id.kind = EditorKind::Text;
+    id.maxLength = 4;
+    id.openKey = MskKey;
+    id.editKey = [](QChar c, const QString &, bool) { return MskKey(c); };
+    id.esc = EscRule::RestoreAndClose;
+    editing->SetColumn(1, id);
+    editing->enterOpens = false;
+    editing->nextCell = [](int row, int col, EnterMove) { return std::make_pair(std::min(row + 1, 9), col); };
+    auto *frameLayout = new QVBoxLayout(FraMSK);
+    frameLayout->addWidget(GridMSK);
+
+    Command1[0] = new QPushButton(GetText(l, 1102), this);
+    Command1[0]->setObjectName(QStringLiteral("Command1(0)"));
+    Command1[1] = new QPushButton(GetText(l, 1103), this);
+    Command1[1]->setObjectName(QStringLiteral("Command1(1)"));
+    for (QPushButton *b : Command1)
+        b->setAutoDefault(false);
+    auto *idRow = new QHBoxLayout;
+    idRow->addWidget(LblMSK);
+    idRow->addWidget(TxtMSK[0]);
+    idRow->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1[0]);
+    buttons->addWidget(Command1[1]);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(idRow);
+    layout->addWidget(FraMSK);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(Command1[0], &QPushButton::clicked, this, [this] {
+        Save();
+        accept();
+    });
+    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+
+    TxtMSK[0]->setText(ReadSlot(state.image(), 0));
+    for (int n = 1; n <= 9; ++n)
+        grid.SetTextMatrix(n, 1, ReadSlot(state.image(), n));
+    grid.SetCurrent(1, 1);
+}
+
+bool frmMSK::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TxtMSK[0] && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+            return true; // the ID box ignores Enter and Esc
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmMSK::Save()
+{
+    editing->CommitOpen();
+    WriteSlot(state.image(), 0, TxtMSK[0]->text());
+    for (int n = 1; n <= 9; ++n)
+        WriteSlot(state.image(), n, editing->GetGrid().TextMatrix(n, 1));
+}
+
+} // namespace velor
