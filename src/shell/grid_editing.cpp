@@ -189,8 +189,14 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     }
     if (tone)
         tone->lineEdit()->installEventFilter(this);
-    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { CommitOpen(); });
-    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { CommitOpen(); });
+    const auto scrolled = [this] {
+        if (scrollCommits)
+            CommitOpen();
+        else
+            CancelOpen();
+    };
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(qApp, &QApplication::focusChanged, this, &GridEditing::OnFocusChanged);
 }
 
@@ -311,6 +317,16 @@ void GridEditing::HideEditor(QWidget *editor)
     editor->hide();
 }
 
+void GridEditing::CancelOpen()
+{
+    QWidget *editor = openEditor;
+    if (!editor)
+        return;
+    openEditor = nullptr;
+    HideEditor(editor);
+    grid.SetTextMatrix(editRow, editCol, oldValue);
+}
+
 void GridEditing::CommitOpen()
 {
     // Text editor first, then the drop-downs.
@@ -397,9 +413,7 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         switch (spec.esc) {
         case EscRule::RestoreAndClose:
-            openEditor = nullptr;
-            HideEditor(editor);
-            grid.SetTextMatrix(editRow, editCol, oldValue);
+            CancelOpen();
             break;
         case EscRule::RestoreKeepOpen:
             if (editor == text) {

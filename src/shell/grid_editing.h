@@ -87,6 +87,10 @@ public:
 
     // Enter on the grid opens the editor (true) or moves on by the next-cell rule (false).
     bool enterOpens = true;
+    // Scrolling the grid commits an open editor (true) or cancels it, putting the old text back (false).
+    bool scrollCommits = true;
+    // Cancels whichever editor is open: the cell keeps its old value.
+    void CancelOpen();
 
     // Opens the editor of the current cell; `typed` is the character that opened it, if any.
     void Open(QChar typed = QChar());

@@ -6,7 +6,9 @@
 #include "editors/settings/msk_window.h"
 #include "editors/settings/options_window.h"
 #include "editors/settings/small_dialogs.h"
+#include "diagnostics/memory_map_window.h"
 #include "radiolink/port_window.h"
+#include "radiolink/tuning_window.h"
 #include "shell/about_window.h"
 #include "shell/model_info_window.h"
 
@@ -34,6 +36,10 @@ std::unique_ptr<QDialog> CreateModalWindow(const QString &key, ProgramState &sta
         return std::make_unique<frm5Tone>(state, parent);
     if (key == QLatin1String("miMSK"))
         return std::make_unique<frmMSK>(state, parent);
+    if (key == QLatin1String("FrmAdvance"))
+        return std::make_unique<FrmAdvance>(state, parent);
+    if (key == QLatin1String("frmMemoryMap"))
+        return std::make_unique<frmMemoryMap>(state, parent);
     if (key == QLatin1String("miRadio"))
         return std::make_unique<frmRadio>(state, parent);
     return nullptr;
