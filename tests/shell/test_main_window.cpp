@@ -103,11 +103,29 @@ private slots:
     {
         Fixture f(Ini("dispatch.ini"));
         // Modal windows open and close again; the window's name tells which one opened.
-        const std::map<QString, QString> modal{{QStringLiteral("miAbout"), QStringLiteral("frmAbout")},
-                                               {QStringLiteral("miComPort"), QStringLiteral("frmComPort")},
-                                               {QStringLiteral("miModel"), QStringLiteral("frmModelInfo")}};
+        const std::map<QString, QString> modal{
+            {QStringLiteral("miAbout"), QStringLiteral("frmAbout")},         {QStringLiteral("miComPort"), QStringLiteral("frmComPort")},
+            {QStringLiteral("miModel"), QStringLiteral("frmModelInfo")},     {QStringLiteral("miCommonSet"), QStringLiteral("frmOptFeatures")},
+            {QStringLiteral("miKeySet"), QStringLiteral("frmKeyAssign")},    {QStringLiteral("miDTMF"), QStringLiteral("FrmDTMF")},
+            {QStringLiteral("miMSK"), QStringLiteral("frmMSK")},             {QStringLiteral("mi5Tone"), QStringLiteral("frm5Tone")},
+            {QStringLiteral("miRadio"), QStringLiteral("frmRadio")},         {QStringLiteral("miMessage"), QStringLiteral("frmEmbMsg")},
+            {QStringLiteral("miStun"), QStringLiteral("frmStun")}};
         for (const auto &[key, name] : modal)
             QCOMPARE(test::WithModal([&] { f.window->Dispatch(key); }), name);
+        // The tree opens the same windows.
+        QCOMPARE(test::WithModal([&] {
+                     emit f.window->TreeView()->Tree0->itemClicked(f.window->TreeView()->Node(QStringLiteral("Item10")), 0);
+                 }),
+                 QStringLiteral("frmStun"));
+        // The hidden service entry: exactly Shift, Ctrl and Alt with the left or right button.
+        const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        const auto press = [&](Qt::MouseButton b, Qt::KeyboardModifiers m) {
+            return test::WithModal([&] { QTest::mouseClick(f.window->PrgClone(), b, m); });
+        };
+        QCOMPARE(press(Qt::LeftButton, all), QStringLiteral("FrmAdvance"));
+        QCOMPARE(press(Qt::RightButton, all), QStringLiteral("frmMemoryMap"));
+        QCOMPARE(press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier), QString());
+        QCOMPARE(press(Qt::MiddleButton, all), QString());
         f.window->Dispatch(QStringLiteral("miVFO"));
         QVERIFY(f.window->VfoWindowShown());
         f.window->Dispatch(QStringLiteral("miChannel"));
