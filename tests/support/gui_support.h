@@ -67,7 +67,10 @@ inline void Key(Qt::Key key)
 inline QString WithModal(const std::function<void()> &action, const std::function<void(QWidget *)> &inspect = {})
 {
     QString name;
-    QTimer::singleShot(0, [&] {
+    // A timer of our own: when no window opens it dies with this call instead of firing later.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             return;
@@ -78,6 +81,7 @@ inline QString WithModal(const std::function<void()> &action, const std::functio
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
     });
+    timer.start(0);
     action();
     return name;
 }
