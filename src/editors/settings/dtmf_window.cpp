@@ -158,6 +158,9 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     GridDTMF->horizontalHeader()->setStretchLastSection(true);
     GridDTMF->verticalHeader()->setFixedWidth(90);
     GridDTMF->setCornerButtonEnabled(false);
+    GridDTMF->setMinimumHeight(GridDTMF->horizontalHeader()->sizeHint().height() +
+                               9 * GridDTMF->verticalHeader()->defaultSectionSize() + 2 * GridDTMF->frameWidth() + 2);
+    GridDTMF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editing = new GridEditing(grid, TxtDTMF, nullptr, nullptr, this);
     ColumnSpec digits;
     digits.kind = EditorKind::Text;

@@ -131,9 +131,18 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     std.SetTextMatrix(16, 0, QStringLiteral("USER DEFINED"));
     GridStd->setRowHidden(15, true); // the user-defined row: not edited here
     GridStd->resizeColumnsToContents();
-    for (int c = 0; c < 3; ++c)
+    int columnsWidth = 0;
+    for (int c = 0; c < 3; ++c) {
         GridStd->setColumnWidth(c, std::max(GridStd->columnWidth(c), 84));
-    GridStd->setFixedWidth(GridStd->verticalHeader()->sizeHint().width() + 3 * 84 + 24);
+        columnsWidth += GridStd->columnWidth(c);
+    }
+    GridStd->verticalHeader()->setFixedWidth(std::max(110, GridStd->verticalHeader()->sizeHint().width()));
+    GridStd->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridStd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every built-in standard at once: the header and fifteen rows.
+    GridStd->setFixedSize(GridStd->verticalHeader()->width() + columnsWidth + 2 * GridStd->frameWidth(),
+                          GridStd->horizontalHeader()->sizeHint().height() + 15 * GridStd->verticalHeader()->defaultSectionSize() +
+                              2 * GridStd->frameWidth());
     stdEditing = new GridEditing(std, txtInput, nullptr, nullptr, this);
     for (int c = 1; c <= 3; ++c) {
         ColumnSpec spec;
@@ -195,7 +204,9 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         cell->addWidget(updTone[size_t(d)]);
         toneGrid->addLayout(cell, d / 2, d % 2);
     }
-    fraTone->setEnabled(false); // the tones only display the selected standard
+    // The tones only display the selected standard: read-only boxes, inactive spinners.
+    for (UpDown *spinner : updTone)
+        spinner->setEnabled(false);
     connect(Cbo5Tone[0], &QComboBox::currentIndexChanged, this, &frm5Tone::SelectStandard);
     auto *standardRight = new QVBoxLayout;
     auto *listRow = new QHBoxLayout;

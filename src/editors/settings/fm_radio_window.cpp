@@ -106,8 +106,11 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     grid.SetColWidth(0, 40);
     grid.SetColWidth(1, 140);
     MSRadioGrid->horizontalHeader()->setStretchLastSection(true);
+    MSRadioGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSRadioGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSRadioGrid->setFixedSize(MSRadioGrid->verticalHeader()->width() + 260,
-                              MSRadioGrid->horizontalHeader()->sizeHint().height() + 11 * MSRadioGrid->verticalHeader()->defaultSectionSize() + 4);
+                              MSRadioGrid->horizontalHeader()->sizeHint().height() +
+                                  11 * MSRadioGrid->verticalHeader()->defaultSectionSize() + 2 * MSRadioGrid->frameWidth());
     grid.SetTextMatrix(0, 1, GetText(l, 1206) + QStringLiteral("(MHz)"));
     grid.SetTextMatrix(1, 0, GetText(l, 1245));
     for (int c = 0; c < 10; ++c)

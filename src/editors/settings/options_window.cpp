@@ -96,6 +96,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     cboPri = new QComboBox(this);
     cboPri->setObjectName(QStringLiteral("cboPri"));
     cboPri->setEditable(true);
+    cboPri->setMinimumWidth(110);
     cboPri->setInsertPolicy(QComboBox::NoInsert);
     cboPri->setCompleter(nullptr);
     cboPri->addItem(NoneText(l));
@@ -110,6 +111,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     cboRoger = new QComboBox(this);
     cboRoger->setObjectName(QStringLiteral("cboRoger"));
     cboRoger->setEditable(true);
+    cboRoger->setMinimumWidth(110);
     cboRoger->setInsertPolicy(QComboBox::NoInsert);
     cboRoger->setCompleter(nullptr);
     cboRoger->addItems(Numbers(1, 10));
@@ -246,6 +248,7 @@ QComboBox *frmOptFeatures::AddList(const QString &name, const QStringList &items
     auto *box = new QComboBox(this);
     box->setObjectName(name);
     box->addItems(items);
+    box->setMinimumWidth(110);
     lists.push_back({box, read, write, load ? load : [](int v) { return v; }, store ? store : [](int i) { return i; }});
     return box;
 }
