@@ -21,13 +21,7 @@ namespace velor {
 namespace {
 constexpr int kRows = kImageSize / kRowSize;
 
-QChar HexKey(QChar c)
-{
-    const char16_t u = c.unicode();
-    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F'))
-        return c;
-    return (u >= 'a' && u <= 'f') ? c.toUpper() : QChar();
-}
+QChar HexKey(QChar c) { return HexDigitKey(c); }
 
 QString Hex(int value, int digits) { return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper(); }
 

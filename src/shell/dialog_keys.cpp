@@ -58,6 +58,40 @@ void EnterMovesFocus(QWidget *root)
 
 int SingleByteCode(QChar c) { return c.unicode() < 0x100 ? int(c.unicode()) : -1; }
 
+QChar HexDigitKey(QChar typed)
+{
+    const char16_t u = typed.unicode();
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F'))
+        return typed;
+    return (u >= 'a' && u <= 'f') ? typed.toUpper() : QChar();
+}
+
+namespace {
+class LeaveFilter : public QObject {
+public:
+    LeaveFilter(QLineEdit *box, std::function<void()> apply) : QObject(box), apply(std::move(apply))
+    {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            apply();
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                apply();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> apply;
+};
+} // namespace
+
+void ApplyWhenLeft(QLineEdit *box, std::function<void()> apply) { new LeaveFilter(box, std::move(apply)); }
+
 TextBoxKeys::TextBoxKeys(QLineEdit *box, Filter filter) : QObject(box), box(box), filter(std::move(filter))
 {
     box->installEventFilter(this);

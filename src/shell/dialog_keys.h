@@ -36,5 +36,10 @@ private:
 
 // The single-byte character code of a character, or -1 when it has none.
 int SingleByteCode(QChar c);
+// A hexadecimal digit: 0-9 and A-F pass, a-f become upper case, everything else is refused (null).
+QChar HexDigitKey(QChar typed);
+// Runs `apply` when the box loses the focus and when Enter is pressed in it (the entry rule of the
+// number boxes); the key itself goes on to its usual handling.
+void ApplyWhenLeft(QLineEdit *box, std::function<void()> apply);
 
 } // namespace velor

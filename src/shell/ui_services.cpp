@@ -1,6 +1,10 @@
 #include "shell/ui_services.h"
 
+#include "shell/texts.h"
+
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -75,6 +79,26 @@ bool AskPrint(ProgramState &state, QWidget *parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *, 2> &buttons, const QString &okName,
+                         const QString &cancelName, std::function<bool()> confirm)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    const QString names[2] = {okName, cancelName};
+    for (int i = 0; i < 2; ++i) {
+        buttons[size_t(i)] = new QPushButton(GetText(language, i == 0 ? 1102 : 1103), dialog);
+        buttons[size_t(i)]->setObjectName(names[i]);
+        buttons[size_t(i)]->setAutoDefault(false); // Enter moves between the fields instead
+        row->addWidget(buttons[size_t(i)]);
+    }
+    QObject::connect(buttons[0], &QPushButton::clicked, dialog, [dialog, confirm = std::move(confirm)] {
+        if (!confirm || confirm())
+            dialog->accept();
+    });
+    QObject::connect(buttons[1], &QPushButton::clicked, dialog, &QDialog::reject);
+    return row;
 }
 
 void SetFixedDialogFlags(QWidget *dialog)

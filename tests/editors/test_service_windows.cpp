@@ -27,13 +27,6 @@ struct State {
     }
     MemoryImage &image() { return state.image(); }
 };
-
-template <typename Dialog> void ShowActive(Dialog &d)
-{
-    d.show();
-    d.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-}
 } // namespace
 
 class TestServiceWindows : public QObject {
@@ -83,7 +76,7 @@ private slots:
     {
         State s;
         FrmAdvance d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.Text1[0]->setFocus();
         d.Text1[0]->selectAll();
         Type(QStringLiteral("200009"));
@@ -165,7 +158,7 @@ private slots:
         QFETCH(int, col);
         State s;
         frmMemoryMap d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.TxtAddr->setFocus();
         d.TxtAddr->selectAll();
         Type(typed);
@@ -184,7 +177,7 @@ private slots:
     {
         State s;
         frmMemoryMap d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         Grid &g = d.Editing().GetGrid();
         QCOMPARE(g.TextMatrix(0xC5, 0), QStringLiteral("0C4"));
         QCOMPARE(g.TextMatrix(0xC5, 1), QStringLiteral("5A"));

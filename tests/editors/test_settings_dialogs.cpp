@@ -31,13 +31,6 @@ struct State {
     }
     MemoryImage &image() { return state.image(); }
 };
-
-template <typename Dialog> void ShowActive(Dialog &d)
-{
-    d.show();
-    d.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-}
 } // namespace
 
 class TestSettingsDialogs : public QObject {
@@ -142,7 +135,7 @@ private slots:
         State s;
         s.image()[0x0C68] = 1;
         frmOptFeatures d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.TxtBOT->setFocus();
         d.TxtBOT->clear();
         Type(QStringLiteral("a1g"));
@@ -168,7 +161,7 @@ private slots:
         s.image().Write(0x0C70, {'1', 0xFF, '2', 0xFF, 0xFF, 0xFF});
         const MemoryImage before = s.image();
         frmOptFeatures d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.Check(QStringLiteral("chkDisPTT"))->setChecked(false); // does not lift the check
         QVERIFY(!d.Save());
         QCOMPARE(s.answers.Texts(), QStringList{QStringLiteral("Password must be 4 digits")});
@@ -230,7 +223,7 @@ private slots:
         s.image().Write(0x0C50, {0x41, 0xFF, 0x42});
         frmEmbMsg d(s.state);
         QCOMPARE(d.txtMsg->text(), QStringLiteral("AB"));
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.txtMsg->setFocus();
         d.txtMsg->setText(QStringLiteral("0123456789ABCDEF"));
         d.txtMsg->end(false);
@@ -310,7 +303,7 @@ private slots:
         QFETCH(QString, shown);
         State s;
         frmRadio d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.CboRadio[3]->setCurrentIndex(band);
         Grid &g = d.Editing().GetGrid();
         g.SetCurrent(3, 1);

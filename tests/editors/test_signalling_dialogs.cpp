@@ -27,13 +27,6 @@ struct State {
     }
     MemoryImage &image() { return state.image(); }
 };
-
-template <typename Dialog> void ShowActive(Dialog &d)
-{
-    d.show();
-    d.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-}
 } // namespace
 
 class TestSignallingDialogs : public QObject {
@@ -115,7 +108,7 @@ private slots:
         s.image()[0x0D03] = 0x40; // out of range: reads as 2
         FrmDTMF d(s.state);
         QCOMPARE(d.TxtDT[3]->text(), QStringLiteral("100"));
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.TxtDT[0]->setFocus();
         d.TxtDT[0]->setText(QStringLiteral("125"));
         Key(Qt::Key_Return);
@@ -141,7 +134,7 @@ private slots:
     {
         State s;
         FrmDTMF d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.SSTab1->setCurrentIndex(1);
         Grid &g = d.Editing().GetGrid();
         g.SetCurrent(9, 1);
@@ -240,7 +233,7 @@ private slots:
     {
         State s;
         frm5Tone d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         Grid &g = d.StdEditing().GetGrid();
         const auto enterPeriod = [&](const QString &typed) {
             g.SetCurrent(2, 1);
@@ -307,7 +300,7 @@ private slots:
     {
         State s;
         frmMSK d(s.state);
-        ShowActive(d);
+        QVERIFY(test::ShowActive(d));
         d.TxtMSK[0]->setFocus();
         Type(QStringLiteral("12abz5"));
         QCOMPARE(d.TxtMSK[0]->text(), QStringLiteral("12AB")); // a fifth character is refused

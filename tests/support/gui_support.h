@@ -45,6 +45,14 @@ struct Answers {
     }
 };
 
+// Shows a window and waits until it is the active one (keyboard tests need the focus).
+inline bool ShowActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // Types text into the widget that has the focus, one key at a time (the focus may move while typing).
 inline void Type(const QString &text)
 {

@@ -1,5 +1,8 @@
 #include "editors/channels/channel_columns.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
+
 namespace velor {
 
 std::array<bool, col::Count> ColumnVisibility()
@@ -117,6 +120,70 @@ QChar ListKey(QChar typed)
 {
     const bool ascii = typed.unicode() < 128;
     return ascii && (typed.isLetterOrNumber() || typed == QLatin1Char('.')) ? typed : QChar();
+}
+
+} // namespace velor
+
+namespace velor {
+
+void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc, std::function<QChar(QChar, const QString &)> toneKey,
+                             std::function<QStringList(int)> listItems)
+{
+    ColumnSpec frequency;
+    frequency.kind = EditorKind::Text;
+    frequency.maxLength = 9;
+    frequency.openKey = FrequencyKey;
+    frequency.editKey = [](QChar typed, const QString &, bool) { return FrequencyKey(typed); };
+    frequency.esc = frequencyEsc;
+    frequency.enter = EnterMove::NextColumn;
+    edit.SetColumn(col::Rx, frequency);
+    edit.SetColumn(col::Tx, frequency);
+
+    ColumnSpec tone;
+    tone.kind = EditorKind::Tone;
+    tone.editKey = [toneKey](QChar typed, const QString &text, bool) { return toneKey(typed, text); };
+    tone.esc = EscRule::RestoreKeepOpen;
+    edit.SetColumn(col::Decode, tone);
+    edit.SetColumn(col::Encode, tone);
+
+    for (int c = col::Power; c <= col::OptSignal; ++c) {
+        if (c == col::Name)
+            continue;
+        ColumnSpec list;
+        list.kind = EditorKind::List;
+        list.items = [listItems, c](int) { return listItems(c); };
+        list.editKey = [](QChar typed, const QString &, bool) { return ListKey(typed); };
+        list.esc = EscRule::Ignore;
+        edit.SetColumn(c, list);
+    }
+
+    GridEditing *editing = &edit;
+    edit.redirect = [editing](int row, int &column) {
+        Grid &g = editing->GetGrid();
+        if (g.TextMatrix(row, col::Rx).isEmpty())
+            column = col::Rx;
+        else if (column == col::Encode && g.TextMatrix(row, col::Tx).isEmpty())
+            column = col::Tx;
+    };
+    edit.nextCell = [editing](int row, int column, EnterMove move) -> std::pair<int, int> {
+        if (move == EnterMove::NextColumn)
+            return {row, std::min(column + 1, col::Count - 1)};
+        // Leaving Decode while Encode is empty goes straight on to TX Power.
+        if (column == col::Decode && editing->GetGrid().TextMatrix(row, col::Encode).isEmpty())
+            column = col::Encode;
+        return editing->SkippingNext(row, column);
+    };
+}
+
+int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency)
+{
+    if (points <= 0)
+        return 0;
+    const QFontMetrics metrics(table->horizontalHeader()->font());
+    int needed = frequency ? metrics.horizontalAdvance(QStringLiteral("000.00000")) : 0;
+    for (const QString &h : headers)
+        needed = std::max(needed, metrics.horizontalAdvance(h));
+    return std::max(points, (needed + 14) * 72 / std::max(1, table->logicalDpiX()));
 }
 
 } // namespace velor

@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+
+class QTableWidget;
 
 namespace velor {
 
@@ -34,6 +37,16 @@ void WriteRecordFlags(MemoryImage &image, int n, const RowTexts &texts, int lang
 // The tone editor's normalisation of a typed or chosen tone; nullopt when it is refused (a DCS text of
 // four characters or fewer keeps the old value).
 std::optional<QString> NormalizeToneText(const QString &text, int language);
+
+// The in-place editors the channel grid and the VFO editor share: frequency boxes in columns 1-2 (Esc as
+// given), tone drop-downs in 3-4 with their key rule, lists in 5-16 (not 10) with the given items; the
+// redirect to an empty receive or transmit frequency, and Enter leaving Decode past an empty Encode.
+void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
+                             std::function<QChar(QChar typed, const QString &text)> toneKey,
+                             std::function<QStringList(int column)> listItems);
+// A column width in points: the given width, widened to fit both languages' headers (and a full
+// frequency in the frequency columns).
+int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency);
 
 // Key rules of the frequency boxes and tone drop-downs.
 QChar FrequencyKey(QChar typed);

@@ -110,41 +110,12 @@ void frmChannel::SetupColumns()
     Grid &grid = GetGrid();
     const auto visible = ColumnVisibility();
     const QFontMetrics metrics(ChannelGrid->horizontalHeader()->font());
-    for (int c = 0; c < col::Count; ++c) {
-        int points = visible[size_t(c)] ? kWidths[size_t(c)] : 0;
-        if (points > 0) {
-            // Never narrower than the widest header text or a full frequency.
-            const int needed = std::max({metrics.horizontalAdvance(Header(c, 0)), metrics.horizontalAdvance(Header(c, 1)),
-                                         c == col::Rx || c == col::Tx ? metrics.horizontalAdvance(QStringLiteral("000.00000")) : 0}) + 14;
-            points = std::max(points, needed * 72 / std::max(1, ChannelGrid->logicalDpiX()));
-        }
-        grid.SetColWidth(c, points);
-    }
+    for (int c = 0; c < col::Count; ++c)
+        grid.SetColWidth(c, FittedWidth(visible[size_t(c)] ? kWidths[size_t(c)] : 0, ChannelGrid, {Header(c, 0), Header(c, 1)},
+                                        c == col::Rx || c == col::Tx));
     ChannelGrid->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-
-    const auto listColumn = [this](int column) {
-        ColumnSpec spec;
-        spec.kind = EditorKind::List;
-        spec.items = [this, column](int) { return ColumnItems(column, state.CurrentLanguage); };
-        spec.editKey = [](QChar typed, const QString &, bool) { return ListKey(typed); };
-        spec.esc = EscRule::Ignore;
-        return spec;
-    };
-    ColumnSpec frequency;
-    frequency.kind = EditorKind::Text;
-    frequency.maxLength = 9;
-    frequency.openKey = FrequencyKey;
-    frequency.editKey = [](QChar typed, const QString &, bool) { return FrequencyKey(typed); };
-    frequency.enter = EnterMove::NextColumn;
-    editing->SetColumn(col::Rx, frequency);
-    editing->SetColumn(col::Tx, frequency);
-
-    ColumnSpec tone;
-    tone.kind = EditorKind::Tone;
-    tone.editKey = [](QChar typed, const QString &text, bool) { return ChannelToneKey(typed, text); };
-    tone.esc = EscRule::RestoreKeepOpen;
-    editing->SetColumn(col::Decode, tone);
-    editing->SetColumn(col::Encode, tone);
+    ConfigureChannelEditing(*editing, EscRule::RestoreAndClose, ChannelToneKey,
+                            [this](int column) { return ColumnItems(column, state.CurrentLanguage); });
 
     ColumnSpec name;
     name.kind = EditorKind::Text;
@@ -153,27 +124,7 @@ void frmChannel::SetupColumns()
     name.editKey = [](QChar typed, const QString &, bool) { return NameKey(typed); };
     editing->SetColumn(col::Name, name);
 
-    for (int c : {col::Power, col::ScanAdd, col::Bandwidth, col::Bcl, col::PttId, col::ScramblerNo, col::Vox,
-                  col::Compander, col::Option, col::Scrambler, col::OptSignal})
-        editing->SetColumn(c, listColumn(c));
-
-    editing->redirect = [this](int row, int &column) {
-        Grid &g = GetGrid();
-        if (g.TextMatrix(row, col::Rx).isEmpty())
-            column = col::Rx;
-        else if (g.TextMatrix(row, col::Tx).isEmpty() && column == col::Encode)
-            column = col::Tx;
-    };
     editing->commit = [this](int row, int column, const QString &text, const QString &old) { Commit(row, column, text, old); };
-    editing->nextCell = [this](int row, int column, EnterMove move) -> std::pair<int, int> {
-        Grid &g = GetGrid();
-        if (move == EnterMove::NextColumn)
-            return {row, std::min(column + 1, col::Count - 1)};
-        // Leaving Decode while Encode is empty goes straight on to TX Power.
-        if (column == col::Decode && g.TextMatrix(row, col::Encode).isEmpty())
-            column = col::Encode;
-        return editing->SkippingNext(row, column);
-    };
 }
 
 void frmChannel::SetPttAvailability(int row, bool available)

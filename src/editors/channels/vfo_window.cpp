@@ -115,61 +115,15 @@ void frmVFO::SetupGrid(int g)
     const auto visible = ColumnVisibility();
     const QFontMetrics metrics(table->horizontalHeader()->font());
     for (int c = 0; c < col::Count; ++c) {
-        bool shown = visible[size_t(c)] && c != col::Name && !(g == 1 && c == col::Duplex);
-        int points = shown ? WidthTwips(c) / 20 : 0;
-        if (points > 0) {
-            const int needed = std::max({metrics.horizontalAdvance(Header(g, c, 0)), metrics.horizontalAdvance(Header(g, c, 1)),
-                                         c <= col::Tx ? metrics.horizontalAdvance(QStringLiteral("000.00000")) : 0}) + 14;
-            points = std::max(points, needed * 72 / std::max(1, table->logicalDpiX()));
-        }
-        grid.SetColWidth(c, points);
+        const bool shown = visible[size_t(c)] && c != col::Name && !(g == 1 && c == col::Duplex);
+        grid.SetColWidth(c, FittedWidth(shown ? WidthTwips(c) / 20 : 0, table, {Header(g, c, 0), Header(g, c, 1)}, c <= col::Tx));
     }
     table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-
-    ColumnSpec frequency;
-    frequency.kind = EditorKind::Text;
-    frequency.maxLength = 9;
-    frequency.openKey = FrequencyKey;
-    frequency.editKey = [](QChar typed, const QString &, bool) { return FrequencyKey(typed); };
-    frequency.esc = EscRule::RestoreKeepOpen;
-    frequency.enter = EnterMove::NextColumn;
-    edit->SetColumn(col::Rx, frequency);
-    edit->SetColumn(col::Tx, frequency);
-    ColumnSpec tone;
-    tone.kind = EditorKind::Tone;
-    tone.editKey = [](QChar typed, const QString &text, bool) { return VfoToneKey(typed, text); };
-    tone.esc = EscRule::RestoreKeepOpen;
-    edit->SetColumn(col::Decode, tone);
-    edit->SetColumn(col::Encode, tone);
-    for (int c = col::Power; c < col::Count; ++c) {
-        if (c == col::Name || c == col::AutoResponse)
-            continue;
-        ColumnSpec list;
-        list.kind = EditorKind::List;
-        list.items = [this, c](int) {
-            const int l = state.CurrentLanguage;
-            if (c == col::Duplex)
-                return flag::Direction(l).mid(0, 3);
-            return ColumnItems(c, l);
-        };
-        list.editKey = [](QChar typed, const QString &, bool) { return ListKey(typed); };
-        list.esc = EscRule::Ignore;
-        edit->SetColumn(c, list);
-    }
-    edit->redirect = [grid](int row, int &column) mutable {
-        if (grid.TextMatrix(row, col::Rx).isEmpty())
-            column = col::Rx;
-        else if (column == col::Encode && grid.TextMatrix(row, col::Tx).isEmpty())
-            column = col::Tx;
-    };
+    ConfigureChannelEditing(*edit, EscRule::RestoreKeepOpen, VfoToneKey, [this](int c) {
+        const int l = state.CurrentLanguage;
+        return c == col::Duplex ? flag::Direction(l).mid(0, 3) : ColumnItems(c, l);
+    });
     edit->commit = [this, g](int row, int column, const QString &text, const QString &) { Commit(g, row, column, text); };
-    edit->nextCell = [edit, grid](int row, int column, EnterMove move) mutable -> std::pair<int, int> {
-        if (move == EnterMove::NextColumn)
-            return {row, std::min(column + 1, col::Count - 1)};
-        if (column == col::Decode && grid.TextMatrix(row, col::Encode).isEmpty())
-            column = col::Encode;
-        return edit->SkippingNext(row, column);
-    };
 }
 
 void frmVFO::SetPttAvailability(int g, int row, bool available)

@@ -74,7 +74,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         UDDtmf[size_t(i)]->setObjectName(QStringLiteral("UDDtmf(%1)").arg(i));
         UDDtmf[size_t(i)]->SetRange(kTimings[size_t(i)].minimum, kTimings[size_t(i)].maximum);
         TextBoxKeys::Install(TxtDT[size_t(i)], [](QChar c, const QLineEdit &) { return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar(); });
-        TxtDT[size_t(i)]->installEventFilter(this);
+        ApplyWhenLeft(TxtDT[size_t(i)], [this, i] { ApplyTiming(i); });
         connect(UDDtmf[size_t(i)], &UpDown::valueChanged, this,
                 [this, i](int v) { TxtDT[size_t(i)]->setText(QString::number(v * kTimings[size_t(i)].unitMs)); });
         connect(UDDtmf[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyTiming(i); });
@@ -175,27 +175,14 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     autodialLayout->addWidget(GridDTMF);
     grid.SetTextMatrix(0, 0, GetText(l, 1048));
 
-    Command1[0] = new QPushButton(GetText(l, 1102), this);
-    Command1[0]->setObjectName(QStringLiteral("Command1(0)"));
-    Command1[1] = new QPushButton(GetText(l, 1103), this);
-    Command1[1]->setObjectName(QStringLiteral("Command1(1)"));
-    for (QPushButton *b : Command1)
-        b->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    EnterMovesFocus(setting);
-    connect(Command1[0], &QPushButton::clicked, this, [this] {
+    layout->addLayout(OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
         Save();
-        accept();
-    });
-    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+        return true;
+    }));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    EnterMovesFocus(setting);
     Load();
 }
 
@@ -209,22 +196,6 @@ void FrmDTMF::ApplyTiming(int i)
     ms = std::clamp(ms, t.minimum * t.unitMs, t.maximum * t.unitMs);
     UDDtmf[size_t(i)]->SetValue(ms / t.unitMs);
     TxtDT[size_t(i)]->setText(QString::number(UDDtmf[size_t(i)]->Value() * t.unitMs));
-}
-
-bool FrmDTMF::eventFilter(QObject *watched, QEvent *event)
-{
-    for (int i = 0; i < 5; ++i) {
-        if (watched != TxtDT[size_t(i)])
-            continue;
-        if (event->type() == QEvent::FocusOut) {
-            ApplyTiming(i);
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                ApplyTiming(i); // the shared Enter rule then moves the focus on
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrmDTMF::Load()

@@ -39,9 +39,6 @@ public:
     // Applies the timing entry rule to box i (as when it is left).
     void ApplyTiming(int i);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void Load();
 

@@ -57,13 +57,7 @@ struct Counted {
 // txt5ToneE(8)-(11): Tx stun, cancel Tx stun, Rx/Tx stun, cancel Rx/Tx stun.
 constexpr std::array<Counted, 4> kStunCodes{{{0x0E60, 0x0E68, 16}, {0x0E6A, 0x0E69, 10}, {0x0E70, 0x0E78, 10}, {0x0E7A, 0x0E79, 10}}};
 
-QChar HexKey(QChar c)
-{
-    const char16_t u = c.unicode();
-    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F'))
-        return c;
-    return (u >= 'a' && u <= 'f') ? c.toUpper() : QChar();
-}
+QChar HexKey(QChar c) { return HexDigitKey(c); }
 QChar DigitKey(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar(); }
 
 QString HexOf(const MemoryImage &image, int address, int bytes)
@@ -258,7 +252,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         connect(upd5ToneE[size_t(i)], &UpDown::valueChanged, this, [this, i] { ShowSpinner(i); });
         connect(upd5ToneE[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyEntry(i); });
         TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return DigitKey(c); });
-        e->installEventFilter(this);
+        ApplyWhenLeft(e, [this, i] { ApplyEntry(i); });
     }
     cbo5ToneS[0] = new QComboBox(settingPage);
     cbo5ToneS[0]->setObjectName(QStringLiteral("cbo5ToneS(0)"));
@@ -321,27 +315,15 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         encodeEditing->CommitOpen();
     });
 
-    Command1[0] = new QPushButton(GetText(l, 1102), this);
-    Command1[0]->setObjectName(QStringLiteral("Command1(0)"));
-    Command1[1] = new QPushButton(GetText(l, 1103), this);
-    Command1[1]->setObjectName(QStringLiteral("Command1(1)"));
-    for (QPushButton *b : Command1)
-        b->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+        Save();
+        return true;
+    }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EnterMovesFocus(settingPage);
     EnterMovesFocus(standardPage);
-    connect(Command1[0], &QPushButton::clicked, this, [this] {
-        Save();
-        accept();
-    });
-    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
     Load();
 }
 
@@ -368,17 +350,6 @@ void frm5Tone::ApplyEntry(int i)
 
 bool frm5Tone::eventFilter(QObject *watched, QEvent *event)
 {
-    for (int i : {0, 1, 2, 3, 4, 6}) {
-        if (watched != txt5ToneE[size_t(i)])
-            continue;
-        if (event->type() == QEvent::FocusOut) {
-            ApplyEntry(i);
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                ApplyEntry(i);
-        }
-    }
     // On the Period column a letter opens the editor empty.
     if (watched == GridStd && event->type() == QEvent::KeyPress && !stdEditing->EditorOpen()) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();

@@ -21,13 +21,7 @@ namespace velor {
 namespace {
 constexpr int kSlots = 0x0CC0; // slot 0 the own ID, slots 1-9 the call list; 4 bytes each
 
-QChar MskKey(QChar c)
-{
-    const char16_t u = c.unicode();
-    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F'))
-        return c;
-    return (u >= 'a' && u <= 'f') ? c.toUpper() : QChar();
-}
+QChar MskKey(QChar c) { return HexDigitKey(c); }
 
 // Every byte that is not 0xFF is a character, wherever the 0xFF bytes stand.
 QString ReadSlot(const MemoryImage &image, int slot)
@@ -93,30 +87,18 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     auto *frameLayout = new QVBoxLayout(FraMSK);
     frameLayout->addWidget(GridMSK);
 
-    Command1[0] = new QPushButton(GetText(l, 1102), this);
-    Command1[0]->setObjectName(QStringLiteral("Command1(0)"));
-    Command1[1] = new QPushButton(GetText(l, 1103), this);
-    Command1[1]->setObjectName(QStringLiteral("Command1(1)"));
-    for (QPushButton *b : Command1)
-        b->setAutoDefault(false);
     auto *idRow = new QHBoxLayout;
     idRow->addWidget(LblMSK);
     idRow->addWidget(TxtMSK[0]);
     idRow->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(idRow);
     layout->addWidget(FraMSK);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(Command1[0], &QPushButton::clicked, this, [this] {
+    layout->addLayout(OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
         Save();
-        accept();
-    });
-    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+        return true;
+    }));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     TxtMSK[0]->setText(ReadSlot(state.image(), 0));
     for (int n = 1; n <= 9; ++n)

@@ -36,11 +36,6 @@ std::function<int(int)> Above(int last, int substitute)
     return [last, substitute](int v) { return v > last ? substitute : v; };
 }
 
-bool IsHexDigit(QChar c)
-{
-    const QChar u = c.toUpper();
-    return (u >= QLatin1Char('0') && u <= QLatin1Char('9')) || (u >= QLatin1Char('A') && u <= QLatin1Char('F'));
-}
 } // namespace
 
 frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
@@ -184,7 +179,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
         TextBoxKeys::Install(code, [this](QChar c, const QLineEdit &) {
             if (!DtmfType())
                 return c.unicode() < 0x100 ? c : QChar(); // MSK IDs: any single-byte character
-            return IsHexDigit(c) && c.unicode() < 128 ? c.toUpper() : QChar();
+            return HexDigitKey(c);
         });
         code->installEventFilter(this);
     }
@@ -203,16 +198,11 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), QStringLiteral("Duplex"), opt::kDuplex), 2, 0);
     checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), Tr(l, "Manul", "手动设置"), opt::kManual), 2, 1);
 
-    Command1 = new QPushButton(Tr(l, "&OK", "确定(&O)"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(Tr(l, "&Cancel", "取消(&C)"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    std::array<QPushButton *, 2> okCancel{};
+    QHBoxLayout *buttons = OkCancelRow(this, l, okCancel, QStringLiteral("Command1"), QStringLiteral("Command2"),
+                                       [this] { return Save(); });
+    Command1 = okCancel[0];
+    Command2 = okCancel[1];
 
     auto *right = new QVBoxLayout;
     right->addWidget(vox);
@@ -229,11 +219,6 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
 
     connect(msgMode, &QComboBox::currentIndexChanged, this, &frmOptFeatures::MsgModeChanged);
     connect(pttType, &QComboBox::currentIndexChanged, this, &frmOptFeatures::PttTypeChanged);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (Save())
-            accept();
-    });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     // The power-on display list is changed with the mouse or the arrow keys only.
     msgMode->installEventFilter(this);
     EnterMovesFocus(this);

@@ -137,26 +137,20 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
     chkTxStun->setObjectName(QStringLiteral("chkTxStun"));
     chkRxStun = new QCheckBox(Tr(l, "Rx Stun", "遥毙接收"), this);
     chkRxStun->setObjectName(QStringLiteral("chkRxStun"));
-    Command1[0] = Button(this, QStringLiteral("Command1(0)"), GetText(l, 1102));
-    Command1[1] = Button(this, QStringLiteral("Command1(1)"), GetText(l, 1103));
-    Command1[0]->setAutoDefault(false);
-    Command1[1]->setAutoDefault(false);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chkTxStun);
     layout->addWidget(chkRxStun);
-    layout->addLayout(ButtonRow({Command1[0], Command1[1]}));
+    layout->addLayout(OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+        opt::kTxStun.Set(state.image(), chkTxStun->isChecked() ? 1 : 0);
+        opt::kRxStun.Set(state.image(), chkRxStun->isChecked() ? 1 : 0);
+        return true;
+    }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(240);
 
     chkTxStun->setChecked(opt::kTxStun.Get(state.image()) == 1);
     chkRxStun->setChecked(opt::kRxStun.Get(state.image()) == 1);
     EnterMovesFocus(this);
-    connect(Command1[0], &QPushButton::clicked, this, [this] {
-        opt::kTxStun.Set(state.image(), chkTxStun->isChecked() ? 1 : 0);
-        opt::kRxStun.Set(state.image(), chkRxStun->isChecked() ? 1 : 0);
-        accept();
-    });
-    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
 }
 
 } // namespace velor
