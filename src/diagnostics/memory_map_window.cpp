@@ -40,10 +40,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent) : QDialo
     setWindowTitle(QStringLiteral("Memory Map"));
     msgMemory = new QTableWidget(this);
     msgMemory->setObjectName(QStringLiteral("msgMemory"));
-    txtMemory = new QLineEdit(msgMemory->viewport());
-    txtMemory->setObjectName(QStringLiteral("txtMemory"));
-    txtMemory->setFrame(false);
-    txtMemory->setAlignment(Qt::AlignCenter);
+    txtMemory = CellTextEditor(msgMemory, QStringLiteral("txtMemory"));
     txtMemory->setMaxLength(2);
 
     Grid grid(msgMemory);

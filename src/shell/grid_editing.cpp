@@ -61,6 +61,16 @@ private:
 };
 } // namespace
 
+QLineEdit *CellTextEditor(QTableWidget *table, const QString &name)
+{
+    auto *editor = new QLineEdit(table->viewport());
+    editor->setObjectName(name);
+    editor->setFrame(false);
+    editor->setAlignment(Qt::AlignCenter);
+    editor->hide();
+    return editor;
+}
+
 Grid::Grid(QTableWidget *table) : table(table)
 {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

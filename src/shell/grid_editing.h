@@ -45,6 +45,9 @@ private:
     QTableWidget *table;
 };
 
+// A borderless, centred text box that edits the cells of `table` in place (hidden until a cell opens).
+QLineEdit *CellTextEditor(QTableWidget *table, const QString &name);
+
 enum class EditorKind { None, Text, List, Tone };
 enum class EscRule { RestoreAndClose, RestoreKeepOpen, Ignore };
 enum class EnterMove { NextColumn, NextCell, Stay };

@@ -1,5 +1,7 @@
 #include "editors/channels/channel_columns.h"
 
+#include "shell/texts.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -11,6 +13,31 @@ std::array<bool, col::Count> ColumnVisibility()
     visible.fill(true);
     visible[col::Vox] = visible[col::Option] = visible[col::AutoResponse] = false;
     return visible;
+}
+
+QString ColumnHeader(int column, int l)
+{
+    switch (column) {
+    case 0: return GetText(l, 1239);
+    case col::Rx: return GetText(l, 1200);
+    case col::Tx: return GetText(l, 1202);
+    case col::Decode: return GetText(l, 1211);
+    case col::Encode: return GetText(l, 1212);
+    case col::Power: return GetText(l, 1213);
+    case col::ScanAdd: return GetText(l, 1255);
+    case col::Bandwidth: return GetText(l, 1216);
+    case col::Bcl: return GetText(l, 1254);
+    case col::PttId: return QStringLiteral("PTT ID");
+    case col::Name: return GetText(l, 1247);
+    case col::ScramblerNo: return GetText(l, 1646);
+    case col::Vox: return Tr(l, "Vox", "声控");
+    case col::Compander: return Tr(l, "Compander", "压扩器");
+    case col::Option: return GetText(l, 1222);
+    case col::Scrambler: return Tr(l, "Scrambler", "扰频器");
+    case col::OptSignal: return GetText(l, 1233);
+    case col::AutoResponse: return GetText(l, 1676);
+    }
+    return QString();
 }
 
 QStringList ColumnItems(int column, int l)

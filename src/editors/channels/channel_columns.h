@@ -25,6 +25,8 @@ using RowTexts = std::array<QString, col::Count>;
 // Which columns the channel grid shows; the VFO editor hides the same ones (12, 14, 17).
 std::array<bool, col::Count> ColumnVisibility();
 
+// The header text of a channel grid column (row 0).
+QString ColumnHeader(int column, int language);
 // The items a list column offers in its editor, in list order.
 QStringList ColumnItems(int column, int language);
 

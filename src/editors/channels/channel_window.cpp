@@ -19,31 +19,6 @@ constexpr int kRows = 129;
 // Column widths in points; hidden columns get 0.
 constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50, 50, 54, 65, 50, 55, 50, 50, 50, 50};
 
-QString Header(int column, int l)
-{
-    switch (column) {
-    case 0: return GetText(l, 1239);
-    case col::Rx: return GetText(l, 1200);
-    case col::Tx: return GetText(l, 1202);
-    case col::Decode: return GetText(l, 1211);
-    case col::Encode: return GetText(l, 1212);
-    case col::Power: return GetText(l, 1213);
-    case col::ScanAdd: return GetText(l, 1255);
-    case col::Bandwidth: return GetText(l, 1216);
-    case col::Bcl: return GetText(l, 1254);
-    case col::PttId: return QStringLiteral("PTT ID");
-    case col::Name: return GetText(l, 1247);
-    case col::ScramblerNo: return GetText(l, 1646);
-    case col::Vox: return Tr(l, "Vox", "声控");
-    case col::Compander: return Tr(l, "Compander", "压扩器");
-    case col::Option: return GetText(l, 1222);
-    case col::Scrambler: return Tr(l, "Scrambler", "扰频器");
-    case col::OptSignal: return GetText(l, 1233);
-    case col::AutoResponse: return GetText(l, 1676);
-    }
-    return QString();
-}
-
 QChar NameOpenKey(QChar typed)
 {
     if (typed.unicode() >= 128)
@@ -77,10 +52,7 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ChannelGrid);
 
-    TxtChannel = new QLineEdit(ChannelGrid->viewport());
-    TxtChannel->setObjectName(QStringLiteral("TxtChannel"));
-    TxtChannel->setFrame(false);
-    TxtChannel->setAlignment(Qt::AlignCenter);
+    TxtChannel = CellTextEditor(ChannelGrid, QStringLiteral("TxtChannel"));
     for (int i = 0; i < 2; ++i) {
         CboChannel[size_t(i)] = new QComboBox(ChannelGrid->viewport());
         CboChannel[size_t(i)]->setObjectName(QStringLiteral("CboChannel(%1)").arg(i));
@@ -111,7 +83,7 @@ void frmChannel::SetupColumns()
     const auto visible = ColumnVisibility();
     const QFontMetrics metrics(ChannelGrid->horizontalHeader()->font());
     for (int c = 0; c < col::Count; ++c)
-        grid.SetColWidth(c, FittedWidth(visible[size_t(c)] ? kWidths[size_t(c)] : 0, ChannelGrid, {Header(c, 0), Header(c, 1)},
+        grid.SetColWidth(c, FittedWidth(visible[size_t(c)] ? kWidths[size_t(c)] : 0, ChannelGrid, {ColumnHeader(c, 0), ColumnHeader(c, 1)},
                                         c == col::Rx || c == col::Tx));
     ChannelGrid->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
     ConfigureChannelEditing(*editing, EscRule::RestoreAndClose, ChannelToneKey,
@@ -167,7 +139,7 @@ void frmChannel::RefreshChannel()
     setWindowTitle(Tr(l, "Channel Information", "信道信息"));
     Grid &grid = GetGrid();
     for (int c = 0; c < col::Count; ++c)
-        grid.SetTextMatrix(0, c, Header(c, l));
+        grid.SetTextMatrix(0, c, ColumnHeader(c, l));
     ChannelGrid->setCornerButtonEnabled(false);
     CboChannel[0]->setItemText(0, NoneText(l));
     grid.SetRedraw(false);

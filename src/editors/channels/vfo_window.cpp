@@ -28,29 +28,14 @@ int WidthTwips(int column)
     }
 }
 
+// The VFO grid calls column 2 the offset and column 6 the offset direction; the rest as the channels.
 QString Header(int g, int column, int l)
 {
-    switch (column) {
-    case 0: return GetText(l, 1239);
-    case col::Rx: return GetText(l, 1200);
-    case col::Tx: return g == 0 ? Tr(l, "Offset Freq", "频差") : GetText(l, 1202);
-    case col::Decode: return GetText(l, 1211);
-    case col::Encode: return GetText(l, 1212);
-    case col::Power: return GetText(l, 1213);
-    case col::Duplex: return g == 0 ? Tr(l, "Duplex", "异频") : GetText(l, 1255);
-    case col::Bandwidth: return GetText(l, 1216);
-    case col::Bcl: return GetText(l, 1254);
-    case col::PttId: return QStringLiteral("PTT ID");
-    case col::Name: return GetText(l, 1247);
-    case col::ScramblerNo: return GetText(l, 1646);
-    case col::Vox: return Tr(l, "Vox", "声控");
-    case col::Compander: return Tr(l, "Compander", "压扩器");
-    case col::Option: return GetText(l, 1222);
-    case col::Scrambler: return Tr(l, "Scrambler", "扰频器");
-    case col::OptSignal: return GetText(l, 1233);
-    case col::AutoResponse: return GetText(l, 1676);
-    }
-    return QString();
+    if (g == 0 && column == col::Tx)
+        return Tr(l, "Offset Freq", "频差");
+    if (g == 0 && column == col::Duplex)
+        return Tr(l, "Duplex", "异频");
+    return ColumnHeader(column, l);
 }
 
 // In the VFO's tone list typing selects: digits and "." (not while a DCS code is shown) and "D".

@@ -146,10 +146,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
 
     GridDTMF = new QTableWidget(autodial);
     GridDTMF->setObjectName(QStringLiteral("GridDTMF"));
-    TxtDTMF = new QLineEdit(GridDTMF->viewport());
-    TxtDTMF->setObjectName(QStringLiteral("TxtDTMF"));
-    TxtDTMF->setFrame(false);
-    TxtDTMF->setAlignment(Qt::AlignCenter);
+    TxtDTMF = CellTextEditor(GridDTMF, QStringLiteral("TxtDTMF"));
     Grid grid(GridDTMF);
     grid.SetSize(10, 2);
     grid.SetTextMatrix(0, 1, Tr(l, "Autodial List", "自动拨号列表"));

@@ -107,10 +107,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     // Page "Standard": the grid of periods and codes, the standard list and its tones.
     GridStd = new QTableWidget(standardPage);
     GridStd->setObjectName(QStringLiteral("GridStd"));
-    txtInput = new QLineEdit(GridStd->viewport());
-    txtInput->setObjectName(QStringLiteral("txtInput"));
-    txtInput->setFrame(false);
-    txtInput->setAlignment(Qt::AlignCenter);
+    txtInput = CellTextEditor(GridStd, QStringLiteral("txtInput"));
     Grid std(GridStd);
     std.SetSize(17, 4);
     std.SetColWidth(0, 74);
@@ -282,10 +279,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 
     GridEncode = new QTableWidget(settingPage);
     GridEncode->setObjectName(QStringLiteral("GridEncode"));
-    txtInput2 = new QLineEdit(GridEncode->viewport());
-    txtInput2->setObjectName(QStringLiteral("txtInput2"));
-    txtInput2->setFrame(false);
-    txtInput2->setAlignment(Qt::AlignCenter);
+    txtInput2 = CellTextEditor(GridEncode, QStringLiteral("txtInput2"));
     Grid encode(GridEncode);
     encode.SetSize(11, 2);
     encode.SetColWidth(0, 60);

@@ -96,10 +96,7 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     auto *gridFrame = new QGroupBox(Tr(l, "Radio CH", "收音机信道"), this);
     MSRadioGrid = new QTableWidget(gridFrame);
     MSRadioGrid->setObjectName(QStringLiteral("MSRadioGrid"));
-    txtRadio = new QLineEdit(MSRadioGrid->viewport());
-    txtRadio->setObjectName(QStringLiteral("txtRadio"));
-    txtRadio->setFrame(false);
-    txtRadio->setAlignment(Qt::AlignCenter);
+    txtRadio = CellTextEditor(MSRadioGrid, QStringLiteral("txtRadio"));
     Grid grid(MSRadioGrid);
     grid.SetSize(12, 2);
     editing = new GridEditing(grid, txtRadio, nullptr, nullptr, this);

@@ -61,10 +61,7 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     FraMSK->setObjectName(QStringLiteral("FraMSK"));
     GridMSK = new QTableWidget(FraMSK);
     GridMSK->setObjectName(QStringLiteral("GridMSK"));
-    TxtMSK[1] = new QLineEdit(GridMSK->viewport());
-    TxtMSK[1]->setObjectName(QStringLiteral("TxtMSK(1)"));
-    TxtMSK[1]->setFrame(false);
-    TxtMSK[1]->setAlignment(Qt::AlignCenter);
+    TxtMSK[1] = CellTextEditor(GridMSK, QStringLiteral("TxtMSK(1)"));
     Grid grid(GridMSK);
     grid.SetSize(10, 2);
     grid.SetTextMatrix(0, 0, GetText(l, 1048));
