@@ -202,6 +202,27 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc, std::funct
     };
 }
 
+void SetPttAvailability(Grid &grid, int row, bool available, int language)
+{
+    if (!available)
+        grid.SetTextMatrix(row, col::PttId, flag::PttId(language)[0]);
+    grid.SetCellDisabled(row, col::PttId, !available);
+}
+
+void CommitChoice(Grid &grid, int row, int column, const QString &text, int language)
+{
+    if (column == col::Decode || column == col::Encode) {
+        if (const auto tone = NormalizeToneText(text, language))
+            grid.SetTextMatrix(row, column, *tone);
+        return;
+    }
+    grid.SetTextMatrix(row, column, text);
+    if (column == col::OptSignal) {
+        SetPttAvailability(grid, row, text == NoneText(language), language);
+        grid.SetCurrent(row, col::OptSignal);
+    }
+}
+
 int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency)
 {
     if (points <= 0)

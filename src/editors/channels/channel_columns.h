@@ -46,6 +46,11 @@ std::optional<QString> NormalizeToneText(const QString &text, int language);
 void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
                              std::function<QChar(QChar typed, const QString &text)> toneKey,
                              std::function<QStringList(int column)> listItems);
+// The PTT ID cell of a row: editable, or "Off" and greyed while optional signalling is on.
+void SetPttAvailability(Grid &grid, int row, bool available, int language);
+// Commits a tone or list cell the way both grids do: tones normalised (a refused DCS text keeps the old
+// value), Opt Signal greying or freeing the row's PTT ID, any other list text taken as it is.
+void CommitChoice(Grid &grid, int row, int column, const QString &text, int language);
 // A column width in points: the given width, widened to fit both languages' headers (and a full
 // frequency in the frequency columns).
 int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency);

@@ -99,14 +99,6 @@ void frmChannel::SetupColumns()
     editing->commit = [this](int row, int column, const QString &text, const QString &old) { Commit(row, column, text, old); };
 }
 
-void frmChannel::SetPttAvailability(int row, bool available)
-{
-    Grid &grid = GetGrid();
-    if (!available)
-        grid.SetTextMatrix(row, col::PttId, flag::PttId(state.CurrentLanguage)[0]);
-    grid.SetCellDisabled(row, col::PttId, !available);
-}
-
 void frmChannel::ClearRow(int c)
 {
     Grid &grid = GetGrid();
@@ -129,7 +121,7 @@ void frmChannel::LoadRow(int c)
     Grid &grid = GetGrid();
     for (int column = 1; column < col::Count; ++column)
         grid.SetTextMatrix(c, column, t[size_t(column)]);
-    SetPttAvailability(c, t[col::OptSignal] == NoneText(l));
+    SetPttAvailability(GetGrid(), c, t[col::OptSignal] == NoneText(l), l);
 }
 
 void frmChannel::RefreshChannel()
@@ -203,18 +195,8 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
     case col::Name:
         grid.SetTextMatrix(row, col::Name, text.leftJustified(6, QLatin1Char(' ')));
         return;
-    case col::Decode:
-    case col::Encode:
-        if (const auto tone = NormalizeToneText(text, l))
-            grid.SetTextMatrix(row, column, *tone);
-        return;
-    case col::OptSignal:
-        grid.SetTextMatrix(row, column, text);
-        SetPttAvailability(row, text == NoneText(l));
-        grid.SetCurrent(row, col::OptSignal);
-        return;
     default:
-        grid.SetTextMatrix(row, column, text);
+        CommitChoice(grid, row, column, text, l);
         return;
     }
 }

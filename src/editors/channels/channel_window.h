@@ -43,7 +43,6 @@ private:
     void ClearRow(int c);
     void FillDefaults(int c, const QString &frequency);
     void Commit(int row, int column, const QString &text, const QString &oldText);
-    void SetPttAvailability(int row, bool available);
 
     ProgramState &state;
     GridEditing *editing;

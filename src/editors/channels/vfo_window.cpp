@@ -111,14 +111,6 @@ void frmVFO::SetupGrid(int g)
     edit->commit = [this, g](int row, int column, const QString &text, const QString &) { Commit(g, row, column, text); };
 }
 
-void frmVFO::SetPttAvailability(int g, int row, bool available)
-{
-    Grid &grid = editing[size_t(g)]->GetGrid();
-    if (!available)
-        grid.SetTextMatrix(row, col::PttId, flag::PttId(state.CurrentLanguage)[0]);
-    grid.SetCellDisabled(row, col::PttId, !available);
-}
-
 void frmVFO::RefreshChannel()
 {
     for (GridEditing *e : editing)
@@ -141,7 +133,7 @@ void frmVFO::RefreshChannel()
                 t[col::Duplex] = flag::Direction(l)[GetRecordBits(state.image(), n, rec::kDirection)];
             for (int c = 1; c < col::Count; ++c)
                 grid.SetTextMatrix(row, c, t[size_t(c)]);
-            SetPttAvailability(g, row, t[col::OptSignal] == NoneText(l));
+            SetPttAvailability(grid, row, t[col::OptSignal] == NoneText(l), l);
         }
         grid.SetCurrent(1, 1);
         grid.SetRedraw(true);
@@ -166,18 +158,8 @@ void frmVFO::Commit(int g, int row, int column, const QString &text)
         else
             grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
         return;
-    case col::Decode:
-    case col::Encode:
-        if (const auto tone = NormalizeToneText(text, l))
-            grid.SetTextMatrix(row, column, *tone);
-        return;
-    case col::OptSignal:
-        grid.SetTextMatrix(row, column, text);
-        SetPttAvailability(g, row, text == NoneText(l));
-        grid.SetCurrent(row, col::OptSignal);
-        return;
     default:
-        grid.SetTextMatrix(row, column, text);
+        CommitChoice(grid, row, column, text, l);
         return;
     }
 }

@@ -39,7 +39,6 @@ protected:
 private:
     void SetupGrid(int g);
     void Commit(int g, int row, int column, const QString &text);
-    void SetPttAvailability(int g, int row, bool available);
     int RecordOf(int g, int row) const;
     void FitGridHeights();
 
