@@ -99,6 +99,30 @@ private slots:
         QCOMPARE(zh.state.ToneNames[0], QStringLiteral("无"));
     }
 
+    void barLayoutFilesAndTheirFallback()
+    {
+        Fixture f(Ini("bars.ini"));
+        // A layout file beside the program is used ...
+        QTemporaryDir folder;
+        QFile embedded(QStringLiteral(":/layout/Bar_E.tlb"));
+        QVERIFY(embedded.open(QIODevice::ReadOnly));
+        QByteArray json = embedded.readAll();
+        json.replace("\"&File\"", "\"&Datei\"");
+        Put(folder.filePath(QStringLiteral("Bar_E.tlb")), json);
+        f.window->ProgramFolder = folder.path();
+        f.window->RefreshAll();
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("&Datei"));
+        // ... and a broken one falls back to the embedded copy, as does a missing one.
+        Put(folder.filePath(QStringLiteral("Bar_E.tlb")), QByteArray("{ not json"));
+        f.window->RefreshAll();
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("&File"));
+        f.window->ProgramFolder = folder.filePath(QStringLiteral("missing"));
+        f.window->Dispatch(QStringLiteral("miChinese"));
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
+        QVERIFY(f.window->Action(QStringLiteral("miRead"))); // every command still has its entry
+        QVERIFY(!f.window->ToolBar()->actions().isEmpty());
+    }
+
     void everyCommandKey()
     {
         Fixture f(Ini("dispatch.ini"));
