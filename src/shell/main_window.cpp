@@ -347,11 +347,18 @@ void MDIForm1::OpenModal(const QString &key)
         }
         return;
     }
+    const bool rawBytes = key == QLatin1String("frmMemoryMap");
+    if (rawBytes)
+        SaveAll(); // the map shows the grids' edits too
     std::unique_ptr<QDialog> window = CreateModalWindow(key, state, this);
     if (!window)
         return; // a window this build does not have
     CentreOver(window.get(), this);
-    window->exec();
+    if (window->exec() == QDialog::Accepted && rawBytes) {
+        // Bytes changed under the grids: reload them, or their next save would write the old values back.
+        channel->RefreshChannel();
+        vfo->RefreshChannel();
+    }
 }
 
 void MDIForm1::OnTreeNode(const QString &key)

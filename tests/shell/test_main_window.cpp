@@ -1,6 +1,7 @@
 #include "datafile/data_file.h"
 #include "datafile/eliminator_codec.h"
 #include "editors/channels/channel_window.h"
+#include "diagnostics/memory_map_window.h"
 #include "editors/channels/vfo_window.h"
 #include "shell/grid_editing.h"
 #include "shell/main_window.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QDockWidget>
 #include <QFile>
 #include <QMdiArea>
@@ -405,6 +407,28 @@ private slots:
         QCOMPARE(f.answers.asked.size(), 2);
         QCOMPARE(f.answers.asked.last().icon, AskIcon::Warning);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void memoryMapEditsReachTheGrids()
+    {
+        Fixture f(Ini("map.ini"));
+        f.TypeChannel(2, QStringLiteral("145.10000")); // a grid edit not yet in the image
+        test::WithModal([&] { QTest::mouseClick(f.window->PrgClone(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier); },
+                        [](QWidget *w) {
+                            auto *map = qobject_cast<frmMemoryMap *>(w);
+                            Grid &g = map->Editing().GetGrid();
+                            QCOMPARE(g.TextMatrix(2, 2), QStringLiteral("51")); // channel 2 (14 51 00 00) shows in the map
+                            g.SetTextMatrix(3, 2, QStringLiteral("55"));       // channel 3: 14 55 00 00
+                            g.SetTextMatrix(3, 1, QStringLiteral("14"));
+                            g.SetTextMatrix(3, 3, QStringLiteral("00"));
+                            g.SetTextMatrix(3, 4, QStringLiteral("00"));
+                            g.SetTextMatrix(0xC3, 1, QStringLiteral("07")); // in use: channels 1-3
+                            map->cmdOK->click();
+                        });
+        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(3, 1), QStringLiteral("145.50000"));
+        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(2, 1), QStringLiteral("145.10000"));
+        f.window->SaveAll();
+        QCOMPARE(f.state.image().Slice(0x0020, 4), QByteArray("\x14\x55\x00\x00", 4));
     }
 
     void treeClicksCommitAndOpen()
