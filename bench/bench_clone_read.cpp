@@ -14,8 +14,7 @@
 
 using namespace velor;
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     // Handshake 7 + 8, 64 blocks of 4 + 68, the end command: 4624 bytes of 10 bits.
@@ -38,8 +37,7 @@ int main(int argc, char *argv[])
         // The transfer proper ends when the end command goes out; the completion message and the
         // window's own 200 ms close delay are not part of the exchange.
         QObject::connect(&engine, &CloneTransfer::statusChanged, [&](const QString &line) {
-            if (line.endsWith(QStringLiteral("100.00%")))
-                seconds = timer.nsecsElapsed() / 1e9;
+            if (line.endsWith(QStringLiteral("100.00%"))) seconds = timer.nsecsElapsed() / 1e9;
         });
         QObject::connect(&session, &HeadlessTransfer::finished, [&](bool r) {
             ok = r;
@@ -56,7 +54,8 @@ int main(int argc, char *argv[])
         total += seconds;
         std::printf("run %d: %.3f s (ratio %.2f)\n", i + 1, seconds, seconds / lineSeconds);
     }
-    std::printf("full read: best %.3f s, mean %.3f s; line-rate time %.3f s; ratio best %.2f, mean %.2f (goal <= 1.5)\n",
+    std::printf("full read: best %.3f s, mean %.3f s; line-rate time %.3f s; ratio best %.2f, mean %.2f "
+                "(goal <= 1.5)\n",
                 best, total / runs, lineSeconds, best / lineSeconds, total / runs / lineSeconds);
     return 0;
 }

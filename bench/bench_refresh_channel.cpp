@@ -14,8 +14,7 @@
 
 using namespace velor;
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     ProgramState state;
@@ -46,7 +45,8 @@ int main(int argc, char *argv[])
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("RefreshChannel, 128 channels: median %.2f ms, best %.2f ms, worst %.2f ms over %d runs (goal < 20 ms)\n",
+    std::printf("RefreshChannel, 128 channels: median %.2f ms, best %.2f ms, worst %.2f ms over %d runs "
+                "(goal < 20 ms)\n",
                 ms[ms.size() / 2], ms.front(), ms.back(), runs);
     return 0;
 }

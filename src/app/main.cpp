@@ -6,8 +6,7 @@
 #include <QCommandLineParser>
 #include <QScreen>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zentar"));
     QApplication::setApplicationName(QStringLiteral("VELOR-T3"));
@@ -17,9 +16,10 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Programming tool for the ZT-K47 dual-band radio."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Serial device for this session: a path (/dev/ttyUSB0) or a name (ttyUSB0)."),
-                                  QStringLiteral("DEVICE"));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("Serial device for this session: a path (/dev/ttyUSB0) or a name (ttyUSB0)."),
+        QStringLiteral("DEVICE"));
     parser.addOption(port);
     parser.process(app);
 
@@ -28,8 +28,7 @@ int main(int argc, char *argv[])
     state.PortOverride = parser.value(port);
     velor::MDIForm1 window(state, settings);
     // Without a window manager "maximised" means nothing: start on the whole available screen.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
+    if (QScreen *screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }

@@ -6,20 +6,17 @@
 
 namespace velor::cli {
 
-void Err(const QString &text)
-{
+void Err(const QString &text) {
     std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 
-void Out(const QString &text)
-{
+void Out(const QString &text) {
     std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stdout);
 }
 
 std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, const QString &usage,
-                         int positionalCount)
-{
+                         int positionalCount) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
     parser.addOption(help);
@@ -30,7 +27,8 @@ std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, co
         return kExitUsage;
     }
     if (parser.isSet(help)) {
-        Out(QStringLiteral("usage: ") + usage + QLatin1Char('\n') + parser.helpText().section(QLatin1Char('\n'), 1));
+        Out(QStringLiteral("usage: ") + usage + QLatin1Char('\n') +
+            parser.helpText().section(QLatin1Char('\n'), 1));
         return kExitOk;
     }
     if (parser.positionalArguments().size() != positionalCount) {
@@ -40,8 +38,7 @@ std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, co
     return std::nullopt;
 }
 
-std::optional<MemoryImage> LoadImageFile(const QString &path)
-{
+std::optional<MemoryImage> LoadImageFile(const QString &path) {
     const LoadResult result = LoadDataFile(path);
     switch (result.outcome) {
     case LoadOutcome::Ok:
@@ -59,16 +56,13 @@ std::optional<MemoryImage> LoadImageFile(const QString &path)
     return std::nullopt;
 }
 
-bool WriteRaw(const QString &path, const QByteArray &content)
-{
+bool WriteRaw(const QString &path, const QByteArray &content) {
     const SaveResult result = WriteFileAtomically(path, content);
-    if (!result.ok)
-        Err(path + QStringLiteral(": ") + result.systemError);
+    if (!result.ok) Err(path + QStringLiteral(": ") + result.systemError);
     return result.ok;
 }
 
-bool SaveImageFile(const QString &path, const MemoryImage &image)
-{
+bool SaveImageFile(const QString &path, const MemoryImage &image) {
     return WriteRaw(path, EncodeDataFile(image));
 }
 

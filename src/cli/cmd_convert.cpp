@@ -5,21 +5,18 @@
 namespace velor::cli {
 
 namespace {
-QCommandLineOption OutputOption(const QString &what)
-{
+QCommandLineOption OutputOption(const QString &what) {
     return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, what, QStringLiteral("FILE"));
 }
 } // namespace
 
-int RunEncode(const QStringList &args)
-{
+int RunEncode(const QStringList &args) {
     QCommandLineParser parser;
     const QCommandLineOption output = OutputOption(QStringLiteral("Data file to write."));
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("IMAGE"), QStringLiteral("Raw 4096-byte image."));
     const QString usage = QStringLiteral("velor-t3-cli encode IMAGE -o FILE");
-    if (auto exit = Parse(parser, args, usage, 1))
-        return *exit;
+    if (auto exit = Parse(parser, args, usage, 1)) return *exit;
     if (!parser.isSet(output)) {
         Err(QStringLiteral("usage: ") + usage);
         return kExitUsage;
@@ -39,22 +36,19 @@ int RunEncode(const QStringList &args)
     return SaveImageFile(parser.value(output), image) ? kExitOk : kExitFailure;
 }
 
-int RunDecode(const QStringList &args)
-{
+int RunDecode(const QStringList &args) {
     QCommandLineParser parser;
     const QCommandLineOption output = OutputOption(QStringLiteral("Raw image file to write."));
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
     const QString usage = QStringLiteral("velor-t3-cli decode FILE -o IMAGE");
-    if (auto exit = Parse(parser, args, usage, 1))
-        return *exit;
+    if (auto exit = Parse(parser, args, usage, 1)) return *exit;
     if (!parser.isSet(output)) {
         Err(QStringLiteral("usage: ") + usage);
         return kExitUsage;
     }
     const auto image = LoadImageFile(parser.positionalArguments().at(0));
-    if (!image)
-        return kExitFailure;
+    if (!image) return kExitFailure;
     return WriteRaw(parser.value(output), image->ToByteArray()) ? kExitOk : kExitFailure;
 }
 

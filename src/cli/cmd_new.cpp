@@ -6,19 +6,17 @@ namespace velor::cli {
 
 namespace {
 // "144-146" and friends: one of the four band models.
-std::optional<BandModel> ParseBand(const QString &text)
-{
+std::optional<BandModel> ParseBand(const QString &text) {
     for (const BandModel &m : kBandModels)
-        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper))
-            return m;
+        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper)) return m;
     return std::nullopt;
 }
 } // namespace
 
-int RunNew(const QStringList &args)
-{
+int RunNew(const QStringList &args) {
     QCommandLineParser parser;
-    const QCommandLineOption bandA(QStringLiteral("band-a"), QStringLiteral("Band A range: 144-146, 136-174, 430-440 or 400-480."),
+    const QCommandLineOption bandA(QStringLiteral("band-a"),
+                                   QStringLiteral("Band A range: 144-146, 136-174, 430-440 or 400-480."),
                                    QStringLiteral("R"), QStringLiteral("144-146"));
     const QCommandLineOption bandB(QStringLiteral("band-b"), QStringLiteral("Band B range (as band A)."),
                                    QStringLiteral("R"), QStringLiteral("144-146"));
@@ -26,8 +24,7 @@ int RunNew(const QStringList &args)
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
     parser.addOptions({bandA, bandB, output});
     const QString usage = QStringLiteral("velor-t3-cli new [--band-a R] [--band-b R] -o FILE");
-    if (auto exit = Parse(parser, args, usage, 0))
-        return *exit;
+    if (auto exit = Parse(parser, args, usage, 0)) return *exit;
     if (!parser.isSet(output)) {
         Err(QStringLiteral("usage: ") + usage);
         return kExitUsage;

@@ -15,16 +15,17 @@ namespace velor::cli {
 namespace {
 
 struct RadioOptions {
-    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("Serial device: a path (/dev/ttyUSB0) or a name (ttyUSB0)."),
+    QCommandLineOption port{QStringLiteral("port"),
+                            QStringLiteral("Serial device: a path (/dev/ttyUSB0) or a name (ttyUSB0)."),
                             QStringLiteral("DEVICE")};
-    QCommandLineOption retries{QStringLiteral("retries"),
-                               QStringLiteral("Answer 'Retry or Cancel?' with Retry N times, then Cancel (default 2)."),
-                               QStringLiteral("N"), QStringLiteral("2")};
+    QCommandLineOption retries{
+        QStringLiteral("retries"),
+        QStringLiteral("Answer 'Retry or Cancel?' with Retry N times, then Cancel (default 2)."),
+        QStringLiteral("N"), QStringLiteral("2")};
 };
 
 // Runs one transfer to its end; prints progress on a terminal and the failure on stderr.
-bool RunTransfer(CloneTransfer &engine, int retries)
-{
+bool RunTransfer(CloneTransfer &engine, int retries) {
     HeadlessTransfer session(engine, retries);
     const bool terminal = isatty(fileno(stderr));
     QObject::connect(&session, &HeadlessTransfer::progress, [terminal](const QString &line) {
@@ -40,10 +41,8 @@ bool RunTransfer(CloneTransfer &engine, int retries)
         loop.quit();
     });
     session.Start();
-    if (session.Running())
-        loop.exec();
-    if (terminal)
-        std::fputs("\n", stderr);
+    if (session.Running()) loop.exec();
+    if (terminal) std::fputs("\n", stderr);
     if (!ok)
         Err(session.FailureText.isEmpty() ? QStringLiteral("Check Connection.") : session.FailureText);
     else if (!session.Messages.isEmpty())
@@ -51,27 +50,23 @@ bool RunTransfer(CloneTransfer &engine, int retries)
     return ok;
 }
 
-std::optional<int> ParseRetries(const QString &text)
-{
+std::optional<int> ParseRetries(const QString &text) {
     bool ok = false;
     const int n = text.toInt(&ok);
-    if (!ok || n < 0 || n > 1000)
-        return std::nullopt;
+    if (!ok || n < 0 || n > 1000) return std::nullopt;
     return n;
 }
 
 } // namespace
 
-int RunRead(const QStringList &args)
-{
+int RunRead(const QStringList &args) {
     QCommandLineParser parser;
     RadioOptions opt;
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Data file to write."),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Data file to write."), QStringLiteral("FILE"));
     parser.addOptions({opt.port, opt.retries, output});
     const QString usage = QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N]");
-    if (auto exit = Parse(parser, args, usage, 0))
-        return *exit;
+    if (auto exit = Parse(parser, args, usage, 0)) return *exit;
     const auto retries = ParseRetries(parser.value(opt.retries));
     if (!parser.isSet(opt.port) || !parser.isSet(output) || !retries) {
         Err(QStringLiteral("usage: ") + usage);
@@ -86,8 +81,7 @@ int RunRead(const QStringList &args)
     engine.DataStep = 0;
     engine.ExitStep = 252;
     engine.ShowPrg = true;
-    if (!RunTransfer(engine, *retries))
-        return kExitFailure;
+    if (!RunTransfer(engine, *retries)) return kExitFailure;
     // As after a read in the program: our tone tables replace the radio's, the limits come from the image.
     WriteToneTables(plug.image);
     TakeSnapshot(plug);
@@ -95,23 +89,21 @@ int RunRead(const QStringList &args)
     return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
 }
 
-int RunWrite(const QStringList &args)
-{
+int RunWrite(const QStringList &args) {
     QCommandLineParser parser;
     RadioOptions opt;
     parser.addOptions({opt.port, opt.retries});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat) to write to the radio."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Data file (*.dat) to write to the radio."));
     const QString usage = QStringLiteral("velor-t3-cli write --port DEVICE FILE [--retries N]");
-    if (auto exit = Parse(parser, args, usage, 1))
-        return *exit;
+    if (auto exit = Parse(parser, args, usage, 1)) return *exit;
     const auto retries = ParseRetries(parser.value(opt.retries));
     if (!parser.isSet(opt.port) || !retries) {
         Err(QStringLiteral("usage: ") + usage);
         return kExitUsage;
     }
     auto image = LoadImageFile(parser.positionalArguments().at(0));
-    if (!image)
-        return kExitFailure;
+    if (!image) return kExitFailure;
     QSerialPortLink link;
     CloneTransfer engine(*image, link);
     engine.Device = DeviceFromArgument(parser.value(opt.port));

@@ -22,8 +22,7 @@ const char *kUsage = "usage: velor-t3-cli COMMAND [options]\n"
                      "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
 }
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zentar"));
     QCoreApplication::setApplicationName(QStringLiteral("VELOR-T3"));
@@ -33,7 +32,8 @@ int main(int argc, char *argv[])
         return kExitUsage;
     }
     const QString command = args.at(1);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
         Out(QString::fromLatin1(kUsage));
         return kExitOk;
     }

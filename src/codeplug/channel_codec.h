@@ -10,9 +10,9 @@
 namespace velor {
 
 constexpr int kChannelCount = 128;
-constexpr int kNameBase = 0x0800;    // 8 bytes per channel
-constexpr int kInUseMap = 0x0C20;    // one bit per channel
-constexpr int kScanAddMap = 0x0C30;  // one bit per channel
+constexpr int kNameBase = 0x0800;   // 8 bytes per channel
+constexpr int kInUseMap = 0x0C20;   // one bit per channel
+constexpr int kScanAddMap = 0x0C30; // one bit per channel
 constexpr int kRecordVfoA = 193;
 constexpr int kRecordVfoB = 194;
 constexpr int kRecordCall = 208;
@@ -72,16 +72,16 @@ void SetRecordBits(MemoryImage &image, int n, Bits field, int value);
 
 // Display texts of the flag fields, indexed by stored value.
 namespace flag {
-QStringList Power(int language);       // 0 Low, 1 High
-QStringList Bandwidth(int language);   // 0 Narrow, 1 Wide
-QStringList Bcl(int language);         // 0 Off, 1 Carrier, 2 QT/DQT, 3 Off
-QStringList PttId(int language);       // 0 Off, 1 BOT, 2 EOT, 3 BOTH
-QStringList OnOff(int language);       // 0 Off, 1 On
-QStringList OptSignal(int language);   // 0 None, 1 DTMF, 2 5-Tone, 3 MSK
-QStringList YesNo(int language);       // 0 No, 1 Yes
-QStringList Option(int language);      // 0 Off, 1 Compand, 2 Scramble, 3 Off
-QStringList Direction(int language);   // 0 Off, 1 Plus, 2 Minus, 3 Off
-QStringList ScramblerNo();             // "1".."8"
+QStringList Power(int language);     // 0 Low, 1 High
+QStringList Bandwidth(int language); // 0 Narrow, 1 Wide
+QStringList Bcl(int language);       // 0 Off, 1 Carrier, 2 QT/DQT, 3 Off
+QStringList PttId(int language);     // 0 Off, 1 BOT, 2 EOT, 3 BOTH
+QStringList OnOff(int language);     // 0 Off, 1 On
+QStringList OptSignal(int language); // 0 None, 1 DTMF, 2 5-Tone, 3 MSK
+QStringList YesNo(int language);     // 0 No, 1 Yes
+QStringList Option(int language);    // 0 Off, 1 Compand, 2 Scramble, 3 Off
+QStringList Direction(int language); // 0 Off, 1 Plus, 2 Minus, 3 Off
+QStringList ScramblerNo();           // "1".."8"
 } // namespace flag
 
 } // namespace velor

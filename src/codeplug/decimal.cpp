@@ -9,26 +9,24 @@ constexpr int kMaxScale = 9;
 // Values beyond this many whole units are far outside every band; saturating keeps them ordered.
 constexpr __int128 kWholeCap = 10'000'000'000LL;
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 } // namespace
 
-__int128 Pow10(int exponent)
-{
+__int128 Pow10(int exponent) {
     __int128 p = 1;
     for (int i = 0; i < exponent; ++i)
         p *= 10;
     return p;
 }
 
-__int128 RoundDiv(__int128 p, __int128 q)
-{
-    if (p >= 0)
-        return (2 * p + q) / (2 * q);
+__int128 RoundDiv(__int128 p, __int128 q) {
+    if (p >= 0) return (2 * p + q) / (2 * q);
     return -((-2 * p + q) / (2 * q));
 }
 
-Decimal ReadNumber(QStringView text)
-{
+Decimal ReadNumber(QStringView text) {
     Decimal d;
     if (text.contains(QLatin1Char('.'))) {
         qsizetype i = 0;
@@ -54,25 +52,21 @@ Decimal ReadNumber(QStringView text)
         return d;
     }
     const QStringView trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return d;
+    if (trimmed.isEmpty()) return d;
     __int128 whole = 0;
     for (QChar c : trimmed) {
-        if (!IsDigit(c))
-            return Decimal{};
+        if (!IsDigit(c)) return Decimal{};
         whole = std::min(kWholeCap, whole * 10 + (c.unicode() - '0'));
     }
     d.num = whole;
     return d;
 }
 
-QString FormatUnits(int64_t units)
-{
+QString FormatUnits(int64_t units) {
     return QStringLiteral("%1.%2").arg(units / 100000).arg(units % 100000, 5, 10, QLatin1Char('0'));
 }
 
-QString FormatTenths(int64_t tenths)
-{
+QString FormatTenths(int64_t tenths) {
     return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
 }
 

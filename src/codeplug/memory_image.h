@@ -13,9 +13,9 @@ constexpr int kRowSize = 16;
 constexpr uint8_t kErased = 0xFF;
 
 // Addresses of the model row.
-constexpr int kModelId = 0x0C40;      // 6 ASCII characters
-constexpr int kModelKeep = 0x0C46;    // kept by NewImage from the image it replaces
-constexpr int kBandLimits = 0x0C48;   // band A lower/upper, band B lower/upper, 2 bytes each
+constexpr int kModelId = 0x0C40;    // 6 ASCII characters
+constexpr int kModelKeep = 0x0C46;  // kept by NewImage from the image it replaces
+constexpr int kBandLimits = 0x0C48; // band A lower/upper, band B lower/upper, 2 bytes each
 constexpr const char *kModelName = "ZT-K47";
 
 // The radio's whole configuration: 256 rows of 16 bytes, address = row * 16 + column.
@@ -49,8 +49,7 @@ struct Bits {
 
     constexpr uint8_t Mask() const { return static_cast<uint8_t>(((1u << width) - 1u) << shift); }
     int Get(const MemoryImage &image) const { return (image[addr] & Mask()) >> shift; }
-    void Set(MemoryImage &image, int value) const
-    {
+    void Set(MemoryImage &image, int value) const {
         image[addr] = static_cast<uint8_t>((image[addr] & ~Mask()) | ((value << shift) & Mask()));
     }
     Bits At(int base) const { return Bits{base + addr, shift, width}; }

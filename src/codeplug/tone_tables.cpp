@@ -26,14 +26,12 @@ const std::array<int, 83> kDcsTableCodes = [] {
         bool missing = false;
         for (int m : kMissing)
             missing = missing || m == code;
-        if (!missing)
-            table.at(n++) = code;
+        if (!missing) table.at(n++) = code;
     }
     return table;
 }();
 
-QStringList ToneNames(int language)
-{
+QStringList ToneNames(int language) {
     QStringList names;
     names.reserve(261);
     names << NoneText(language);
@@ -46,11 +44,12 @@ QStringList ToneNames(int language)
 }
 
 namespace {
-uint8_t Bcd(int twoDigits) { return static_cast<uint8_t>((twoDigits / 10) * 16 + twoDigits % 10); }
+uint8_t Bcd(int twoDigits) {
+    return static_cast<uint8_t>((twoDigits / 10) * 16 + twoDigits % 10);
+}
 } // namespace
 
-void WriteToneTables(MemoryImage &image)
-{
+void WriteToneTables(MemoryImage &image) {
     for (size_t i = 0; i < kCtcssTones.size(); ++i) {
         const int tenths = kCtcssTones[i];
         image.Write(kCtcssTable + 2 * static_cast<int>(i), {Bcd(tenths / 100), Bcd(tenths % 100)});

@@ -8,16 +8,14 @@
 
 namespace velor {
 
-QByteArray PlainDataFile(const MemoryImage &image)
-{
+QByteArray PlainDataFile(const MemoryImage &image) {
     QByteArray plain(kSignature);
     plain.append(10, static_cast<char>(0xFF));
     plain.append(image.ToByteArray());
     return plain;
 }
 
-LoadResult DecodeDataFile(QByteArray bytes)
-{
+LoadResult DecodeDataFile(QByteArray bytes) {
     LoadResult result;
     if (bytes.isEmpty()) {
         result.outcome = LoadOutcome::Empty;
@@ -40,8 +38,7 @@ LoadResult DecodeDataFile(QByteArray bytes)
     return result;
 }
 
-LoadResult LoadDataFile(const QString &path)
-{
+LoadResult LoadDataFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         LoadResult result;
@@ -65,15 +62,13 @@ LoadResult LoadDataFile(const QString &path)
     return DecodeDataFile(bytes);
 }
 
-QByteArray EncodeDataFile(const MemoryImage &image)
-{
+QByteArray EncodeDataFile(const MemoryImage &image) {
     QByteArray data = PlainDataFile(image);
     EncodeData(data);
     return data;
 }
 
-SaveResult WriteFileAtomically(const QString &path, const QByteArray &content)
-{
+SaveResult WriteFileAtomically(const QString &path, const QByteArray &content) {
     SaveResult result;
     QSaveFile file(path);
     // Never fall back to writing the target in place: a failed save must leave the old file whole.
@@ -95,13 +90,11 @@ SaveResult WriteFileAtomically(const QString &path, const QByteArray &content)
     return result;
 }
 
-SaveResult SaveDataFile(const QString &path, const MemoryImage &image)
-{
+SaveResult SaveDataFile(const QString &path, const MemoryImage &image) {
     return WriteFileAtomically(path, EncodeDataFile(image));
 }
 
-QString LoadMessage(LoadOutcome outcome, int language)
-{
+QString LoadMessage(LoadOutcome outcome, int language) {
     switch (outcome) {
     case LoadOutcome::InvalidType:
     case LoadOutcome::BadSignature:
@@ -116,8 +109,7 @@ QString LoadMessage(LoadOutcome outcome, int language)
     return QString();
 }
 
-QString LoadMessageTitle(LoadOutcome outcome)
-{
+QString LoadMessageTitle(LoadOutcome outcome) {
     return outcome == LoadOutcome::InvalidType ? QStringLiteral("Error") : QStringLiteral("VELOR-T3");
 }
 

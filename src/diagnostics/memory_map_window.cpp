@@ -21,20 +21,23 @@ namespace velor {
 namespace {
 constexpr int kRows = kImageSize / kRowSize;
 
-QChar HexKey(QChar c) { return HexDigitKey(c); }
+QChar HexKey(QChar c) {
+    return HexDigitKey(c);
+}
 
-QString Hex(int value, int digits) { return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper(); }
+QString Hex(int value, int digits) {
+    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+}
 
 // A hexadecimal digit as the map reads it back: above "9" its code - 55, otherwise its code - 48.
-int DigitValue(QChar c)
-{
+int DigitValue(QChar c) {
     const int code = c.unicode();
     return code > '9' ? code - 55 : code - 48;
 }
 } // namespace
 
-frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
+    : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frmMemoryMap"));
     SetFixedDialogFlags(this);
     setWindowTitle(QStringLiteral("Memory Map"));
@@ -56,8 +59,10 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent) : QDialo
     msgMemory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgMemory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Wide enough for every column, high enough for the header and sixteen rows.
-    msgMemory->setFixedSize(2 * column + kRowSize * column + msgMemory->verticalScrollBar()->sizeHint().width() + 4,
-                            msgMemory->horizontalHeader()->sizeHint().height() + 16 * msgMemory->verticalHeader()->defaultSectionSize() + 7);
+    msgMemory->setFixedSize(2 * column + kRowSize * column +
+                                msgMemory->verticalScrollBar()->sizeHint().width() + 4,
+                            msgMemory->horizontalHeader()->sizeHint().height() +
+                                16 * msgMemory->verticalHeader()->defaultSectionSize() + 7);
     const MemoryImage &image = state.image();
     msgMemory->setUpdatesEnabled(false);
     for (int r = 0; r < kRows; ++r) {
@@ -86,8 +91,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent) : QDialo
         editing->GetGrid().SetTextMatrix(row, col, value);
     };
     editing->nextCell = [](int row, int col, EnterMove) -> std::pair<int, int> {
-        if (col < kRowSize)
-            return {row, col + 1};
+        if (col < kRowSize) return {row, col + 1};
         return row < kRows ? std::make_pair(row + 1, 1) : std::make_pair(row, col); // the last byte stays
     };
 
@@ -106,8 +110,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent) : QDialo
         LblValue->setText(ok ? QString::number(value) : QString()); // nothing to show while empty
     });
     connect(msgMemory, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        if (row >= 0 && col >= 0)
-            TxtAddr->setText(Hex(row, 3) + Hex(col, 1));
+        if (row >= 0 && col >= 0) TxtAddr->setText(Hex(row, 3) + Hex(col, 1));
     });
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
@@ -137,8 +140,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent) : QDialo
     TxtAddr->setText(QStringLiteral("0000"));
 }
 
-bool frmMemoryMap::eventFilter(QObject *watched, QEvent *event)
-{
+bool frmMemoryMap::eventFilter(QObject *watched, QEvent *event) {
     if (watched == TxtAddr) {
         if (event->type() == QEvent::FocusIn) {
             rememberedAddress = TxtAddr->text();
@@ -155,15 +157,12 @@ bool frmMemoryMap::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmMemoryMap::ApplyAddress()
-{
+void frmMemoryMap::ApplyAddress() {
     QString address = TxtAddr->text().rightJustified(4, QLatin1Char('0'));
     bool ok = false;
-    if (int(address.toUInt(&ok, 16)) > kImageSize - 1 || !ok)
-        address = Hex(kImageSize - 1, 4);
+    if (int(address.toUInt(&ok, 16)) > kImageSize - 1 || !ok) address = Hex(kImageSize - 1, 4);
     TxtAddr->setText(address);
-    if (address == rememberedAddress)
-        return;
+    if (address == rememberedAddress) return;
     rememberedAddress = address;
     const int value = int(address.toUInt(nullptr, 16));
     const int row = value / kRowSize + 1, col = value % kRowSize + 1;
@@ -174,15 +173,15 @@ void frmMemoryMap::ApplyAddress()
     TxtAddr->setText(address);
 }
 
-void frmMemoryMap::Save()
-{
+void frmMemoryMap::Save() {
     editing->CommitOpen();
     MemoryImage &image = state.image();
     Grid &grid = editing->GetGrid();
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kRowSize; ++c) {
             const QString cell = grid.TextMatrix(r + 1, c + 1).rightJustified(2, QLatin1Char('F'));
-            image[r * kRowSize + c] = static_cast<uint8_t>((DigitValue(cell[0]) * 16 + DigitValue(cell[1])) & 0xFF);
+            image[r * kRowSize + c] =
+                static_cast<uint8_t>((DigitValue(cell[0]) * 16 + DigitValue(cell[1])) & 0xFF);
         }
     }
 }

@@ -9,16 +9,14 @@ namespace {
 constexpr int kBlockBytes = 64;
 constexpr qsizetype kReceiveKeep = 64 * 1024; // only the last bytes of a reply count
 
-void SingleShot(QTimer &timer)
-{
+void SingleShot(QTimer &timer) {
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
 }
 } // namespace
 
 CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, QObject *parent)
-    : QObject(parent), image(image), link(link)
-{
+    : QObject(parent), image(image), link(link) {
     for (QTimer *t : {&tmrSend, &tmrOvertime, &replyWindow, &quiet})
         SingleShot(*t);
     connect(&tmrSend, &QTimer::timeout, this, &CloneTransfer::OnSendTimer);
@@ -30,29 +28,36 @@ CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, QObject *pare
 
 CloneTransfer::~CloneTransfer() = default;
 
-QByteArray CloneTransfer::HandshakeFrame() { return QByteArray("GONLINE"); }
+QByteArray CloneTransfer::HandshakeFrame() {
+    return QByteArray("GONLINE");
+}
 
-QByteArray CloneTransfer::ReadFrame(int block)
-{
+QByteArray CloneTransfer::ReadFrame(int block) {
     const int address = block * kRowSize;
     QByteArray f;
-    f.append('R').append(static_cast<char>(address >> 8)).append(static_cast<char>(address & 0xFF)).append('\x40');
+    f.append('R')
+        .append(static_cast<char>(address >> 8))
+        .append(static_cast<char>(address & 0xFF))
+        .append('\x40');
     return f;
 }
 
-QByteArray CloneTransfer::WriteFrame(const MemoryImage &image, int block)
-{
+QByteArray CloneTransfer::WriteFrame(const MemoryImage &image, int block) {
     const int address = block * kRowSize;
     QByteArray f;
-    f.append('W').append(static_cast<char>(address >> 8)).append(static_cast<char>(address & 0xFF)).append('\x40');
+    f.append('W')
+        .append(static_cast<char>(address >> 8))
+        .append(static_cast<char>(address & 0xFF))
+        .append('\x40');
     f.append(image.Slice(address, kBlockBytes));
     return f;
 }
 
-QString CloneTransfer::StatusText() const { return GetText(Language, TransferDirection == 0 ? 1652 : 1653); }
+QString CloneTransfer::StatusText() const {
+    return GetText(Language, TransferDirection == 0 ? 1652 : 1653);
+}
 
-void CloneTransfer::TransferDatas()
-{
+void CloneTransfer::TransferDatas() {
     tmrSend.stop();
     tmrOvertime.stop();
     replyWindow.stop();
@@ -67,19 +72,16 @@ void CloneTransfer::TransferDatas()
     link.SetThreshold(0);
     link.ClearReceive();
     link.ClearSend();
-    if (TransferDirection == 0 && !ReadCommitted)
-        staged = image;
+    if (TransferDirection == 0 && !ReadCommitted) staged = image;
     Finished = false;
     Failed = false;
     CompletedOk = false;
     SavedStep = CurrentStep = kHandshakeStep;
-    if (statusLine.isEmpty())
-        SetStatus();
+    if (statusLine.isEmpty()) SetStatus();
     tmrSend.start(1);
 }
 
-void CloneTransfer::OnSendTimer()
-{
+void CloneTransfer::OnSendTimer() {
     tmrSend.stop();
     link.ClearSend();
     QByteArray frame;
@@ -114,22 +116,19 @@ void CloneTransfer::OnSendTimer()
     }
 }
 
-int CloneTransfer::NeededBytes() const
-{
+int CloneTransfer::NeededBytes() const {
     // A cable that echoes what it sends returns the frame first; the reply follows it.
     const bool echo = received.size() >= sentFrame.size() && received.startsWith(sentFrame);
     return ExpectedLength + (echo ? int(sentFrame.size()) : 0);
 }
 
-void CloneTransfer::OnDataReceived()
-{
+void CloneTransfer::OnDataReceived() {
     if (Failed || Finished || ExpectedLength == 0) {
         link.ReadAll(); // late bytes of an abandoned step
         return;
     }
     received.append(link.ReadAll());
-    if (received.size() > kReceiveKeep)
-        received.remove(0, received.size() - kReceiveKeep);
+    if (received.size() > kReceiveKeep) received.remove(0, received.size() - kReceiveKeep);
     if (!replyStarted) {
         replyStarted = true;
         tmrOvertime.stop();
@@ -143,8 +142,7 @@ void CloneTransfer::OnDataReceived()
         quiet.stop();
 }
 
-void CloneTransfer::OnReplyWindow()
-{
+void CloneTransfer::OnReplyWindow() {
     // The whole-reply window is over: take what is there, or fail.
     if (received.size() >= ExpectedLength)
         TakeReply();
@@ -152,20 +150,17 @@ void CloneTransfer::OnReplyWindow()
         FailurePath();
 }
 
-void CloneTransfer::TakeReply()
-{
+void CloneTransfer::TakeReply() {
     quiet.stop();
     replyWindow.stop();
-    if (Failed || Finished || ExpectedLength == 0 || received.size() < ExpectedLength)
-        return;
+    if (Failed || Finished || ExpectedLength == 0 || received.size() < ExpectedLength) return;
     link.SetThreshold(0);
     const QByteArray reply = received.right(ExpectedLength);
     received.clear();
     ActOnReply(reply);
 }
 
-void CloneTransfer::ActOnReply(const QByteArray &reply)
-{
+void CloneTransfer::ActOnReply(const QByteArray &reply) {
     if (CurrentStep == kHandshakeStep) {
         if (TransferDirection == 1) {
             for (int i = 0; i < 6; ++i) {
@@ -190,8 +185,7 @@ void CloneTransfer::ActOnReply(const QByteArray &reply)
     tmrSend.start(1);
 }
 
-void CloneTransfer::Advance()
-{
+void CloneTransfer::Advance() {
     if (SavedStep == ExitStep) {
         SavedStep = kEndStep;
         if (TransferDirection == 0) {
@@ -206,8 +200,7 @@ void CloneTransfer::Advance()
     CurrentStep = SavedStep;
 }
 
-void CloneTransfer::SetStatus()
-{
+void CloneTransfer::SetStatus() {
     QString line = StatusText();
     if (ShowPrg && CurrentStep >= DataStep) {
         if (CurrentStep == kEndStep) {
@@ -215,7 +208,8 @@ void CloneTransfer::SetStatus()
         } else {
             const int span = ExitStep - DataStep;
             const int hundredths = span > 0 ? ((CurrentStep - DataStep) * 20000 / span + 1) / 2 : 0;
-            ProgressText = QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+            ProgressText =
+                QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
         }
         line += QStringLiteral("   ") + ProgressText;
     }
@@ -223,8 +217,7 @@ void CloneTransfer::SetStatus()
     emit statusChanged(line);
 }
 
-void CloneTransfer::FailurePath()
-{
+void CloneTransfer::FailurePath() {
     quiet.stop();
     replyWindow.stop();
     link.SetThreshold(0);
@@ -232,8 +225,7 @@ void CloneTransfer::FailurePath()
     tmrOvertime.start(1);
 }
 
-void CloneTransfer::OnOvertime()
-{
+void CloneTransfer::OnOvertime() {
     tmrOvertime.stop();
     if (HandshakeRetries < 2 && CurrentStep == kHandshakeStep) {
         ++HandshakeRetries;
@@ -252,22 +244,19 @@ void CloneTransfer::OnOvertime()
     emit retryRequested();
 }
 
-void CloneTransfer::AnswerRetry(bool retry)
-{
+void CloneTransfer::AnswerRetry(bool retry) {
     if (retry)
         TransferDatas();
     else
         emit closeRequested();
 }
 
-bool CloneTransfer::RequestClose()
-{
+bool CloneTransfer::RequestClose() {
     const bool allowed = CompletedOk;
     tmrSend.stop();
     quiet.stop();
     replyWindow.stop();
-    if (!link.IsOpen() && !Device.isEmpty())
-        link.Open(Device);
+    if (!link.IsOpen() && !Device.isEmpty()) link.Open(Device);
     link.Send(QByteArray("E"));
     link.SetThreshold(0);
     Finished = true;
@@ -275,8 +264,7 @@ bool CloneTransfer::RequestClose()
     return allowed;
 }
 
-void CloneTransfer::Shutdown()
-{
+void CloneTransfer::Shutdown() {
     tmrSend.stop();
     tmrOvertime.stop();
     replyWindow.stop();

@@ -34,7 +34,7 @@ public:
     int DataStep = 0;          // first block (image row, multiple of 4)
     int ExitStep = 252;        // last block
     bool ShowPrg = true;
-    QString Device;            // serial device the transfer uses
+    QString Device; // serial device the transfer uses
     int Language = 0;
 
     // Starts, or starts again, the transfer from the handshake.

@@ -13,8 +13,7 @@
 namespace velor {
 
 frmClone::frmClone(ProgramState &state, QWidget *starter)
-    : QDialog(starter, Qt::Dialog | Qt::FramelessWindowHint), state(state), starter(starter)
-{
+    : QDialog(starter, Qt::Dialog | Qt::FramelessWindowHint), state(state), starter(starter) {
     setObjectName(QStringLiteral("frmClone"));
     setModal(true);
     link = new QSerialPortLink(this);
@@ -32,7 +31,8 @@ frmClone::frmClone(ProgramState &state, QWidget *starter)
     big.setBold(true);
     status->setFont(big);
     status->setAlignment(Qt::AlignCenter);
-    status->setMinimumWidth(QFontMetrics(big).horizontalAdvance(engine->StatusText() + QStringLiteral("   100.00%")) + 60);
+    status->setMinimumWidth(
+        QFontMetrics(big).horizontalAdvance(engine->StatusText() + QStringLiteral("   100.00%")) + 60);
     auto *inner = new QVBoxLayout(frame);
     inner->setContentsMargins(24, 22, 24, 22);
     inner->addWidget(status);
@@ -41,40 +41,40 @@ frmClone::frmClone(ProgramState &state, QWidget *starter)
     outer->addWidget(frame);
 
     connect(engine, &CloneTransfer::statusChanged, status, &QLabel::setText);
-    connect(engine, &CloneTransfer::message, this, [this](const QString &text, const QString &title, MessageIcon icon) {
-        const AskIcon ask = icon == MessageIcon::Information ? AskIcon::Information
-                            : icon == MessageIcon::Warning   ? AskIcon::Warning
-                                                             : AskIcon::Error;
-        Ask(this->state, isVisible() ? static_cast<QWidget *>(this) : this->starter, text, title, ask);
-    });
+    connect(engine, &CloneTransfer::message, this,
+            [this](const QString &text, const QString &title, MessageIcon icon) {
+                const AskIcon ask = icon == MessageIcon::Information ? AskIcon::Information
+                                    : icon == MessageIcon::Warning   ? AskIcon::Warning
+                                                                     : AskIcon::Error;
+                Ask(this->state, isVisible() ? static_cast<QWidget *>(this) : this->starter, text, title,
+                    ask);
+            });
     connect(engine, &CloneTransfer::retryRequested, this, [this] {
-        const int answer = Ask(this->state, this, GetText(this->state.CurrentLanguage, 1607), QStringLiteral("VELOR-T3"),
-                               AskIcon::Error, button::Retry | button::Cancel);
+        const int answer = Ask(this->state, this, GetText(this->state.CurrentLanguage, 1607),
+                               QStringLiteral("VELOR-T3"), AskIcon::Error, button::Retry | button::Cancel);
         engine->AnswerRetry(answer == button::Retry);
     });
     connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
         Ask(this->state, this->starter, description, QStringLiteral("VELOR-T3"), AskIcon::Warning);
         done = true;
         engine->Shutdown();
-        if (isVisible())
-            QDialog::done(QDialog::Rejected);
+        if (isVisible()) QDialog::done(QDialog::Rejected);
     });
     connect(engine, &CloneTransfer::closeRequested, this, &QWidget::close);
 }
 
-frmClone::~frmClone() { engine->Shutdown(); }
+frmClone::~frmClone() {
+    engine->Shutdown();
+}
 
-QString frmClone::DeviceFor(const ProgramState &state)
-{
-    if (!state.PortOverride.isEmpty())
-        return DeviceFromArgument(state.PortOverride);
+QString frmClone::DeviceFor(const ProgramState &state) {
+    if (!state.PortOverride.isEmpty()) return DeviceFromArgument(state.PortOverride);
     const QString device = DeviceForPort(state.ComPortNumber, PortDevices());
     // A COM number with no device behind it: the open fails and reports it.
     return device.isEmpty() ? QStringLiteral("COM%1").arg(state.ComPortNumber) : device;
 }
 
-void frmClone::Run()
-{
+void frmClone::Run() {
     engine->DataStep = DataStep;
     engine->ExitStep = ExitStep;
     engine->ShowPrg = ShowPrg;
@@ -83,16 +83,18 @@ void frmClone::Run()
     adjustSize();
     CentreOver(this, starter);
     engine->TransferDatas();
-    if (done)
-        return; // the port could not be opened: no transfer runs and the window does not stay
+    if (done) return; // the port could not be opened: no transfer runs and the window does not stay
     exec();
 }
 
-bool frmClone::ReadCommitted() const { return engine->ReadCommitted; }
-bool frmClone::TransferComplete() const { return engine->TransferComplete; }
+bool frmClone::ReadCommitted() const {
+    return engine->ReadCommitted;
+}
+bool frmClone::TransferComplete() const {
+    return engine->TransferComplete;
+}
 
-void frmClone::closeEvent(QCloseEvent *event)
-{
+void frmClone::closeEvent(QCloseEvent *event) {
     if (done) {
         event->accept();
         return;
@@ -107,6 +109,8 @@ void frmClone::closeEvent(QCloseEvent *event)
     QDialog::done(QDialog::Accepted);
 }
 
-void frmClone::reject() { close(); }
+void frmClone::reject() {
+    close();
+}
 
 } // namespace velor

@@ -5,14 +5,13 @@
 namespace velor {
 
 HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *parent)
-    : QObject(parent), engine(engine), retries(retries)
-{
+    : QObject(parent), engine(engine), retries(retries) {
     connect(&engine, &CloneTransfer::statusChanged, this, &HeadlessTransfer::progress);
-    connect(&engine, &CloneTransfer::message, this, [this](const QString &text, const QString &, MessageIcon icon) {
-        Messages << text;
-        if (icon != MessageIcon::Information)
-            FailureText = text;
-    });
+    connect(&engine, &CloneTransfer::message, this,
+            [this](const QString &text, const QString &, MessageIcon icon) {
+                Messages << text;
+                if (icon != MessageIcon::Information) FailureText = text;
+            });
     connect(&engine, &CloneTransfer::retryRequested, this, [this] {
         if (RetriesUsed < this->retries) {
             ++RetriesUsed;
@@ -32,22 +31,19 @@ HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *
     connect(&engine, &CloneTransfer::closeRequested, this, &HeadlessTransfer::Close);
 }
 
-void HeadlessTransfer::Start()
-{
+void HeadlessTransfer::Start() {
     running = true;
     FailureText.clear();
     engine.TransferDatas();
 }
 
-void HeadlessTransfer::Close()
-{
+void HeadlessTransfer::Close() {
     if (!running || !engine.RequestClose())
         return; // refused: the engine asks again once the end command has gone out
     engine.Shutdown();
     running = false;
     const bool ok = engine.TransferComplete && (engine.TransferDirection == 1 || engine.ReadCommitted);
-    if (ok)
-        FailureText.clear();
+    if (ok) FailureText.clear();
     emit finished(ok);
 }
 

@@ -12,8 +12,7 @@
 
 namespace velor {
 
-frmComPort::frmComPort(ProgramState &state, QWidget *parent) : QDialog(parent), state(state)
-{
+frmComPort::frmComPort(ProgramState &state, QWidget *parent) : QDialog(parent), state(state) {
     setObjectName(QStringLiteral("frmComPort"));
     SetFixedDialogFlags(this);
     const int lang = state.CurrentLanguage;
@@ -28,10 +27,11 @@ frmComPort::frmComPort(ProgramState &state, QWidget *parent) : QDialog(parent), 
         option->setObjectName(QStringLiteral("OptComPort(%1)").arg(i));
         // Which device each number stands for on this machine.
         const QString device = state.PortOverride.isEmpty() ? DeviceForPort(i + 1, devices) : QString();
-        option->setToolTip(!state.PortOverride.isEmpty()
-                               ? Tr(lang, "Overridden by --port %1", "已由 --port %1 指定").arg(state.PortOverride)
-                           : device.isEmpty() ? Tr(lang, "No serial port on this machine", "本机无此串口")
-                                              : device);
+        option->setToolTip(
+            !state.PortOverride.isEmpty()
+                ? Tr(lang, "Overridden by --port %1", "已由 --port %1 指定").arg(state.PortOverride)
+            : device.isEmpty() ? Tr(lang, "No serial port on this machine", "本机无此串口")
+                               : device);
         grid->addWidget(option, i / 4, i % 4);
         OptComPort[size_t(i)] = option;
     }
@@ -56,8 +56,7 @@ frmComPort::frmComPort(ProgramState &state, QWidget *parent) : QDialog(parent), 
     connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmComPort::Confirm()
-{
+void frmComPort::Confirm() {
     for (int i = 0; i < 20; ++i) {
         if (OptComPort[size_t(i)]->isChecked()) {
             state.ComPortNumber = i + 1;

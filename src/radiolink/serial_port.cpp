@@ -4,11 +4,9 @@
 
 namespace velor {
 
-QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new QSerialPort(this))
-{
+QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new QSerialPort(this)) {
     connect(port, &QSerialPort::readyRead, this, [this] {
-        if (receiveThreshold > 0)
-            emit dataReceived();
+        if (receiveThreshold > 0) emit dataReceived();
     });
     connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         if (error == QSerialPort::ResourceError && port->isOpen()) {
@@ -19,10 +17,11 @@ QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new
     });
 }
 
-QSerialPortLink::~QSerialPortLink() { Close(); }
+QSerialPortLink::~QSerialPortLink() {
+    Close();
+}
 
-bool QSerialPortLink::Open(const QString &device)
-{
+bool QSerialPortLink::Open(const QString &device) {
     Close();
     port->setPortName(device);
     port->setBaudRate(QSerialPort::Baud115200);
@@ -40,40 +39,40 @@ bool QSerialPortLink::Open(const QString &device)
     return true;
 }
 
-void QSerialPortLink::Close()
-{
-    if (!port->isOpen())
-        return;
+void QSerialPortLink::Close() {
+    if (!port->isOpen()) return;
     port->flush(); // the last "E" must reach the radio before the port closes
     port->close();
 }
 
-bool QSerialPortLink::IsOpen() const { return port->isOpen(); }
+bool QSerialPortLink::IsOpen() const {
+    return port->isOpen();
+}
 
-QString QSerialPortLink::ErrorString() const { return lastError.isEmpty() ? port->errorString() : lastError; }
+QString QSerialPortLink::ErrorString() const {
+    return lastError.isEmpty() ? port->errorString() : lastError;
+}
 
-void QSerialPortLink::ClearReceive()
-{
-    if (!port->isOpen())
-        return;
+void QSerialPortLink::ClearReceive() {
+    if (!port->isOpen()) return;
     port->clear(QSerialPort::Input);
     port->readAll(); // bytes Qt already buffered
 }
 
-void QSerialPortLink::ClearSend()
-{
-    if (port->isOpen())
-        port->clear(QSerialPort::Output);
+void QSerialPortLink::ClearSend() {
+    if (port->isOpen()) port->clear(QSerialPort::Output);
 }
 
-void QSerialPortLink::Send(const QByteArray &bytes)
-{
-    if (port->isOpen())
-        port->write(bytes);
+void QSerialPortLink::Send(const QByteArray &bytes) {
+    if (port->isOpen()) port->write(bytes);
 }
 
-qint64 QSerialPortLink::BytesWaiting() const { return port->isOpen() ? port->bytesAvailable() : 0; }
+qint64 QSerialPortLink::BytesWaiting() const {
+    return port->isOpen() ? port->bytesAvailable() : 0;
+}
 
-QByteArray QSerialPortLink::ReadAll() { return port->isOpen() ? port->readAll() : QByteArray(); }
+QByteArray QSerialPortLink::ReadAll() {
+    return port->isOpen() ? port->readAll() : QByteArray();
+}
 
 } // namespace velor

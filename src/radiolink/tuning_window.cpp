@@ -21,26 +21,25 @@
 namespace velor {
 
 namespace {
-constexpr int kGains = 0x0FC0;      // four modes of four bytes
-constexpr int kWords = 0x0FD0;      // 16-bit big-endian values
-constexpr int kRampUp = 0x0FDA;     // bits 0-5: the upper six bits of Ramp Rate Up
-constexpr int kRampDown = 0x0FDB;   // bit 7: the lowest bit of Ramp Rate Up; bits 0-6 Ramp Rate Down
-constexpr int kPowers = 0x0FE0;     // boxes 9-20, one byte each
+constexpr int kGains = 0x0FC0;    // four modes of four bytes
+constexpr int kWords = 0x0FD0;    // 16-bit big-endian values
+constexpr int kRampUp = 0x0FDA;   // bits 0-5: the upper six bits of Ramp Rate Up
+constexpr int kRampDown = 0x0FDB; // bit 7: the lowest bit of Ramp Rate Up; bits 0-6 Ramp Rate Down
+constexpr int kPowers = 0x0FE0;   // boxes 9-20, one byte each
 constexpr int kTuningBlock = 252;
 
 // The 16-bit boxes and their addresses.
-constexpr std::array<std::pair<int, int>, 7> kWordBoxes{{{0, 0x0FD0}, {1, 0x0FD2}, {2, 0x0FD4}, {3, 0x0FD6}, {4, 0x0FD8}, {6, 0x0FDC}, {7, 0x0FDE}}};
+constexpr std::array<std::pair<int, int>, 7> kWordBoxes{
+    {{0, 0x0FD0}, {1, 0x0FD2}, {2, 0x0FD4}, {3, 0x0FD6}, {4, 0x0FD8}, {6, 0x0FDC}, {7, 0x0FDE}}};
 
-QStringList InputItems()
-{
+QStringList InputItems() {
     QStringList items{QStringLiteral("0db")};
     for (int i = 1; i <= 7; ++i)
         items << QStringLiteral("%1db").arg(3.2 * i, 0, 'f', 1);
     return items;
 }
 
-QStringList OutputItems()
-{
+QStringList OutputItems() {
     QStringList items{QStringLiteral("Mute")};
     for (int i = 1; i <= 6; ++i)
         items << QStringLiteral("%1db").arg(3.2 * i - 22.4, 0, 'f', 1);
@@ -49,17 +48,13 @@ QStringList OutputItems()
 }
 } // namespace
 
-int TuningMaximum(int box)
-{
-    if (box <= 4 || box == 6 || box == 7)
-        return 16383;
-    if (box == 5 || box == 8)
-        return 127;
+int TuningMaximum(int box) {
+    if (box <= 4 || box == 6 || box == 7) return 16383;
+    if (box == 5 || box == 8) return 127;
     return 255;
 }
 
-TuningFields LoadTuning(const MemoryImage &image)
-{
+TuningFields LoadTuning(const MemoryImage &image) {
     TuningFields f;
     // Mode m: disc input, mic input, audio output, mod output.
     for (int m = 0; m < 4; ++m) {
@@ -81,8 +76,7 @@ TuningFields LoadTuning(const MemoryImage &image)
     return f;
 }
 
-void StoreTuning(MemoryImage &image, const TuningFields &f)
-{
+void StoreTuning(MemoryImage &image, const TuningFields &f) {
     for (int m = 0; m < 4; ++m) {
         for (int k = 0; k < 2; ++k) {
             image[kGains + 4 * m + k] = static_cast<uint8_t>(f.input[size_t(2 * m + k)]);
@@ -101,8 +95,7 @@ void StoreTuning(MemoryImage &image, const TuningFields &f)
         image[kPowers + box - 9] = static_cast<uint8_t>(f.boxes[size_t(box)]);
 }
 
-FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("FrmAdvance"));
     SetFixedDialogFlags(this);
     setWindowTitle(QStringLiteral("Analog Set"));
@@ -127,7 +120,9 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
             const bool input = i == 0 || i == 2;
             box->addItems(input ? inputs : outputs);
             const int index = input ? 2 * m + (i == 2 ? 1 : 0) : 2 * m + (i == 3 ? 1 : 0);
-            box->setObjectName(QStringLiteral("%1(%2)").arg(input ? QStringLiteral("Cboinput") : QStringLiteral("Cbooutput")).arg(index));
+            box->setObjectName(QStringLiteral("%1(%2)")
+                                   .arg(input ? QStringLiteral("Cboinput") : QStringLiteral("Cbooutput"))
+                                   .arg(index));
             *lists[size_t(i)].second = box;
             grid->addWidget(new QLabel(QString::fromLatin1(lists[size_t(i)].first), frame), 0, i);
             grid->addWidget(box, 1, i);
@@ -137,16 +132,18 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
 
     auto *analogue = new QGroupBox(QStringLiteral("Analogue Setting Gain"), this);
     auto *grid = new QGridLayout(analogue);
-    const char *labels[21] = {"Fine Input Gain", "Fine Audio Output Gain", "Fine mod Output Gain", "Audio Offset Gain",
-                              "Mod Offset Gain", "Ramp Rate Up", "Limit Setting", "Tone Tx Level", "Ramp Rate Down",
-                              "Low Power(134-140)", "Low Power(140-150)", "Low Power(150-176)", "Low Power(400-430)",
-                              "Low Power(430-450)", "Low Power(450-480)", "High Power(134-140)", "High Power(140-150)",
-                              "High Power(150-176)", "High Power(400-430)", "High Power(430-450)", "High Power(450-480)"};
+    const char *labels[21] = {"Fine Input Gain",     "Fine Audio Output Gain", "Fine mod Output Gain",
+                              "Audio Offset Gain",   "Mod Offset Gain",        "Ramp Rate Up",
+                              "Limit Setting",       "Tone Tx Level",          "Ramp Rate Down",
+                              "Low Power(134-140)",  "Low Power(140-150)",     "Low Power(150-176)",
+                              "Low Power(400-430)",  "Low Power(430-450)",     "Low Power(450-480)",
+                              "High Power(134-140)", "High Power(140-150)",    "High Power(150-176)",
+                              "High Power(400-430)", "High Power(430-450)",    "High Power(450-480)"};
     // Boxes 0-3 in one row, then 4, 6, 7, then 5, 8, then low power in the first two columns and high
     // power in the last two.
-    const std::array<std::pair<int, int>, 21> place{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}, {1, 1}, {1, 2}, {2, 1},
-                                                     {3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 0}, {5, 1},
-                                                     {3, 2}, {3, 3}, {4, 2}, {4, 3}, {5, 2}, {5, 3}}};
+    const std::array<std::pair<int, int>, 21> place{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}, {1, 1},
+                                                     {1, 2}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 0},
+                                                     {5, 1}, {3, 2}, {3, 3}, {4, 2}, {4, 3}, {5, 2}, {5, 3}}};
     for (int i = 0; i < 21; ++i) {
         Text1[size_t(i)] = new QLineEdit(analogue);
         Text1[size_t(i)]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
@@ -155,7 +152,8 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
         UpDown1[size_t(i)]->setObjectName(QStringLiteral("UpDown1(%1)").arg(i));
         UpDown1[size_t(i)]->SetRange(0, TuningMaximum(i));
         UpDown1[size_t(i)]->SetWrap(true);
-        connect(UpDown1[size_t(i)], &UpDown::valueChanged, this, [this, i](int v) { Text1[size_t(i)]->setText(QString::number(v)); });
+        connect(UpDown1[size_t(i)], &UpDown::valueChanged, this,
+                [this, i](int v) { Text1[size_t(i)]->setText(QString::number(v)); });
         connect(UpDown1[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyBox(i); });
         Text1[size_t(i)]->installEventFilter(this);
         auto *cell = new QHBoxLayout;
@@ -189,8 +187,7 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
     LoadFields();
 }
 
-void FrmAdvance::LoadFields()
-{
+void FrmAdvance::LoadFields() {
     const TuningFields f = LoadTuning(state.image());
     for (int i = 0; i < 8; ++i) {
         Cboinput[size_t(i)]->setCurrentIndex(f.input[size_t(i)]);
@@ -202,8 +199,7 @@ void FrmAdvance::LoadFields()
     }
 }
 
-void FrmAdvance::StoreFields()
-{
+void FrmAdvance::StoreFields() {
     TuningFields f;
     for (int i = 0; i < 8; ++i) {
         f.input[size_t(i)] = std::max(0, Cboinput[size_t(i)]->currentIndex());
@@ -217,23 +213,19 @@ void FrmAdvance::StoreFields()
     StoreTuning(state.image(), f);
 }
 
-void FrmAdvance::ApplyBox(int i)
-{
+void FrmAdvance::ApplyBox(int i) {
     bool ok = false;
     int v = Text1[size_t(i)]->text().toInt(&ok);
-    if (!ok)
-        v = 0;
+    if (!ok) v = 0;
     v = std::min(v, TuningMaximum(i));
     Text1[size_t(i)]->setText(QString::number(v));
     UpDown1[size_t(i)]->SetValue(v);
 }
 
-bool FrmAdvance::eventFilter(QObject *watched, QEvent *event)
-{
+bool FrmAdvance::eventFilter(QObject *watched, QEvent *event) {
     for (int i = 0; i < 21; ++i) {
         QLineEdit *box = Text1[size_t(i)];
-        if (watched != box)
-            continue;
+        if (watched != box) continue;
         switch (event->type()) {
         case QEvent::FocusIn:
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
@@ -246,17 +238,18 @@ bool FrmAdvance::eventFilter(QObject *watched, QEvent *event)
             if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
                 ApplyBox(i);
                 UpDown *spin = UpDown1[size_t(i)];
-                const bool wraps = key->key() == Qt::Key_Up ? spin->Value() >= spin->Maximum() : spin->Value() <= spin->Minimum();
+                const bool wraps = key->key() == Qt::Key_Up ? spin->Value() >= spin->Maximum()
+                                                            : spin->Value() <= spin->Minimum();
                 if (key->key() == Qt::Key_Up)
                     spin->StepUp();
                 else
                     spin->StepDown();
                 Text1[size_t(i)]->setText(QString::number(spin->Value()));
-                if (!wraps)
-                    box->selectAll();
+                if (!wraps) box->selectAll();
                 return true;
             }
-            if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
+                key->key() == Qt::Key_Enter)
                 return false;
             const QString text = key->text();
             if (text.size() == 1 && text[0].isPrint()) {
@@ -272,8 +265,7 @@ bool FrmAdvance::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmAdvance::ReadBlock()
-{
+void FrmAdvance::ReadBlock() {
     state.TransferDirection = 0;
     frmClone clone(state, this);
     clone.DataStep = kTuningBlock;
@@ -284,8 +276,7 @@ void FrmAdvance::ReadBlock()
     LoadFields();
 }
 
-void FrmAdvance::WriteBlock()
-{
+void FrmAdvance::WriteBlock() {
     StoreFields();
     state.TransferDirection = 1;
     frmClone clone(state, this);

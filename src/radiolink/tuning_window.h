@@ -16,9 +16,9 @@ class UpDown;
 
 // Fields of the analog tuning block (rows 252-255).
 struct TuningFields {
-    std::array<int, 8> input{};   // Cboinput(0)-(7)
-    std::array<int, 8> output{};  // Cbooutput(0)-(7)
-    std::array<int, 21> boxes{};  // Text1(0)-(20)
+    std::array<int, 8> input{};  // Cboinput(0)-(7)
+    std::array<int, 8> output{}; // Cbooutput(0)-(7)
+    std::array<int, 21> boxes{}; // Text1(0)-(20)
 };
 // Loads the fields from the image (erased or odd values substituted as the radio expects).
 TuningFields LoadTuning(const MemoryImage &image);

@@ -11,8 +11,7 @@
 
 namespace velor {
 
-frmAbout::frmAbout(ProgramState &state, QWidget *parent) : QDialog(parent)
-{
+frmAbout::frmAbout(ProgramState &state, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     SetFixedDialogFlags(this);
     setWindowIcon(QIcon());
@@ -35,7 +34,8 @@ frmAbout::frmAbout(ProgramState &state, QWidget *parent) : QDialog(parent)
     lblVer[0] = label(QStringLiteral("lblVer(0)"), Tr(lang, "Version :", "版  本："));
     lblVer[1] = label(QStringLiteral("lblVer(1)"), QStringLiteral("1.0.1"));
     lblDate[0] = label(QStringLiteral("lblDate(0)"), Tr(lang, "Released :", "发布时间："));
-    lblDate[1] = label(QStringLiteral("lblDate(1)"), QLocale::system().toString(QDate(2013, 2, 1), QLocale::ShortFormat));
+    lblDate[1] = label(QStringLiteral("lblDate(1)"),
+                       QLocale::system().toString(QDate(2013, 2, 1), QLocale::ShortFormat));
     cmdOK = new QPushButton(GetText(lang, 1102), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);

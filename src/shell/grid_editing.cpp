@@ -16,8 +16,7 @@ namespace velor {
 namespace {
 constexpr int kDisabledRole = Qt::UserRole + 1;
 
-QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col)
-{
+QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col) {
     QTableWidgetItem *item = table->item(row - 1, col - 1);
     if (!item) {
         item = new QTableWidgetItem();
@@ -28,13 +27,14 @@ QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col)
     return item;
 }
 
-bool IsEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool IsEnter(const QKeyEvent *e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
 
 // The caption of the fixed corner cell (row 0, column 0), kept over the table's corner.
 class CornerLabel : public QLabel {
 public:
-    explicit CornerLabel(QTableWidget *table) : QLabel(table), table(table)
-    {
+    explicit CornerLabel(QTableWidget *table) : QLabel(table), table(table) {
         setObjectName(QStringLiteral("CornerLabel"));
         setAlignment(Qt::AlignCenter);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -43,14 +43,13 @@ public:
         table->horizontalHeader()->installEventFilter(this);
         table->verticalHeader()->installEventFilter(this);
     }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+            event->type() == QEvent::LayoutRequest)
             Place();
         return false;
     }
-    void Place()
-    {
+    void Place() {
         const int f = table->frameWidth();
         setGeometry(f, f, table->verticalHeader()->width(), table->horizontalHeader()->height());
         raise();
@@ -61,8 +60,7 @@ private:
 };
 } // namespace
 
-QLineEdit *CellTextEditor(QTableWidget *table, const QString &name)
-{
+QLineEdit *CellTextEditor(QTableWidget *table, const QString &name) {
     auto *editor = new QLineEdit(table->viewport());
     editor->setObjectName(name);
     editor->setFrame(false);
@@ -71,8 +69,7 @@ QLineEdit *CellTextEditor(QTableWidget *table, const QString &name)
     return editor;
 }
 
-Grid::Grid(QTableWidget *table) : table(table)
-{
+Grid::Grid(QTableWidget *table) : table(table) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -82,28 +79,30 @@ Grid::Grid(QTableWidget *table) : table(table)
     table->verticalHeader()->setSectionsClickable(false);
 }
 
-void Grid::SetSize(int rows, int cols)
-{
+void Grid::SetSize(int rows, int cols) {
     table->setRowCount(rows - 1);
     table->setColumnCount(cols - 1);
     for (int c = 1; c < cols; ++c)
         if (!table->horizontalHeaderItem(c - 1))
             table->setHorizontalHeaderItem(c - 1, new QTableWidgetItem());
     for (int r = 1; r < rows; ++r) {
-        if (!table->verticalHeaderItem(r - 1))
-            table->setVerticalHeaderItem(r - 1, new QTableWidgetItem());
+        if (!table->verticalHeaderItem(r - 1)) table->setVerticalHeaderItem(r - 1, new QTableWidgetItem());
         for (int c = 1; c < cols; ++c)
             ItemAt(table, r, c);
     }
 }
 
-int Grid::Rows() const { return table->rowCount() + 1; }
-int Grid::Cols() const { return table->columnCount() + 1; }
+int Grid::Rows() const {
+    return table->rowCount() + 1;
+}
+int Grid::Cols() const {
+    return table->columnCount() + 1;
+}
 
-QString Grid::TextMatrix(int row, int col) const
-{
+QString Grid::TextMatrix(int row, int col) const {
     if (row == 0 && col == 0) {
-        const auto *corner = table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
+        const auto *corner =
+            table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
         return corner ? corner->text() : QString();
     }
     if (row == 0) {
@@ -118,12 +117,10 @@ QString Grid::TextMatrix(int row, int col) const
     return item ? item->text() : QString();
 }
 
-void Grid::SetTextMatrix(int row, int col, const QString &text)
-{
+void Grid::SetTextMatrix(int row, int col, const QString &text) {
     if (row == 0 && col == 0) {
         auto *corner = table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
-        if (!corner)
-            corner = new CornerLabel(table);
+        if (!corner) corner = new CornerLabel(table);
         corner->setText(text);
         static_cast<CornerLabel *>(corner)->Place();
         corner->show();
@@ -140,33 +137,37 @@ void Grid::SetTextMatrix(int row, int col, const QString &text)
     ItemAt(table, row, col)->setText(text);
 }
 
-void Grid::SetColWidth(int col, int points)
-{
+void Grid::SetColWidth(int col, int points) {
     const int pixels = (points * table->logicalDpiX() + 36) / 72;
     if (col == 0) {
         table->verticalHeader()->setFixedWidth(pixels);
         return;
     }
     table->setColumnHidden(col - 1, points == 0);
-    if (points > 0)
-        table->setColumnWidth(col - 1, pixels);
+    if (points > 0) table->setColumnWidth(col - 1, pixels);
 }
 
-bool Grid::ColVisible(int col) const { return col == 0 || !table->isColumnHidden(col - 1); }
+bool Grid::ColVisible(int col) const {
+    return col == 0 || !table->isColumnHidden(col - 1);
+}
 
-int Grid::Row() const { return table->currentRow() + 1; }
-int Grid::Col() const { return table->currentColumn() + 1; }
+int Grid::Row() const {
+    return table->currentRow() + 1;
+}
+int Grid::Col() const {
+    return table->currentColumn() + 1;
+}
 
-void Grid::SetCurrent(int row, int col) { table->setCurrentCell(row - 1, col - 1); }
+void Grid::SetCurrent(int row, int col) {
+    table->setCurrentCell(row - 1, col - 1);
+}
 
-bool Grid::CellDisabled(int row, int col) const
-{
+bool Grid::CellDisabled(int row, int col) const {
     const QTableWidgetItem *item = table->item(row - 1, col - 1);
     return item && item->data(kDisabledRole).toBool();
 }
 
-void Grid::SetCellDisabled(int row, int col, bool disabled)
-{
+void Grid::SetCellDisabled(int row, int col, bool disabled) {
     QTableWidgetItem *item = ItemAt(table, row, col);
     item->setData(kDisabledRole, disabled);
     if (disabled) {
@@ -178,27 +179,24 @@ void Grid::SetCellDisabled(int row, int col, bool disabled)
     }
 }
 
-void Grid::SetRedraw(bool on)
-{
+void Grid::SetRedraw(bool on) {
     table->setUpdatesEnabled(on);
-    if (on)
-        table->viewport()->update();
+    if (on) table->viewport()->update();
 }
 
-GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor, QObject *parent)
-    : QObject(parent), grid(g), text(textEditor), list(listEditor), tone(toneEditor)
-{
+GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor,
+                         QObject *parent)
+    : QObject(parent), grid(g), text(textEditor), list(listEditor), tone(toneEditor) {
     QTableWidget *table = grid.Table();
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
-    for (QWidget *w : {static_cast<QWidget *>(text), static_cast<QWidget *>(list), static_cast<QWidget *>(tone)}) {
-        if (!w)
-            continue;
+    for (QWidget *w :
+         {static_cast<QWidget *>(text), static_cast<QWidget *>(list), static_cast<QWidget *>(tone)}) {
+        if (!w) continue;
         w->installEventFilter(this);
         w->hide();
     }
-    if (tone)
-        tone->lineEdit()->installEventFilter(this);
+    if (tone) tone->lineEdit()->installEventFilter(this);
     const auto scrolled = [this] {
         if (scrollCommits)
             CommitOpen();
@@ -210,25 +208,25 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     connect(qApp, &QApplication::focusChanged, this, &GridEditing::OnFocusChanged);
 }
 
-void GridEditing::SetColumn(int col, ColumnSpec spec)
-{
-    if (col >= int(columns.size()))
-        columns.resize(size_t(col) + 1);
+void GridEditing::SetColumn(int col, ColumnSpec spec) {
+    if (col >= int(columns.size())) columns.resize(size_t(col) + 1);
     columns[size_t(col)] = std::move(spec);
 }
 
-const ColumnSpec &GridEditing::Column(int col) const
-{
+const ColumnSpec &GridEditing::Column(int col) const {
     static const ColumnSpec none;
     return (col >= 0 && col < int(columns.size())) ? columns[size_t(col)] : none;
 }
 
-bool GridEditing::EditorOpen() const { return openEditor != nullptr; }
+bool GridEditing::EditorOpen() const {
+    return openEditor != nullptr;
+}
 
-QWidget *GridEditing::OpenEditor() const { return openEditor; }
+QWidget *GridEditing::OpenEditor() const {
+    return openEditor;
+}
 
-void GridEditing::PlaceOver(QWidget *editor, int row, int col, int grow)
-{
+void GridEditing::PlaceOver(QWidget *editor, int row, int col, int grow) {
     QTableWidget *table = grid.Table();
     if (editor->parentWidget() != table->viewport()) {
         editor->setParent(table->viewport());
@@ -237,12 +235,10 @@ void GridEditing::PlaceOver(QWidget *editor, int row, int col, int grow)
     editor->setGeometry(cell.adjusted(-grow, -grow, grow - 1, grow - 1));
 }
 
-void GridEditing::Open(QChar typed)
-{
+void GridEditing::Open(QChar typed) {
     CommitOpen();
     const int row = grid.Row(), col = grid.Col();
-    if (row < 1 || col < 1 || !grid.ColVisible(col) || grid.CellDisabled(row, col))
-        return;
+    if (row < 1 || col < 1 || !grid.ColVisible(col) || grid.CellDisabled(row, col)) return;
     const ColumnSpec &spec = Column(col);
     const QString cell = grid.TextMatrix(row, col);
     QWidget *editor = nullptr;
@@ -250,8 +246,7 @@ void GridEditing::Open(QChar typed)
     case EditorKind::None:
         return;
     case EditorKind::Text:
-        if (!text)
-            return;
+        if (!text) return;
         PlaceOver(text, row, col, 0);
         text->setMaxLength(spec.maxLength > 0 ? spec.maxLength : 32767);
         if (!typed.isNull()) {
@@ -264,16 +259,14 @@ void GridEditing::Open(QChar typed)
         editor = text;
         break;
     case EditorKind::Tone:
-        if (!tone || cell.isEmpty())
-            return;
+        if (!tone || cell.isEmpty()) return;
         PlaceOver(tone, row, col, 1);
         tone->setEditText(cell);
         tone->lineEdit()->selectAll();
         editor = tone;
         break;
     case EditorKind::List: {
-        if (!list)
-            return;
+        if (!list) return;
         PlaceOver(list, row, col, 1);
         list->clear();
         list->addItems(spec.items ? spec.items(row) : QStringList());
@@ -294,10 +287,8 @@ void GridEditing::Open(QChar typed)
     editor->setFocus(Qt::OtherFocusReason);
 }
 
-void GridEditing::CommitEditor(QWidget *editor)
-{
-    if (openEditor != editor || !editor)
-        return;
+void GridEditing::CommitEditor(QWidget *editor) {
+    if (openEditor != editor || !editor) return;
     QString value;
     if (editor == text)
         value = text->text();
@@ -308,8 +299,7 @@ void GridEditing::CommitEditor(QWidget *editor)
     openEditor = nullptr;
     HideEditor(editor);
     const int row = editRow, col = editCol;
-    if (value == oldValue)
-        return;
+    if (value == oldValue) return;
     if (commit)
         commit(row, col, value, oldValue);
     else
@@ -317,8 +307,7 @@ void GridEditing::CommitEditor(QWidget *editor)
     emit committed(row, col);
 }
 
-void GridEditing::HideEditor(QWidget *editor)
-{
+void GridEditing::HideEditor(QWidget *editor) {
     // Hand the focus back to the grid first: a focused widget that hides passes the focus on as if
     // Tab had been pressed, and the grid would move its current cell.
     QWidget *focus = QApplication::focusWidget();
@@ -327,43 +316,36 @@ void GridEditing::HideEditor(QWidget *editor)
     editor->hide();
 }
 
-void GridEditing::CancelOpen()
-{
+void GridEditing::CancelOpen() {
     QWidget *editor = openEditor;
-    if (!editor)
-        return;
+    if (!editor) return;
     openEditor = nullptr;
     HideEditor(editor);
     grid.SetTextMatrix(editRow, editCol, oldValue);
 }
 
-void GridEditing::CommitOpen()
-{
+void GridEditing::CommitOpen() {
     // Text editor first, then the drop-downs.
-    for (QWidget *w : {static_cast<QWidget *>(text), static_cast<QWidget *>(tone), static_cast<QWidget *>(list)})
-        if (w && openEditor == w)
-            CommitEditor(w);
+    for (QWidget *w :
+         {static_cast<QWidget *>(text), static_cast<QWidget *>(tone), static_cast<QWidget *>(list)})
+        if (w && openEditor == w) CommitEditor(w);
 }
 
-std::pair<int, int> GridEditing::SkippingNext(int row, int col) const
-{
+std::pair<int, int> GridEditing::SkippingNext(int row, int col) const {
     const int rows = grid.Rows(), cols = grid.Cols();
     for (int guard = 0; guard < rows * cols; ++guard) {
         ++col;
         if (col >= cols) {
             col = 1;
             ++row;
-            if (row >= rows)
-                row = 1;
+            if (row >= rows) row = 1;
         }
-        if (grid.ColVisible(col) && !grid.CellDisabled(row, col))
-            break;
+        if (grid.ColVisible(col) && !grid.CellDisabled(row, col)) break;
     }
     return {row, col};
 }
 
-void GridEditing::Move(EnterMove move)
-{
+void GridEditing::Move(EnterMove move) {
     int row = grid.Row(), col = grid.Col();
     std::pair<int, int> next{row, col};
     if (nextCell)
@@ -375,14 +357,11 @@ void GridEditing::Move(EnterMove move)
     grid.SetCurrent(next.first, next.second);
 }
 
-bool GridEditing::HandleGridKey(QKeyEvent *event)
-{
-    if (EditorOpen())
-        return false;
+bool GridEditing::HandleGridKey(QKeyEvent *event) {
+    if (EditorOpen()) return false;
     int col = grid.Col();
     const int row = grid.Row();
-    if (row < 1 || col < 1)
-        return false;
+    if (row < 1 || col < 1) return false;
     if (IsEnter(event)) {
         if (!enterOpens) {
             Move(Column(col).enter);
@@ -405,14 +384,12 @@ bool GridEditing::HandleGridKey(QKeyEvent *event)
     const ColumnSpec &spec = Column(grid.Col());
     if (spec.kind == EditorKind::Text && spec.openKey) {
         const QChar opening = spec.openKey(typed[0]);
-        if (!opening.isNull())
-            Open(opening);
+        if (!opening.isNull()) Open(opening);
     }
     return true;
 }
 
-bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event)
-{
+bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
     const ColumnSpec &spec = Column(editCol);
     if (IsEnter(event)) {
         CommitEditor(editor);
@@ -439,13 +416,11 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event)
         }
         return true;
     }
-    if (event->key() == Qt::Key_Backspace)
-        return false;
+    if (event->key() == Qt::Key_Backspace) return false;
     const QString typed = event->text();
     if (typed.size() != 1 || !typed[0].isPrint())
         return false; // arrows, Home, Delete... keep their usual meaning
-    if (!spec.editKey)
-        return false;
+    if (!spec.editKey) return false;
     QString current;
     bool selection = false;
     if (editor == text) {
@@ -458,10 +433,8 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event)
         current = list->currentText();
     }
     const QChar accepted = spec.editKey(typed[0], current, selection);
-    if (accepted.isNull())
-        return true;
-    if (accepted == typed[0])
-        return false;
+    if (accepted.isNull()) return true;
+    if (accepted == typed[0]) return false;
     // A changed character (lower case made upper case): insert it in place of the typed one.
     if (editor == text)
         text->insert(QString(accepted));
@@ -474,18 +447,15 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event)
     return true;
 }
 
-bool GridEditing::eventFilter(QObject *watched, QEvent *event)
-{
+bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
     QTableWidget *table = grid.Table();
     if (watched == table && event->type() == QEvent::KeyPress)
         return HandleGridKey(static_cast<QKeyEvent *>(event));
     if (watched == table->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || EditorOpen())
-            return false;
+        if (mouse->button() != Qt::LeftButton || EditorOpen()) return false;
         const QModelIndex index = table->indexAt(mouse->position().toPoint());
-        if (!index.isValid())
-            return false;
+        if (!index.isValid()) return false;
         int col = grid.Col();
         const int row = grid.Row();
         if (redirect) {
@@ -503,18 +473,14 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event)
             editor = tone;
         else if (watched == list && openEditor == list)
             editor = list;
-        if (editor)
-            return HandleEditorKey(editor, static_cast<QKeyEvent *>(event));
+        if (editor) return HandleEditorKey(editor, static_cast<QKeyEvent *>(event));
     }
     return false;
 }
 
-void GridEditing::OnFocusChanged(QWidget *, QWidget *now)
-{
-    if (!openEditor || !now)
-        return;
-    if (now == openEditor || openEditor->isAncestorOf(now))
-        return;
+void GridEditing::OnFocusChanged(QWidget *, QWidget *now) {
+    if (!openEditor || !now) return;
+    if (now == openEditor || openEditor->isAncestorOf(now)) return;
     // The drop-down's own popup list takes the focus while it is open.
     if (auto *combo = qobject_cast<QComboBox *>(openEditor)) {
         if (combo->view() && (now == combo->view() || combo->view()->isAncestorOf(now) ||

@@ -8,15 +8,13 @@ namespace velor {
 
 namespace {
 // Icons are drawn, so the program needs no image files and scales them cleanly.
-QPixmap Canvas() 
-{
+QPixmap Canvas() {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
-void Page(QPainter &p, const QColor &fill)
-{
+void Page(QPainter &p, const QColor &fill) {
     QPainterPath path;
     path.moveTo(7, 3);
     path.lineTo(19, 3);
@@ -31,8 +29,7 @@ void Page(QPainter &p, const QColor &fill)
     p.drawLine(QPointF(19, 9), QPointF(25, 9));
 }
 
-void Radio(QPainter &p)
-{
+void Radio(QPainter &p) {
     p.setPen(QPen(QColor(40, 45, 55), 1.5));
     p.setBrush(QColor(60, 70, 85));
     p.drawRoundedRect(QRectF(4, 9, 12, 20), 2, 2);
@@ -41,25 +38,33 @@ void Radio(QPainter &p)
     p.drawRect(QRectF(6, 12, 8, 5));
 }
 
-void Arrow(QPainter &p, bool toRadio)
-{
+void Arrow(QPainter &p, bool toRadio) {
     p.setPen(Qt::NoPen);
     p.setBrush(toRadio ? QColor(205, 90, 40) : QColor(40, 130, 200));
     QPainterPath path;
     if (toRadio) { // from the computer (right) to the radio (left)
-        path.moveTo(17, 19); path.lineTo(23, 13); path.lineTo(23, 17); path.lineTo(30, 17);
-        path.lineTo(30, 21); path.lineTo(23, 21); path.lineTo(23, 25);
+        path.moveTo(17, 19);
+        path.lineTo(23, 13);
+        path.lineTo(23, 17);
+        path.lineTo(30, 17);
+        path.lineTo(30, 21);
+        path.lineTo(23, 21);
+        path.lineTo(23, 25);
     } else {
-        path.moveTo(30, 19); path.lineTo(24, 13); path.lineTo(24, 17); path.lineTo(17, 17);
-        path.lineTo(17, 21); path.lineTo(24, 21); path.lineTo(24, 25);
+        path.moveTo(30, 19);
+        path.lineTo(24, 13);
+        path.lineTo(24, 17);
+        path.lineTo(17, 17);
+        path.lineTo(17, 21);
+        path.lineTo(24, 21);
+        path.lineTo(24, 25);
     }
     path.closeSubpath();
     p.drawPath(path);
 }
 } // namespace
 
-QIcon CommandIcon(const QString &name)
-{
+QIcon CommandIcon(const QString &name) {
     QPixmap pixmap = Canvas();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -74,7 +79,11 @@ QIcon CommandIcon(const QString &name)
         p.drawRect(QRectF(3, 9, 24, 18));
         p.setBrush(QColor(250, 220, 120));
         QPainterPath lid;
-        lid.moveTo(3, 27); lid.lineTo(8, 14); lid.lineTo(30, 14); lid.lineTo(27, 27); lid.closeSubpath();
+        lid.moveTo(3, 27);
+        lid.lineTo(8, 14);
+        lid.lineTo(30, 14);
+        lid.lineTo(27, 27);
+        lid.closeSubpath();
         p.drawPath(lid);
     } else if (name == QLatin1String("save")) {
         p.setPen(QPen(QColor(30, 60, 110), 1.5));
@@ -130,7 +139,11 @@ QIcon CommandIcon(const QString &name)
         p.setPen(QPen(QColor(40, 45, 55), 1.5));
         p.setBrush(QColor(90, 95, 105));
         QPainterPath plug;
-        plug.moveTo(4, 10); plug.lineTo(28, 10); plug.lineTo(25, 22); plug.lineTo(7, 22); plug.closeSubpath();
+        plug.moveTo(4, 10);
+        plug.lineTo(28, 10);
+        plug.lineTo(25, 22);
+        plug.lineTo(7, 22);
+        plug.closeSubpath();
         p.drawPath(plug);
         p.setBrush(QColor(230, 200, 80));
         for (int i = 0; i < 5; ++i)

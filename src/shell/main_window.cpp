@@ -28,8 +28,7 @@
 
 namespace velor {
 
-void ProgressStrip::mousePressEvent(QMouseEvent *event)
-{
+void ProgressStrip::mousePressEvent(QMouseEvent *event) {
     emit pressed(event->button(), event->modifiers());
     QProgressBar::mousePressEvent(event);
 }
@@ -40,17 +39,14 @@ public:
     std::function<void()> onUserClose;
 
 protected:
-    void closeEvent(QCloseEvent *event) override
-    {
+    void closeEvent(QCloseEvent *event) override {
         QDockWidget::closeEvent(event);
-        if (onUserClose)
-            onUserClose();
+        if (onUserClose) onUserClose();
     }
 };
 
 MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWidget *parent)
-    : QMainWindow(parent), state(programState), settings(settingsStore)
-{
+    : QMainWindow(parent), state(programState), settings(settingsStore) {
     setObjectName(QStringLiteral("MDIForm1"));
     ProgramFolder = QCoreApplication::applicationDirPath();
 
@@ -75,11 +71,9 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     addDockWidget(Qt::LeftDockWidgetArea, bandTree);
     bandTree->onUserClose = [this] {
         // The user closed the navigation band: untick its view entry.
-        if (exiting)
-            return;
+        if (exiting) return;
         state.ViewFlags &= static_cast<uint8_t>(~kViewTree);
-        if (QAction *a = Action(QStringLiteral("miTreeView")))
-            a->setChecked(false);
+        if (QAction *a = Action(QStringLiteral("miTreeView"))) a->setChecked(false);
     };
     connect(treeView, &frmTreeView::nodeClicked, this, &MDIForm1::OnTreeNode);
 
@@ -104,9 +98,21 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         {QStringLiteral("miVFO"), [this] { ShowVfoWindow(); }},
         {QStringLiteral("miRead"), [this] { ReadCommand(); }},
         {QStringLiteral("miWrite"), [this] { WriteCommand(); }},
-        {QStringLiteral("miTreeView"), [this] { state.ViewFlags ^= kViewTree; ApplyViewFlags(); }},
-        {QStringLiteral("miToolBar"), [this] { state.ViewFlags ^= kViewToolBar; ApplyViewFlags(); }},
-        {QStringLiteral("miStatusBar"), [this] { state.ViewFlags ^= kViewStatus; ApplyViewFlags(); }},
+        {QStringLiteral("miTreeView"),
+         [this] {
+             state.ViewFlags ^= kViewTree;
+             ApplyViewFlags();
+         }},
+        {QStringLiteral("miToolBar"),
+         [this] {
+             state.ViewFlags ^= kViewToolBar;
+             ApplyViewFlags();
+         }},
+        {QStringLiteral("miStatusBar"),
+         [this] {
+             state.ViewFlags ^= kViewStatus;
+             ApplyViewFlags();
+         }},
         {QStringLiteral("miCascade"), [this] { mdi->cascadeSubWindows(); }},
         {QStringLiteral("miTileH"), [this] { Tile(Qt::Vertical); }},
         {QStringLiteral("miTileV"), [this] { Tile(Qt::Horizontal); }},
@@ -127,10 +133,11 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     Startup();
 }
 
-MDIForm1::~MDIForm1() { state.channelInUse = nullptr; }
+MDIForm1::~MDIForm1() {
+    state.channelInUse = nullptr;
+}
 
-void MDIForm1::Startup()
-{
+void MDIForm1::Startup() {
     setWindowTitle(QStringLiteral("VELOR-T3"));
     state.CurrentLanguage = settings.ReadLanguage();
     state.ComPortNumber = 1;
@@ -147,24 +154,27 @@ void MDIForm1::Startup()
     ShowChannelWindow();
 }
 
-QAction *MDIForm1::Action(const QString &key) const
-{
+QAction *MDIForm1::Action(const QString &key) const {
     const auto it = actions.find(key);
     return it == actions.end() ? nullptr : it->second;
 }
 
-QMenu *MDIForm1::Menu(const QString &key) const
-{
+QMenu *MDIForm1::Menu(const QString &key) const {
     const auto it = menus.find(key);
     return it == menus.end() ? nullptr : it->second;
 }
 
-QDockWidget *MDIForm1::BandTree() const { return bandTree; }
-frmChannel *MDIForm1::ChannelWindow() const { return channel; }
-frmVFO *MDIForm1::VfoWindow() const { return vfo; }
+QDockWidget *MDIForm1::BandTree() const {
+    return bandTree;
+}
+frmChannel *MDIForm1::ChannelWindow() const {
+    return channel;
+}
+frmVFO *MDIForm1::VfoWindow() const {
+    return vfo;
+}
 
-void MDIForm1::BuildBars()
-{
+void MDIForm1::BuildBars() {
     const BarLayout layout = LoadBarLayout(ProgramFolder, state.CurrentLanguage);
     menuBar()->clear();
     toolBar->clear();
@@ -175,14 +185,11 @@ void MDIForm1::BuildBars()
 
     const auto actionFor = [this](const BarEntry &entry) {
         auto it = actions.find(entry.key);
-        if (it != actions.end())
-            return it->second;
+        if (it != actions.end()) return it->second;
         auto *action = new QAction(entry.caption, this);
         action->setObjectName(entry.key);
-        if (!entry.shortcut.isEmpty())
-            action->setShortcut(QKeySequence(entry.shortcut));
-        if (!entry.icon.isEmpty())
-            action->setIcon(CommandIcon(entry.icon));
+        if (!entry.shortcut.isEmpty()) action->setShortcut(QKeySequence(entry.shortcut));
+        if (!entry.icon.isEmpty()) action->setIcon(CommandIcon(entry.icon));
         action->setCheckable(entry.checkable);
         const QString key = entry.key;
         connect(action, &QAction::triggered, this, [this, key] { Dispatch(key); });
@@ -213,19 +220,14 @@ void MDIForm1::BuildBars()
     }
 }
 
-void MDIForm1::RefreshAll()
-{
+void MDIForm1::RefreshAll() {
     BuildBars();
     // Unavailable in this model: the band model, 5-tone and the language menu are shown disabled.
     for (const char *key : {"miModel", "mi5Tone"})
-        if (QAction *a = Action(QString::fromLatin1(key)))
-            a->setEnabled(false);
-    if (QMenu *language = Menu(QStringLiteral("miLanguage")))
-        language->menuAction()->setEnabled(false);
-    if (QAction *a = Action(QStringLiteral("miChinese")))
-        a->setChecked(state.CurrentLanguage == 1);
-    if (QAction *a = Action(QStringLiteral("miEnglish")))
-        a->setChecked(state.CurrentLanguage == 0);
+        if (QAction *a = Action(QString::fromLatin1(key))) a->setEnabled(false);
+    if (QMenu *language = Menu(QStringLiteral("miLanguage"))) language->menuAction()->setEnabled(false);
+    if (QAction *a = Action(QStringLiteral("miChinese"))) a->setChecked(state.CurrentLanguage == 1);
+    if (QAction *a = Action(QStringLiteral("miEnglish"))) a->setChecked(state.CurrentLanguage == 0);
     bandTree->setWindowTitle(Tr(state.CurrentLanguage, "Navigation", "导航"));
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
@@ -236,11 +238,9 @@ void MDIForm1::RefreshAll()
     vfo->RefreshChannel();
 }
 
-void MDIForm1::ApplyViewFlags()
-{
+void MDIForm1::ApplyViewFlags() {
     const auto tick = [this](const char *key, bool on) {
-        if (QAction *a = Action(QString::fromLatin1(key)))
-            a->setChecked(on);
+        if (QAction *a = Action(QString::fromLatin1(key))) a->setChecked(on);
     };
     const bool tree = state.ViewFlags & kViewTree, tools = state.ViewFlags & kViewToolBar,
                strip = state.ViewFlags & kViewStatus;
@@ -252,8 +252,7 @@ void MDIForm1::ApplyViewFlags()
     picClone->setVisible(strip);
 }
 
-void MDIForm1::EnsureChildEditors()
-{
+void MDIForm1::EnsureChildEditors() {
     if (!channel) {
         channel = new frmChannel(state);
         channelSub = mdi->addSubWindow(channel);
@@ -271,15 +270,13 @@ void MDIForm1::EnsureChildEditors()
     }
 }
 
-void MDIForm1::SaveAll()
-{
+void MDIForm1::SaveAll() {
     EnsureChildEditors();
     channel->SaveData();
     vfo->SaveData();
 }
 
-void MDIForm1::MarkSaved()
-{
+void MDIForm1::MarkSaved() {
     TakeSnapshot(state.plug);
     // What "unchanged" means to the user: the image as the editors write it back right after loading.
     // Loading and saving unchanged grids normalises a few stored values, and that is no edit.
@@ -289,25 +286,26 @@ void MDIForm1::MarkSaved()
     state.image() = raw;
 }
 
-bool MDIForm1::Modified()
-{
+bool MDIForm1::Modified() {
     SaveAll();
     return !(state.image() == baseline);
 }
 
-bool MDIForm1::ChannelWindowShown() const { return channelSub && channelSub->isVisible(); }
-bool MDIForm1::VfoWindowShown() const { return vfoSub && vfoSub->isVisible(); }
+bool MDIForm1::ChannelWindowShown() const {
+    return channelSub && channelSub->isVisible();
+}
+bool MDIForm1::VfoWindowShown() const {
+    return vfoSub && vfoSub->isVisible();
+}
 
-void MDIForm1::ShowChannelWindow()
-{
+void MDIForm1::ShowChannelWindow() {
     EnsureChildEditors();
     channelSub->showMaximized();
     mdi->setActiveSubWindow(channelSub);
     channelSub->raise();
 }
 
-void MDIForm1::ShowVfoWindow()
-{
+void MDIForm1::ShowVfoWindow() {
     EnsureChildEditors();
     if (!vfoSub->isVisible()) {
         // Like every MDI child: maximised when the others are.
@@ -323,20 +321,17 @@ void MDIForm1::ShowVfoWindow()
     vfoSub->raise();
 }
 
-void MDIForm1::Dispatch(const QString &key)
-{
+void MDIForm1::Dispatch(const QString &key) {
     // A command ends at once on an unexpected error; the state reached so far stays.
     const auto it = commands.find(key);
-    if (it == commands.end())
-        return;
+    if (it == commands.end()) return;
     try {
         it->second();
     } catch (const std::exception &) {
     }
 }
 
-void MDIForm1::OpenModal(const QString &key)
-{
+void MDIForm1::OpenModal(const QString &key) {
     if (key == QLatin1String("miModel")) {
         frmModelInfo window(state, this);
         if (window.exec() == QDialog::Accepted && window.Changed()) {
@@ -348,11 +343,9 @@ void MDIForm1::OpenModal(const QString &key)
         return;
     }
     const bool rawBytes = key == QLatin1String("frmMemoryMap");
-    if (rawBytes)
-        SaveAll(); // the map shows the grids' edits too
+    if (rawBytes) SaveAll(); // the map shows the grids' edits too
     std::unique_ptr<QDialog> window = CreateModalWindow(key, state, this);
-    if (!window)
-        return; // a window this build does not have
+    if (!window) return; // a window this build does not have
     CentreOver(window.get(), this);
     if (window->exec() == QDialog::Accepted && rawBytes) {
         // Bytes changed under the grids: reload them, or their next save would write the old values back.
@@ -361,41 +354,38 @@ void MDIForm1::OpenModal(const QString &key)
     }
 }
 
-void MDIForm1::OnTreeNode(const QString &key)
-{
+void MDIForm1::OnTreeNode(const QString &key) {
     SaveAll();
     static const std::map<QString, QString> kOpens = {
-        {QStringLiteral("Item1"), QStringLiteral("miChannel")}, {QStringLiteral("Item9"), QStringLiteral("miVFO")},
-        {QStringLiteral("Item2"), QStringLiteral("miCommonSet")}, {QStringLiteral("Item3"), QStringLiteral("miDTMF")},
-        {QStringLiteral("Item4"), QStringLiteral("miMSK")},    {QStringLiteral("Item10"), QStringLiteral("miStun")},
-        {QStringLiteral("Item6"), QStringLiteral("miKeySet")}, {QStringLiteral("Item7"), QStringLiteral("miRadio")},
+        {QStringLiteral("Item1"), QStringLiteral("miChannel")},
+        {QStringLiteral("Item9"), QStringLiteral("miVFO")},
+        {QStringLiteral("Item2"), QStringLiteral("miCommonSet")},
+        {QStringLiteral("Item3"), QStringLiteral("miDTMF")},
+        {QStringLiteral("Item4"), QStringLiteral("miMSK")},
+        {QStringLiteral("Item10"), QStringLiteral("miStun")},
+        {QStringLiteral("Item6"), QStringLiteral("miKeySet")},
+        {QStringLiteral("Item7"), QStringLiteral("miRadio")},
         {QStringLiteral("Item8"), QStringLiteral("miMessage")},
     };
     const auto it = kOpens.find(key);
-    if (it != kOpens.end())
-        Dispatch(it->second);
+    if (it != kOpens.end()) Dispatch(it->second);
 }
 
-void MDIForm1::OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
-{
+void MDIForm1::OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((modifiers & (all | Qt::MetaModifier)) != all)
-        return;
+    if ((modifiers & (all | Qt::MetaModifier)) != all) return;
     if (button == Qt::LeftButton)
         OpenModal(QStringLiteral("FrmAdvance"));
     else if (button == Qt::RightButton)
         OpenModal(QStringLiteral("frmMemoryMap"));
 }
 
-void MDIForm1::Tile(Qt::Orientation stacking)
-{
+void MDIForm1::Tile(Qt::Orientation stacking) {
     // Horizontal tiles lie one above the other; vertical tiles stand side by side.
     QList<QMdiSubWindow *> windows;
     for (QMdiSubWindow *sub : mdi->subWindowList())
-        if (sub->isVisible() && !sub->isMinimized())
-            windows << sub;
-    if (windows.isEmpty())
-        return;
+        if (sub->isVisible() && !sub->isMinimized()) windows << sub;
+    if (windows.isEmpty()) return;
     const QRect area = mdi->viewport()->rect();
     const int n = int(windows.size());
     for (int i = 0; i < n; ++i) {
@@ -407,55 +397,45 @@ void MDIForm1::Tile(Qt::Orientation stacking)
     }
 }
 
-void MDIForm1::ArrangeIcons()
-{
+void MDIForm1::ArrangeIcons() {
     int x = 0;
     const int bottom = mdi->viewport()->height();
     for (QMdiSubWindow *sub : mdi->subWindowList()) {
-        if (!sub->isMinimized())
-            continue;
+        if (!sub->isMinimized()) continue;
         sub->move(x, bottom - sub->height());
         x += sub->width();
     }
 }
 
-void MDIForm1::NewCommand()
-{
-    const int answer = Ask(state, this, Tr(state.CurrentLanguage, "Clear All Data!", "清空所有数据!"),
-                           QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Ok | button::Cancel, button::Cancel);
-    if (answer == button::Cancel)
-        return;
+void MDIForm1::NewCommand() {
+    const int answer =
+        Ask(state, this, Tr(state.CurrentLanguage, "Clear All Data!", "清空所有数据!"),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Ok | button::Cancel, button::Cancel);
+    if (answer == button::Cancel) return;
     NewImage(state.plug);
     RefreshAll();
     MarkSaved();
 }
 
-void MDIForm1::CloseAll()
-{
-    if ((state.OpenWindowFlags & kChannelWindowLoaded) && channel)
-        channel->SaveData();
-    if (vfo)
-        vfo->SaveData();
+void MDIForm1::CloseAll() {
+    if ((state.OpenWindowFlags & kChannelWindowLoaded) && channel) channel->SaveData();
+    if (vfo) vfo->SaveData();
     for (QMdiSubWindow *sub : mdi->subWindowList())
         sub->close();
     state.OpenWindowFlags = 0;
 }
 
-void MDIForm1::SwitchLanguage(int language)
-{
+void MDIForm1::SwitchLanguage(int language) {
     SaveAll();
-    if (state.CurrentLanguage == language)
-        return;
+    if (state.CurrentLanguage == language) return;
     state.CurrentLanguage = language;
     RefreshAll();
 }
 
-bool MDIForm1::SaveAs()
-{
+bool MDIForm1::SaveAs() {
     SaveAll();
     const QString path = AskDataFile(state, this, true, state.CurrentFileName);
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     state.CurrentFileName = path;
     const SaveResult result = SaveDataFile(path, state.image());
     if (!result.ok) {
@@ -466,29 +446,22 @@ bool MDIForm1::SaveAs()
     return true;
 }
 
-bool MDIForm1::ConfirmDiscard()
-{
-    if (!Modified())
-        return true;
+bool MDIForm1::ConfirmDiscard() {
+    if (!Modified()) return true;
     const int answer = Ask(state, this, GetText(state.CurrentLanguage, 1110), QStringLiteral("VELOR-T3"),
                            AskIcon::Warning, button::Yes | button::No | button::Cancel);
-    if (answer == button::Yes)
-        return SaveAs();
+    if (answer == button::Yes) return SaveAs();
     return answer == button::No;
 }
 
-bool MDIForm1::Open()
-{
-    if (!ConfirmDiscard())
-        return false;
+bool MDIForm1::Open() {
+    if (!ConfirmDiscard()) return false;
     const QString path = AskDataFile(state, this, false, QString());
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     const LoadResult result = LoadDataFile(path);
     if (result.outcome != LoadOutcome::Ok) {
         const QString text = LoadMessage(result.outcome, state.CurrentLanguage);
-        if (!text.isEmpty())
-            Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
+        if (!text.isEmpty()) Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
         return false;
     }
     state.image() = result.image;
@@ -497,16 +470,16 @@ bool MDIForm1::Open()
     return true;
 }
 
-void MDIForm1::PrintCommand()
-{
+void MDIForm1::PrintCommand() {
     SaveAll();
     AskPrint(state, this); // the dialog only; nothing is printed
 }
 
-void MDIForm1::ReadCommand()
-{
-    const QString question = GetText(state.CurrentLanguage, 1633) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
-    if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question, button::Ok | button::Cancel) != button::Ok)
+void MDIForm1::ReadCommand() {
+    const QString question =
+        GetText(state.CurrentLanguage, 1633) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
+    if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
+            button::Ok | button::Cancel) != button::Ok)
         return;
     state.TransferDirection = 0;
     frmClone clone(state, this);
@@ -514,8 +487,7 @@ void MDIForm1::ReadCommand()
     clone.ExitStep = 252;
     clone.ShowPrg = true;
     clone.Run();
-    if (!clone.ReadCommitted())
-        return; // a failed or cancelled read leaves the image as it was
+    if (!clone.ReadCommitted()) return; // a failed or cancelled read leaves the image as it was
     WriteToneTables(state.image());
     const MemoryImage radio = state.image();
     LoadBandLimits(state.plug);
@@ -528,11 +500,12 @@ void MDIForm1::ReadCommand()
     }
 }
 
-void MDIForm1::WriteCommand()
-{
+void MDIForm1::WriteCommand() {
     SaveAll();
-    const QString question = GetText(state.CurrentLanguage, 1603) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
-    if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question, button::Ok | button::Cancel) != button::Ok)
+    const QString question =
+        GetText(state.CurrentLanguage, 1603) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
+    if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
+            button::Ok | button::Cancel) != button::Ok)
         return;
     state.TransferDirection = 1;
     frmClone clone(state, this);
@@ -542,8 +515,7 @@ void MDIForm1::WriteCommand()
     clone.Run();
 }
 
-void MDIForm1::closeEvent(QCloseEvent *event)
-{
+void MDIForm1::closeEvent(QCloseEvent *event) {
     // Unsaved edits are not lost without a word: the same question as before opening a file.
     if (!ConfirmDiscard()) {
         event->ignore();

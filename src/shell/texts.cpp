@@ -135,8 +135,7 @@ constexpr Entry kTable[] = {
     {1676, "AutoResponse", "自动回复"},
 };
 
-const Entry *Find(int base)
-{
+const Entry *Find(int base) {
     const auto it = std::lower_bound(std::begin(kTable), std::end(kTable), base,
                                      [](const Entry &e, int n) { return e.number < n; });
     return (it != std::end(kTable) && it->number == base) ? it : nullptr;
@@ -144,23 +143,18 @@ const Entry *Find(int base)
 
 } // namespace
 
-QString GetText(int language, int base)
-{
+QString GetText(int language, int base) {
     const Entry *e = Find(base);
-    if (!e)
-        return QString();
+    if (!e) return QString();
     return Tr(language, e->english, e->chinese);
 }
 
-bool HasText(int number)
-{
-    if (number >= 2000 && number < 3000)
-        return Find(number - 1000) != nullptr;
+bool HasText(int number) {
+    if (number >= 2000 && number < 3000) return Find(number - 1000) != nullptr;
     return Find(number) != nullptr;
 }
 
-std::vector<int> TextNumbers()
-{
+std::vector<int> TextNumbers() {
     std::vector<int> numbers;
     for (const Entry &e : kTable)
         numbers.push_back(e.number);

@@ -27,8 +27,7 @@ constexpr NodeSpec kNodes[] = {
 constexpr int kKeyRole = Qt::UserRole;
 } // namespace
 
-frmTreeView::frmTreeView(ProgramState &state, QWidget *parent) : QWidget(parent), state(state)
-{
+frmTreeView::frmTreeView(ProgramState &state, QWidget *parent) : QWidget(parent), state(state) {
     setObjectName(QStringLiteral("frmTreeView"));
     Tree0 = new QTreeWidget(this);
     Tree0->setObjectName(QStringLiteral("Tree0"));
@@ -50,24 +49,19 @@ frmTreeView::frmTreeView(ProgramState &state, QWidget *parent) : QWidget(parent)
             [this](QTreeWidgetItem *item) { emit nodeClicked(item->data(0, kKeyRole).toString()); });
 }
 
-QTreeWidgetItem *frmTreeView::Node(const QString &key) const
-{
+QTreeWidgetItem *frmTreeView::Node(const QString &key) const {
     QTreeWidgetItem *root = Tree0->topLevelItem(0);
-    if (key == QLatin1String("Root"))
-        return root;
+    if (key == QLatin1String("Root")) return root;
     for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->data(0, kKeyRole).toString() == key)
-            return root->child(i);
+        if (root->child(i)->data(0, kKeyRole).toString() == key) return root->child(i);
     return nullptr;
 }
 
-void frmTreeView::RefreshFace()
-{
+void frmTreeView::RefreshFace() {
     Node(QStringLiteral("Root"))->setText(0, QStringLiteral("VELOR-T3"));
     for (const NodeSpec &n : kNodes) {
         QString caption = Tr(state.CurrentLanguage, n.english, n.chinese);
-        if (QLatin1String(n.key) == QLatin1String("Item9"))
-            caption += QStringLiteral("| Call");
+        if (QLatin1String(n.key) == QLatin1String("Item9")) caption += QStringLiteral("| Call");
         Node(QString::fromLatin1(n.key))->setText(0, caption);
     }
 }

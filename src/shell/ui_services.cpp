@@ -3,19 +3,18 @@
 #include "shell/texts.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 
 namespace velor {
 
 namespace {
-QMessageBox::StandardButtons ToQt(int buttons)
-{
+QMessageBox::StandardButtons ToQt(int buttons) {
     QMessageBox::StandardButtons b;
     if (buttons & button::Ok) b |= QMessageBox::Ok;
     if (buttons & button::Cancel) b |= QMessageBox::Cancel;
@@ -25,31 +24,42 @@ QMessageBox::StandardButtons ToQt(int buttons)
     return b;
 }
 
-int FromQt(int qtButton)
-{
+int FromQt(int qtButton) {
     switch (qtButton) {
-    case QMessageBox::Ok: return button::Ok;
-    case QMessageBox::Yes: return button::Yes;
-    case QMessageBox::No: return button::No;
-    case QMessageBox::Retry: return button::Retry;
-    default: return button::Cancel;
+    case QMessageBox::Ok:
+        return button::Ok;
+    case QMessageBox::Yes:
+        return button::Yes;
+    case QMessageBox::No:
+        return button::No;
+    case QMessageBox::Retry:
+        return button::Retry;
+    default:
+        return button::Cancel;
     }
 }
 } // namespace
 
-int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon, int buttons,
-        int defaultButton)
-{
+int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
+        int buttons, int defaultButton) {
     if (state.messageHook)
         return state.messageHook(MessageRequest{text, title, icon, buttons, defaultButton});
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-    case AskIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case AskIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case AskIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case AskIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case AskIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case AskIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case AskIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case AskIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     box.setStandardButtons(ToQt(buttons));
     if (defaultButton)
@@ -57,33 +67,28 @@ int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString
     const int result = box.exec();
     // Closing the box with Escape or its close button answers Cancel (or No when there is no Cancel).
     if (box.clickedButton() == nullptr)
-        return (buttons & button::Cancel) ? button::Cancel : ((buttons & button::No) ? button::No : button::Ok);
+        return (buttons & button::Cancel) ? button::Cancel
+                                          : ((buttons & button::No) ? button::No : button::Ok);
     return FromQt(result);
 }
 
-QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed)
-{
-    if (state.fileDialogHook)
-        return state.fileDialogHook(save, proposed);
+QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed) {
+    if (state.fileDialogHook) return state.fileDialogHook(save, proposed);
     const QString filter = QStringLiteral("FPU Data Files (*.dat)");
-    if (save)
-        return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+    if (save) return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
-bool AskPrint(ProgramState &state, QWidget *parent)
-{
-    if (state.printDialogHook)
-        return state.printDialogHook();
+bool AskPrint(ProgramState &state, QWidget *parent) {
+    if (state.printDialogHook) return state.printDialogHook();
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
     return dialog.exec() == QDialog::Accepted;
 }
 
-QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *, 2> &buttons, const QString &okName,
-                         const QString &cancelName, std::function<bool()> confirm)
-{
+QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *, 2> &buttons,
+                         const QString &okName, const QString &cancelName, std::function<bool()> confirm) {
     auto *row = new QHBoxLayout;
     row->addStretch();
     const QString names[2] = {okName, cancelName};
@@ -94,21 +99,18 @@ QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *
         row->addWidget(buttons[size_t(i)]);
     }
     QObject::connect(buttons[0], &QPushButton::clicked, dialog, [dialog, confirm = std::move(confirm)] {
-        if (!confirm || confirm())
-            dialog->accept();
+        if (!confirm || confirm()) dialog->accept();
     });
     QObject::connect(buttons[1], &QPushButton::clicked, dialog, &QDialog::reject);
     return row;
 }
 
-void SetFixedDialogFlags(QWidget *dialog)
-{
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
+void SetFixedDialogFlags(QWidget *dialog) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
-void CentreOver(QWidget *window, QWidget *over)
-{
+void CentreOver(QWidget *window, QWidget *over) {
     window->adjustSize();
     QRect area;
     if (over && over->isVisible())

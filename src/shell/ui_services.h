@@ -21,8 +21,8 @@ QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QStri
 bool AskPrint(ProgramState &state, QWidget *parent);
 // The OK and Cancel buttons of a settings dialog (texts 1102 and 1103), named as the window names them,
 // right-aligned in a row. OK runs `confirm` and closes the dialog when it returns true; Cancel closes it.
-QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *, 2> &buttons, const QString &okName,
-                         const QString &cancelName, std::function<bool()> confirm);
+QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *, 2> &buttons,
+                         const QString &okName, const QString &cancelName, std::function<bool()> confirm);
 // A fixed dialog: a title and a close button, no minimise or maximise buttons.
 void SetFixedDialogFlags(QWidget *dialog);
 // Centres a window over another (or on the screen when `over` is null).

@@ -5,8 +5,7 @@
 
 namespace velor {
 
-UpDown::UpDown(QWidget *parent) : QWidget(parent)
-{
+UpDown::UpDown(QWidget *parent) : QWidget(parent) {
     auto *up = new QToolButton(this);
     auto *down = new QToolButton(this);
     up->setArrowType(Qt::UpArrow);
@@ -31,37 +30,30 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent)
     });
 }
 
-void UpDown::SetValue(int v)
-{
+void UpDown::SetValue(int v) {
     v = std::clamp(v, minimum, maximum);
-    if (v == value)
-        return;
+    if (v == value) return;
     value = v;
     emit valueChanged(value);
 }
 
-void UpDown::SetRange(int lo, int hi)
-{
+void UpDown::SetRange(int lo, int hi) {
     minimum = lo;
     maximum = hi;
     SetValue(value);
 }
 
-void UpDown::StepUp()
-{
+void UpDown::StepUp() {
     if (value >= maximum) {
-        if (wrap)
-            SetValue(minimum);
+        if (wrap) SetValue(minimum);
         return;
     }
     SetValue(value + 1);
 }
 
-void UpDown::StepDown()
-{
+void UpDown::StepDown() {
     if (value <= minimum) {
-        if (wrap)
-            SetValue(maximum);
+        if (wrap) SetValue(maximum);
         return;
     }
     SetValue(value - 1);

@@ -1,5 +1,5 @@
-#include "datafile/data_file.h"
 #include "codeplug/tone_tables.h"
+#include "datafile/data_file.h"
 #include "support/default_image.h"
 #include "support/test_radio.h"
 
@@ -21,25 +21,22 @@ class TestCli : public QObject {
         QString err;
     };
 
-    Run Cli(const QStringList &args)
-    {
+    Run Cli(const QStringList &args) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         p.setProcessEnvironment(env);
         p.start(qEnvironmentVariable("VELOR_CLI"), args);
-        if (!p.waitForFinished(30000))
-            return {-1, {}, {}};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        if (!p.waitForFinished(30000)) return {-1, {}, {}};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
     QString Path(const QString &name) const { return dir.filePath(name); }
-    static QByteArray Read(const QString &path)
-    {
+    static QByteArray Read(const QString &path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static void Put(const QString &path, const QByteArray &bytes)
-    {
+    static void Put(const QString &path, const QByteArray &bytes) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -48,8 +45,7 @@ class TestCli : public QObject {
 private slots:
     void initTestCase() { QVERIFY(!qEnvironmentVariable("VELOR_CLI").isEmpty()); }
 
-    void newWritesTheDefaultImage()
-    {
+    void newWritesTheDefaultImage() {
         const QString dat = Path(QStringLiteral("new.dat"));
         const Run r = Cli({QStringLiteral("new"), QStringLiteral("-o"), dat});
         QCOMPARE(r.exit, 0);
@@ -66,8 +62,7 @@ private slots:
         QCOMPARE(Read(again), Read(dat));
     }
 
-    void newWithBands()
-    {
+    void newWithBands() {
         const QString dat = Path(QStringLiteral("uhf.dat"));
         QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("--band-a"), QStringLiteral("430-440"),
                       QStringLiteral("--band-b"), QStringLiteral("136-174"), QStringLiteral("-o"), dat})
@@ -82,8 +77,7 @@ private slots:
         QVERIFY(info.out.contains(QStringLiteral("Power-on message: MERIDOX")));
     }
 
-    void dumpFormat()
-    {
+    void dumpFormat() {
         const QString dat = Path(QStringLiteral("dump.dat"));
         QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).exit, 0);
         const Run r = Cli({QStringLiteral("dump"), dat});
@@ -95,29 +89,34 @@ private slots:
         QCOMPARE(lines[255].left(4), QStringLiteral("FF0:"));
     }
 
-    void failuresAndUsage_data()
-    {
+    void failuresAndUsage_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exit");
         QTest::addColumn<QString>("message");
         const QString bad = Path(QStringLiteral("bad.dat"));
         const QString shortFile = Path(QStringLiteral("short.dat"));
         QTest::newRow("no command") << QStringList() << 2 << "usage";
-        QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2 << "unknown command";
+        QTest::newRow("unknown command")
+            << QStringList{QStringLiteral("frobnicate")} << 2 << "unknown command";
         QTest::newRow("new without -o") << QStringList{QStringLiteral("new")} << 2 << "usage";
-        QTest::newRow("bad band") << QStringList{QStringLiteral("new"), QStringLiteral("--band-a"), QStringLiteral("1-2"),
-                                                 QStringLiteral("-o"), Path(QStringLiteral("x.dat"))}
+        QTest::newRow("bad band") << QStringList{QStringLiteral("new"), QStringLiteral("--band-a"),
+                                                 QStringLiteral("1-2"), QStringLiteral("-o"),
+                                                 Path(QStringLiteral("x.dat"))}
                                   << 2 << "band ranges";
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("dump"), QStringLiteral("--bogus"), bad} << 2 << "Unknown option";
-        QTest::newRow("invalid type") << QStringList{QStringLiteral("dump"), bad} << 1 << "Invalid File Type!";
-        QTest::newRow("invalid size") << QStringList{QStringLiteral("info"), shortFile} << 1 << "Invalid File size!";
-        QTest::newRow("missing file") << QStringList{QStringLiteral("info"), Path(QStringLiteral("none.dat"))} << 1 << "none.dat";
-        QTest::newRow("encode wrong size") << QStringList{QStringLiteral("encode"), bad, QStringLiteral("-o"), Path(QStringLiteral("e.dat"))}
-                                           << 1 << "exactly 4096 bytes";
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("--bogus"), bad} << 2 << "Unknown option";
+        QTest::newRow("invalid type")
+            << QStringList{QStringLiteral("dump"), bad} << 1 << "Invalid File Type!";
+        QTest::newRow("invalid size")
+            << QStringList{QStringLiteral("info"), shortFile} << 1 << "Invalid File size!";
+        QTest::newRow("missing file")
+            << QStringList{QStringLiteral("info"), Path(QStringLiteral("none.dat"))} << 1 << "none.dat";
+        QTest::newRow("encode wrong size")
+            << QStringList{QStringLiteral("encode"), bad, QStringLiteral("-o"), Path(QStringLiteral("e.dat"))}
+            << 1 << "exactly 4096 bytes";
         QTest::newRow("help") << QStringList{QStringLiteral("decode"), QStringLiteral("--help")} << 0 << "";
     }
-    void failuresAndUsage()
-    {
+    void failuresAndUsage() {
         QFETCH(QStringList, args);
         QFETCH(int, exit);
         QFETCH(QString, message);
@@ -128,21 +127,20 @@ private slots:
         const Run r = Cli(args);
         QCOMPARE(r.exit, exit);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
-        if (exit == 0)
-            QVERIFY(r.out.contains(QStringLiteral("usage: velor-t3-cli decode FILE -o IMAGE")));
+        if (exit == 0) QVERIFY(r.out.contains(QStringLiteral("usage: velor-t3-cli decode FILE -o IMAGE")));
     }
 
-    void failedDecodeLeavesOutputUntouched()
-    {
+    void failedDecodeLeavesOutputUntouched() {
         const QString out = Path(QStringLiteral("existing.bin"));
         Put(out, QByteArray("precious"));
         Put(Path(QStringLiteral("bad2.dat")), QByteArray("\x05\x05\x05\x02", 4));
-        QCOMPARE(Cli({QStringLiteral("decode"), Path(QStringLiteral("bad2.dat")), QStringLiteral("-o"), out}).exit, 1);
+        QCOMPARE(
+            Cli({QStringLiteral("decode"), Path(QStringLiteral("bad2.dat")), QStringLiteral("-o"), out}).exit,
+            1);
         QCOMPARE(Read(out), QByteArray("precious"));
     }
 
-    void readAndWriteTheTestRadio()
-    {
+    void readAndWriteTheTestRadio() {
         test::TestRadio radio;
         std::array<uint8_t, 4096> memory{};
         for (int a = 0; a < 4096; ++a)
@@ -152,7 +150,8 @@ private slots:
         const QString dev = QString::fromStdString(radio.Device());
 
         const QString dat = Path(QStringLiteral("radio.dat"));
-        const Run read = Cli({QStringLiteral("read"), QStringLiteral("--port"), dev, QStringLiteral("-o"), dat});
+        const Run read =
+            Cli({QStringLiteral("read"), QStringLiteral("--port"), dev, QStringLiteral("-o"), dat});
         QCOMPARE(read.exit, 0);
         const LoadResult loaded = LoadDataFile(dat);
         QCOMPARE(loaded.outcome, LoadOutcome::Ok);
@@ -172,8 +171,7 @@ private slots:
             QCOMPARE(after[size_t(a)], a < 0x0FC0 ? def[a] : memory[size_t(a)]);
     }
 
-    void radioFailures()
-    {
+    void radioFailures() {
         test::RadioFaults other;
         other.model = "ZT-X99";
         test::TestRadio radio(other);
@@ -192,24 +190,24 @@ private slots:
         radio.SetFaults(lost);
         const QString out = Path(QStringLiteral("keep.dat"));
         Put(out, QByteArray("precious"));
-        const Run read = Cli({QStringLiteral("read"), QStringLiteral("--port"), dev, QStringLiteral("-o"), out,
-                              QStringLiteral("--retries"), QStringLiteral("1")});
+        const Run read = Cli({QStringLiteral("read"), QStringLiteral("--port"), dev, QStringLiteral("-o"),
+                              out, QStringLiteral("--retries"), QStringLiteral("1")});
         QCOMPARE(read.exit, 1);
         QCOMPARE(read.err.trimmed(), QStringLiteral("Check Connection."));
         QCOMPARE(Read(out), QByteArray("precious"));
 
-        const Run noPort = Cli({QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("velor-no-such-tty"),
-                                QStringLiteral("-o"), out});
+        const Run noPort = Cli({QStringLiteral("read"), QStringLiteral("--port"),
+                                QStringLiteral("velor-no-such-tty"), QStringLiteral("-o"), out});
         QCOMPARE(noPort.exit, 1);
         QVERIFY(!noPort.err.trimmed().isEmpty());
         QCOMPARE(Cli({QStringLiteral("read"), QStringLiteral("-o"), out}).exit, 2);
         QCOMPARE(Cli({QStringLiteral("write"), QStringLiteral("--port"), dev, QStringLiteral("--retries"),
-                      QStringLiteral("x"), fresh}).exit,
+                      QStringLiteral("x"), fresh})
+                     .exit,
                  2);
     }
 
-    void defaultPinSetting()
-    {
+    void defaultPinSetting() {
         const QString configDir = dir.filePath(QStringLiteral("config/Zentar"));
         QVERIFY(QDir().mkpath(configDir));
         Put(configDir + QStringLiteral("/VELOR-T3.conf"), QByteArray("[General]\nDefaultPin=246810\n"));

@@ -5,8 +5,7 @@
 using namespace velor;
 
 namespace {
-BandLimits Bands(int loA, int hiA, int loB, int hiB)
-{
+BandLimits Bands(int loA, int hiA, int loB, int hiB) {
     BandLimits b;
     b.lower = {static_cast<int16_t>(loA), static_cast<int16_t>(loB)};
     b.upper = {static_cast<int16_t>(hiA), static_cast<int16_t>(hiB)};
@@ -18,8 +17,7 @@ class TestChannelCodec : public QObject {
     Q_OBJECT
 
 private slots:
-    void normalizeFrequency_data()
-    {
+    void normalizeFrequency_data() {
         QTest::addColumn<int>("loA");
         QTest::addColumn<int>("hiA");
         QTest::addColumn<int>("loB");
@@ -49,8 +47,7 @@ private slots:
         row("half-way 6.25k vs 2.5k", 430, 440, 144, 146, "430.0075", "430.00750");
         row("huge value", 144, 146, 430, 440, "99999999999999999999", "430.00000");
     }
-    void normalizeFrequency()
-    {
+    void normalizeFrequency() {
         QFETCH(int, loA);
         QFETCH(int, hiA);
         QFETCH(int, loB);
@@ -60,29 +57,40 @@ private slots:
         QCOMPARE(NormalizeFreq(text, FreqMode::Frequency, Bands(loA, hiA, loB, hiB)), expected);
     }
 
-    void normalizeOffset_data()
-    {
+    void normalizeOffset_data() {
         QTest::addColumn<QString>("offset");
         QTest::addColumn<QString>("rx");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("off-grid rx") << "0.604" << "145.0275" << "0.60500";
-        QTest::newRow("6.25k rx") << "0.604" << "145.025" << "0.60625";
-        QTest::newRow("0.6 off-grid") << "0.6" << "145.0275" << "0.60000";
-        QTest::newRow("0.6 on grid") << "0.6" << "145.025" << "0.60000";
-        QTest::newRow("wider than band") << "3" << "145.025" << "1.99500";
-        QTest::newRow("empty rx counts as multiple") << "0.604" << "" << "0.60625";
-        QTest::newRow("not a number") << "x" << "145.025" << "0.00000";
+        QTest::newRow("off-grid rx") << "0.604"
+                                     << "145.0275"
+                                     << "0.60500";
+        QTest::newRow("6.25k rx") << "0.604"
+                                  << "145.025"
+                                  << "0.60625";
+        QTest::newRow("0.6 off-grid") << "0.6"
+                                      << "145.0275"
+                                      << "0.60000";
+        QTest::newRow("0.6 on grid") << "0.6"
+                                     << "145.025"
+                                     << "0.60000";
+        QTest::newRow("wider than band") << "3"
+                                         << "145.025"
+                                         << "1.99500";
+        QTest::newRow("empty rx counts as multiple") << "0.604"
+                                                     << ""
+                                                     << "0.60625";
+        QTest::newRow("not a number") << "x"
+                                      << "145.025"
+                                      << "0.00000";
     }
-    void normalizeOffset()
-    {
+    void normalizeOffset() {
         QFETCH(QString, offset);
         QFETCH(QString, rx);
         QFETCH(QString, expected);
         QCOMPARE(NormalizeFreq(offset, FreqMode::Offset, Bands(144, 146, 144, 146), 0, rx), expected);
     }
 
-    void frequencyField()
-    {
+    void frequencyField() {
         MemoryImage image;
         image.Fill(0xFF);
         const BandLimits bands;
@@ -105,8 +113,7 @@ private slots:
         QCOMPARE(RecordAddress(kRecordCall), 0x0CF0);
     }
 
-    void tones_data()
-    {
+    void tones_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("language");
         QTest::addColumn<QByteArray>("bytes");
@@ -121,8 +128,7 @@ private slots:
         QTest::newRow("none Chinese") << "无" << 1 << QByteArray("\xFF\xFF", 2) << "无";
         QTest::newRow("empty") << "" << 0 << QByteArray("\xFF\xFF", 2) << "None";
     }
-    void tones()
-    {
+    void tones() {
         QFETCH(QString, text);
         QFETCH(int, language);
         QFETCH(QByteArray, bytes);
@@ -134,15 +140,13 @@ private slots:
         QCOMPARE(image.Slice(4 * 16 + 8, 2), QByteArray(2, '\0')); // the receive tone is untouched
     }
 
-    void toneWithOneErasedByteIsNone()
-    {
+    void toneWithOneErasedByteIsNone() {
         MemoryImage image;
         image.Write(8, {0x80, 0xFF});
         QCOMPARE(GetTone(image, 1, Side::Rx, 0), QStringLiteral("None"));
     }
 
-    void names()
-    {
+    void names() {
         MemoryImage image;
         image.Write(kNameBase, {0x41, 0x42, 0xFF, 0x43, 0x44, 0xFF, 0xFF, 0xFF});
         QCOMPARE(GetChannelName(image, 1), QStringLiteral("ABCD"));
@@ -155,8 +159,7 @@ private slots:
         QCOMPARE(GetChannelName(image, 128), QString());
     }
 
-    void bitMaps()
-    {
+    void bitMaps() {
         MemoryImage image;
         SetChannelUsed(image, 9, true);
         QCOMPARE(int(image[0x0C21]), 0x01);
@@ -169,8 +172,7 @@ private slots:
         QVERIFY(!GetChannelUsed(image, 4) && GetChannelUsed(image, 5));
     }
 
-    void recordBits()
-    {
+    void recordBits() {
         MemoryImage image;
         image[12] = 0xFF;
         SetRecordBits(image, 1, rec::kBcl, 1);

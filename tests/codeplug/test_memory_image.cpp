@@ -9,8 +9,7 @@ using namespace velor;
 class TestMemoryImage : public QObject {
     Q_OBJECT
 
-    static Codeplug StartUp()
-    {
+    static Codeplug StartUp() {
         Codeplug plug; // the image is all 0x00 before the first NewImage
         ResetBandLimits(plug);
         NewImage(plug);
@@ -18,8 +17,7 @@ class TestMemoryImage : public QObject {
     }
 
 private slots:
-    void startUpImageIsTheDefaultImage()
-    {
+    void startUpImageIsTheDefaultImage() {
         const Codeplug plug = StartUp();
         const MemoryImage expected = test::DefaultImage();
         for (int a = 0; a < kImageSize; ++a)
@@ -27,8 +25,7 @@ private slots:
         QVERIFY(!IsModified(plug));
     }
 
-    void defaultPinComesFromTheSetting()
-    {
+    void defaultPinComesFromTheSetting() {
         Codeplug plug;
         plug.defaultPin = QStringLiteral("824913");
         NewImage(plug);
@@ -38,8 +35,7 @@ private slots:
         QCOMPARE(plug.image.Slice(0x0C70, 6), QByteArray("000000"));
     }
 
-    void modifiedFollowsTheSnapshot()
-    {
+    void modifiedFollowsTheSnapshot() {
         Codeplug plug = StartUp();
         plug.image[0x0123] = 0x42;
         QVERIFY(IsModified(plug));
@@ -50,19 +46,21 @@ private slots:
         QVERIFY(!IsModified(plug));
     }
 
-    void bandModels_data()
-    {
+    void bandModels_data() {
         QTest::addColumn<int>("lower");
         QTest::addColumn<int>("upper");
         QTest::addColumn<QByteArray>("limitBytes");
         QTest::addColumn<QByteArray>("record");
-        QTest::newRow("144-146") << 144 << 146 << QByteArray("\x14\x40\x14\x60", 4) << QByteArray("\x14\x50\x25\x00", 4);
-        QTest::newRow("136-174") << 136 << 174 << QByteArray("\x13\x60\x17\x40", 4) << QByteArray("\x15\x50\x25\x00", 4);
-        QTest::newRow("430-440") << 430 << 440 << QByteArray("\x43\x00\x44\x00", 4) << QByteArray("\x43\x00\x25\x00", 4);
-        QTest::newRow("400-480") << 400 << 480 << QByteArray("\x40\x00\x48\x00", 4) << QByteArray("\x44\x00\x25\x00", 4);
+        QTest::newRow("144-146") << 144 << 146 << QByteArray("\x14\x40\x14\x60", 4)
+                                 << QByteArray("\x14\x50\x25\x00", 4);
+        QTest::newRow("136-174") << 136 << 174 << QByteArray("\x13\x60\x17\x40", 4)
+                                 << QByteArray("\x15\x50\x25\x00", 4);
+        QTest::newRow("430-440") << 430 << 440 << QByteArray("\x43\x00\x44\x00", 4)
+                                 << QByteArray("\x43\x00\x25\x00", 4);
+        QTest::newRow("400-480") << 400 << 480 << QByteArray("\x40\x00\x48\x00", 4)
+                                 << QByteArray("\x44\x00\x25\x00", 4);
     }
-    void bandModels()
-    {
+    void bandModels() {
         QFETCH(int, lower);
         QFETCH(int, upper);
         QFETCH(QByteArray, limitBytes);
@@ -73,9 +71,9 @@ private slots:
         NewImage(plug);
         QCOMPARE(plug.image.Slice(0x0C48, 4), limitBytes);
         QCOMPARE(plug.image.Slice(0x0C4C, 4), QByteArray("\x14\x40\x14\x60", 4));
-        QCOMPARE(plug.image.Slice(0x0C00, 4), record);                         // VFO A from band A
+        QCOMPARE(plug.image.Slice(0x0C00, 4), record);                            // VFO A from band A
         QCOMPARE(plug.image.Slice(0x0C10, 4), QByteArray("\x14\x50\x25\x00", 4)); // VFO B from band B
-        QCOMPARE(plug.image.Slice(0x0CF0, 8), record + record);                // call channel from band A
+        QCOMPARE(plug.image.Slice(0x0CF0, 8), record + record);                   // call channel from band A
         // Loading the limits back gives the same model.
         plug.bands = BandLimits{};
         LoadBandLimits(plug);
@@ -83,16 +81,14 @@ private slots:
         QCOMPARE(int(plug.bands.upper[0]), upper);
     }
 
-    void invalidLimitsResetBothBands_data()
-    {
+    void invalidLimitsResetBothBands_data() {
         QTest::addColumn<QByteArray>("limits");
         QTest::newRow("erased") << QByteArray(8, '\xFF');
         QTest::newRow("A lower above upper") << QByteArray("\x14\x60\x14\x40\x43\x00\x44\x00", 8);
         QTest::newRow("B equal") << QByteArray("\x43\x00\x44\x00\x43\x00\x43\x00", 8);
         QTest::newRow("hex digit in first byte") << QByteArray("\x1A\x40\x14\x60\x14\x40\x14\x60", 8);
     }
-    void invalidLimitsResetBothBands()
-    {
+    void invalidLimitsResetBothBands() {
         QFETCH(QByteArray, limits);
         Codeplug plug;
         plug.bands.lower = {430, 400};
@@ -106,8 +102,7 @@ private slots:
         QVERIFY(IsModified(plug)); // the model row was rewritten after the snapshot
     }
 
-    void loadIgnoresLowNibbleOfSecondByte()
-    {
+    void loadIgnoresLowNibbleOfSecondByte() {
         Codeplug plug;
         plug.image.Write(0x0C48, {0x13, 0x7F, 0x17, 0x40, 0x43, 0x05, 0x44, 0x00});
         LoadBandLimits(plug);
@@ -115,8 +110,7 @@ private slots:
         QCOMPARE(int(plug.bands.lower[1]), 430);
     }
 
-    void newImageKeepsTheRadiosByteAt0C46()
-    {
+    void newImageKeepsTheRadiosByteAt0C46() {
         Codeplug plug = StartUp();
         plug.image.Fill(0x5A);
         plug.image[0x0C46] = 0x07;
@@ -127,8 +121,7 @@ private slots:
         QVERIFY(plug.image == expected);
     }
 
-    void toneNames()
-    {
+    void toneNames() {
         const QStringList names = ToneNames(0);
         QCOMPARE(names.size(), 261);
         QCOMPARE(names[0], QStringLiteral("None"));

@@ -15,16 +15,14 @@ class TestDataFile : public QObject {
     QTemporaryDir dir;
 
     QString Path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    static void Put(const QString &path, const QByteArray &bytes)
-    {
+    static void Put(const QString &path, const QByteArray &bytes) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
 
 private slots:
-    void plainFileLayout()
-    {
+    void plainFileLayout() {
         MemoryImage image = test::DefaultImage();
         const QByteArray plain = PlainDataFile(image);
         QCOMPARE(plain.size(), 4112);
@@ -33,8 +31,7 @@ private slots:
         QCOMPARE(plain.mid(16 + 0x0C40, 6), QByteArray("ZT-K47"));
     }
 
-    void saveAndLoadRoundTrip()
-    {
+    void saveAndLoadRoundTrip() {
         MemoryImage image = test::DefaultImage();
         image.Write(0x0000, {0x14, 0x60, 0x00, 0x00, 0x14, 0x60, 0x00, 0x00});
         const QString path = Path("round.dat");
@@ -44,8 +41,7 @@ private slots:
         QVERIFY(result.image == image);
     }
 
-    void randomImagesRoundTrip()
-    {
+    void randomImagesRoundTrip() {
         QRandomGenerator rng(4112);
         for (int round = 0; round < 50; ++round) {
             MemoryImage image = test::DefaultImage();
@@ -58,8 +54,7 @@ private slots:
         }
     }
 
-    void badFiles_data()
-    {
+    void badFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("outcome");
         QByteArray plain = PlainDataFile(test::DefaultImage());
@@ -80,8 +75,7 @@ private slots:
         truncated.remove(20, 40);
         QTest::newRow("truncated inside") << truncated << int(LoadOutcome::InvalidType);
     }
-    void badFiles()
-    {
+    void badFiles() {
         QFETCH(QByteArray, content);
         QFETCH(int, outcome);
         const QString path = Path("bad.dat");
@@ -89,8 +83,7 @@ private slots:
         QCOMPARE(int(LoadDataFile(path).outcome), outcome);
     }
 
-    void messages()
-    {
+    void messages() {
         QCOMPARE(LoadMessage(LoadOutcome::InvalidType, 0), QStringLiteral("Invalid File Type!"));
         QCOMPARE(LoadMessage(LoadOutcome::BadSignature, 1), QStringLiteral("文件类型错误！"));
         QCOMPARE(LoadMessage(LoadOutcome::InvalidSize, 0), QStringLiteral("Invalid File size!"));
@@ -100,15 +93,13 @@ private slots:
         QVERIFY(LoadMessage(LoadOutcome::Empty, 0).isEmpty());
     }
 
-    void unreadableFileGivesTheSystemError()
-    {
+    void unreadableFileGivesTheSystemError() {
         const LoadResult result = LoadDataFile(Path("missing.dat"));
         QCOMPARE(result.outcome, LoadOutcome::Unreadable);
         QVERIFY(!result.systemError.isEmpty());
     }
 
-    void failedSaveKeepsTheOldFile()
-    {
+    void failedSaveKeepsTheOldFile() {
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("save")));
         const QString path = Path("save/keep.dat");
         Put(path, QByteArray("old content"));
@@ -129,8 +120,7 @@ private slots:
         QCOMPARE(left, QStringList({QStringLiteral("keep.dat")}));
     }
 
-    void mutatedFilesAreHandled()
-    {
+    void mutatedFilesAreHandled() {
         // Thousands of mutated and truncated versions of a real file: every one either loads or is
         // refused with an outcome; none may crash, hang or allocate without bound.
         const QByteArray good = EncodeDataFile(test::DefaultImage());
@@ -148,7 +138,7 @@ private slots:
                 break;
             default:
                 bytes[int(rng.bounded(7))] = static_cast<char>(rng.bounded(256)); // a header byte
-                bytes[bytes.size() - 1] = static_cast<char>(rng.bounded(256));   // the pass count
+                bytes[bytes.size() - 1] = static_cast<char>(rng.bounded(256));    // the pass count
                 break;
             }
             const LoadResult result = DecodeDataFile(bytes);

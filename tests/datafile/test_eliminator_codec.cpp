@@ -6,8 +6,7 @@
 using namespace velor;
 
 namespace {
-QByteArray Bytes(std::initializer_list<int> values)
-{
+QByteArray Bytes(std::initializer_list<int> values) {
     QByteArray a;
     for (int v : values)
         a.append(static_cast<char>(v));
@@ -19,12 +18,12 @@ class TestEliminatorCodec : public QObject {
     Q_OBJECT
 
 private slots:
-    void knownEncodings_data()
-    {
+    void knownEncodings_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("encoded");
         QTest::newRow("worked example")
-            << Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x02})
+            << Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                      0x01, 0x02})
             << Bytes({0x00, 0x00, 0x06, 0xFF, 0x00, 0x00, 0x0E, 0x7F, 0x7F, 0x01, 0x02, 0x01});
         QTest::newRow("two bytes: nothing pays off") << Bytes({0x01, 0x02}) << Bytes({0x01, 0x02, 0x00});
         QTest::newRow("empty input") << QByteArray() << Bytes({0x00});
@@ -33,8 +32,7 @@ private slots:
             << Bytes({0x05, 0x05, 0x01, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05})
             << Bytes({0x00, 0x00, 0x06, 0x05, 0x00, 0x00, 0x09, 0x6F, 0x70, 0x01, 0x01});
     }
-    void knownEncodings()
-    {
+    void knownEncodings() {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, encoded);
         QByteArray data = input;
@@ -44,8 +42,7 @@ private slots:
         QCOMPARE(data, input);
     }
 
-    void longLiteralRunsUseRunCodes()
-    {
+    void longLiteralRunsUseRunCodes() {
         // 134 literals with no fill close with 0xFF; a fill at group position 133 is coded 0xFE.
         QByteArray input;
         for (int i = 0; i < 134; ++i)
@@ -64,8 +61,7 @@ private slots:
         QCOMPARE(*decoded, input);
     }
 
-    void frequentFillIsAcceptedEvenWhenLonger()
-    {
+    void frequentFillIsAcceptedEvenWhenLonger() {
         // 1100 fills each followed by 7 distinct-ish literals: every fill costs a code byte.
         QByteArray input;
         for (int i = 0; i < 1100; ++i) {
@@ -80,8 +76,7 @@ private slots:
         QCOMPARE(*DecodePass(data), input);
     }
 
-    void randomRoundTrips()
-    {
+    void randomRoundTrips() {
         QRandomGenerator rng(20261216);
         for (int round = 0; round < 300; ++round) {
             const int length = int(rng.bounded(6000));
@@ -98,8 +93,7 @@ private slots:
         }
     }
 
-    void hostileInputsNeverCrash()
-    {
+    void hostileInputsNeverCrash() {
         // Headers pointing past the end, huge fill counts, zero codes, absurd pass counts.
         const QList<QByteArray> cases = {
             Bytes({0x01}),
@@ -116,8 +110,7 @@ private slots:
         }
     }
 
-    void expansionStopsAtTheCap()
-    {
+    void expansionStopsAtTheCap() {
         // 310000 all-fill bitmaps asking for 16 M fills: decoding stops at the cap instead of growing.
         const int codes = 310000;
         const int lc = 4 + codes;

@@ -19,8 +19,7 @@ class TestChannelWindow : public QObject {
         ProgramState state;
         std::unique_ptr<frmChannel> window;
 
-        explicit Fixture(int language = 0)
-        {
+        explicit Fixture(int language = 0) {
             state.CurrentLanguage = language;
             state.ToneNames = ToneNames(language);
             NewImage(state.plug);
@@ -31,14 +30,12 @@ class TestChannelWindow : public QObject {
         }
         Grid &G() { return window->GetGrid(); }
         QString Cell(int r, int c) { return G().TextMatrix(r, c); }
-        void At(int r, int c)
-        {
+        void At(int r, int c) {
             G().SetCurrent(r, c);
             window->ChannelGrid->setFocus();
         }
         // Puts a used channel into the image and reloads the grid.
-        void Store(int c, std::initializer_list<uint8_t> record)
-        {
+        void Store(int c, std::initializer_list<uint8_t> record) {
             state.image().Write(RecordAddress(c), record);
             SetChannelUsed(state.image(), c, true);
             window->RefreshChannel();
@@ -46,8 +43,7 @@ class TestChannelWindow : public QObject {
     };
 
 private slots:
-    void newChannelGetsDefaults()
-    {
+    void newChannelGetsDefaults() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         // Clicking any cell of an empty row opens the frequency editor in column 1.
@@ -58,11 +54,14 @@ private slots:
         QCOMPARE(f.G().Col(), 1);
         Type(QStringLiteral("145"));
         Key(Qt::Key_Return);
-        const QStringList expected{QStringLiteral("145.00000"), QStringLiteral("145.00000"), QStringLiteral("None"),
-                                   QStringLiteral("None"), QStringLiteral("High"), QStringLiteral("Yes"),
-                                   QStringLiteral("Wide"), QStringLiteral("Off"), QStringLiteral("Off"),
-                                   QString(), QStringLiteral("1"), QStringLiteral("Off"), QStringLiteral("Off"),
-                                   QStringLiteral("Off"), QStringLiteral("Off"), QStringLiteral("None"),
+        const QStringList expected{QStringLiteral("145.00000"), QStringLiteral("145.00000"),
+                                   QStringLiteral("None"),      QStringLiteral("None"),
+                                   QStringLiteral("High"),      QStringLiteral("Yes"),
+                                   QStringLiteral("Wide"),      QStringLiteral("Off"),
+                                   QStringLiteral("Off"),       QString(),
+                                   QStringLiteral("1"),         QStringLiteral("Off"),
+                                   QStringLiteral("Off"),       QStringLiteral("Off"),
+                                   QStringLiteral("Off"),       QStringLiteral("None"),
                                    QStringLiteral("Off")};
         for (int c = 1; c <= 17; ++c)
             QCOMPARE(f.Cell(5, c), expected[c - 1]);
@@ -75,33 +74,45 @@ private slots:
         QVERIFY(GetScanAdd(image, 5));
     }
 
-    void typedFrequenciesAndTones_data()
-    {
+    void typedFrequenciesAndTones_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("rx snaps to grid") << 1 << "145.0125" << "145.01250";
-        QTest::newRow("rx out of band") << 1 << "150" << "144.00000";
-        QTest::newRow("rx upper limit") << 1 << "146" << "145.99500";
-        QTest::newRow("tx") << 2 << "144.00625" << "144.00625";
-        QTest::newRow("dcs kept") << 3 << "D023N" << "D023N";
-        QTest::newRow("dcs capped") << 3 << "D888N" << "D777N";
-        QTest::newRow("dcs too short") << 3 << "D023" << "None";
-        QTest::newRow("fourth digit refused") << 4 << "D0234I" << "D023I";
-        QTest::newRow("ctcss high") << 3 << "300" << "254.1";
-        QTest::newRow("ctcss low") << 4 << "50" << "67.0";
-        QTest::newRow("ctcss whole") << 3 << "88" << "88.0";
-        QTest::newRow("ctcss unlisted") << 4 << "88.8" << "88.8";
-        QTest::newRow("lower-case dcs") << 3 << "d125i" << "D125I";
+        QTest::newRow("rx snaps to grid") << 1 << "145.0125"
+                                          << "145.01250";
+        QTest::newRow("rx out of band") << 1 << "150"
+                                        << "144.00000";
+        QTest::newRow("rx upper limit") << 1 << "146"
+                                        << "145.99500";
+        QTest::newRow("tx") << 2 << "144.00625"
+                            << "144.00625";
+        QTest::newRow("dcs kept") << 3 << "D023N"
+                                  << "D023N";
+        QTest::newRow("dcs capped") << 3 << "D888N"
+                                    << "D777N";
+        QTest::newRow("dcs too short") << 3 << "D023"
+                                       << "None";
+        QTest::newRow("fourth digit refused") << 4 << "D0234I"
+                                              << "D023I";
+        QTest::newRow("ctcss high") << 3 << "300"
+                                    << "254.1";
+        QTest::newRow("ctcss low") << 4 << "50"
+                                   << "67.0";
+        QTest::newRow("ctcss whole") << 3 << "88"
+                                     << "88.0";
+        QTest::newRow("ctcss unlisted") << 4 << "88.8"
+                                        << "88.8";
+        QTest::newRow("lower-case dcs") << 3 << "d125i"
+                                        << "D125I";
     }
-    void typedFrequenciesAndTones()
-    {
+    void typedFrequenciesAndTones() {
         QFETCH(int, column);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(1, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF, 0xFF});
+        f.Store(1, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF,
+                    0xFF});
         f.At(1, column);
         Key(Qt::Key_Return);
         if (column <= 2) {
@@ -115,14 +126,15 @@ private slots:
         QCOMPARE(f.Cell(1, column), shown);
     }
 
-    void deletingAChannel()
-    {
+    void deletingAChannel() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(1, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0x08, 0x85, 0xFF, 0xFF, 0x18, 0x04, 0x80, 0x12});
+        f.Store(1, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0x08, 0x85, 0xFF, 0xFF, 0x18, 0x04, 0x80,
+                    0x12});
         SetScanAdd(f.state.image(), 1, true);
         SetChannelName(f.state.image(), 1, QStringLiteral("HOME"));
-        f.Store(2, {0x14, 0x60, 0x00, 0x00, 0x14, 0x60, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF, 0xFF});
+        f.Store(2, {0x14, 0x60, 0x00, 0x00, 0x14, 0x60, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF,
+                    0xFF});
         QCOMPARE(int(f.state.image()[0x0C6C]), 0); // NewImage: channel 1
         QCOMPARE(f.Cell(1, 10), QStringLiteral("HOME"));
         QCOMPARE(f.Cell(1, 9), QStringLiteral("Off"));
@@ -150,11 +162,11 @@ private slots:
         QCOMPARE(int(image[0x0C6C]), 0xFF);
     }
 
-    void clearingTxEmptiesEncode()
-    {
+    void clearingTxEmptiesEncode() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(3, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0x08, 0x85, 0x18, 0x00, 0xFF, 0xFF});
+        f.Store(3, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0x08, 0x85, 0x18, 0x00, 0xFF,
+                    0xFF});
         f.At(3, 2);
         Key(Qt::Key_Return);
         f.window->TxtChannel->clear();
@@ -171,11 +183,11 @@ private slots:
         QCOMPARE(f.Cell(3, 4), QStringLiteral("None"));
     }
 
-    void optSignalGreysPttId()
-    {
+    void optSignalGreysPttId() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(4, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x03, 0xFF, 0xFF});
+        f.Store(4, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x03, 0xFF,
+                    0xFF});
         QCOMPARE(f.Cell(4, 9), QStringLiteral("BOTH"));
         f.At(4, 16);
         Key(Qt::Key_Return);
@@ -200,11 +212,11 @@ private slots:
         QCOMPARE(f.Cell(4, 9), QStringLiteral("Off"));
     }
 
-    void nameEntry()
-    {
+    void nameEntry() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(6, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF, 0xFF});
+        f.Store(6, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF,
+                    0xFF});
         f.At(6, 10);
         Type(QStringLiteral("a"));
         QVERIFY(f.window->TxtChannel->isVisible());
@@ -213,14 +225,15 @@ private slots:
         Key(Qt::Key_Return);
         QCOMPARE(f.Cell(6, 10), QStringLiteral("AB-1  "));
         f.window->SaveData();
-        QCOMPARE(f.state.image().Slice(kNameBase + 8 * 5, 8), QByteArray("\x41\x42\x2D\x31\x20\x20\xFF\xFF", 8));
+        QCOMPARE(f.state.image().Slice(kNameBase + 8 * 5, 8),
+                 QByteArray("\x41\x42\x2D\x31\x20\x20\xFF\xFF", 8));
     }
 
-    void storedFiveToneIsKept()
-    {
+    void storedFiveToneIsKept() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(7, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x09, 0xFF, 0xFF});
+        f.Store(7, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x09, 0xFF,
+                    0xFF});
         QCOMPARE(f.Cell(7, 16), QStringLiteral("5-Tone"));
         f.At(7, 16);
         Key(Qt::Key_Return);
@@ -232,15 +245,16 @@ private slots:
         QCOMPARE(GetRecordBits(f.state.image(), 7, rec::kPttId), 0); // the greyed PTT ID saves as Off
     }
 
-    void saveLoadSaveIsStable()
-    {
+    void saveLoadSaveIsStable() {
         for (int language : {0, 1}) {
             Fixture f(language);
             QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
             MemoryImage &image = f.state.image();
             // Odd but valid records: direction bits set, unlisted tone, BCL 3, byte 14-15 content.
-            image.Write(0, {0x43, 0x51, 0x23, 0x40, 0x43, 0x51, 0x23, 0x40, 0xC1, 0x23, 0x08, 0x88, 0xFF, 0xFF, 0x80, 0x5A});
-            image.Write(16, {0x14, 0x40, 0x12, 0x50, 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0x36, 0xFF, 0xFF, 0x03, 0x00, 0x00, 0x00});
+            image.Write(0, {0x43, 0x51, 0x23, 0x40, 0x43, 0x51, 0x23, 0x40, 0xC1, 0x23, 0x08, 0x88, 0xFF,
+                            0xFF, 0x80, 0x5A});
+            image.Write(16, {0x14, 0x40, 0x12, 0x50, 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0x36, 0xFF, 0xFF, 0x03,
+                             0x00, 0x00, 0x00});
             SetChannelUsed(image, 1, true);
             SetChannelUsed(image, 2, true);
             SetChannelName(image, 1, QStringLiteral("AB,C"));
@@ -254,8 +268,7 @@ private slots:
         }
     }
 
-    void chineseCaptions()
-    {
+    void chineseCaptions() {
         Fixture f(1);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("信道信息"));
         QCOMPARE(f.Cell(0, 1), QStringLiteral("接收频率"));

@@ -20,8 +20,7 @@ namespace {
 struct State {
     ProgramState state;
     test::Answers answers;
-    State()
-    {
+    State() {
         NewImage(state.plug);
         answers.Install(state);
     }
@@ -33,8 +32,7 @@ class TestServiceWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void erasedTuningBlock()
-    {
+    void erasedTuningBlock() {
         State s;
         for (int a = 0x0FC0; a < 0x1000; ++a)
             s.image()[a] = 0xFF;
@@ -49,8 +47,7 @@ private slots:
         QCOMPARE(d.Cboinput[0]->itemText(7), QStringLiteral("22.4db"));
     }
 
-    void storeRules()
-    {
+    void storeRules() {
         State s;
         s.image().Write(0x0FEC, {0x11, 0x22, 0x33, 0x44});
         FrmAdvance d(s.state);
@@ -72,8 +69,7 @@ private slots:
         QCOMPARE(f.boxes[8], 5);
     }
 
-    void boxEditing()
-    {
+    void boxEditing() {
         State s;
         FrmAdvance d(s.state);
         QVERIFY(test::ShowActive(d));
@@ -102,8 +98,7 @@ private slots:
         QCOMPARE(d.Text1[5]->text(), QStringLiteral("0"));
     }
 
-    void blockReadAndWriteAgainstTheRadio()
-    {
+    void blockReadAndWriteAgainstTheRadio() {
         test::TestRadio radio;
         std::array<uint8_t, 4096> memory{};
         memory.fill(0x00);
@@ -140,18 +135,19 @@ private slots:
         QVERIFY(s.image() == kept);
     }
 
-    void memoryMapAddressEntry_data()
-    {
+    void memoryMapAddressEntry_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
-        QTest::newRow("0c60") << "0c60" << "0C60" << 0xC6 + 1 << 1;
-        QTest::newRow("3") << "3" << "0003" << 1 << 4;
-        QTest::newRow("FFFF") << "FFFF" << "0FFF" << 256 << 16;
+        QTest::newRow("0c60") << "0c60"
+                              << "0C60" << 0xC6 + 1 << 1;
+        QTest::newRow("3") << "3"
+                           << "0003" << 1 << 4;
+        QTest::newRow("FFFF") << "FFFF"
+                              << "0FFF" << 256 << 16;
     }
-    void memoryMapAddressEntry()
-    {
+    void memoryMapAddressEntry() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, row);
@@ -164,17 +160,16 @@ private slots:
         Type(typed);
         Key(Qt::Key_Return);
         QCOMPARE(d.TxtAddr->text(), shown);
-        QCOMPARE(std::make_pair(d.Editing().GetGrid().Row(), d.Editing().GetGrid().Col()), std::make_pair(row, col));
+        QCOMPARE(std::make_pair(d.Editing().GetGrid().Row(), d.Editing().GetGrid().Col()),
+                 std::make_pair(row, col));
         QVERIFY(d.txtMemory->isVisible());
         // Scrolled to the top (as far as the grid goes for the last rows).
         const QRect cell = d.msgMemory->visualRect(d.msgMemory->model()->index(row - 1, col - 1));
         QVERIFY(d.msgMemory->viewport()->rect().contains(cell.center()));
-        if (row < 200)
-            QCOMPARE(d.msgMemory->rowAt(0), row - 1);
+        if (row < 200) QCOMPARE(d.msgMemory->rowAt(0), row - 1);
     }
 
-    void memoryMapCells()
-    {
+    void memoryMapCells() {
         State s;
         frmMemoryMap d(s.state);
         QVERIFY(test::ShowActive(d));
@@ -211,8 +206,7 @@ private slots:
         QCOMPARE(int(s.image()[0x0FFF]), 0x7F);
     }
 
-    void memoryMapUnchangedOk()
-    {
+    void memoryMapUnchangedOk() {
         State s;
         for (int a = 0; a < 4096; ++a)
             s.image()[a] = static_cast<uint8_t>(a * 13);

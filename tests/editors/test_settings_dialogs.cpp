@@ -22,8 +22,7 @@ namespace {
 struct State {
     ProgramState state;
     test::Answers answers;
-    explicit State(int language = 0)
-    {
+    explicit State(int language = 0) {
         state.CurrentLanguage = language;
         state.ToneNames = ToneNames(language);
         NewImage(state.plug);
@@ -37,27 +36,31 @@ class TestSettingsDialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void optionsShowTheDefaultImage()
-    {
+    void optionsShowTheDefaultImage() {
         State s;
         frmOptFeatures d(s.state);
         const std::map<QString, QString> shown{
-            {"cboSqLevel", "4"},        {"cboSqLevel2", "4"},     {"cboToT", "60s"},        {"cboBattSave", "On"},
-            {"cboWorkModeA", "VFO"},    {"cboWorkModeB", "VFO"},  {"cboScanModes", "Time"}, {"cboVFOStep", "10K"},
-            {"cboVFOStep1", "10K"},     {"cboLamp", "Auto"},      {"cboColor", "Blue"},     {"cboAutoLock", "Off"},
-            {"cboVoice", "Off"},        {"cboBeepTone", "On"},    {"cboMainWatch", "A"},    {"cboPri", "None"},
-            {"cboRoger", "1"},          {"cboWTime", "1:2"},      {"cboVolume", "15"},      {"cboVolume2", "15"},
-            {"Combo1(0)", "FIXED"},     {"cboVoxLevel", "Off"},   {"cboVoxDelay", "2sec"},  {"cboMsgMode", "MSG"},
+            {"cboSqLevel", "4"},      {"cboSqLevel2", "4"},    {"cboToT", "60s"},
+            {"cboBattSave", "On"},    {"cboWorkModeA", "VFO"}, {"cboWorkModeB", "VFO"},
+            {"cboScanModes", "Time"}, {"cboVFOStep", "10K"},   {"cboVFOStep1", "10K"},
+            {"cboLamp", "Auto"},      {"cboColor", "Blue"},    {"cboAutoLock", "Off"},
+            {"cboVoice", "Off"},      {"cboBeepTone", "On"},   {"cboMainWatch", "A"},
+            {"cboPri", "None"},       {"cboRoger", "1"},       {"cboWTime", "1:2"},
+            {"cboVolume", "15"},      {"cboVolume2", "15"},    {"Combo1(0)", "FIXED"},
+            {"cboVoxLevel", "Off"},   {"cboVoxDelay", "2sec"}, {"cboMsgMode", "MSG"},
             {"cboPttID", "MSK"}};
         for (const auto &[name, text] : shown)
-            QVERIFY2(d.Combo(name)->currentText() == text, qPrintable(name + QStringLiteral(": ") + d.Combo(name)->currentText()));
+            QVERIFY2(d.Combo(name)->currentText() == text,
+                     qPrintable(name + QStringLiteral(": ") + d.Combo(name)->currentText()));
         QCOMPARE(d.txtPoweronmsg->text(), QStringLiteral("MERIDOX"));
         QVERIFY(d.txtPoweronmsg->isEnabled());
         QCOMPARE(d.TxtBOT->text(), QString());
         QCOMPARE(d.TxtEOT->text(), QString());
         const QStringList ticked{"chkDisPTT", "chkPTTCancelSQ", "chkSideTone", "chkManul"};
-        for (const char *name : {"chkDisPTT", "chkPTTCancelSQ", "chkSideTone", "chkManul", "chkRoger", "chkDisName", "chkRelay", "chkDuplex"})
-            QCOMPARE(d.Check(QString::fromLatin1(name))->isChecked(), ticked.contains(QString::fromLatin1(name)));
+        for (const char *name : {"chkDisPTT", "chkPTTCancelSQ", "chkSideTone", "chkManul", "chkRoger",
+                                 "chkDisName", "chkRelay", "chkDuplex"})
+            QCOMPARE(d.Check(QString::fromLatin1(name))->isChecked(),
+                     ticked.contains(QString::fromLatin1(name)));
         QVERIFY(!d.txtPasswordpin->isVisibleTo(&d));
         // OK without changes writes back exactly what was there.
         const MemoryImage before = s.image();
@@ -65,33 +68,48 @@ private slots:
         QVERIFY(s.image() == before);
     }
 
-    void optionsOddStoredValues_data()
-    {
+    void optionsOddStoredValues_data() {
         QTest::addColumn<int>("address");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("saved"); // the byte after OK
-        QTest::newRow("squelch 0xAA") << 0x0C63 << 0xAA << "cboSqLevel2" << "5" << 0x55;
-        QTest::newRow("steps 0x8F") << 0x0C67 << 0x8F << "cboVFOStep" << "10K" << 0x33;
-        QTest::newRow("ptt type 2") << 0x0C68 << 2 << "cboPttID" << "MSK" << 0;
-        QTest::newRow("ratio 0x07") << 0x0C6E << 0x07 << "cboWTime" << "1:16" << 0x03;
-        QTest::newRow("voice 1") << 0x0C62 << 0x2D << "cboVoice" << "Off" << 0x2C;
-        QTest::newRow("colour 0") << 0x0C61 << 0x18 << "cboColor" << "Blue" << 0x58;
-        QTest::newRow("scan mode 3") << 0x0C61 << 0x5B << "cboScanModes" << "Time" << 0x58;
-        QTest::newRow("lamp 3") << 0x0C61 << 0x78 << "cboLamp" << "Off" << 0x48;
-        QTest::newRow("msg mode 3") << 0x0C62 << 0x3C << "cboMsgMode" << "DC" << 0x1C;
-        QTest::newRow("time-out 12") << 0x0C64 << 12 << "cboToT" << "Off" << 0;
-        QTest::newRow("vox delay 9") << 0x0C66 << 9 << "cboVoxDelay" << "2sec" << 1;
-        QTest::newRow("priority 4") << 0x0C6D << 4 << "cboPri" << "5" << 4;
-        QTest::newRow("priority 200") << 0x0C6D << 200 << "cboPri" << "201" << 0xFF;
-        QTest::newRow("roger type 12") << 0x0C6A << 0xC0 << "cboRoger" << "13" << 0x00;
-        QTest::newRow("stun bits kept") << 0x0C62 << 0xEC << "cboBattSave" << "On" << 0xEC;
-        QTest::newRow("hidden bit kept") << 0x0C61 << 0x50 << "cboLamp" << "Auto" << 0x50;
-        QTest::newRow("untouched bits of 0x0C65") << 0x0C65 << 0x30 << "cboVoxLevel" << "Off" << 0x30;
+        QTest::newRow("squelch 0xAA") << 0x0C63 << 0xAA << "cboSqLevel2"
+                                      << "5" << 0x55;
+        QTest::newRow("steps 0x8F") << 0x0C67 << 0x8F << "cboVFOStep"
+                                    << "10K" << 0x33;
+        QTest::newRow("ptt type 2") << 0x0C68 << 2 << "cboPttID"
+                                    << "MSK" << 0;
+        QTest::newRow("ratio 0x07") << 0x0C6E << 0x07 << "cboWTime"
+                                    << "1:16" << 0x03;
+        QTest::newRow("voice 1") << 0x0C62 << 0x2D << "cboVoice"
+                                 << "Off" << 0x2C;
+        QTest::newRow("colour 0") << 0x0C61 << 0x18 << "cboColor"
+                                  << "Blue" << 0x58;
+        QTest::newRow("scan mode 3") << 0x0C61 << 0x5B << "cboScanModes"
+                                     << "Time" << 0x58;
+        QTest::newRow("lamp 3") << 0x0C61 << 0x78 << "cboLamp"
+                                << "Off" << 0x48;
+        QTest::newRow("msg mode 3") << 0x0C62 << 0x3C << "cboMsgMode"
+                                    << "DC" << 0x1C;
+        QTest::newRow("time-out 12") << 0x0C64 << 12 << "cboToT"
+                                     << "Off" << 0;
+        QTest::newRow("vox delay 9") << 0x0C66 << 9 << "cboVoxDelay"
+                                     << "2sec" << 1;
+        QTest::newRow("priority 4") << 0x0C6D << 4 << "cboPri"
+                                    << "5" << 4;
+        QTest::newRow("priority 200") << 0x0C6D << 200 << "cboPri"
+                                      << "201" << 0xFF;
+        QTest::newRow("roger type 12") << 0x0C6A << 0xC0 << "cboRoger"
+                                       << "13" << 0x00;
+        QTest::newRow("stun bits kept") << 0x0C62 << 0xEC << "cboBattSave"
+                                        << "On" << 0xEC;
+        QTest::newRow("hidden bit kept") << 0x0C61 << 0x50 << "cboLamp"
+                                         << "Auto" << 0x50;
+        QTest::newRow("untouched bits of 0x0C65") << 0x0C65 << 0x30 << "cboVoxLevel"
+                                                  << "Off" << 0x30;
     }
-    void optionsOddStoredValues()
-    {
+    void optionsOddStoredValues() {
         QFETCH(int, address);
         QFETCH(int, stored);
         QFETCH(QString, control);
@@ -105,14 +123,14 @@ private slots:
         QCOMPARE(int(s.image()[address]), saved);
     }
 
-    void optionsDtmfCodes()
-    {
+    void optionsDtmfCodes() {
         State s;
         s.image()[0x0C68] = 1;
-        s.image().Write(0x0C80, {0x12, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0xAB, 0xCD, 0xEF, 0x01, 0xFF, 0xFF, 0xFF, 0x09});
+        s.image().Write(0x0C80, {0x12, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0xAB, 0xCD, 0xEF, 0x01, 0xFF,
+                                 0xFF, 0xFF, 0x09});
         frmOptFeatures d(s.state);
         QCOMPARE(d.TxtBOT->text(), QStringLiteral("123")); // length 2 reads as 3
-        QCOMPARE(d.TxtEOT->text(), QStringLiteral("ABC"));  // length 9 reads as 3
+        QCOMPARE(d.TxtEOT->text(), QStringLiteral("ABC")); // length 9 reads as 3
         QCOMPARE(d.TxtBOT->maxLength(), 8);
         d.TxtBOT->setText(QStringLiteral("12345"));
         QVERIFY(d.Save());
@@ -130,8 +148,7 @@ private slots:
         QCOMPARE(d.TxtEOT->text(), QStringLiteral("123"));
     }
 
-    void optionsTypingRules()
-    {
+    void optionsTypingRules() {
         State s;
         s.image()[0x0C68] = 1;
         frmOptFeatures d(s.state);
@@ -155,8 +172,7 @@ private slots:
         QCOMPARE(s.image().Slice(0x0C78, 3), QByteArray("HI\xFF", 3));
     }
 
-    void optionsPinCheck()
-    {
+    void optionsPinCheck() {
         State s;
         s.image().Write(0x0C70, {'1', 0xFF, '2', 0xFF, 0xFF, 0xFF});
         const MemoryImage before = s.image();
@@ -182,8 +198,7 @@ private slots:
         QCOMPARE(int(t.image()[0x0C70]), int('1'));
     }
 
-    void optionsPriorityListFromTheChannelGrid()
-    {
+    void optionsPriorityListFromTheChannelGrid() {
         State s;
         s.state.channelInUse = [](int c) { return c == 3 || c == 40; };
         frmOptFeatures d(s.state);
@@ -201,8 +216,7 @@ private slots:
         QCOMPARE(e.Combo(QStringLiteral("cboToT"))->itemText(1), QStringLiteral("30秒"));
     }
 
-    void keyAssignment()
-    {
+    void keyAssignment() {
         State s;
         s.image()[0x0C69] = 0x3B;
         frmKeyAssign d(s.state);
@@ -217,8 +231,7 @@ private slots:
         QCOMPARE(int(s.image()[0x0C69]), 0x39);
     }
 
-    void embeddedMessage()
-    {
+    void embeddedMessage() {
         State s;
         s.image().Write(0x0C50, {0x41, 0xFF, 0x42});
         frmEmbMsg d(s.state);
@@ -244,8 +257,7 @@ private slots:
         QCOMPARE(s.image().Slice(0x0C50, 16), QByteArray(16, '\xFF'));
     }
 
-    void stun()
-    {
+    void stun() {
         State s;
         s.image()[0x0C62] = 0x2C;
         frmStun d(s.state);
@@ -267,8 +279,7 @@ private slots:
         QCOMPARE(int(s.image()[0x0C62]), 0x2C);
     }
 
-    void fmRadioDefaults()
-    {
+    void fmRadioDefaults() {
         State s;
         frmRadio d(s.state);
         QCOMPARE(d.CboRadio[3]->currentText(), QStringLiteral("76.0~108.0MHz"));
@@ -284,20 +295,24 @@ private slots:
         QVERIFY(s.image() == before);
     }
 
-    void fmRadioEntries_data()
-    {
+    void fmRadioEntries_data() {
         QTest::addColumn<int>("band");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("cut to 0.05") << 0 << "88.123" << "88.10";
-        QTest::newRow("above") << 0 << "120" << "108.00";
-        QTest::newRow("below") << 0 << "50" << "87.50";
-        QTest::newRow("98.77") << 0 << "98.77" << "98.75";
-        QTest::newRow("band 3") << 3 << "88" << "76.00";
-        QTest::newRow("exact limit") << 1 << "91" << "91.00";
+        QTest::newRow("cut to 0.05") << 0 << "88.123"
+                                     << "88.10";
+        QTest::newRow("above") << 0 << "120"
+                               << "108.00";
+        QTest::newRow("below") << 0 << "50"
+                               << "87.50";
+        QTest::newRow("98.77") << 0 << "98.77"
+                               << "98.75";
+        QTest::newRow("band 3") << 3 << "88"
+                                << "76.00";
+        QTest::newRow("exact limit") << 1 << "91"
+                                     << "91.00";
     }
-    void fmRadioEntries()
-    {
+    void fmRadioEntries() {
         QFETCH(int, band);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
@@ -315,8 +330,7 @@ private slots:
         QCOMPARE(g.Row(), 4); // Enter moves one row down
     }
 
-    void fmRadioRecords()
-    {
+    void fmRadioRecords() {
         State s;
         MemoryImage &image = s.image();
         image[0x0C91] = 0xE8 | 0x01; // bits 3 and 5-7 set, band 0, step 100K, work mode MR

@@ -19,8 +19,7 @@ using test::Type;
 namespace {
 struct State {
     ProgramState state;
-    explicit State(int language = 0)
-    {
+    explicit State(int language = 0) {
         state.CurrentLanguage = language;
         NewImage(state.plug);
         state.messageHook = [](const MessageRequest &) { return button::Ok; };
@@ -33,8 +32,7 @@ class TestSignallingDialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void dtmfDefaultsAndUnchangedOk()
-    {
+    void dtmfDefaultsAndUnchangedOk() {
         State s;
         FrmDTMF d(s.state);
         QCOMPARE(d.TxtDT[0]->text(), QStringLiteral("50"));
@@ -62,22 +60,23 @@ private slots:
             QVERIFY2(s.image()[a] == expected[a], qPrintable(QString::number(a, 16)));
     }
 
-    void dtmfCodes_data()
-    {
-        QTest::addColumn<int>("field");      // 0-4 a code box, 10+ an autodial row
+    void dtmfCodes_data() {
+        QTest::addColumn<int>("field"); // 0-4 a code box, 10+ an autodial row
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("digits");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("reopened");
         QTest::newRow("id 123") << 0 << "123" << QByteArray("\x12\x3F\xFF\xFF\xFF", 5) << 3 << "123";
-        QTest::newRow("autodial 12*#") << 11 << "12*#" << QByteArray("\x12\xEF\xFF\xFF\xFF", 5) << 4 << "12*#";
-        QTest::newRow("nine digits") << 19 << "123456789" << QByteArray("\x12\x34\x56\x78\x9F", 5) << 9 << "123456789";
+        QTest::newRow("autodial 12*#")
+            << 11 << "12*#" << QByteArray("\x12\xEF\xFF\xFF\xFF", 5) << 4 << "12*#";
+        QTest::newRow("nine digits") << 19 << "123456789" << QByteArray("\x12\x34\x56\x78\x9F", 5) << 9
+                                     << "123456789";
         QTest::newRow("two-digit code") << 2 << "12" << QByteArray("\x12\xFF\xFF\xFF\xFF", 5) << 2 << "";
         QTest::newRow("empty code") << 3 << "" << QByteArray(5, '\xFF') << 0 << "";
-        QTest::newRow("stars and hashes") << 4 << "*#*#ABCD" << QByteArray("\xEF\xEF\xAB\xCD\xFF", 5) << 8 << "*#*#ABCD";
+        QTest::newRow("stars and hashes")
+            << 4 << "*#*#ABCD" << QByteArray("\xEF\xEF\xAB\xCD\xFF", 5) << 8 << "*#*#ABCD";
     }
-    void dtmfCodes()
-    {
+    void dtmfCodes() {
         QFETCH(int, field);
         QFETCH(QString, text);
         QFETCH(QByteArray, digits);
@@ -99,11 +98,12 @@ private slots:
         QCOMPARE(s.image().Slice(at, 5).toHex(' '), digits.toHex(' '));
         QCOMPARE(int(s.image()[countAt]), count);
         FrmDTMF again(s.state);
-        QCOMPARE(autodial ? again.Editing().GetGrid().TextMatrix(row, 1) : again.txtDT2[size_t(field)]->text(), reopened);
+        QCOMPARE(autodial ? again.Editing().GetGrid().TextMatrix(row, 1)
+                          : again.txtDT2[size_t(field)]->text(),
+                 reopened);
     }
 
-    void dtmfTimingEntry()
-    {
+    void dtmfTimingEntry() {
         State s;
         s.image()[0x0D03] = 0x40; // out of range: reads as 2
         FrmDTMF d(s.state);
@@ -130,8 +130,7 @@ private slots:
         QCOMPARE(d.txtDT2[1]->text(), QStringLiteral("1A*#9"));
     }
 
-    void dtmfAutodialEditor()
-    {
+    void dtmfAutodialEditor() {
         State s;
         FrmDTMF d(s.state);
         QVERIFY(test::ShowActive(d));
@@ -150,8 +149,7 @@ private slots:
         QCOMPARE(g.Row(), 9);
     }
 
-    void fiveToneDefaults()
-    {
+    void fiveToneDefaults() {
         State s;
         frm5Tone d(s.state);
         QCOMPARE(d.txt5ToneE[0]->text(), QStringLiteral("400"));
@@ -171,8 +169,7 @@ private slots:
         QCOMPARE(d.StdEditing().GetGrid().TextMatrix(7, 3), QStringLiteral("E"));
     }
 
-    void fiveToneStandards()
-    {
+    void fiveToneStandards() {
         State s;
         frm5Tone d(s.state);
         d.Cbo5Tone[0]->setCurrentText(QStringLiteral("EIA"));
@@ -190,8 +187,7 @@ private slots:
         QCOMPARE(euro.txtTone[7]->text(), QStringLiteral("554.0"));
     }
 
-    void fiveToneOutOfListSelectionsAreKept()
-    {
+    void fiveToneOutOfListSelectionsAreKept() {
         State s;
         s.image()[0x0E05] = 12;
         s.image()[0x0E06] = 7;
@@ -206,8 +202,7 @@ private slots:
         QCOMPARE(s.image().Slice(0x0E40, 32), tones);
     }
 
-    void fiveToneCodes()
-    {
+    void fiveToneCodes() {
         State s;
         frm5Tone d(s.state);
         Grid &encode = d.EncodeEditing().GetGrid();
@@ -229,8 +224,7 @@ private slots:
         QCOMPARE(e.txt5ToneE[7]->text(), QStringLiteral("123FF"));
     }
 
-    void fiveToneGridAndTimer()
-    {
+    void fiveToneGridAndTimer() {
         State s;
         frm5Tone d(s.state);
         QVERIFY(test::ShowActive(d));
@@ -281,8 +275,7 @@ private slots:
         QCOMPARE(z.txt5ToneE[6]->text(), QStringLiteral("关"));
     }
 
-    void mskSlots()
-    {
+    void mskSlots() {
         State s;
         s.image().Write(0x0CC4, {0x41, 0xFF, 0x42, 0xFF});
         frmMSK d(s.state);
@@ -296,8 +289,7 @@ private slots:
         QCOMPARE(s.image().Slice(0x0CCC, 4), QByteArray("\x37\x46\xFF\xFF", 4));
     }
 
-    void mskTyping()
-    {
+    void mskTyping() {
         State s;
         frmMSK d(s.state);
         QVERIFY(test::ShowActive(d));

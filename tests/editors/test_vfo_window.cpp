@@ -19,26 +19,22 @@ class TestVfoWindow : public QObject {
         ProgramState state;
         std::unique_ptr<frmVFO> window;
 
-        Fixture()
-        {
+        Fixture() {
             state.ToneNames = ToneNames(0);
             NewImage(state.plug);
         }
-        void Open()
-        {
+        void Open() {
             window = std::make_unique<frmVFO>(state);
             window->resize(1300, 300);
             window->show();
             window->activateWindow();
         }
         Grid &G(int g) { return window->Editing(g).GetGrid(); }
-        void At(int g, int r, int c)
-        {
+        void At(int g, int r, int c) {
             G(g).SetCurrent(r, c);
             window->GridCH[size_t(g)]->setFocus();
         }
-        void Edit(int g, int r, int c, const QString &text)
-        {
+        void Edit(int g, int r, int c, const QString &text) {
             At(g, r, c);
             Key(Qt::Key_Return);
             window->TxtChannel->clear();
@@ -48,12 +44,11 @@ class TestVfoWindow : public QObject {
     };
 
 private slots:
-    void defaultRows()
-    {
+    void defaultRows() {
         Fixture f;
         f.Open();
-        const QStringList vfo{"145.02500", "0.00000", "None", "None", "High", "Off", "Wide", "Off", "Off", "", "1",
-                              "Off", "Off", "Scramble", "Off", "None", "On"};
+        const QStringList vfo{"145.02500", "0.00000", "None", "None", "High",     "Off", "Wide", "Off", "Off",
+                              "",          "1",       "Off",  "Off",  "Scramble", "Off", "None", "On"};
         for (int row = 1; row <= 2; ++row)
             for (int c = 1; c <= 17; ++c)
                 QCOMPARE(f.G(0).TextMatrix(row, c), vfo[c - 1]);
@@ -66,24 +61,30 @@ private slots:
         QVERIFY(!f.G(1).ColVisible(6) && !f.G(0).ColVisible(10) && !f.G(0).ColVisible(12));
     }
 
-    void typedOffsetsAndFrequencies_data()
-    {
+    void typedOffsetsAndFrequencies_data() {
         QTest::addColumn<int>("grid");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("offset wider than band") << 0 << 1 << 2 << "3" << "1.99500";
-        QTest::newRow("offset") << 0 << 1 << 2 << "0.6" << "0.60000";
-        QTest::newRow("offset on 6.25k grid rx") << 0 << 2 << 2 << "0.604" << "0.60625";
-        QTest::newRow("emptied rx keeps old") << 0 << 1 << 1 << "" << "145.02500";
-        QTest::newRow("emptied offset keeps old") << 0 << 2 << 2 << "" << "0.00000";
-        QTest::newRow("rx normalised") << 0 << 2 << 1 << "145.00125" << "145.00250";
-        QTest::newRow("call tx is a frequency") << 1 << 1 << 2 << "3" << "144.00000";
-        QTest::newRow("call tx in band") << 1 << 1 << 2 << "145.5" << "145.50000";
+        QTest::newRow("offset wider than band") << 0 << 1 << 2 << "3"
+                                                << "1.99500";
+        QTest::newRow("offset") << 0 << 1 << 2 << "0.6"
+                                << "0.60000";
+        QTest::newRow("offset on 6.25k grid rx") << 0 << 2 << 2 << "0.604"
+                                                 << "0.60625";
+        QTest::newRow("emptied rx keeps old") << 0 << 1 << 1 << ""
+                                              << "145.02500";
+        QTest::newRow("emptied offset keeps old") << 0 << 2 << 2 << ""
+                                                  << "0.00000";
+        QTest::newRow("rx normalised") << 0 << 2 << 1 << "145.00125"
+                                       << "145.00250";
+        QTest::newRow("call tx is a frequency") << 1 << 1 << 2 << "3"
+                                                << "144.00000";
+        QTest::newRow("call tx in band") << 1 << 1 << 2 << "145.5"
+                                         << "145.50000";
     }
-    void typedOffsetsAndFrequencies()
-    {
+    void typedOffsetsAndFrequencies() {
         QFETCH(int, grid);
         QFETCH(int, row);
         QFETCH(int, column);
@@ -97,8 +98,7 @@ private slots:
         QCOMPARE(f.G(grid).Col(), column + 1); // Enter moves one column to the right
     }
 
-    void escapeKeepsTheEditorOpen()
-    {
+    void escapeKeepsTheEditorOpen() {
         Fixture f;
         f.Open();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -113,15 +113,14 @@ private slots:
         QCOMPARE(f.G(0).TextMatrix(1, 1), QStringLiteral("145.02500"));
     }
 
-    void oddStoredValues()
-    {
+    void oddStoredValues() {
         Fixture f;
         MemoryImage &image = f.state.image();
-        image[0x0C0C] = 0xD8;                     // direction 3: no name
-        image[0x0C0D] = 0x0B;                     // 5-tone signalling with PTT ID "EOT"
-        image.Write(0x0C0E, {0x80, 0x3C});        // auto response on, byte 15 content
+        image[0x0C0C] = 0xD8;              // direction 3: no name
+        image[0x0C0D] = 0x0B;              // 5-tone signalling with PTT ID "EOT"
+        image.Write(0x0C0E, {0x80, 0x3C}); // auto response on, byte 15 content
         image.Write(0x0CFE, {0x12, 0x34});
-        image[0x0CFC] = 0xD8;                     // the call record's direction bits are not its own
+        image[0x0CFC] = 0xD8; // the call record's direction bits are not its own
         f.Open();
         QCOMPARE(f.G(0).TextMatrix(1, 6), QStringLiteral("Off"));
         QCOMPARE(f.G(0).TextMatrix(1, 16), QStringLiteral("5-Tone"));
@@ -140,8 +139,7 @@ private slots:
         QCOMPARE(int(image[0x0CFC] & 0xC0), 0xC0);
     }
 
-    void signallingAndDirectionLists()
-    {
+    void signallingAndDirectionLists() {
         Fixture f;
         f.Open();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));

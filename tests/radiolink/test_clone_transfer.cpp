@@ -15,8 +15,7 @@ using velor::test::TestRadio;
 Q_DECLARE_METATYPE(RadioFaults)
 
 namespace {
-std::array<uint8_t, 4096> Pattern(quint32 seed)
-{
+std::array<uint8_t, 4096> Pattern(quint32 seed) {
     std::array<uint8_t, 4096> m{};
     QRandomGenerator rng(seed);
     for (auto &b : m)
@@ -26,8 +25,7 @@ std::array<uint8_t, 4096> Pattern(quint32 seed)
     return m;
 }
 
-MemoryImage ImageOf(const std::array<uint8_t, 4096> &m)
-{
+MemoryImage ImageOf(const std::array<uint8_t, 4096> &m) {
     MemoryImage image;
     image.bytes = m;
     return image;
@@ -40,15 +38,13 @@ struct Outcome {
     QStringList status;
 };
 
-Outcome Run(CloneTransfer &engine, int retries)
-{
+Outcome Run(CloneTransfer &engine, int retries) {
     HeadlessTransfer session(engine, retries);
     Outcome out;
     QObject::connect(&engine, &CloneTransfer::statusChanged, [&](const QString &l) { out.status << l; });
     QSignalSpy done(&session, &HeadlessTransfer::finished);
     session.Start();
-    if (session.Running())
-        [&] { QVERIFY(done.wait(30000)); }();
+    if (session.Running()) [&] { QVERIFY(done.wait(30000)); }();
     out.ok = !done.isEmpty() && done.first().first().toBool();
     out.failure = session.FailureText;
     out.messages = session.Messages;
@@ -60,8 +56,7 @@ class TestCloneTransfer : public QObject {
     Q_OBJECT
 
 private slots:
-    void transfers_data()
-    {
+    void transfers_data() {
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("firstBlock");
         QTest::addColumn<int>("lastBlock");
@@ -105,8 +100,7 @@ private slots:
         QTest::newRow("radio vanishes") << 0 << 0 << 252 << vanish << 1 << "*" << 1;
         QTest::newRow("paced, slow turnaround, echo") << 0 << 0 << 252 << slow << 0 << "" << 1;
     }
-    void transfers()
-    {
+    void transfers() {
         QFETCH(int, direction);
         QFETCH(int, firstBlock);
         QFETCH(int, lastBlock);
@@ -134,8 +128,7 @@ private slots:
         QCOMPARE(radio.Count('G'), handshakes);
         const bool expectOk = failure.isEmpty();
         QCOMPARE(out.ok, expectOk);
-        if (!expectOk && failure != QLatin1String("*"))
-            QCOMPARE(out.failure, failure);
+        if (!expectOk && failure != QLatin1String("*")) QCOMPARE(out.failure, failure);
 
         const auto radioAfter = radio.Memory();
         const int from = firstBlock * 16, to = lastBlock * 16 + 64;
@@ -163,16 +156,15 @@ private slots:
         if (expectOk) {
             // "E" after the last block, and once more when the window closes.
             QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
-            QCOMPARE(out.messages.last(),
-                     direction == 0 ? QStringLiteral("Reading completed!") : QStringLiteral("Writing completed!"));
+            QCOMPARE(out.messages.last(), direction == 0 ? QStringLiteral("Reading completed!")
+                                                         : QStringLiteral("Writing completed!"));
             const int blocks = (lastBlock - firstBlock) / 4 + 1;
             const int retried = handshakes > 1 && faults.dropBlockTimes > 0 ? 1 : 0;
             QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), blocks + retried * (0x0400 / 64 + 1));
         }
     }
 
-    void progressTexts()
-    {
+    void progressTexts() {
         for (int direction : {0, 1}) {
             TestRadio radio;
             radio.SetMemory(Pattern(3));
@@ -184,14 +176,14 @@ private slots:
             engine.ExitStep = direction == 0 ? 252 : 248;
             const Outcome out = Run(engine, 0);
             QVERIFY(out.ok);
-            const QString first = direction == 0 ? QStringLiteral("Now Reading !   1.59%") : QStringLiteral("Now Writting !   1.61%");
+            const QString first = direction == 0 ? QStringLiteral("Now Reading !   1.59%")
+                                                 : QStringLiteral("Now Writting !   1.61%");
             QVERIFY2(out.status.contains(first), qPrintable(out.status.join(QLatin1Char('|'))));
             QCOMPARE(out.status.last().right(7), QStringLiteral("100.00%"));
         }
     }
 
-    void portThatCannotBeOpened()
-    {
+    void portThatCannotBeOpened() {
         MemoryImage image;
         const MemoryImage before = image;
         QSerialPortLink link;
@@ -203,11 +195,10 @@ private slots:
         QVERIFY(image == before);
     }
 
-    void portNamingPutsUsbAdaptersFirst()
-    {
-        const QStringList ordered = OrderPortDevices({QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyACM0"),
-                                                      QStringLiteral("/dev/ttyUSB10"), QStringLiteral("/dev/ttyS0"),
-                                                      QStringLiteral("/dev/ttyUSB2")});
+    void portNamingPutsUsbAdaptersFirst() {
+        const QStringList ordered = OrderPortDevices(
+            {QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyUSB10"),
+             QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB2")});
         QCOMPARE(ordered, QStringList({QStringLiteral("/dev/ttyUSB2"), QStringLiteral("/dev/ttyUSB10"),
                                        QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyS0"),
                                        QStringLiteral("/dev/ttyS1")}));

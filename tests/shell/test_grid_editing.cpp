@@ -22,8 +22,7 @@ class TestGridEditing : public QObject {
         GridEditing *editing;
         QStringList commits;
 
-        Fixture()
-        {
+        Fixture() {
             table = new QTableWidget(&window);
             auto *layout = new QVBoxLayout(&window);
             layout->addWidget(table);
@@ -61,8 +60,7 @@ class TestGridEditing : public QObject {
     };
 
 private slots:
-    void typingOpensCommitsAndMoves()
-    {
+    void typingOpensCommitsAndMoves() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         Grid &g = f.editing->GetGrid();
@@ -78,8 +76,7 @@ private slots:
         QCOMPARE(g.Col(), 2); // Enter goes to the next column
     }
 
-    void escapeRestoresAndUnchangedCommitsNothing()
-    {
+    void escapeRestoresAndUnchangedCommitsNothing() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         Grid &g = f.editing->GetGrid();
@@ -98,8 +95,7 @@ private slots:
         QVERIFY(f.commits.isEmpty());
     }
 
-    void listAndSkippingRule()
-    {
+    void listAndSkippingRule() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         Grid &g = f.editing->GetGrid();
@@ -119,15 +115,15 @@ private slots:
         test::Type(QStringLiteral("q"));
         test::Key(Qt::Key_Return);
         QCOMPARE(g.TextMatrix(3, 4), QStringLiteral("Q"));
-        QCOMPARE(std::make_pair(g.Row(), g.Col()), std::make_pair(1, 2)); // wraps to row 1, skips disabled (1,1)
+        QCOMPARE(std::make_pair(g.Row(), g.Col()),
+                 std::make_pair(1, 2)); // wraps to row 1, skips disabled (1,1)
         // A disabled cell opens nothing.
         g.SetCurrent(1, 1);
         test::Key(Qt::Key_Return);
         QVERIFY(!f.text->isVisible());
     }
 
-    void scrollingCommits()
-    {
+    void scrollingCommits() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         Grid &g = f.editing->GetGrid();

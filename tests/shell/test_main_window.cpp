@@ -1,7 +1,7 @@
 #include "datafile/data_file.h"
 #include "datafile/eliminator_codec.h"
-#include "editors/channels/channel_window.h"
 #include "diagnostics/memory_map_window.h"
+#include "editors/channels/channel_window.h"
 #include "editors/channels/vfo_window.h"
 #include "shell/grid_editing.h"
 #include "shell/main_window.h"
@@ -13,15 +13,15 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QDockWidget>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -41,23 +41,23 @@ class TestMainWindow : public QObject {
         QStringList files; // answers to file dialogs, in order
         std::unique_ptr<MDIForm1> window;
 
-        Fixture(const QString &ini, const QString &language = QString())
-        {
+        Fixture(const QString &ini, const QString &language = QString()) {
             if (!language.isNull()) {
                 QSettings raw(ini, QSettings::IniFormat);
                 raw.setValue(QStringLiteral("Language"), language);
             }
             settings = std::make_unique<SettingsStore>(ini);
             answers.Install(state);
-            state.fileDialogHook = [this](bool, const QString &) { return files.isEmpty() ? QString() : files.takeFirst(); };
+            state.fileDialogHook = [this](bool, const QString &) {
+                return files.isEmpty() ? QString() : files.takeFirst();
+            };
             state.printDialogHook = [] { return false; };
             window = std::make_unique<MDIForm1>(state, *settings);
             window->resize(1200, 800);
             window->show();
         }
         // Edits a channel cell the way the user would leave it (grid only, not yet in the image).
-        void TypeChannel(int c, const QString &rx)
-        {
+        void TypeChannel(int c, const QString &rx) {
             Grid &g = window->ChannelWindow()->GetGrid();
             g.SetTextMatrix(c, 1, rx);
             g.SetTextMatrix(c, 2, rx);
@@ -68,16 +68,14 @@ class TestMainWindow : public QObject {
 
     QString Ini(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
     QString File(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    static void Put(const QString &path, const QByteArray &bytes)
-    {
+    static void Put(const QString &path, const QByteArray &bytes) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
 
 private slots:
-    void startUp()
-    {
+    void startUp() {
         Fixture f(Ini("start.ini"));
         QVERIFY(f.state.image() == test::DefaultImage());
         QVERIFY(!IsModified(f.state.plug));
@@ -101,8 +99,7 @@ private slots:
         QCOMPARE(zh.state.ToneNames[0], QStringLiteral("无"));
     }
 
-    void barLayoutFilesAndTheirFallback()
-    {
+    void barLayoutFilesAndTheirFallback() {
         Fixture f(Ini("bars.ini"));
         // A layout file beside the program is used ...
         QTemporaryDir folder;
@@ -125,22 +122,27 @@ private slots:
         QVERIFY(!f.window->ToolBar()->actions().isEmpty());
     }
 
-    void everyCommandKey()
-    {
+    void everyCommandKey() {
         Fixture f(Ini("dispatch.ini"));
         // Modal windows open and close again; the window's name tells which one opened.
         const std::map<QString, QString> modal{
-            {QStringLiteral("miAbout"), QStringLiteral("frmAbout")},         {QStringLiteral("miComPort"), QStringLiteral("frmComPort")},
-            {QStringLiteral("miModel"), QStringLiteral("frmModelInfo")},     {QStringLiteral("miCommonSet"), QStringLiteral("frmOptFeatures")},
-            {QStringLiteral("miKeySet"), QStringLiteral("frmKeyAssign")},    {QStringLiteral("miDTMF"), QStringLiteral("FrmDTMF")},
-            {QStringLiteral("miMSK"), QStringLiteral("frmMSK")},             {QStringLiteral("mi5Tone"), QStringLiteral("frm5Tone")},
-            {QStringLiteral("miRadio"), QStringLiteral("frmRadio")},         {QStringLiteral("miMessage"), QStringLiteral("frmEmbMsg")},
+            {QStringLiteral("miAbout"), QStringLiteral("frmAbout")},
+            {QStringLiteral("miComPort"), QStringLiteral("frmComPort")},
+            {QStringLiteral("miModel"), QStringLiteral("frmModelInfo")},
+            {QStringLiteral("miCommonSet"), QStringLiteral("frmOptFeatures")},
+            {QStringLiteral("miKeySet"), QStringLiteral("frmKeyAssign")},
+            {QStringLiteral("miDTMF"), QStringLiteral("FrmDTMF")},
+            {QStringLiteral("miMSK"), QStringLiteral("frmMSK")},
+            {QStringLiteral("mi5Tone"), QStringLiteral("frm5Tone")},
+            {QStringLiteral("miRadio"), QStringLiteral("frmRadio")},
+            {QStringLiteral("miMessage"), QStringLiteral("frmEmbMsg")},
             {QStringLiteral("miStun"), QStringLiteral("frmStun")}};
         for (const auto &[key, name] : modal)
             QCOMPARE(test::WithModal([&] { f.window->Dispatch(key); }), name);
         // The tree opens the same windows.
         QCOMPARE(test::WithModal([&] {
-                     emit f.window->TreeView()->Tree0->itemClicked(f.window->TreeView()->Node(QStringLiteral("Item10")), 0);
+                     emit f.window->TreeView()->Tree0->itemClicked(
+                         f.window->TreeView()->Node(QStringLiteral("Item10")), 0);
                  }),
                  QStringLiteral("frmStun"));
         // The hidden service entry: exactly Shift, Ctrl and Alt with the left or right button.
@@ -155,8 +157,10 @@ private slots:
         f.window->Dispatch(QStringLiteral("miVFO"));
         QVERIFY(f.window->VfoWindowShown());
         f.window->Dispatch(QStringLiteral("miChannel"));
-        QCOMPARE(f.window->MdiArea()->activeSubWindow()->widget(), static_cast<QWidget *>(f.window->ChannelWindow()));
-        for (const char *key : {"miCascade", "miTileH", "miTileV", "miArrange", "miScr", "miSignal", "nothing", "miPrint"})
+        QCOMPARE(f.window->MdiArea()->activeSubWindow()->widget(),
+                 static_cast<QWidget *>(f.window->ChannelWindow()));
+        for (const char *key :
+             {"miCascade", "miTileH", "miTileV", "miArrange", "miScr", "miSignal", "nothing", "miPrint"})
             f.window->Dispatch(QString::fromLatin1(key));
         QVERIFY(f.answers.asked.isEmpty());
         // View flags follow the view commands.
@@ -182,8 +186,7 @@ private slots:
         QTRY_VERIFY(f.window->MdiArea()->subWindowList().isEmpty());
     }
 
-    void newCommand()
-    {
+    void newCommand() {
         Fixture f(Ini("new.ini"));
         f.state.image()[0x0100] = 0x42;
         f.answers.replies = {button::Cancel};
@@ -197,8 +200,7 @@ private slots:
         QVERIFY(!f.window->Modified());
     }
 
-    void openGoodAndBadFiles_data()
-    {
+    void openGoodAndBadFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
@@ -208,13 +210,16 @@ private slots:
         EncodeData(wrongSignature);
         QByteArray wrongSize = plain.left(100);
         EncodeData(wrongSize);
-        QTest::newRow("plain file") << plain << "Invalid File Type!" << "Error";
-        QTest::newRow("signature") << wrongSignature << "Invalid File Type!" << "VELOR-T3";
-        QTest::newRow("size") << wrongSize << "Invalid File size!" << "VELOR-T3";
-        QTest::newRow("empty") << QByteArray() << "" << "";
+        QTest::newRow("plain file") << plain << "Invalid File Type!"
+                                    << "Error";
+        QTest::newRow("signature") << wrongSignature << "Invalid File Type!"
+                                   << "VELOR-T3";
+        QTest::newRow("size") << wrongSize << "Invalid File size!"
+                              << "VELOR-T3";
+        QTest::newRow("empty") << QByteArray() << ""
+                               << "";
     }
-    void openGoodAndBadFiles()
-    {
+    void openGoodAndBadFiles() {
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QFETCH(QString, title);
@@ -236,12 +241,12 @@ private slots:
         }
     }
 
-    void openAskAndExitAsk()
-    {
+    void openAskAndExitAsk() {
         Fixture f(Ini("ask.ini"));
         // A good file with a channel in it.
         MemoryImage image = test::DefaultImage();
-        image.Write(0, {0x14, 0x55, 0x00, 0x00, 0x14, 0x55, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF, 0xFF});
+        image.Write(0, {0x14, 0x55, 0x00, 0x00, 0x14, 0x55, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00,
+                        0xFF, 0xFF});
         SetChannelUsed(image, 1, true);
         const QString good = File("good.dat");
         QVERIFY(SaveDataFile(good, image).ok);
@@ -287,8 +292,7 @@ private slots:
         QCOMPARE(SettingsStore(Ini("ask.ini")).Read(QStringLiteral("Language")), QStringLiteral("0"));
     }
 
-    void failedSaveKeepsOldFileAndAsksAgain()
-    {
+    void failedSaveKeepsOldFileAndAsksAgain() {
         Fixture f(Ini("save.ini"));
         const QString target = File("target.dat");
         QVERIFY(QDir().mkpath(target)); // a folder in the way: the save must fail
@@ -305,8 +309,7 @@ private slots:
         QVERIFY(f.window->close());
     }
 
-    void languageSwitch()
-    {
+    void languageSwitch() {
         Fixture f(Ini("lang.ini"));
         f.window->Dispatch(QStringLiteral("miVFO"));
         f.TypeChannel(4, QStringLiteral("145.25000"));
@@ -318,7 +321,8 @@ private slots:
         QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
         QVERIFY(f.window->Action(QStringLiteral("miChinese"))->isChecked());
         QVERIFY(!f.window->Action(QStringLiteral("miEnglish"))->isChecked());
-        QCOMPARE(f.window->TreeView()->Node(QStringLiteral("Item9"))->text(0), QStringLiteral("全频信道| Call"));
+        QCOMPARE(f.window->TreeView()->Node(QStringLiteral("Item9"))->text(0),
+                 QStringLiteral("全频信道| Call"));
         QCOMPARE(f.window->ChannelWindow()->windowTitle(), QStringLiteral("信道信息"));
         QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(4, 5), QStringLiteral("高"));
         QCOMPARE(f.window->VfoWindow()->windowTitle(), QStringLiteral("全频信道| Call"));
@@ -328,16 +332,16 @@ private slots:
         QCOMPARE(SettingsStore(Ini("lang.ini")).ReadLanguage(), 1);
     }
 
-    void modelChange()
-    {
+    void modelChange() {
         Fixture f(Ini("model.ini"));
         f.state.image()[0x0C46] = 0x33;
         f.TypeChannel(1, QStringLiteral("145.00000"));
-        test::WithModal([&] { f.window->Dispatch(QStringLiteral("miModel")); }, [](QWidget *w) {
-            auto *list = w->findChild<QComboBox *>(QStringLiteral("cboModel(0)"));
-            list->setCurrentIndex(2); // 430 - 440MHz
-            w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-        });
+        test::WithModal([&] { f.window->Dispatch(QStringLiteral("miModel")); },
+                        [](QWidget *w) {
+                            auto *list = w->findChild<QComboBox *>(QStringLiteral("cboModel(0)"));
+                            list->setCurrentIndex(2); // 430 - 440MHz
+                            w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+                        });
         QCOMPARE(f.answers.asked.last().text, QStringLiteral("The Data will be changed!"));
         QCOMPARE(f.answers.asked.last().title, QStringLiteral("warning"));
         QCOMPARE(int(f.state.plug.bands.lower[0]), 430);
@@ -350,13 +354,13 @@ private slots:
         QVERIFY(!f.window->Modified());
     }
 
-    void readAndWriteThroughTheCloneWindow()
-    {
+    void readAndWriteThroughTheCloneWindow() {
         test::TestRadio radio;
         std::array<uint8_t, 4096> memory = test::DefaultImage().bytes;
         memory[0x0C46] = 0x5A;
         // Channel 1 in use on the radio, tuning rows of its own.
-        const uint8_t channel[16] = {0x14, 0x52, 0x50, 0x00, 0x14, 0x52, 0x50, 0x00, 0x08, 0x85, 0x08, 0x85, 0x18, 0x00, 0xFF, 0xFF};
+        const uint8_t channel[16] = {0x14, 0x52, 0x50, 0x00, 0x14, 0x52, 0x50, 0x00,
+                                     0x08, 0x85, 0x08, 0x85, 0x18, 0x00, 0xFF, 0xFF};
         std::copy(channel, channel + 16, memory.begin());
         memory[0x0C20] = 0x01;
         for (int a = 0x0FC0; a < 0x1000; ++a)
@@ -367,7 +371,8 @@ private slots:
         Fixture f(Ini("radio.ini"));
         f.state.PortOverride = QString::fromStdString(radio.Device());
         f.window->Dispatch(QStringLiteral("miRead"));
-        QCOMPARE(f.answers.asked.first().text, QStringLiteral("Read data from radio\nDo you wish to continue?"));
+        QCOMPARE(f.answers.asked.first().text,
+                 QStringLiteral("Read data from radio\nDo you wish to continue?"));
         QCOMPARE(f.answers.asked.last().text, QStringLiteral("Reading completed!"));
         QCOMPARE(int(f.state.image()[0x0C46]), 0x5A);
         QCOMPARE(int(f.state.image()[0x0EA0]), 0x06);
@@ -378,7 +383,8 @@ private slots:
         f.TypeChannel(2, QStringLiteral("145.75000"));
         f.answers.asked.clear();
         f.window->Dispatch(QStringLiteral("miWrite"));
-        QCOMPARE(f.answers.asked.first().text, QStringLiteral("Write data to radio.\nDo you wish to continue?"));
+        QCOMPARE(f.answers.asked.first().text,
+                 QStringLiteral("Write data to radio.\nDo you wish to continue?"));
         QCOMPARE(f.answers.asked.last().text, QStringLiteral("Writing completed!"));
         const auto after = radio.Memory();
         QCOMPARE(after[0x0C20], uint8_t(0x03));
@@ -399,8 +405,7 @@ private slots:
         QCOMPARE(f.window->Modified(), modifiedBefore);
     }
 
-    void portThatCannotBeOpened()
-    {
+    void portThatCannotBeOpened() {
         Fixture f(Ini("noport.ini"));
         f.state.PortOverride = QStringLiteral("/dev/velor-no-such-port");
         f.window->Dispatch(QStringLiteral("miRead"));
@@ -409,30 +414,33 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void memoryMapEditsReachTheGrids()
-    {
+    void memoryMapEditsReachTheGrids() {
         Fixture f(Ini("map.ini"));
         f.TypeChannel(2, QStringLiteral("145.10000")); // a grid edit not yet in the image
-        test::WithModal([&] { QTest::mouseClick(f.window->PrgClone(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier); },
-                        [](QWidget *w) {
-                            auto *map = qobject_cast<frmMemoryMap *>(w);
-                            Grid &g = map->Editing().GetGrid();
-                            QCOMPARE(g.TextMatrix(2, 2), QStringLiteral("51")); // channel 2 (14 51 00 00) shows in the map
-                            g.SetTextMatrix(3, 2, QStringLiteral("55"));       // channel 3: 14 55 00 00
-                            g.SetTextMatrix(3, 1, QStringLiteral("14"));
-                            g.SetTextMatrix(3, 3, QStringLiteral("00"));
-                            g.SetTextMatrix(3, 4, QStringLiteral("00"));
-                            g.SetTextMatrix(0xC3, 1, QStringLiteral("07")); // in use: channels 1-3
-                            map->cmdOK->click();
-                        });
+        test::WithModal(
+            [&] {
+                QTest::mouseClick(f.window->PrgClone(), Qt::RightButton,
+                                  Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            },
+            [](QWidget *w) {
+                auto *map = qobject_cast<frmMemoryMap *>(w);
+                Grid &g = map->Editing().GetGrid();
+                QCOMPARE(g.TextMatrix(2, 2),
+                         QStringLiteral("51"));              // channel 2 (14 51 00 00) shows in the map
+                g.SetTextMatrix(3, 2, QStringLiteral("55")); // channel 3: 14 55 00 00
+                g.SetTextMatrix(3, 1, QStringLiteral("14"));
+                g.SetTextMatrix(3, 3, QStringLiteral("00"));
+                g.SetTextMatrix(3, 4, QStringLiteral("00"));
+                g.SetTextMatrix(0xC3, 1, QStringLiteral("07")); // in use: channels 1-3
+                map->cmdOK->click();
+            });
         QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(3, 1), QStringLiteral("145.50000"));
         QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(2, 1), QStringLiteral("145.10000"));
         f.window->SaveAll();
         QCOMPARE(f.state.image().Slice(0x0020, 4), QByteArray("\x14\x55\x00\x00", 4));
     }
 
-    void treeClicksCommitAndOpen()
-    {
+    void treeClicksCommitAndOpen() {
         Fixture f(Ini("tree.ini"));
         f.TypeChannel(9, QStringLiteral("145.10000"));
         QTreeWidget *tree = f.window->TreeView()->Tree0;

@@ -13,14 +13,14 @@ class TestTextsSettings : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void everyNumberExistsInBothLanguages()
-    {
+    void everyNumberExistsInBothLanguages() {
         // The numbers the windows ask for.
-        const int asked[] = {1031, 1032, 1046, 1048, 1049, 1051, 1100, 1101, 1102, 1103, 1105, 1110, 1200, 1202,
-                             1206, 1211, 1212, 1213, 1216, 1222, 1226, 1233, 1239, 1245, 1247, 1253, 1254, 1255,
-                             1309, 1310, 1317, 1318, 1334, 1337, 1409, 1414, 1415, 1430, 1431, 1432, 1436, 1439,
-                             1441, 1442, 1443, 1447, 1451, 1454, 1455, 1456, 1503, 1504, 1532, 1533, 1602, 1603,
-                             1607, 1608, 1609, 1633, 1642, 1644, 1646, 1650, 1652, 1653, 1656, 1676};
+        const int asked[] = {1031, 1032, 1046, 1048, 1049, 1051, 1100, 1101, 1102, 1103, 1105, 1110,
+                             1200, 1202, 1206, 1211, 1212, 1213, 1216, 1222, 1226, 1233, 1239, 1245,
+                             1247, 1253, 1254, 1255, 1309, 1310, 1317, 1318, 1334, 1337, 1409, 1414,
+                             1415, 1430, 1431, 1432, 1436, 1439, 1441, 1442, 1443, 1447, 1451, 1454,
+                             1455, 1456, 1503, 1504, 1532, 1533, 1602, 1603, 1607, 1608, 1609, 1633,
+                             1642, 1644, 1646, 1650, 1652, 1653, 1656, 1676};
         for (int n : asked) {
             QVERIFY2(HasText(n) && HasText(n + 1000), qPrintable(QString::number(n)));
             QVERIFY(!GetText(0, n).isEmpty());
@@ -33,8 +33,7 @@ private slots:
         }
     }
 
-    void exactSpellings_data()
-    {
+    void exactSpellings_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("text");
@@ -45,16 +44,14 @@ private slots:
         QTest::newRow("chinese modified") << 1 << 1110 << "当前文件已被修改，是否现在保存？";
         QTest::newRow("menu caption") << 0 << 1016 << "&Read from Radio";
     }
-    void exactSpellings()
-    {
+    void exactSpellings() {
         QFETCH(int, language);
         QFETCH(int, number);
         QFETCH(QString, text);
         QCOMPARE(GetText(language, number), text);
     }
 
-    void languageSetting_data()
-    {
+    void languageSetting_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("language");
         QTest::newRow("absent") << QVariant() << 0;
@@ -65,8 +62,7 @@ private slots:
         QTest::newRow("other") << QVariant(QStringLiteral("7")) << 0;
         QTest::newRow("cut at zero") << QVariant(QStringLiteral("1") + QChar(0) + QStringLiteral("0")) << 1;
     }
-    void languageSetting()
-    {
+    void languageSetting() {
         QFETCH(QVariant, stored);
         QFETCH(int, language);
         const QString path = dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentDataTag()));
@@ -78,8 +74,7 @@ private slots:
         QCOMPARE(store.ReadLanguage(), language);
     }
 
-    void roundTripAndPin()
-    {
+    void roundTripAndPin() {
         const QString path = dir.filePath(QStringLiteral("store.ini"));
         {
             SettingsStore store(path);

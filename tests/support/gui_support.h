@@ -21,8 +21,7 @@ struct Answers {
     QList<MessageRequest> asked;
     std::deque<int> replies;
 
-    void Install(ProgramState &state)
-    {
+    void Install(ProgramState &state) {
         state.messageHook = [this](const MessageRequest &request) {
             asked << request;
             if (!replies.empty()) {
@@ -31,13 +30,11 @@ struct Answers {
                 return reply;
             }
             for (int b : {button::Ok, button::Yes, button::Retry})
-                if (request.buttons & b)
-                    return b;
+                if (request.buttons & b) return b;
             return button::Cancel;
         };
     }
-    QStringList Texts() const
-    {
+    QStringList Texts() const {
         QStringList texts;
         for (const MessageRequest &r : asked)
             texts << r.text;
@@ -46,48 +43,40 @@ struct Answers {
 };
 
 // Shows a window and waits until it is the active one (keyboard tests need the focus).
-inline bool ShowActive(QWidget &window)
-{
+inline bool ShowActive(QWidget &window) {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 
 // Types text into the widget that has the focus, one key at a time (the focus may move while typing).
-inline void Type(const QString &text)
-{
+inline void Type(const QString &text) {
     for (QChar c : text) {
         QWidget *target = QApplication::focusWidget();
-        if (!target)
-            return;
+        if (!target) return;
         QTest::keyClick(target, c.toLatin1());
     }
 }
 
-inline void Key(Qt::Key key)
-{
-    if (QWidget *target = QApplication::focusWidget())
-        QTest::keyClick(target, key);
+inline void Key(Qt::Key key) {
+    if (QWidget *target = QApplication::focusWidget()) QTest::keyClick(target, key);
 }
 
 // Runs `action` (which opens a modal window) and hands the modal window to `inspect` while it is open;
 // the window is then closed with Escape unless `inspect` closed it. Returns the window's object name.
-inline QString WithModal(const std::function<void()> &action, const std::function<void(QWidget *)> &inspect = {})
-{
+inline QString WithModal(const std::function<void()> &action,
+                         const std::function<void(QWidget *)> &inspect = {}) {
     QString name;
     // A timer of our own: when no window opens it dies with this call instead of firing later.
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
+        if (!modal) return;
         name = modal->objectName();
-        if (inspect)
-            inspect(modal);
+        if (inspect) inspect(modal);
         if (QApplication::activeModalWidget() == modal)
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
+            if (auto *dialog = qobject_cast<QDialog *>(modal)) dialog->reject();
     });
     timer.start(0);
     action();

@@ -13,20 +13,17 @@ namespace velor::test {
 namespace {
 constexpr auto kCharTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 115200); // 10 bits a byte
 
-void WriteAll(int fd, const char *data, size_t size)
-{
+void WriteAll(int fd, const char *data, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
-        if (n <= 0)
-            return;
+        if (n <= 0) return;
         data += n;
         size -= static_cast<size_t>(n);
     }
 }
 } // namespace
 
-TestRadio::TestRadio(RadioFaults f) : faults(std::move(f))
-{
+TestRadio::TestRadio(RadioFaults f) : faults(std::move(f)) {
     memory.fill(0xFF);
     master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
@@ -42,36 +39,29 @@ TestRadio::TestRadio(RadioFaults f) : faults(std::move(f))
     thread = std::thread([this] { Run(); });
 }
 
-TestRadio::~TestRadio()
-{
+TestRadio::~TestRadio() {
     stop = true;
     thread.join();
-    if (master >= 0)
-        ::close(master);
-    if (slaveKeeper >= 0)
-        ::close(slaveKeeper);
+    if (master >= 0) ::close(master);
+    if (slaveKeeper >= 0) ::close(slaveKeeper);
 }
 
-std::array<uint8_t, 4096> TestRadio::Memory()
-{
+std::array<uint8_t, 4096> TestRadio::Memory() {
     std::lock_guard lock(mutex);
     return memory;
 }
 
-void TestRadio::SetMemory(const std::array<uint8_t, 4096> &m)
-{
+void TestRadio::SetMemory(const std::array<uint8_t, 4096> &m) {
     std::lock_guard lock(mutex);
     memory = m;
 }
 
-std::vector<std::string> TestRadio::Frames()
-{
+std::vector<std::string> TestRadio::Frames() {
     std::lock_guard lock(mutex);
     return frames;
 }
 
-int TestRadio::Count(char kind)
-{
+int TestRadio::Count(char kind) {
     std::lock_guard lock(mutex);
     int n = 0;
     for (const std::string &f : frames)
@@ -79,47 +69,50 @@ int TestRadio::Count(char kind)
     return n;
 }
 
-void TestRadio::SetFaults(const RadioFaults &f)
-{
+void TestRadio::SetFaults(const RadioFaults &f) {
     std::lock_guard lock(mutex);
     faults = f;
 }
 
-void TestRadio::Pace(size_t byteCount)
-{
+void TestRadio::Pace(size_t byteCount) {
     bool paced;
     {
         std::lock_guard lock(mutex);
         paced = faults.paced;
     }
-    if (paced)
-        std::this_thread::sleep_for(kCharTime * byteCount);
+    if (paced) std::this_thread::sleep_for(kCharTime * byteCount);
 }
 
-void TestRadio::Run()
-{
+void TestRadio::Run() {
     std::string input;
     while (!stop) {
         pollfd p{master, POLLIN, 0};
-        if (::poll(&p, 1, 5) <= 0 || vanished)
-            continue;
+        if (::poll(&p, 1, 5) <= 0 || vanished) continue;
         char buffer[512];
         const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n <= 0)
-            continue;
+        if (n <= 0) continue;
         input.append(buffer, static_cast<size_t>(n));
         // Frames: "GONLINE", "R" + 3 bytes, "W" + 3 bytes + 64 data bytes, "E"; anything else is noise.
         while (!input.empty()) {
             size_t need = 0;
             switch (input[0]) {
-            case 'G': need = 7; break;
-            case 'R': need = 4; break;
-            case 'W': need = 68; break;
-            case 'E': need = 1; break;
-            default: input.erase(0, 1); continue;
-            }
-            if (input.size() < need)
+            case 'G':
+                need = 7;
                 break;
+            case 'R':
+                need = 4;
+                break;
+            case 'W':
+                need = 68;
+                break;
+            case 'E':
+                need = 1;
+                break;
+            default:
+                input.erase(0, 1);
+                continue;
+            }
+            if (input.size() < need) break;
             if (input[0] == 'G' && input.compare(0, 7, "GONLINE") != 0) {
                 input.erase(0, 1);
                 continue;
@@ -132,8 +125,7 @@ void TestRadio::Run()
     }
 }
 
-void TestRadio::Answer(const std::string &frame)
-{
+void TestRadio::Answer(const std::string &frame) {
     RadioFaults f;
     std::string reply;
     bool answer = true;
@@ -171,14 +163,10 @@ void TestRadio::Answer(const std::string &frame)
             answer = false; // "E" ends the session without a reply
         }
     }
-    if (f.echo)
-        Reply(frame);
-    if (!answer || reply.empty())
-        return;
-    if (f.turnaroundMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(f.turnaroundMs));
-    if (f.junkBytes > 0)
-        Reply(std::string(static_cast<size_t>(f.junkBytes), '\x5A'));
+    if (f.echo) Reply(frame);
+    if (!answer || reply.empty()) return;
+    if (f.turnaroundMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(f.turnaroundMs));
+    if (f.junkBytes > 0) Reply(std::string(static_cast<size_t>(f.junkBytes), '\x5A'));
     Reply(reply);
     std::lock_guard lock(mutex);
     if (faults.vanishAfterBlocks >= 0 && blocksAnswered >= faults.vanishAfterBlocks && frame[0] != 'G') {
@@ -190,8 +178,7 @@ void TestRadio::Answer(const std::string &frame)
     }
 }
 
-void TestRadio::Reply(const std::string &bytes)
-{
+void TestRadio::Reply(const std::string &bytes) {
     bool paced;
     {
         std::lock_guard lock(mutex);

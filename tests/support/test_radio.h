@@ -14,15 +14,15 @@
 namespace velor::test {
 
 struct RadioFaults {
-    bool echo = false;              // the cable returns every frame before the reply
-    int junkBytes = 0;              // bytes of noise before every reply
-    int dropHandshakes = 0;         // this many handshakes get no answer
-    int dropBlockAddress = -1;      // the read/write frame for this address gets no answer ...
-    int dropBlockTimes = 0;         // ... this many times
-    bool paced = false;             // bytes leave and arrive at 115200 baud
-    int turnaroundMs = 0;           // delay before each reply
-    int vanishAfterBlocks = -1;     // the radio disappears after answering this many block frames
-    std::string model = "ZT-K47";   // model identifier sent in the handshake reply
+    bool echo = false;            // the cable returns every frame before the reply
+    int junkBytes = 0;            // bytes of noise before every reply
+    int dropHandshakes = 0;       // this many handshakes get no answer
+    int dropBlockAddress = -1;    // the read/write frame for this address gets no answer ...
+    int dropBlockTimes = 0;       // ... this many times
+    bool paced = false;           // bytes leave and arrive at 115200 baud
+    int turnaroundMs = 0;         // delay before each reply
+    int vanishAfterBlocks = -1;   // the radio disappears after answering this many block frames
+    std::string model = "ZT-K47"; // model identifier sent in the handshake reply
 };
 
 class TestRadio {

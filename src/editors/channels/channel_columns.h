@@ -15,9 +15,9 @@ namespace velor {
 
 // The 18 columns the channel grid and the VFO editor share.
 namespace col {
-constexpr int Rx = 1, Tx = 2, Decode = 3, Encode = 4, Power = 5, ScanAdd = 6, Duplex = 6, Bandwidth = 7, Bcl = 8,
-              PttId = 9, Name = 10, ScramblerNo = 11, Vox = 12, Compander = 13, Option = 14, Scrambler = 15,
-              OptSignal = 16, AutoResponse = 17, Count = 18;
+constexpr int Rx = 1, Tx = 2, Decode = 3, Encode = 4, Power = 5, ScanAdd = 6, Duplex = 6, Bandwidth = 7,
+              Bcl = 8, PttId = 9, Name = 10, ScramblerNo = 11, Vox = 12, Compander = 13, Option = 14,
+              Scrambler = 15, OptSignal = 16, AutoResponse = 17, Count = 18;
 } // namespace col
 
 using RowTexts = std::array<QString, col::Count>;

@@ -17,33 +17,27 @@ namespace {
 constexpr int kRows = 129;
 
 // Column widths in points; hidden columns get 0.
-constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50, 50, 54, 65, 50, 55, 50, 50, 50, 50};
+constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50,
+                                              50, 54, 65, 50, 55, 50, 50, 50, 50};
 
-QChar NameOpenKey(QChar typed)
-{
-    if (typed.unicode() >= 128)
-        return QChar();
-    if (typed.isDigit() || (typed >= QLatin1Char('A') && typed <= QLatin1Char('Z')))
-        return typed;
-    if (typed >= QLatin1Char('a') && typed <= QLatin1Char('z'))
-        return typed.toUpper();
+QChar NameOpenKey(QChar typed) {
+    if (typed.unicode() >= 128) return QChar();
+    if (typed.isDigit() || (typed >= QLatin1Char('A') && typed <= QLatin1Char('Z'))) return typed;
+    if (typed >= QLatin1Char('a') && typed <= QLatin1Char('z')) return typed.toUpper();
     return QChar();
 }
 
 // Space and 0x29-0x7B without the comma, point, slash and 0x3A-0x40; lower case made upper case.
-QChar NameKey(QChar typed)
-{
+QChar NameKey(QChar typed) {
     const char16_t u = typed.unicode();
-    if (u == ' ')
-        return typed;
+    if (u == ' ') return typed;
     if (u < 0x29 || u > 0x7B || u == 0x2C || u == 0x2E || u == 0x2F || (u >= 0x3A && u <= 0x40))
         return QChar();
     return (u >= 'a' && u <= 'z') ? typed.toUpper() : typed;
 }
 } // namespace
 
-frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), state(state)
-{
+frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), state(state) {
     setObjectName(QStringLiteral("frmChannel"));
     state.OpenWindowFlags |= kChannelWindowLoaded;
     ChannelGrid = new QTableWidget(this);
@@ -75,16 +69,18 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), 
 
 frmChannel::~frmChannel() = default;
 
-Grid &frmChannel::GetGrid() { return editing->GetGrid(); }
+Grid &frmChannel::GetGrid() {
+    return editing->GetGrid();
+}
 
-void frmChannel::SetupColumns()
-{
+void frmChannel::SetupColumns() {
     Grid &grid = GetGrid();
     const auto visible = ColumnVisibility();
     const QFontMetrics metrics(ChannelGrid->horizontalHeader()->font());
     for (int c = 0; c < col::Count; ++c)
-        grid.SetColWidth(c, FittedWidth(visible[size_t(c)] ? kWidths[size_t(c)] : 0, ChannelGrid, {ColumnHeader(c, 0), ColumnHeader(c, 1)},
-                                        c == col::Rx || c == col::Tx));
+        grid.SetColWidth(c,
+                         FittedWidth(visible[size_t(c)] ? kWidths[size_t(c)] : 0, ChannelGrid,
+                                     {ColumnHeader(c, 0), ColumnHeader(c, 1)}, c == col::Rx || c == col::Tx));
     ChannelGrid->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
     ConfigureChannelEditing(*editing, EscRule::RestoreAndClose, ChannelToneKey,
                             [this](int column) { return ColumnItems(column, state.CurrentLanguage); });
@@ -96,19 +92,19 @@ void frmChannel::SetupColumns()
     name.editKey = [](QChar typed, const QString &, bool) { return NameKey(typed); };
     editing->SetColumn(col::Name, name);
 
-    editing->commit = [this](int row, int column, const QString &text, const QString &old) { Commit(row, column, text, old); };
+    editing->commit = [this](int row, int column, const QString &text, const QString &old) {
+        Commit(row, column, text, old);
+    };
 }
 
-void frmChannel::ClearRow(int c)
-{
+void frmChannel::ClearRow(int c) {
     Grid &grid = GetGrid();
     grid.SetCellDisabled(c, col::PttId, false);
     for (int column = 1; column < col::Count; ++column)
         grid.SetTextMatrix(c, column, QString());
 }
 
-void frmChannel::LoadRow(int c)
-{
+void frmChannel::LoadRow(int c) {
     const MemoryImage &image = state.image();
     if (!GetChannelUsed(image, c)) {
         ClearRow(c);
@@ -124,8 +120,7 @@ void frmChannel::LoadRow(int c)
     SetPttAvailability(GetGrid(), c, t[col::OptSignal] == NoneText(l), l);
 }
 
-void frmChannel::RefreshChannel()
-{
+void frmChannel::RefreshChannel() {
     editing->CommitOpen();
     const int l = state.CurrentLanguage;
     setWindowTitle(Tr(l, "Channel Information", "信道信息"));
@@ -143,8 +138,7 @@ void frmChannel::RefreshChannel()
     grid.SetRedraw(true);
 }
 
-void frmChannel::FillDefaults(int c, const QString &frequency)
-{
+void frmChannel::FillDefaults(int c, const QString &frequency) {
     const int l = state.CurrentLanguage;
     Grid &grid = GetGrid();
     grid.SetRedraw(false);
@@ -154,7 +148,8 @@ void frmChannel::FillDefaults(int c, const QString &frequency)
     grid.SetTextMatrix(c, col::Power, Tr(l, "High", "高"));
     grid.SetTextMatrix(c, col::ScanAdd, Tr(l, "Yes", "是"));
     grid.SetTextMatrix(c, col::Bandwidth, Tr(l, "Wide", "宽带"));
-    for (int column : {col::Bcl, col::PttId, col::Vox, col::Compander, col::Option, col::Scrambler, col::AutoResponse})
+    for (int column :
+         {col::Bcl, col::PttId, col::Vox, col::Compander, col::Option, col::Scrambler, col::AutoResponse})
         grid.SetTextMatrix(c, column, Tr(l, "Off", "关"));
     grid.SetTextMatrix(c, col::Name, QString());
     grid.SetTextMatrix(c, col::ScramblerNo, QStringLiteral("1"));
@@ -163,8 +158,7 @@ void frmChannel::FillDefaults(int c, const QString &frequency)
     grid.SetRedraw(true);
 }
 
-void frmChannel::Commit(int row, int column, const QString &text, const QString &)
-{
+void frmChannel::Commit(int row, int column, const QString &text, const QString &) {
     Grid &grid = GetGrid();
     const int l = state.CurrentLanguage;
     switch (column) {
@@ -177,8 +171,7 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
             return;
         }
         grid.SetTextMatrix(row, col::Rx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
-        if (!grid.TextMatrix(row, col::Decode).isEmpty())
-            return;
+        if (!grid.TextMatrix(row, col::Decode).isEmpty()) return;
         FillDefaults(row, grid.TextMatrix(row, col::Rx));
         grid.SetCurrent(row, col::Rx);
         return;
@@ -189,8 +182,7 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
             return;
         }
         grid.SetTextMatrix(row, col::Tx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
-        if (grid.TextMatrix(row, col::Encode).isEmpty())
-            grid.SetTextMatrix(row, col::Encode, NoneText(l));
+        if (grid.TextMatrix(row, col::Encode).isEmpty()) grid.SetTextMatrix(row, col::Encode, NoneText(l));
         return;
     case col::Name:
         grid.SetTextMatrix(row, col::Name, text.leftJustified(6, QLatin1Char(' ')));
@@ -201,10 +193,11 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
     }
 }
 
-bool frmChannel::ChannelInUse(int channel) { return !GetGrid().TextMatrix(channel, col::Rx).isEmpty(); }
+bool frmChannel::ChannelInUse(int channel) {
+    return !GetGrid().TextMatrix(channel, col::Rx).isEmpty();
+}
 
-void frmChannel::SaveData()
-{
+void frmChannel::SaveData() {
     editing->CommitOpen();
     MemoryImage &image = state.image();
     const int l = state.CurrentLanguage;
@@ -232,14 +225,12 @@ void frmChannel::SaveData()
             SetScanAdd(image, c, false);
             SetChannelName(image, c, QString());
             // The option row keeps a reference to one channel; it goes when that channel goes.
-            if (image[0x0C6C] == c - 1)
-                image[0x0C6C] = 0xFF;
+            if (image[0x0C6C] == c - 1) image[0x0C6C] = 0xFF;
         }
     }
 }
 
-void frmChannel::closeEvent(QCloseEvent *event)
-{
+void frmChannel::closeEvent(QCloseEvent *event) {
     SaveData();
     event->accept();
 }

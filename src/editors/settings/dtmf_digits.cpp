@@ -2,11 +2,9 @@
 
 namespace velor {
 
-QString ReadDtmfDigits(const MemoryImage &image, int digits, int countAddress, int minCount, int maxCount)
-{
+QString ReadDtmfDigits(const MemoryImage &image, int digits, int countAddress, int minCount, int maxCount) {
     int count = image[countAddress];
-    if (count < minCount || count > maxCount)
-        count = 0;
+    if (count < minCount || count > maxCount) count = 0;
     QString hex;
     for (int i = 0; i < 5; ++i)
         hex += QStringLiteral("%1").arg(image[digits + i], 2, 16, QLatin1Char('0')).toUpper();
@@ -16,8 +14,7 @@ QString ReadDtmfDigits(const MemoryImage &image, int digits, int countAddress, i
     return text;
 }
 
-void WriteDtmfDigits(MemoryImage &image, int digits, int countAddress, const QString &text)
-{
+void WriteDtmfDigits(MemoryImage &image, int digits, int countAddress, const QString &text) {
     image[countAddress] = static_cast<uint8_t>(text.size());
     QString hex = text.left(10).leftJustified(10, QLatin1Char('F'));
     hex.replace(QLatin1Char('*'), QLatin1Char('E'));
@@ -29,13 +26,10 @@ void WriteDtmfDigits(MemoryImage &image, int digits, int countAddress, const QSt
     }
 }
 
-QChar DtmfKey(QChar typed)
-{
+QChar DtmfKey(QChar typed) {
     const char16_t u = typed.unicode();
-    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'D') || u == '*' || u == '#')
-        return typed;
-    if (u >= 'a' && u <= 'd')
-        return typed.toUpper();
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'D') || u == '*' || u == '#') return typed;
+    if (u >= 'a' && u <= 'd') return typed.toUpper();
     return QChar();
 }
 

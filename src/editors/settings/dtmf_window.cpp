@@ -31,24 +31,25 @@ constexpr int kIntermediate = 0x0D31;
 constexpr int kGroupCode = 0x0D32;
 constexpr int kResetTimer = 0x0D33;
 constexpr int kAlert = 0x0D34;
-constexpr int kAutodial = 0x0D60; // nine rows of 16 bytes: digits 0-4, count at 8
+constexpr int kAutodial = 0x0D60;   // nine rows of 16 bytes: digits 0-4, count at 8
 constexpr int kAutodialLength = 10; // what the five digit bytes hold
 
 struct CodeField {
     int digits;
     int count;
 };
-constexpr std::array<CodeField, 5> kCodes{{{0x0D35, 0x0D3D}, {0x0D40, 0x0D48}, {0x0D4A, 0x0D49}, {0x0D50, 0x0D58}, {0x0D5A, 0x0D59}}};
+constexpr std::array<CodeField, 5> kCodes{
+    {{0x0D35, 0x0D3D}, {0x0D40, 0x0D48}, {0x0D4A, 0x0D49}, {0x0D50, 0x0D58}, {0x0D5A, 0x0D59}}};
 
 // Timing boxes: minimum and maximum stored units, default, milliseconds per unit.
 struct Timing {
     int minimum, maximum, fallback, unitMs;
 };
-constexpr std::array<Timing, 5> kTimings{{{5, 20, 5, 10}, {5, 20, 5, 10}, {5, 20, 5, 10}, {2, 20, 2, 50}, {2, 20, 2, 50}}};
+constexpr std::array<Timing, 5> kTimings{
+    {{5, 20, 5, 10}, {5, 20, 5, 10}, {5, 20, 5, 10}, {2, 20, 2, 50}, {2, 20, 2, 50}}};
 } // namespace
 
-FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("FrmDTMF"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
@@ -61,7 +62,8 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     SSTab1->addTab(autodial, Tr(l, "Autodial List", "自动拨号列表"));
 
     auto *leftGrid = new QGridLayout;
-    const std::array<QString, 5> timingLabels{GetText(l, 1532), GetText(l, 1533), GetText(l, 1503), GetText(l, 1504),
+    const std::array<QString, 5> timingLabels{GetText(l, 1532), GetText(l, 1533), GetText(l, 1503),
+                                              GetText(l, 1504),
                                               Tr(l, "Delay Time[ms]", "使用QT时延迟[毫秒]")};
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(timingLabels[size_t(i)], setting);
@@ -73,10 +75,13 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         UDDtmf[size_t(i)] = new UpDown(setting);
         UDDtmf[size_t(i)]->setObjectName(QStringLiteral("UDDtmf(%1)").arg(i));
         UDDtmf[size_t(i)]->SetRange(kTimings[size_t(i)].minimum, kTimings[size_t(i)].maximum);
-        TextBoxKeys::Install(TxtDT[size_t(i)], [](QChar c, const QLineEdit &) { return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar(); });
+        TextBoxKeys::Install(TxtDT[size_t(i)], [](QChar c, const QLineEdit &) {
+            return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar();
+        });
         ApplyWhenLeft(TxtDT[size_t(i)], [this, i] { ApplyTiming(i); });
-        connect(UDDtmf[size_t(i)], &UpDown::valueChanged, this,
-                [this, i](int v) { TxtDT[size_t(i)]->setText(QString::number(v * kTimings[size_t(i)].unitMs)); });
+        connect(UDDtmf[size_t(i)], &UpDown::valueChanged, this, [this, i](int v) {
+            TxtDT[size_t(i)]->setText(QString::number(v * kTimings[size_t(i)].unitMs));
+        });
         connect(UDDtmf[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyTiming(i); });
         auto *box = new QHBoxLayout;
         box->setSpacing(1);
@@ -112,9 +117,10 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     leftGrid->addWidget(new QLabel(Tr(l, "Auto Reset Timer[s]", "自动复位时间[秒]"), setting), 5, 0);
     leftGrid->addWidget(list(4, seconds), 5, 1);
     leftGrid->addWidget(new QLabel(Tr(l, "Group Code", "组代码"), setting), 6, 0);
-    leftGrid->addWidget(list(3, {Tr(l, "Off", "关"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                 QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}),
-                        6, 1);
+    leftGrid->addWidget(
+        list(3, {Tr(l, "Off", "关"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                 QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}),
+        6, 1);
     // Kept from the radio's layout and written back, never shown.
     list(0, dKey)->hide();
     list(6, groups)->hide();
@@ -122,9 +128,9 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     list(2, characters)->hide();
 
     auto *rightGrid = new QGridLayout;
-    const std::array<QString, 5> codeLabels{Tr(l, "ID Code", "ID代码"), Tr(l, "Tx Stun", "遥毙发射"),
-                                            Tr(l, "Cancel Tx Stun", "解除遥毙发射"), Tr(l, "Rx/Tx Stun", "遥毙接收/发射"),
-                                            Tr(l, "Cancel Rx/Tx Stun", "解除遥毙接收/发射")};
+    const std::array<QString, 5> codeLabels{
+        Tr(l, "ID Code", "ID代码"), Tr(l, "Tx Stun", "遥毙发射"), Tr(l, "Cancel Tx Stun", "解除遥毙发射"),
+        Tr(l, "Rx/Tx Stun", "遥毙接收/发射"), Tr(l, "Cancel Rx/Tx Stun", "解除遥毙接收/发射")};
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(codeLabels[size_t(i)], setting);
         label->setObjectName(QStringLiteral("lblDtmf2(%1)").arg(i));
@@ -136,9 +142,10 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         rightGrid->addWidget(txtDT2[size_t(i)], i, 1);
     }
     rightGrid->addWidget(new QLabel(Tr(l, "Alert/Transpond", "呼叫提示/自动应答"), setting), 5, 0);
-    rightGrid->addWidget(list(5, {Tr(l, "Off", "关"), Tr(l, "Call Alert", "呼叫提示"), Tr(l, "Transpond-Alert", "自动应答-提示音"),
-                                  Tr(l, "Transpond-ID Code", "自动应答-ID代码")}),
-                         5, 1);
+    rightGrid->addWidget(
+        list(5, {Tr(l, "Off", "关"), Tr(l, "Call Alert", "呼叫提示"),
+                 Tr(l, "Transpond-Alert", "自动应答-提示音"), Tr(l, "Transpond-ID Code", "自动应答-ID代码")}),
+        5, 1);
     auto *settingLayout = new QHBoxLayout(setting);
     settingLayout->addLayout(leftGrid);
     settingLayout->addSpacing(16);
@@ -156,7 +163,8 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     GridDTMF->verticalHeader()->setFixedWidth(90);
     GridDTMF->setCornerButtonEnabled(false);
     GridDTMF->setMinimumHeight(GridDTMF->horizontalHeader()->sizeHint().height() +
-                               9 * GridDTMF->verticalHeader()->defaultSectionSize() + 2 * GridDTMF->frameWidth() + 2);
+                               9 * GridDTMF->verticalHeader()->defaultSectionSize() +
+                               2 * GridDTMF->frameWidth() + 2);
     GridDTMF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editing = new GridEditing(grid, TxtDTMF, nullptr, nullptr, this);
     ColumnSpec digits;
@@ -174,35 +182,32 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    layout->addLayout(OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
-        Save();
-        return true;
-    }));
+    layout->addLayout(
+        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+            Save();
+            return true;
+        }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EnterMovesFocus(setting);
     Load();
 }
 
-void FrmDTMF::ApplyTiming(int i)
-{
+void FrmDTMF::ApplyTiming(int i) {
     const Timing &t = kTimings[size_t(i)];
     bool ok = false;
     int ms = TxtDT[size_t(i)]->text().toInt(&ok);
-    if (!ok)
-        ms = 0;
+    if (!ok) ms = 0;
     ms = std::clamp(ms, t.minimum * t.unitMs, t.maximum * t.unitMs);
     UDDtmf[size_t(i)]->SetValue(ms / t.unitMs);
     TxtDT[size_t(i)]->setText(QString::number(UDDtmf[size_t(i)]->Value() * t.unitMs));
 }
 
-void FrmDTMF::Load()
-{
+void FrmDTMF::Load() {
     const MemoryImage &image = state.image();
     for (int i = 0; i < 5; ++i) {
         const Timing &t = kTimings[size_t(i)];
         int v = image[kTiming + i];
-        if (v < t.minimum || v > t.maximum)
-            v = t.fallback;
+        if (v < t.minimum || v > t.maximum) v = t.fallback;
         UDDtmf[size_t(i)]->SetValue(v);
         TxtDT[size_t(i)]->setText(QString::number(v * t.unitMs));
     }
@@ -215,7 +220,8 @@ void FrmDTMF::Load()
     cboDT[4]->setCurrentIndex(at(kResetTimer) >= 1 && at(kResetTimer) <= 15 ? at(kResetTimer) : 0);
     cboDT[5]->setCurrentIndex(at(kAlert) >= 1 && at(kAlert) <= 3 ? at(kAlert) : 0);
     for (int i = 0; i < 5; ++i)
-        txtDT2[size_t(i)]->setText(ReadDtmfDigits(image, kCodes[size_t(i)].digits, kCodes[size_t(i)].count, 3, 8));
+        txtDT2[size_t(i)]->setText(
+            ReadDtmfDigits(image, kCodes[size_t(i)].digits, kCodes[size_t(i)].count, 3, 8));
     Grid &grid = editing->GetGrid();
     for (int n = 1; n <= 9; ++n) {
         const int row = kAutodial + (n - 1) * 16;
@@ -224,13 +230,14 @@ void FrmDTMF::Load()
     grid.SetCurrent(1, 1);
 }
 
-void FrmDTMF::Save()
-{
+void FrmDTMF::Save() {
     editing->CommitOpen();
     MemoryImage &image = state.image();
     for (int i = 0; i < 5; ++i)
         image[kTiming + i] = static_cast<uint8_t>(UDDtmf[size_t(i)]->Value());
-    const auto position = [&](int i) { return static_cast<uint8_t>(std::max(0, cboDT[size_t(i)]->currentIndex())); };
+    const auto position = [&](int i) {
+        return static_cast<uint8_t>(std::max(0, cboDT[size_t(i)]->currentIndex()));
+    };
     image[kDKey] = position(0);
     image[kAutodialGroup] = position(6);
     image[kSignalling] = position(1);

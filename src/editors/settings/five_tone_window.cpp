@@ -24,21 +24,44 @@ namespace velor {
 
 // EURO SIGNAL digit 7 is 554.0 Hz, the tone of that set between 601.0 Hz and 510.7 Hz.
 const std::array<FiveToneStandard, 15> kFiveToneStandards{{
-    {"ZVEI1", {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 28000, 8100, 9700, 8850, 26000, 6800}},
-    {"ZVEI2", {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 8850, 8100, 7400, 6800, 9700, 26000}},
+    {"ZVEI1",
+     {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 28000, 8100, 9700, 8850, 26000,
+      6800}},
+    {"ZVEI2",
+     {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 8850, 8100, 7400, 6800, 9700,
+      26000}},
     {"ZVEI3", {22000, 9700, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 8850, 0, 0, 0, 24000, 0}},
-    {"PZVEI", {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 9700, 8100, 28000, 8850, 26000, 6800}},
-    {"DZVEI", {22000, 9700, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 8250, 7400, 26000, 8850, 24000, 6800}},
-    {"PDZVEI", {22000, 9700, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 8250, 8860, 26000, 8560, 24000, 0}},
-    {"CCIR1", {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 24000, 9300, 22470, 9910, 21100, 10550}},
-    {"CCIR2", {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 24000, 9300, 22470, 9910, 21100, 10550}},
-    {"PCCIR", {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 10500, 9300, 24000, 9910, 21100, 0}},
-    {"EEA", {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 10550, 9300, 24000, 9910, 21100, 22470}},
+    {"PZVEI",
+     {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 9700, 8100, 28000, 8850, 26000,
+      6800}},
+    {"DZVEI",
+     {22000, 9700, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 8250, 7400, 26000, 8850, 24000,
+      6800}},
+    {"PDZVEI",
+     {22000, 9700, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 8250, 8860, 26000, 8560, 24000,
+      0}},
+    {"CCIR1",
+     {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 24000, 9300, 22470, 9910, 21100,
+      10550}},
+    {"CCIR2",
+     {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 24000, 9300, 22470, 9910, 21100,
+      10550}},
+    {"PCCIR",
+     {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 10500, 9300, 24000, 9910, 21100,
+      0}},
+    {"EEA",
+     {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 10550, 9300, 24000, 9910, 21100,
+      22470}},
     {"EURO SIGNAL", {9798, 9031, 8325, 7674, 7074, 6520, 6010, 5540, 5107, 4708, 0, 0, 0, 0, 10629, 0}},
-    {"NATEL", {16330, 6310, 6970, 7700, 8520, 9410, 10400, 12090, 13360, 14770, 19950, 5710, 22050, 24370, 18050, 26940}},
-    {"EIA", {6000, 7410, 8820, 10230, 11640, 13050, 14460, 15870, 17280, 18690, 21510, 24330, 20100, 22920, 4590, 10910}},
+    {"NATEL",
+     {16330, 6310, 6970, 7700, 8520, 9410, 10400, 12090, 13360, 14770, 19950, 5710, 22050, 24370, 18050,
+      26940}},
+    {"EIA",
+     {6000, 7410, 8820, 10230, 11640, 13050, 14460, 15870, 17280, 18690, 21510, 24330, 20100, 22920, 4590,
+      10910}},
     {"MODAT", {6375, 7875, 9375, 10875, 12375, 13875, 15375, 16875, 18375, 19875, 0, 0, 0, 0, 4875, 0}},
-    {"CCITT", {4000, 6970, 7700, 8520, 9410, 12090, 13350, 14770, 16330, 18000, 19000, 20000, 21000, 22000, 23000, 0}},
+    {"CCITT",
+     {4000, 6970, 7700, 8520, 9410, 12090, 13350, 14770, 16330, 18000, 19000, 20000, 21000, 22000, 23000, 0}},
 }};
 
 namespace {
@@ -55,21 +78,24 @@ struct Counted {
     int digits, count, maxCount;
 };
 // txt5ToneE(8)-(11): Tx stun, cancel Tx stun, Rx/Tx stun, cancel Rx/Tx stun.
-constexpr std::array<Counted, 4> kStunCodes{{{0x0E60, 0x0E68, 16}, {0x0E6A, 0x0E69, 10}, {0x0E70, 0x0E78, 10}, {0x0E7A, 0x0E79, 10}}};
+constexpr std::array<Counted, 4> kStunCodes{
+    {{0x0E60, 0x0E68, 16}, {0x0E6A, 0x0E69, 10}, {0x0E70, 0x0E78, 10}, {0x0E7A, 0x0E79, 10}}};
 
-QChar HexKey(QChar c) { return HexDigitKey(c); }
-QChar DigitKey(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar(); }
+QChar HexKey(QChar c) {
+    return HexDigitKey(c);
+}
+QChar DigitKey(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar();
+}
 
-QString HexOf(const MemoryImage &image, int address, int bytes)
-{
+QString HexOf(const MemoryImage &image, int address, int bytes) {
     QString hex;
     for (int i = 0; i < bytes; ++i)
         hex += QStringLiteral("%1").arg(image[address + i], 2, 16, QLatin1Char('0')).toUpper();
     return hex;
 }
 
-void PackHex(MemoryImage &image, int address, const QString &hex)
-{
+void PackHex(MemoryImage &image, int address, const QString &hex) {
     for (int i = 0; i < hex.size() / 2; ++i) {
         bool ok = false;
         const uint v = hex.mid(2 * i, 2).toUInt(&ok, 16);
@@ -77,22 +103,18 @@ void PackHex(MemoryImage &image, int address, const QString &hex)
     }
 }
 
-QString ReadFiveDigit(const MemoryImage &image, int address)
-{
+QString ReadFiveDigit(const MemoryImage &image, int address) {
     const QString hex = HexOf(image, address, 3);
     return hex[5] == QLatin1Char('F') ? QString() : hex.left(5);
 }
 
-void WriteFiveDigit(MemoryImage &image, int address, const QString &code)
-{
+void WriteFiveDigit(MemoryImage &image, int address, const QString &code) {
     PackHex(image, address, code.left(5).leftJustified(6, QLatin1Char('F')));
-    if (!code.isEmpty())
-        image[address + 2] &= 0xF0; // the marker nibble: a code is set
+    if (!code.isEmpty()) image[address + 2] &= 0xF0; // the marker nibble: a code is set
 }
 } // namespace
 
-frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frm5Tone"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
@@ -132,7 +154,8 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     GridStd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Every built-in standard at once: the header and fifteen rows.
     GridStd->setFixedSize(GridStd->verticalHeader()->width() + columnsWidth + 2 * GridStd->frameWidth(),
-                          GridStd->horizontalHeader()->sizeHint().height() + 15 * GridStd->verticalHeader()->defaultSectionSize() +
+                          GridStd->horizontalHeader()->sizeHint().height() +
+                              15 * GridStd->verticalHeader()->defaultSectionSize() +
                               2 * GridStd->frameWidth());
     stdEditing = new GridEditing(std, txtInput, nullptr, nullptr, this);
     for (int c = 1; c <= 3; ++c) {
@@ -151,8 +174,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         stdEditing->SetColumn(c, spec);
     }
     stdEditing->nextCell = [](int row, int col, EnterMove) -> std::pair<int, int> {
-        if (col < 3)
-            return {row, col + 1};
+        if (col < 3) return {row, col + 1};
         return {row + 1 > 15 ? 1 : row + 1, 1}; // the hidden user-defined row is passed over
     };
     stdEditing->commit = [this](int row, int col, const QString &text, const QString &old) {
@@ -211,9 +233,12 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 
     // Page "Setting".
     auto *settingGrid = new QGridLayout;
-    const std::array<QString, 7> timingLabels{Tr(l, "Delay 1[ms]", "延迟1[毫秒]"), Tr(l, "Delay 2[ms]", "延迟2[毫秒]"),
-                                              Tr(l, "Delay 3[ms]", "延迟3[毫秒]"), Tr(l, "End Time[ms]", "结束延迟[毫秒]"),
-                                              Tr(l, "First Digit Length[ms]", "首位扩展长度[毫秒]"), QString(),
+    const std::array<QString, 7> timingLabels{Tr(l, "Delay 1[ms]", "延迟1[毫秒]"),
+                                              Tr(l, "Delay 2[ms]", "延迟2[毫秒]"),
+                                              Tr(l, "Delay 3[ms]", "延迟3[毫秒]"),
+                                              Tr(l, "End Time[ms]", "结束延迟[毫秒]"),
+                                              Tr(l, "First Digit Length[ms]", "首位扩展长度[毫秒]"),
+                                              QString(),
                                               Tr(l, "Auto Reset Timer [s]", "自动复位定时器[秒]")};
     const auto box = [&](int i, int maxLength) {
         txt5ToneE[size_t(i)] = new QLineEdit(settingPage);
@@ -222,13 +247,13 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         return txt5ToneE[size_t(i)];
     };
     int row = 0;
-    const auto addRow = [&](const QString &label, QWidget *control, QWidget *spinner = nullptr, bool shown = true) {
+    const auto addRow = [&](const QString &label, QWidget *control, QWidget *spinner = nullptr,
+                            bool shown = true) {
         auto *caption = new QLabel(label, settingPage);
         auto *cell = new QHBoxLayout;
         cell->setSpacing(1);
         cell->addWidget(control);
-        if (spinner)
-            cell->addWidget(spinner);
+        if (spinner) cell->addWidget(spinner);
         cell->addStretch();
         settingGrid->addWidget(caption, row, 0);
         settingGrid->addLayout(cell, row, 1);
@@ -236,8 +261,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         if (!shown) {
             caption->hide();
             control->hide();
-            if (spinner)
-                spinner->hide();
+            if (spinner) spinner->hide();
         }
     };
     for (int i : {0, 1, 2, 3, 4, 6}) {
@@ -262,8 +286,9 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     addRow(timingLabels[0], txt5ToneE[0], upd5ToneE[0]);
     addRow(Tr(l, "Alert Tone/Transpond", "提示音/自动应答"), cbo5ToneS[1]);
     addRow(timingLabels[6], txt5ToneE[6], upd5ToneE[6]);
-    const std::array<QString, 4> stunLabels{Tr(l, "Tx Stun", "遥毙发射"), Tr(l, "Cancel Tx Stun", "取消遥毙发射"),
-                                            Tr(l, "Rx/Tx Stun", "遥毙接收/发射"), Tr(l, "Cancel Rx/Tx Stun", "取消遥毙接收/发射")};
+    const std::array<QString, 4> stunLabels{
+        Tr(l, "Tx Stun", "遥毙发射"), Tr(l, "Cancel Tx Stun", "取消遥毙发射"),
+        Tr(l, "Rx/Tx Stun", "遥毙接收/发射"), Tr(l, "Cancel Rx/Tx Stun", "取消遥毙接收/发射")};
     for (int i = 8; i <= 11; ++i) {
         QLineEdit *e = box(i, 10);
         TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return HexKey(c); });
@@ -298,7 +323,9 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     code.editKey = [](QChar c, const QString &, bool) { return HexKey(c); };
     code.esc = EscRule::RestoreKeepOpen;
     encodeEditing->SetColumn(1, code);
-    encodeEditing->nextCell = [](int row, int col, EnterMove) { return std::make_pair(row + 1 > 9 ? 1 : row + 1, col); };
+    encodeEditing->nextCell = [](int row, int col, EnterMove) {
+        return std::make_pair(row + 1 > 9 ? 1 : row + 1, col);
+    };
     auto *settingLayout = new QHBoxLayout(settingPage);
     settingLayout->addLayout(settingGrid);
     settingLayout->addWidget(GridEncode);
@@ -311,18 +338,18 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    layout->addLayout(OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
-        Save();
-        return true;
-    }));
+    layout->addLayout(
+        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+            Save();
+            return true;
+        }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EnterMovesFocus(settingPage);
     EnterMovesFocus(standardPage);
     Load();
 }
 
-void frm5Tone::ShowSpinner(int i)
-{
+void frm5Tone::ShowSpinner(int i) {
     const int v = upd5ToneE[size_t(i)]->Value();
     if (i == 6)
         txt5ToneE[6]->setText(v == 0 ? Tr(state.CurrentLanguage, "Off", "关") : QString::number(v));
@@ -330,20 +357,16 @@ void frm5Tone::ShowSpinner(int i)
         txt5ToneE[size_t(i)]->setText(QString::number(v * 10));
 }
 
-void frm5Tone::ApplyEntry(int i)
-{
+void frm5Tone::ApplyEntry(int i) {
     bool ok = false;
     int v = txt5ToneE[size_t(i)]->text().toInt(&ok);
-    if (!ok)
-        v = 0;
-    if (i != 6)
-        v /= 10;
+    if (!ok) v = 0;
+    if (i != 6) v /= 10;
     upd5ToneE[size_t(i)]->SetValue(std::clamp(v, 0, 255));
     ShowSpinner(i);
 }
 
-bool frm5Tone::eventFilter(QObject *watched, QEvent *event)
-{
+bool frm5Tone::eventFilter(QObject *watched, QEvent *event) {
     // On the Period column a letter opens the editor empty.
     if (watched == GridStd && event->type() == QEvent::KeyPress && !stdEditing->EditorOpen()) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();
@@ -357,16 +380,16 @@ bool frm5Tone::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frm5Tone::SelectStandard(int position)
-{
+void frm5Tone::SelectStandard(int position) {
     const bool builtIn = position >= 0 && position < int(kFiveToneStandards.size());
-    fraTone->setTitle(builtIn ? QString::fromLatin1(kFiveToneStandards[size_t(position)].name) : QStringLiteral("5-Tone Standard"));
+    fraTone->setTitle(builtIn ? QString::fromLatin1(kFiveToneStandards[size_t(position)].name)
+                              : QStringLiteral("5-Tone Standard"));
     for (int d = 0; d < 16; ++d)
-        updTone[size_t(d)]->SetValue(builtIn ? kFiveToneStandards[size_t(position)].tones[size_t(d)] : userDefined[size_t(d)]);
+        updTone[size_t(d)]->SetValue(builtIn ? kFiveToneStandards[size_t(position)].tones[size_t(d)]
+                                             : userDefined[size_t(d)]);
 }
 
-void frm5Tone::Load()
-{
+void frm5Tone::Load() {
     const MemoryImage &image = state.image();
     for (int d = 0; d < 16; ++d)
         userDefined[size_t(d)] = image[kFrequencies + 2 * d] | (image[kFrequencies + 2 * d + 1] << 8);
@@ -392,15 +415,13 @@ void frm5Tone::Load()
     storedStandard = image[kStandard];
     Cbo5Tone[0]->setCurrentIndex(-1);
     Cbo5Tone[0]->setCurrentIndex(storedStandard <= 14 ? storedStandard : -1);
-    if (storedStandard > 14)
-        SelectStandard(-1);
+    if (storedStandard > 14) SelectStandard(-1);
 
     txt5ToneE[7]->setText(ReadFiveDigit(image, kIdCode));
     for (int i = 0; i < 4; ++i) {
         const Counted &c = kStunCodes[size_t(i)];
         int count = image[c.count];
-        if (count > c.maxCount || count < 3)
-            count = 0;
+        if (count > c.maxCount || count < 3) count = 0;
         txt5ToneE[size_t(8 + i)]->setText(HexOf(image, c.digits, 5).left(count));
     }
     Grid &encode = encodeEditing->GetGrid();
@@ -409,8 +430,7 @@ void frm5Tone::Load()
     encode.SetCurrent(1, 1);
 }
 
-void frm5Tone::Save()
-{
+void frm5Tone::Save() {
     stdEditing->CommitOpen();
     encodeEditing->CommitOpen();
     MemoryImage &image = state.image();
@@ -419,8 +439,7 @@ void frm5Tone::Save()
         image[kPeriods + 2 * s] = static_cast<uint8_t>(std::clamp(std.TextMatrix(s + 1, 1).toInt(), 0, 255));
         bool ok = false;
         const uint codes = (std.TextMatrix(s + 1, 2) + std.TextMatrix(s + 1, 3)).toUInt(&ok, 16);
-        if (ok)
-            image[kPeriods + 2 * s + 1] = static_cast<uint8_t>(codes);
+        if (ok) image[kPeriods + 2 * s + 1] = static_cast<uint8_t>(codes);
     }
     const int standard = Cbo5Tone[0]->currentIndex();
     if (standard >= 0) { // with no standard selected the radio keeps its tone set
@@ -432,7 +451,8 @@ void frm5Tone::Save()
     }
     for (int i = 0; i <= 4; ++i)
         image[kTimingBytes + i] = static_cast<uint8_t>(upd5ToneE[size_t(i)]->Value());
-    image[kEncodeGroup] = static_cast<uint8_t>(cbo5ToneS[0]->currentIndex() >= 0 ? cbo5ToneS[0]->currentIndex() : storedGroup);
+    image[kEncodeGroup] =
+        static_cast<uint8_t>(cbo5ToneS[0]->currentIndex() >= 0 ? cbo5ToneS[0]->currentIndex() : storedGroup);
     const int alert = cbo5ToneS[1]->currentIndex();
     image[kAlert] = static_cast<uint8_t>(alert < 0 ? storedAlert : (alert == 0 ? 0xFF : alert - 1));
     image[kResetTimer] = static_cast<uint8_t>(upd5ToneE[6]->Value());

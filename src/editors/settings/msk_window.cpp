@@ -21,30 +21,28 @@ namespace velor {
 namespace {
 constexpr int kSlots = 0x0CC0; // slot 0 the own ID, slots 1-9 the call list; 4 bytes each
 
-QChar MskKey(QChar c) { return HexDigitKey(c); }
+QChar MskKey(QChar c) {
+    return HexDigitKey(c);
+}
 
 // Every byte that is not 0xFF is a character, wherever the 0xFF bytes stand.
-QString ReadSlot(const MemoryImage &image, int slot)
-{
+QString ReadSlot(const MemoryImage &image, int slot) {
     QString id;
     for (int i = 0; i < 4; ++i) {
         const uint8_t b = image[kSlots + 4 * slot + i];
-        if (b != 0xFF)
-            id += QChar(b);
+        if (b != 0xFF) id += QChar(b);
     }
     return id;
 }
 
-void WriteSlot(MemoryImage &image, int slot, const QString &id)
-{
+void WriteSlot(MemoryImage &image, int slot, const QString &id) {
     for (int i = 0; i < 4; ++i)
         image[kSlots + 4 * slot + i] = 0xFF;
     opt::WriteText(image, kSlots + 4 * slot, id, 4);
 }
 } // namespace
 
-frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frmMSK"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
@@ -70,7 +68,8 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
         grid.SetTextMatrix(r, 0, QString::number(r));
     GridMSK->verticalHeader()->setFixedWidth(70);
     GridMSK->horizontalHeader()->setStretchLastSection(true);
-    GridMSK->setFixedSize(300, GridMSK->horizontalHeader()->sizeHint().height() + 9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
+    GridMSK->setFixedSize(300, GridMSK->horizontalHeader()->sizeHint().height() +
+                                   9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
     editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr, this);
     ColumnSpec id;
     id.kind = EditorKind::Text;
@@ -91,10 +90,11 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(idRow);
     layout->addWidget(FraMSK);
-    layout->addLayout(OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
-        Save();
-        return true;
-    }));
+    layout->addLayout(
+        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+            Save();
+            return true;
+        }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     TxtMSK[0]->setText(ReadSlot(state.image(), 0));
@@ -103,8 +103,7 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     grid.SetCurrent(1, 1);
 }
 
-bool frmMSK::eventFilter(QObject *watched, QEvent *event)
-{
+bool frmMSK::eventFilter(QObject *watched, QEvent *event) {
     if (watched == TxtMSK[0] && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
@@ -113,8 +112,7 @@ bool frmMSK::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmMSK::Save()
-{
+void frmMSK::Save() {
     editing->CommitOpen();
     WriteSlot(state.image(), 0, TxtMSK[0]->text());
     for (int n = 1; n <= 9; ++n)

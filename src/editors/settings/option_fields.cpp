@@ -4,39 +4,33 @@
 
 namespace velor::opt {
 
-QString ReadText(const MemoryImage &image, int address, int max)
-{
+QString ReadText(const MemoryImage &image, int address, int max) {
     QString text;
     for (int i = 0; i < max; ++i) {
         const uint8_t b = image[address + i];
-        if (b == 0xFF)
-            break;
+        if (b == 0xFF) break;
         text += QChar(b);
     }
     return text;
 }
 
-void WriteText(MemoryImage &image, int address, const QString &text, int max)
-{
+void WriteText(MemoryImage &image, int address, const QString &text, int max) {
     for (int i = 0; i < std::min<int>(max, int(text.size())); ++i) {
         const char16_t u = text[i].unicode();
         image[address + i] = static_cast<uint8_t>(u < 0x100 ? u : '?');
     }
 }
 
-QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress)
-{
+QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress) {
     int length = image[lengthAddress];
-    if (length < 3 || length > 8)
-        length = 3;
+    if (length < 3 || length > 8) length = 3;
     QString digits;
     for (int i = 0; i < 4; ++i)
         digits += QStringLiteral("%1").arg(image[address + i], 2, 16, QLatin1Char('0')).toUpper();
     return digits.left(length);
 }
 
-void WriteDtmfCode(MemoryImage &image, int address, int lengthAddress, const QString &code)
-{
+void WriteDtmfCode(MemoryImage &image, int address, int lengthAddress, const QString &code) {
     QString digits;
     for (QChar c : code)
         if (c.isDigit() || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F')))

@@ -49,7 +49,7 @@ constexpr int kBotCode = 0x0C80;
 constexpr int kBotLength = 0x0C87;
 constexpr int kEotCode = 0x0C88;
 constexpr int kEotLength = 0x0C8F;
-constexpr int kMessage = 0x0C50;    // embedded message, 16 characters
+constexpr int kMessage = 0x0C50; // embedded message, 16 characters
 
 // Reads up to `max` single-byte characters from `address`, stopping before the first 0xFF.
 QString ReadText(const MemoryImage &image, int address, int max);

@@ -22,8 +22,7 @@
 namespace velor {
 
 namespace {
-QStringList Numbers(int from, int to)
-{
+QStringList Numbers(int from, int to) {
     QStringList items;
     for (int i = from; i <= to; ++i)
         items << QString::number(i);
@@ -31,15 +30,14 @@ QStringList Numbers(int from, int to)
 }
 
 // Stored values beyond the list load as a fixed item.
-std::function<int(int)> Above(int last, int substitute)
-{
+std::function<int(int)> Above(int last, int substitute) {
     return [last, substitute](int v) { return v > last ? substitute : v; };
 }
 
 } // namespace
 
-frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
+    : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frmOptFeatures"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
@@ -60,32 +58,50 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     QStringList tot{off};
     for (int s = 30; s <= 270; s += 30)
         tot << QString::number(s) + Tr(l, "s", "秒");
-    const QStringList workModes{Tr(l, "VFO", "全频"), Tr(l, "MR", "记忆信道"), Tr(l, "CH Name", "信道名称"), Tr(l, "CH Freq", "信道频率")};
-    const QStringList steps{QStringLiteral("2.5K"), QStringLiteral("5K"), QStringLiteral("6.25K"), QStringLiteral("10K"),
-                            QStringLiteral("12.5K"), QStringLiteral("25K"), QStringLiteral("50K"), QStringLiteral("100K")};
+    const QStringList workModes{Tr(l, "VFO", "全频"), Tr(l, "MR", "记忆信道"), Tr(l, "CH Name", "信道名称"),
+                                Tr(l, "CH Freq", "信道频率")};
+    const QStringList steps{QStringLiteral("2.5K"), QStringLiteral("5K"),    QStringLiteral("6.25K"),
+                            QStringLiteral("10K"),  QStringLiteral("12.5K"), QStringLiteral("25K"),
+                            QStringLiteral("50K"),  QStringLiteral("100K")};
 
-    addRow(Tr(l, "Squelch Level-A", "静噪等级-A"), AddList(QStringLiteral("cboSqLevel"), Numbers(0, 9), opt::kSquelchA, opt::kSquelchA, Above(9, 5)));
-    addRow(Tr(l, "Squelch Level-B", "静噪等级-B"), AddList(QStringLiteral("cboSqLevel2"), Numbers(0, 9), opt::kSquelchB, opt::kSquelchB, Above(9, 5)));
-    addRow(Tr(l, "Time-out Time", "超时计时器"), AddList(QStringLiteral("cboToT"), tot, opt::kTimeOut, opt::kTimeOut, Above(9, 0)));
-    addRow(GetText(l, 1415), AddList(QStringLiteral("cboBattSave"), {off, on}, opt::kBatterySave, opt::kBatterySave));
-    addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"), AddList(QStringLiteral("cboWorkModeA"), workModes, opt::kWorkModeA, opt::kWorkModeA));
-    addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"), AddList(QStringLiteral("cboWorkModeB"), workModes, opt::kWorkModeB, opt::kWorkModeB));
-    addRow(GetText(l, 1430), AddList(QStringLiteral("cboScanModes"), {GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)},
-                                     opt::kScanMode, opt::kScanMode, Above(2, 0)));
-    addRow(Tr(l, "VFO-VHF Step", "A段全频步进"), AddList(QStringLiteral("cboVFOStep"), steps, opt::kStepA, opt::kStepA, Above(7, 3)));
-    addRow(Tr(l, "VFO-UHF Step", "B段全频步进"), AddList(QStringLiteral("cboVFOStep1"), steps, opt::kStepB, opt::kStepB, Above(7, 3)));
-    addRow(GetText(l, 1409), AddList(QStringLiteral("cboLamp"), {off, GetText(l, 1105), on}, opt::kLamp, opt::kLamp, Above(2, 0)));
+    addRow(Tr(l, "Squelch Level-A", "静噪等级-A"),
+           AddList(QStringLiteral("cboSqLevel"), Numbers(0, 9), opt::kSquelchA, opt::kSquelchA, Above(9, 5)));
+    addRow(Tr(l, "Squelch Level-B", "静噪等级-B"), AddList(QStringLiteral("cboSqLevel2"), Numbers(0, 9),
+                                                           opt::kSquelchB, opt::kSquelchB, Above(9, 5)));
+    addRow(Tr(l, "Time-out Time", "超时计时器"),
+           AddList(QStringLiteral("cboToT"), tot, opt::kTimeOut, opt::kTimeOut, Above(9, 0)));
+    addRow(GetText(l, 1415),
+           AddList(QStringLiteral("cboBattSave"), {off, on}, opt::kBatterySave, opt::kBatterySave));
+    addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"),
+           AddList(QStringLiteral("cboWorkModeA"), workModes, opt::kWorkModeA, opt::kWorkModeA));
+    addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"),
+           AddList(QStringLiteral("cboWorkModeB"), workModes, opt::kWorkModeB, opt::kWorkModeB));
+    addRow(GetText(l, 1430),
+           AddList(QStringLiteral("cboScanModes"), {GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)},
+                   opt::kScanMode, opt::kScanMode, Above(2, 0)));
+    addRow(Tr(l, "VFO-VHF Step", "A段全频步进"),
+           AddList(QStringLiteral("cboVFOStep"), steps, opt::kStepA, opt::kStepA, Above(7, 3)));
+    addRow(Tr(l, "VFO-UHF Step", "B段全频步进"),
+           AddList(QStringLiteral("cboVFOStep1"), steps, opt::kStepB, opt::kStepB, Above(7, 3)));
+    addRow(GetText(l, 1409), AddList(QStringLiteral("cboLamp"), {off, GetText(l, 1105), on}, opt::kLamp,
+                                     opt::kLamp, Above(2, 0)));
     addRow(Tr(l, "BackColor", "背光颜色"),
-           AddList(QStringLiteral("cboColor"), {Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")},
-                   opt::kColor, opt::kColor, [](int v) { return v == 0 ? 0 : v - 1; }, [](int i) { return i + 1; }));
-    addRow(Tr(l, "Auto KeyLock", "自动键盘锁"), AddList(QStringLiteral("cboAutoLock"), {off, on}, opt::kAutoLock, opt::kAutoLock));
+           AddList(
+               QStringLiteral("cboColor"),
+               {Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")}, opt::kColor,
+               opt::kColor, [](int v) { return v == 0 ? 0 : v - 1; }, [](int i) { return i + 1; }));
+    addRow(Tr(l, "Auto KeyLock", "自动键盘锁"),
+           AddList(QStringLiteral("cboAutoLock"), {off, on}, opt::kAutoLock, opt::kAutoLock));
     addRow(Tr(l, "Voice Announce", "语音报号"),
-           AddList(QStringLiteral("cboVoice"), {Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")},
-                   opt::kVoice, opt::kVoice, [](int v) { return v <= 1 ? 0 : v - 1; },
-                   [](int i) { return i == 0 ? 0 : i + 1; }));
+           AddList(
+               QStringLiteral("cboVoice"),
+               {Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")}, opt::kVoice,
+               opt::kVoice, [](int v) { return v <= 1 ? 0 : v - 1; },
+               [](int i) { return i == 0 ? 0 : i + 1; }));
     addRow(GetText(l, 1414), AddList(QStringLiteral("cboBeepTone"), {off, on}, opt::kBeep, opt::kBeep));
-    addRow(Tr(l, "Main Watch", "主守侯频段"), AddList(QStringLiteral("cboMainWatch"), {QStringLiteral("A"), QStringLiteral("B")},
-                                                   opt::kMainWatch, opt::kMainWatch));
+    addRow(Tr(l, "Main Watch", "主守侯频段"),
+           AddList(QStringLiteral("cboMainWatch"), {QStringLiteral("A"), QStringLiteral("B")},
+                   opt::kMainWatch, opt::kMainWatch));
 
     // The priority channel: "None" and every channel whose receive frequency is set in the channel grid.
     cboPri = new QComboBox(this);
@@ -97,10 +113,10 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     cboPri->addItem(NoneText(l));
     for (int c = 1; c <= kChannelCount; ++c) {
         const bool used = state.channelInUse ? state.channelInUse(c) : GetChannelUsed(state.image(), c);
-        if (used)
-            cboPri->addItem(QString::number(c));
+        if (used) cboPri->addItem(QString::number(c));
     }
-    TextBoxKeys::Install(cboPri->lineEdit(), [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
+    TextBoxKeys::Install(cboPri->lineEdit(),
+                         [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
     addRow(Tr(l, "Priority CH.", "优先信道"), cboPri);
 
     cboRoger = new QComboBox(this);
@@ -110,16 +126,21 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     cboRoger->setInsertPolicy(QComboBox::NoInsert);
     cboRoger->setCompleter(nullptr);
     cboRoger->addItems(Numbers(1, 10));
-    TextBoxKeys::Install(cboRoger->lineEdit(), [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
+    TextBoxKeys::Install(cboRoger->lineEdit(),
+                         [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
     addRow(Tr(l, "Roger Tone", "发射结束提示音"), cboRoger);
 
     addRow(Tr(l, "Save Bias", "省电比例"), AddList(QStringLiteral("cboWTime"),
-                                               {QStringLiteral("1:2"), QStringLiteral("1:4"), QStringLiteral("1:8"), QStringLiteral("1:16")},
-                                               opt::kSaveRatioRead, opt::kSaveRatioWrite));
-    addRow(QStringLiteral("Volume-A"), AddList(QStringLiteral("cboVolume"), Numbers(0, 15), opt::kVolumeA, opt::kVolumeA));
-    addRow(QStringLiteral("Volume-B"), AddList(QStringLiteral("cboVolume2"), Numbers(0, 15), opt::kVolumeB, opt::kVolumeB));
+                                                   {QStringLiteral("1:2"), QStringLiteral("1:4"),
+                                                    QStringLiteral("1:8"), QStringLiteral("1:16")},
+                                                   opt::kSaveRatioRead, opt::kSaveRatioWrite));
+    addRow(QStringLiteral("Volume-A"),
+           AddList(QStringLiteral("cboVolume"), Numbers(0, 15), opt::kVolumeA, opt::kVolumeA));
+    addRow(QStringLiteral("Volume-B"),
+           AddList(QStringLiteral("cboVolume2"), Numbers(0, 15), opt::kVolumeB, opt::kVolumeB));
     addRow(Tr(l, "TX Select", "发射选择"),
-           AddList(QStringLiteral("Combo1(0)"), {Tr(l, "FIXED", "固定"), Tr(l, "CALL IN", "呼入")}, opt::kTxSelect, opt::kTxSelect));
+           AddList(QStringLiteral("Combo1(0)"), {Tr(l, "FIXED", "固定"), Tr(l, "CALL IN", "呼入")},
+                   opt::kTxSelect, opt::kTxSelect));
 
     // Right column.
     auto *vox = new QGroupBox(GetText(l, 1253), this);
@@ -130,14 +151,16 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     for (int s = 1; s <= 4; ++s)
         delays << QString::number(s) + GetText(l, 1451);
     voxGrid->addWidget(new QLabel(GetText(l, 1431), vox), 0, 0);
-    voxGrid->addWidget(AddList(QStringLiteral("cboVoxLevel"), voxLevels, opt::kVoxLevel, opt::kVoxLevel, Above(9, 0)), 0, 1);
+    voxGrid->addWidget(
+        AddList(QStringLiteral("cboVoxLevel"), voxLevels, opt::kVoxLevel, opt::kVoxLevel, Above(9, 0)), 0, 1);
     voxGrid->addWidget(new QLabel(GetText(l, 1432), vox), 1, 0);
-    voxGrid->addWidget(AddList(QStringLiteral("cboVoxDelay"), delays, opt::kVoxDelay, opt::kVoxDelay, Above(3, 1)), 1, 1);
+    voxGrid->addWidget(
+        AddList(QStringLiteral("cboVoxDelay"), delays, opt::kVoxDelay, opt::kVoxDelay, Above(3, 1)), 1, 1);
 
     auto *powerOn = new QGroupBox(GetText(l, 1443), this);
     auto *powerGrid = new QGridLayout(powerOn);
-    QComboBox *msgMode = AddList(QStringLiteral("cboMsgMode"), {off, GetText(l, 1454), GetText(l, 1455)}, opt::kMsgMode,
-                                 opt::kMsgMode, [](int v) { return v == 3 ? 1 : v; });
+    QComboBox *msgMode = AddList(QStringLiteral("cboMsgMode"), {off, GetText(l, 1454), GetText(l, 1455)},
+                                 opt::kMsgMode, opt::kMsgMode, [](int v) { return v == 3 ? 1 : v; });
     txtPoweronmsg = new QLineEdit(powerOn);
     txtPoweronmsg->setObjectName(QStringLiteral("txtPoweronmsg"));
     txtPoweronmsg->setMaxLength(7);
@@ -154,7 +177,9 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     txtPasswordpin = new QLineEdit(powerOn);
     txtPasswordpin->setObjectName(QStringLiteral("txtPasswordpin"));
     txtPasswordpin->setMaxLength(6);
-    TextBoxKeys::Install(txtPasswordpin, [](QChar c, const QLineEdit &) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar(); });
+    TextBoxKeys::Install(txtPasswordpin, [](QChar c, const QLineEdit &) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar();
+    });
     powerGrid->addWidget(new QLabel(GetText(l, 1436), powerOn), 0, 0);
     powerGrid->addWidget(msgMode, 0, 1);
     powerGrid->addWidget(new QLabel(GetText(l, 1439), powerOn), 1, 0);
@@ -162,23 +187,26 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     powerGrid->addWidget(chkPassword, 2, 0, 1, 2);
     powerGrid->addWidget(lblPassword, 3, 0);
     powerGrid->addWidget(txtPasswordpin, 3, 1);
-    for (QWidget *w : {static_cast<QWidget *>(chkPassword), static_cast<QWidget *>(lblPassword), static_cast<QWidget *>(txtPasswordpin)})
+    for (QWidget *w : {static_cast<QWidget *>(chkPassword), static_cast<QWidget *>(lblPassword),
+                       static_cast<QWidget *>(txtPasswordpin)})
         w->hide();
 
     auto *ptt = new QGroupBox(QStringLiteral("Ptt ID"), this);
     auto *pttGrid = new QGridLayout(ptt);
-    pttGrid->addWidget(AddCheck(QStringLiteral("chkDisPTT"), Tr(l, "Dis.PTT", "显示PTT"), opt::kDisplayPttId), 0, 0, 1, 2);
-    pttGrid->addWidget(AddCheck(QStringLiteral("chkPTTCancelSQ"), Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"), opt::kPttCancelSq), 1, 0, 1, 2);
-    QComboBox *pttType = AddList(QStringLiteral("cboPttID"), {QStringLiteral("MSK"), QStringLiteral("DTMF")}, opt::kPttIdType,
-                                 opt::kPttIdType, Above(1, 0));
+    pttGrid->addWidget(AddCheck(QStringLiteral("chkDisPTT"), Tr(l, "Dis.PTT", "显示PTT"), opt::kDisplayPttId),
+                       0, 0, 1, 2);
+    pttGrid->addWidget(AddCheck(QStringLiteral("chkPTTCancelSQ"), Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"),
+                                opt::kPttCancelSq),
+                       1, 0, 1, 2);
+    QComboBox *pttType = AddList(QStringLiteral("cboPttID"), {QStringLiteral("MSK"), QStringLiteral("DTMF")},
+                                 opt::kPttIdType, opt::kPttIdType, Above(1, 0));
     TxtBOT = new QLineEdit(ptt);
     TxtBOT->setObjectName(QStringLiteral("TxtBOT"));
     TxtEOT = new QLineEdit(ptt);
     TxtEOT->setObjectName(QStringLiteral("TxtEOT"));
     for (QLineEdit *code : {TxtBOT, TxtEOT}) {
         TextBoxKeys::Install(code, [this](QChar c, const QLineEdit &) {
-            if (!DtmfType())
-                return c.unicode() < 0x100 ? c : QChar(); // MSK IDs: any single-byte character
+            if (!DtmfType()) return c.unicode() < 0x100 ? c : QChar(); // MSK IDs: any single-byte character
             return HexDigitKey(c);
         });
         code->installEventFilter(this);
@@ -191,16 +219,21 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
     pttGrid->addWidget(TxtEOT, 4, 1);
 
     auto *checksBox = new QGridLayout;
-    checksBox->addWidget(AddCheck(QStringLiteral("chkSideTone"), Tr(l, "DTMF SideTone", "DTMF 侧音"), opt::kSideTone), 0, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkRoger"), Tr(l, "Roger Tone", "结束提示音"), opt::kRoger), 0, 1);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkDisName"), Tr(l, "MSK Reverse", "MSK发码反向"), opt::kMskReverse), 1, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkRelay"), Tr(l, "Repeater", "中继功能"), opt::kRepeater), 1, 1);
+    checksBox->addWidget(
+        AddCheck(QStringLiteral("chkSideTone"), Tr(l, "DTMF SideTone", "DTMF 侧音"), opt::kSideTone), 0, 0);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkRoger"), Tr(l, "Roger Tone", "结束提示音"), opt::kRoger),
+                         0, 1);
+    checksBox->addWidget(
+        AddCheck(QStringLiteral("chkDisName"), Tr(l, "MSK Reverse", "MSK发码反向"), opt::kMskReverse), 1, 0);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkRelay"), Tr(l, "Repeater", "中继功能"), opt::kRepeater),
+                         1, 1);
     checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), QStringLiteral("Duplex"), opt::kDuplex), 2, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), Tr(l, "Manul", "手动设置"), opt::kManual), 2, 1);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), Tr(l, "Manul", "手动设置"), opt::kManual), 2,
+                         1);
 
     std::array<QPushButton *, 2> okCancel{};
-    QHBoxLayout *buttons = OkCancelRow(this, l, okCancel, QStringLiteral("Command1"), QStringLiteral("Command2"),
-                                       [this] { return Save(); });
+    QHBoxLayout *buttons = OkCancelRow(this, l, okCancel, QStringLiteral("Command1"),
+                                       QStringLiteral("Command2"), [this] { return Save(); });
     Command1 = okCancel[0];
     Command2 = okCancel[1];
 
@@ -228,48 +261,45 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent) : QD
 }
 
 QComboBox *frmOptFeatures::AddList(const QString &name, const QStringList &items, Bits read, Bits write,
-                                   std::function<int(int)> load, std::function<int(int)> store)
-{
+                                   std::function<int(int)> load, std::function<int(int)> store) {
     auto *box = new QComboBox(this);
     box->setObjectName(name);
     box->addItems(items);
     box->setMinimumWidth(110);
-    lists.push_back({box, read, write, load ? load : [](int v) { return v; }, store ? store : [](int i) { return i; }});
+    lists.push_back(
+        {box, read, write, load ? load : [](int v) { return v; }, store ? store : [](int i) { return i; }});
     return box;
 }
 
-QCheckBox *frmOptFeatures::AddCheck(const QString &name, const QString &text, Bits field)
-{
+QCheckBox *frmOptFeatures::AddCheck(const QString &name, const QString &text, Bits field) {
     auto *box = new QCheckBox(text, this);
     box->setObjectName(name);
     checks[name] = {box, field};
     return box;
 }
 
-QComboBox *frmOptFeatures::Combo(const QString &name) const
-{
-    if (name == QLatin1String("cboPri"))
-        return cboPri;
-    if (name == QLatin1String("cboRoger"))
-        return cboRoger;
+QComboBox *frmOptFeatures::Combo(const QString &name) const {
+    if (name == QLatin1String("cboPri")) return cboPri;
+    if (name == QLatin1String("cboRoger")) return cboRoger;
     for (const ListField &f : lists)
-        if (f.box->objectName() == name)
-            return f.box;
+        if (f.box->objectName() == name) return f.box;
     return nullptr;
 }
 
-QCheckBox *frmOptFeatures::Check(const QString &name) const
-{
+QCheckBox *frmOptFeatures::Check(const QString &name) const {
     const auto it = checks.find(name);
     return it == checks.end() ? nullptr : it->second.first;
 }
 
-bool frmOptFeatures::DtmfType() const { return Combo(QStringLiteral("cboPttID"))->currentIndex() == 1; }
+bool frmOptFeatures::DtmfType() const {
+    return Combo(QStringLiteral("cboPttID"))->currentIndex() == 1;
+}
 
-void frmOptFeatures::MsgModeChanged(int index) { txtPoweronmsg->setEnabled(index == 2); }
+void frmOptFeatures::MsgModeChanged(int index) {
+    txtPoweronmsg->setEnabled(index == 2);
+}
 
-void frmOptFeatures::PttTypeChanged(int type)
-{
+void frmOptFeatures::PttTypeChanged(int type) {
     const bool dtmf = type == 1;
     for (QLineEdit *code : {TxtBOT, TxtEOT})
         code->setMaxLength(dtmf ? 8 : 6);
@@ -277,8 +307,7 @@ void frmOptFeatures::PttTypeChanged(int type)
     TxtEOT->setText(dtmf ? QStringLiteral("123") : QStringLiteral("TALVOR"));
 }
 
-void frmOptFeatures::Load()
-{
+void frmOptFeatures::Load() {
     const MemoryImage &image = state.image();
     for (ListField &f : lists) {
         const int index = f.load(f.read.Get(image));
@@ -303,20 +332,19 @@ void frmOptFeatures::Load()
 
     loadedPri = image[opt::kPriorityChannel];
     cboPri->setCurrentIndex(0);
-    if (loadedPri != 0xFF)
-        cboPri->setEditText(QString::number(loadedPri + 1));
+    if (loadedPri != 0xFF) cboPri->setEditText(QString::number(loadedPri + 1));
     loadedRoger = opt::kRogerType.Get(image);
     cboRoger->setCurrentIndex(loadedRoger < 10 ? loadedRoger : -1);
     cboRoger->setEditText(QString::number(loadedRoger + 1));
 }
 
-bool frmOptFeatures::Save()
-{
+bool frmOptFeatures::Save() {
     const int l = state.CurrentLanguage;
     if (pinRequired && txtPasswordpin->text().size() != 6) {
         Ask(state, this, GetText(l, 1644), QStringLiteral("VELOR-T3"), AskIcon::Warning);
         // The PIN could not be corrected otherwise: show its controls.
-        for (QWidget *w : {static_cast<QWidget *>(chkPassword), static_cast<QWidget *>(lblPassword), static_cast<QWidget *>(txtPasswordpin)})
+        for (QWidget *w : {static_cast<QWidget *>(chkPassword), static_cast<QWidget *>(lblPassword),
+                           static_cast<QWidget *>(txtPasswordpin)})
             w->show();
         txtPasswordpin->setFocus();
         return false;
@@ -360,8 +388,7 @@ bool frmOptFeatures::Save()
     return true;
 }
 
-bool frmOptFeatures::eventFilter(QObject *watched, QEvent *event)
-{
+bool frmOptFeatures::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Combo(QStringLiteral("cboMsgMode")) && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
@@ -370,8 +397,8 @@ bool frmOptFeatures::eventFilter(QObject *watched, QEvent *event)
     if ((watched == TxtBOT || watched == TxtEOT) && event->type() == QEvent::FocusOut) {
         auto *box = static_cast<QLineEdit *>(watched);
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (DtmfType() && box->text().size() < 3 && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            isVisible()) {
+        if (DtmfType() && box->text().size() < 3 && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason && isVisible()) {
             QTimer::singleShot(0, this, [this, box] {
                 Ask(state, this, Tr(state.CurrentLanguage, "Input format error!", "输入格式错误！"),
                     QStringLiteral("VELOR-T3"), AskIcon::Warning);

@@ -45,8 +45,8 @@ private:
         QComboBox *box;
         Bits read;
         Bits write;
-        std::function<int(int stored)> load;  // stored value -> list position
-        std::function<int(int index)> store;  // list position -> stored value
+        std::function<int(int stored)> load; // stored value -> list position
+        std::function<int(int index)> store; // list position -> stored value
     };
     QComboBox *AddList(const QString &name, const QStringList &items, Bits read, Bits write,
                        std::function<int(int)> load = {}, std::function<int(int)> store = {});

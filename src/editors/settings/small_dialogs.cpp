@@ -18,8 +18,7 @@
 namespace velor {
 
 namespace {
-QHBoxLayout *ButtonRow(std::initializer_list<QPushButton *> buttons)
-{
+QHBoxLayout *ButtonRow(std::initializer_list<QPushButton *> buttons) {
     auto *row = new QHBoxLayout;
     row->addStretch();
     for (QPushButton *b : buttons)
@@ -27,22 +26,22 @@ QHBoxLayout *ButtonRow(std::initializer_list<QPushButton *> buttons)
     return row;
 }
 
-QPushButton *Button(QWidget *parent, const QString &name, const QString &text)
-{
+QPushButton *Button(QWidget *parent, const QString &name, const QString &text) {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
 }
 } // namespace
 
-frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
+    : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frmKeyAssign"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
     setWindowTitle(GetText(l, 1310));
     const QStringList items{Tr(l, "OptionalSign Call", "可选信令呼叫"), Tr(l, "Emergency Alarm", "紧急报警"),
-                            Tr(l, "Send 1750Hz Signal", "发送1750Hz信号"), Tr(l, "Monitor Momentary", "瞬时监听")};
+                            Tr(l, "Send 1750Hz Signal", "发送1750Hz信号"),
+                            Tr(l, "Monitor Momentary", "瞬时监听")};
     lblKey = new QLabel(QStringLiteral("PF2"), this);
     lblKey->setObjectName(QStringLiteral("lblKey"));
     cboAssign = new QComboBox(this);
@@ -73,17 +72,14 @@ frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent) : QDialo
     cboAssign->setCurrentIndex(opt::kSideKey.Get(state.image()));
     cboAssign2->setCurrentIndex(opt::kSideKey2.Get(state.image()));
     connect(cmdOK, &QPushButton::clicked, this, [this] {
-        if (cboAssign->currentIndex() >= 0)
-            opt::kSideKey.Set(state.image(), cboAssign->currentIndex());
-        if (cboAssign2->currentIndex() >= 0)
-            opt::kSideKey2.Set(state.image(), cboAssign2->currentIndex());
+        if (cboAssign->currentIndex() >= 0) opt::kSideKey.Set(state.image(), cboAssign->currentIndex());
+        if (cboAssign2->currentIndex() >= 0) opt::kSideKey2.Set(state.image(), cboAssign2->currentIndex());
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frmEmbMsg"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
@@ -91,9 +87,11 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
     txtMsg = new QLineEdit(this);
     txtMsg->setObjectName(QStringLiteral("txtMsg"));
     txtMsg->setMaxLength(16);
-    txtMsg->setMinimumWidth(QFontMetrics(txtMsg->font()).horizontalAdvance(QString(16, QLatin1Char('W'))) + 16);
+    txtMsg->setMinimumWidth(QFontMetrics(txtMsg->font()).horizontalAdvance(QString(16, QLatin1Char('W'))) +
+                            16);
     // Every character with a single-byte code; nothing else can be stored.
-    TextBoxKeys::Install(txtMsg, [](QChar c, const QLineEdit &) { return SingleByteCode(c) >= 0 ? c : QChar(); });
+    TextBoxKeys::Install(txtMsg,
+                         [](QChar c, const QLineEdit &) { return SingleByteCode(c) >= 0 ? c : QChar(); });
     cmdClose = Button(this, QStringLiteral("cmdClose"), GetText(l, 1046));
     cmdClose->setAutoDefault(false);
     auto *layout = new QVBoxLayout(this);
@@ -105,8 +103,7 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
     QString text;
     for (int i = 0; i < 16; ++i) {
         const uint8_t b = state.image()[opt::kMessage + i];
-        if (b != 0xFF)
-            text += QChar(b);
+        if (b != 0xFF) text += QChar(b);
     }
     txtMsg->setText(text);
     EnterMovesFocus(this);
@@ -119,16 +116,13 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
     });
 }
 
-void frmEmbMsg::keyPressEvent(QKeyEvent *event)
-{
+void frmEmbMsg::keyPressEvent(QKeyEvent *event) {
     // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
-    if (event->key() == Qt::Key_Escape)
-        return;
+    if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
 }
 
-frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState)
-{
+frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frmStun"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
@@ -140,11 +134,12 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chkTxStun);
     layout->addWidget(chkRxStun);
-    layout->addLayout(OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
-        opt::kTxStun.Set(state.image(), chkTxStun->isChecked() ? 1 : 0);
-        opt::kRxStun.Set(state.image(), chkRxStun->isChecked() ? 1 : 0);
-        return true;
-    }));
+    layout->addLayout(
+        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+            opt::kTxStun.Set(state.image(), chkTxStun->isChecked() ? 1 : 0);
+            opt::kRxStun.Set(state.image(), chkRxStun->isChecked() ? 1 : 0);
+            return true;
+        }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(240);
 
