@@ -55,7 +55,9 @@ frmClone::frmClone(ProgramState &state, QWidget *starter)
         engine->AnswerRetry(answer == button::Retry);
     });
     connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
-        Ask(this->state, this->starter, description, QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        // The system's description, with the device it is about.
+        Ask(this->state, this->starter, engine->Device + QStringLiteral(": ") + description, QStringLiteral("VELOR-T3"),
+            AskIcon::Warning);
         done = true;
         engine->Shutdown();
         if (isVisible()) QDialog::done(QDialog::Rejected);

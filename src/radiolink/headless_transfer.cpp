@@ -22,7 +22,7 @@ HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *
         }
     });
     connect(&engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
-        FailureText = description;
+        FailureText = this->engine.Device + QStringLiteral(": ") + description;
         Messages << description;
         this->engine.Shutdown();
         running = false;
