@@ -37,7 +37,8 @@ int main(int argc, char *argv[]) {
         // The transfer proper ends when the end command goes out; the completion message and the
         // window's own 200 ms close delay are not part of the exchange.
         QObject::connect(&engine, &CloneTransfer::statusChanged, [&](const QString &line) {
-            if (line.endsWith(QStringLiteral("100.00%"))) seconds = timer.nsecsElapsed() / 1e9;
+            if (line.endsWith(QStringLiteral("100.00%")))
+                seconds = timer.nsecsElapsed() / 1e9;
         });
         QObject::connect(&session, &HeadlessTransfer::finished, [&](bool r) {
             ok = r;

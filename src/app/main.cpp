@@ -28,7 +28,8 @@ int main(int argc, char *argv[]) {
     state.PortOverride = parser.value(port);
     velor::MDIForm1 window(state, settings);
     // Without a window manager "maximised" means nothing: start on the whole available screen.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }

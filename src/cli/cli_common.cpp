@@ -58,7 +58,8 @@ std::optional<MemoryImage> LoadImageFile(const QString &path) {
 
 bool WriteRaw(const QString &path, const QByteArray &content) {
     const SaveResult result = WriteFileAtomically(path, content);
-    if (!result.ok) Err(path + QStringLiteral(": ") + result.systemError);
+    if (!result.ok)
+        Err(path + QStringLiteral(": ") + result.systemError);
     return result.ok;
 }
 

@@ -16,7 +16,8 @@ int RunEncode(const QStringList &args) {
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("IMAGE"), QStringLiteral("Raw 4096-byte image."));
     const QString usage = QStringLiteral("velor-t3-cli encode IMAGE -o FILE");
-    if (auto exit = Parse(parser, args, usage, 1)) return *exit;
+    if (auto exit = Parse(parser, args, usage, 1))
+        return *exit;
     if (!parser.isSet(output)) {
         Err(QStringLiteral("usage: ") + usage);
         return kExitUsage;
@@ -42,13 +43,15 @@ int RunDecode(const QStringList &args) {
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
     const QString usage = QStringLiteral("velor-t3-cli decode FILE -o IMAGE");
-    if (auto exit = Parse(parser, args, usage, 1)) return *exit;
+    if (auto exit = Parse(parser, args, usage, 1))
+        return *exit;
     if (!parser.isSet(output)) {
         Err(QStringLiteral("usage: ") + usage);
         return kExitUsage;
     }
     const auto image = LoadImageFile(parser.positionalArguments().at(0));
-    if (!image) return kExitFailure;
+    if (!image)
+        return kExitFailure;
     return WriteRaw(parser.value(output), image->ToByteArray()) ? kExitOk : kExitFailure;
 }
 

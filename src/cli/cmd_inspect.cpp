@@ -7,9 +7,11 @@ namespace velor::cli {
 int RunDump(const QStringList &args) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
-    if (auto exit = Parse(parser, args, QStringLiteral("velor-t3-cli dump FILE"), 1)) return *exit;
+    if (auto exit = Parse(parser, args, QStringLiteral("velor-t3-cli dump FILE"), 1))
+        return *exit;
     const auto image = LoadImageFile(parser.positionalArguments().at(0));
-    if (!image) return kExitFailure;
+    if (!image)
+        return kExitFailure;
     for (int row = 0; row < kImageSize / kRowSize; ++row) {
         QString line = QStringLiteral("%1:").arg(row * kRowSize, 3, 16, QLatin1Char('0')).toUpper();
         for (int c = 0; c < kRowSize; ++c)
@@ -23,9 +25,11 @@ int RunDump(const QStringList &args) {
 int RunInfo(const QStringList &args) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
-    if (auto exit = Parse(parser, args, QStringLiteral("velor-t3-cli info FILE"), 1)) return *exit;
+    if (auto exit = Parse(parser, args, QStringLiteral("velor-t3-cli info FILE"), 1))
+        return *exit;
     const auto image = LoadImageFile(parser.positionalArguments().at(0));
-    if (!image) return kExitFailure;
+    if (!image)
+        return kExitFailure;
 
     Out(QStringLiteral("Model: %1").arg(ModelIdentifier(*image)));
     for (int k = 0; k < 2; ++k) {
@@ -45,7 +49,8 @@ int RunInfo(const QStringList &args) {
     QString message;
     for (int a = 0x0C78; a <= 0x0C7E; ++a) {
         const uint8_t b = (*image)[a];
-        if (b == 0xFF) break;
+        if (b == 0xFF)
+            break;
         message += (b >= 0x20 && b < 0x7F) ? QChar(b) : QLatin1Char(' ');
     }
     Out(QStringLiteral("Power-on message: %1").arg(message));

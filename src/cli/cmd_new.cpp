@@ -8,7 +8,8 @@ namespace {
 // "144-146" and friends: one of the four band models.
 std::optional<BandModel> ParseBand(const QString &text) {
     for (const BandModel &m : kBandModels)
-        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper)) return m;
+        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper))
+            return m;
     return std::nullopt;
 }
 } // namespace
@@ -24,7 +25,8 @@ int RunNew(const QStringList &args) {
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
     parser.addOptions({bandA, bandB, output});
     const QString usage = QStringLiteral("velor-t3-cli new [--band-a R] [--band-b R] -o FILE");
-    if (auto exit = Parse(parser, args, usage, 0)) return *exit;
+    if (auto exit = Parse(parser, args, usage, 0))
+        return *exit;
     if (!parser.isSet(output)) {
         Err(QStringLiteral("usage: ") + usage);
         return kExitUsage;

@@ -41,8 +41,10 @@ bool RunTransfer(CloneTransfer &engine, int retries) {
         loop.quit();
     });
     session.Start();
-    if (session.Running()) loop.exec();
-    if (terminal) std::fputs("\n", stderr);
+    if (session.Running())
+        loop.exec();
+    if (terminal)
+        std::fputs("\n", stderr);
     if (!ok)
         Err(session.FailureText.isEmpty() ? QStringLiteral("Check Connection.") : session.FailureText);
     else if (!session.Messages.isEmpty())
@@ -53,7 +55,8 @@ bool RunTransfer(CloneTransfer &engine, int retries) {
 std::optional<int> ParseRetries(const QString &text) {
     bool ok = false;
     const int n = text.toInt(&ok);
-    if (!ok || n < 0 || n > 1000) return std::nullopt;
+    if (!ok || n < 0 || n > 1000)
+        return std::nullopt;
     return n;
 }
 
@@ -66,7 +69,8 @@ int RunRead(const QStringList &args) {
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
     parser.addOptions({opt.port, opt.retries, output});
     const QString usage = QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N]");
-    if (auto exit = Parse(parser, args, usage, 0)) return *exit;
+    if (auto exit = Parse(parser, args, usage, 0))
+        return *exit;
     const auto retries = ParseRetries(parser.value(opt.retries));
     if (!parser.isSet(opt.port) || !parser.isSet(output) || !retries) {
         Err(QStringLiteral("usage: ") + usage);
@@ -81,7 +85,8 @@ int RunRead(const QStringList &args) {
     engine.DataStep = 0;
     engine.ExitStep = 252;
     engine.ShowPrg = true;
-    if (!RunTransfer(engine, *retries)) return kExitFailure;
+    if (!RunTransfer(engine, *retries))
+        return kExitFailure;
     // As after a read in the program: our tone tables replace the radio's, the limits come from the image.
     WriteToneTables(plug.image);
     TakeSnapshot(plug);
@@ -96,14 +101,16 @@ int RunWrite(const QStringList &args) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Data file (*.dat) to write to the radio."));
     const QString usage = QStringLiteral("velor-t3-cli write --port DEVICE FILE [--retries N]");
-    if (auto exit = Parse(parser, args, usage, 1)) return *exit;
+    if (auto exit = Parse(parser, args, usage, 1))
+        return *exit;
     const auto retries = ParseRetries(parser.value(opt.retries));
     if (!parser.isSet(opt.port) || !retries) {
         Err(QStringLiteral("usage: ") + usage);
         return kExitUsage;
     }
     auto image = LoadImageFile(parser.positionalArguments().at(0));
-    if (!image) return kExitFailure;
+    if (!image)
+        return kExitFailure;
     QSerialPortLink link;
     CloneTransfer engine(*image, link);
     engine.Device = DeviceFromArgument(parser.value(opt.port));

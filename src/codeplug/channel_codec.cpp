@@ -15,7 +15,8 @@ struct Units {
 };
 
 Units ToUnits(const Decimal &d) {
-    if (d.scale <= 5) return {d.num * Pow10(5 - d.scale), 1};
+    if (d.scale <= 5)
+        return {d.num * Pow10(5 - d.scale), 1};
     return {d.num, Pow10(d.scale - 5)};
 }
 
@@ -47,7 +48,8 @@ QString HexDigits(const uint8_t *bytes, int count) {
 int64_t LeadingDigits(const QString &s) {
     int64_t v = 0;
     for (QChar c : s) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
         v = v * 10 + (c.unicode() - '0');
     }
     return v;
@@ -55,9 +57,12 @@ int64_t LeadingDigits(const QString &s) {
 
 int HexValue(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
     return 0;
 }
 
@@ -78,7 +83,8 @@ QString NormalizeFreq(const Decimal &value, FreqMode mode, const BandLimits &ban
     if (mode == FreqMode::Offset) {
         const int k = band == 0 ? 0 : 1;
         const __int128 width = (bands.upper[k] - bands.lower[k]) * kUnitsPerMHz;
-        if (u.p > width * u.q) return FormatUnits(static_cast<int64_t>(width - 500));
+        if (u.p > width * u.q)
+            return FormatUnits(static_cast<int64_t>(width - 500));
         const Units r = ToUnits(rx);
         const __int128 step = (r.p % (625 * r.q) == 0) ? 625 : 250;
         return FormatUnits(static_cast<int64_t>(RoundDiv(u.p, step * u.q) * step));
@@ -114,7 +120,8 @@ namespace {
 // The raw field value in 10 Hz units; false when the field is erased.
 bool ReadFreqField(const MemoryImage &image, int address, Decimal &out) {
     const uint8_t *b = image.data() + address;
-    if (b[0] == 0xFF && b[1] == 0xFF && b[2] == 0xFF && b[3] == 0xFF) return false;
+    if (b[0] == 0xFF && b[1] == 0xFF && b[2] == 0xFF && b[3] == 0xFF)
+        return false;
     out = Decimal{LeadingDigits(HexDigits(b, 4)), 5};
     return true;
 }
@@ -122,11 +129,14 @@ bool ReadFreqField(const MemoryImage &image, int address, Decimal &out) {
 
 QString GetFreq(const MemoryImage &image, const BandLimits &bands, int n, Side side) {
     const int row = RecordRow(n);
-    if (row < 0) return QString();
+    if (row < 0)
+        return QString();
     Decimal value;
-    if (!ReadFreqField(image, row * kRowSize + SideOffset(side), value)) return QString();
+    if (!ReadFreqField(image, row * kRowSize + SideOffset(side), value))
+        return QString();
     const bool offset = side == Side::Tx && row >= 192 && row != 207;
-    if (!offset) return NormalizeFreq(value, FreqMode::Frequency, bands);
+    if (!offset)
+        return NormalizeFreq(value, FreqMode::Frequency, bands);
     Decimal rx;
     if (ReadFreqField(image, row * kRowSize, rx))
         rx = ReadNumber(NormalizeFreq(rx, FreqMode::Frequency, bands));
@@ -135,7 +145,8 @@ QString GetFreq(const MemoryImage &image, const BandLimits &bands, int n, Side s
 
 void SetFreq(MemoryImage &image, int n, Side side, const QString &text) {
     const int address = RecordAddress(n);
-    if (address < 0) return;
+    if (address < 0)
+        return;
     const int at = address + SideOffset(side);
     if (text.isEmpty()) {
         image.Write(at, {0xFF, 0xFF, 0xFF, 0xFF});
@@ -143,17 +154,20 @@ void SetFreq(MemoryImage &image, int n, Side side, const QString &text) {
     }
     const Units u = ToUnits(ReadNumber(text));
     __int128 units = RoundDiv(u.p, u.q);
-    if (units > 99999999) units = 99999999; // eight digits are all the field holds
+    if (units > 99999999)
+        units = 99999999; // eight digits are all the field holds
     const int v = static_cast<int>(units);
     image.Write(at, {Bcd(v / 1000000), Bcd(v / 10000 % 100), Bcd(v / 100 % 100), Bcd(v % 100)});
 }
 
 QString GetTone(const MemoryImage &image, int n, Side side, int language) {
     const int address = RecordAddress(n);
-    if (address < 0) return NoneText(language);
+    if (address < 0)
+        return NoneText(language);
     const uint8_t b0 = image[address + (side == Side::Rx ? 8 : 10)];
     const uint8_t b1 = image[address + (side == Side::Rx ? 9 : 11)];
-    if (b0 == 0xFF || b1 == 0xFF) return NoneText(language);
+    if (b0 == 0xFF || b1 == 0xFF)
+        return NoneText(language);
     if (b0 & 0x80) {
         return QStringLiteral("D%1%2%3")
             .arg(b0 & 0x0F, 1, 16)
@@ -166,7 +180,8 @@ QString GetTone(const MemoryImage &image, int n, Side side, int language) {
 
 void SetTone(MemoryImage &image, int n, Side side, const QString &text, int language) {
     const int address = RecordAddress(n);
-    if (address < 0) return;
+    if (address < 0)
+        return;
     const int at = address + (side == Side::Rx ? 8 : 10);
     if (text.isEmpty() || text == NoneText(language)) {
         image.Write(at, {0xFF, 0xFF});
@@ -181,7 +196,8 @@ void SetTone(MemoryImage &image, int n, Side side, const QString &text, int lang
     } else {
         const Decimal hz = ReadNumber(text);
         __int128 tenths = RoundDiv(hz.num * 10, Pow10(hz.scale));
-        if (tenths > 9999) tenths = 9999;
+        if (tenths > 9999)
+            tenths = 9999;
         const int v = static_cast<int>(tenths);
         b0 = Bcd(v / 100);
         b1 = Bcd(v % 100);
@@ -191,10 +207,12 @@ void SetTone(MemoryImage &image, int n, Side side, const QString &text, int lang
 
 QString GetChannelName(const MemoryImage &image, int c) {
     QString name;
-    if (c < 1 || c > kChannelCount) return name;
+    if (c < 1 || c > kChannelCount)
+        return name;
     for (int i = 0; i < 8; ++i) {
         const uint8_t b = image[kNameBase + 8 * (c - 1) + i];
-        if (b == 0xFF) continue;
+        if (b == 0xFF)
+            continue;
         // Space and 0x29-0x7B show as themselves, except the comma, which the radio cannot show.
         const bool shown = b == 0x20 || (b >= 0x29 && b <= 0x7B && b != 0x2C);
         name += shown ? QChar(b) : QLatin1Char(' ');
@@ -203,23 +221,27 @@ QString GetChannelName(const MemoryImage &image, int c) {
 }
 
 void SetChannelName(MemoryImage &image, int c, const QString &text) {
-    if (c < 1 || c > kChannelCount) return;
+    if (c < 1 || c > kChannelCount)
+        return;
     const int base = kNameBase + 8 * (c - 1);
     for (int i = 0; i < 8; ++i) {
         uint8_t b = 0xFF;
-        if (i < text.size()) b = text[i].unicode() < 0x100 ? static_cast<uint8_t>(text[i].unicode()) : 0x20;
+        if (i < text.size())
+            b = text[i].unicode() < 0x100 ? static_cast<uint8_t>(text[i].unicode()) : 0x20;
         image[base + i] = b;
     }
 }
 
 namespace {
 bool GetMapBit(const MemoryImage &image, int base, int c) {
-    if (c < 1 || c > kChannelCount) return false;
+    if (c < 1 || c > kChannelCount)
+        return false;
     return image[base + (c - 1) / 8] & (1 << ((c - 1) % 8));
 }
 
 void SetMapBit(MemoryImage &image, int base, int c, bool on) {
-    if (c < 1 || c > kChannelCount) return;
+    if (c < 1 || c > kChannelCount)
+        return;
     const uint8_t mask = static_cast<uint8_t>(1 << ((c - 1) % 8));
     uint8_t &b = image[base + (c - 1) / 8];
     b = on ? (b | mask) : static_cast<uint8_t>(b & ~mask);
@@ -246,7 +268,8 @@ int GetRecordBits(const MemoryImage &image, int n, Bits field) {
 
 void SetRecordBits(MemoryImage &image, int n, Bits field, int value) {
     const int address = RecordAddress(n);
-    if (address >= 0) field.At(address).Set(image, value);
+    if (address >= 0)
+        field.At(address).Set(image, value);
 }
 
 namespace flag {

@@ -22,7 +22,8 @@ __int128 Pow10(int exponent) {
 }
 
 __int128 RoundDiv(__int128 p, __int128 q) {
-    if (p >= 0) return (2 * p + q) / (2 * q);
+    if (p >= 0)
+        return (2 * p + q) / (2 * q);
     return -((-2 * p + q) / (2 * q));
 }
 
@@ -52,10 +53,12 @@ Decimal ReadNumber(QStringView text) {
         return d;
     }
     const QStringView trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return d;
+    if (trimmed.isEmpty())
+        return d;
     __int128 whole = 0;
     for (QChar c : trimmed) {
-        if (!IsDigit(c)) return Decimal{};
+        if (!IsDigit(c))
+            return Decimal{};
         whole = std::min(kWholeCap, whole * 10 + (c.unicode() - '0'));
     }
     d.num = whole;

@@ -24,7 +24,8 @@ QByteArray MemoryImage::Slice(int address, int count) const {
 }
 
 bool MemoryImage::Assign(const QByteArray &raw) {
-    if (raw.size() != kImageSize) return false;
+    if (raw.size() != kImageSize)
+        return false;
     std::copy(raw.begin(), raw.end(), bytes.begin());
     return true;
 }
@@ -39,7 +40,8 @@ std::array<uint8_t, 2> EncodeLimit(int mhz) {
 int DecodeLimit(uint8_t first, uint8_t second) {
     // The first byte as hexadecimal digits, then the high nibble of the second byte.
     const int d1 = first >> 4, d2 = first & 0x0F, d3 = second >> 4;
-    if (d1 > 9 || d2 > 9 || d3 > 9) return -1;
+    if (d1 > 9 || d2 > 9 || d3 > 9)
+        return -1;
     return d1 * 100 + d2 * 10 + d3;
 }
 

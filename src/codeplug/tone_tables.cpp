@@ -26,7 +26,8 @@ const std::array<int, 83> kDcsTableCodes = [] {
         bool missing = false;
         for (int m : kMissing)
             missing = missing || m == code;
-        if (!missing) table.at(n++) = code;
+        if (!missing)
+            table.at(n++) = code;
     }
     return table;
 }();

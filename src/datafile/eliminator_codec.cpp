@@ -28,7 +28,8 @@ bool EncodePass(QByteArray &data) {
         ++counts[in[i]];
     int fill = 255;
     for (int v = 254; v >= 0; --v)
-        if (counts[static_cast<size_t>(v)] > counts[static_cast<size_t>(fill)]) fill = v;
+        if (counts[static_cast<size_t>(v)] > counts[static_cast<size_t>(fill)])
+            fill = v;
     const qsizetype n = counts[static_cast<size_t>(fill)];
 
     QByteArray control;
@@ -68,11 +69,13 @@ bool EncodePass(QByteArray &data) {
             g = 0;
         }
     }
-    if (bits > 0) control.append(static_cast<char>(bits));
+    if (bits > 0)
+        control.append(static_cast<char>(bits));
     literals.append(data.constData() + j, length - j);
 
     const qsizetype newLength = 3 + control.size() + literals.size();
-    if (newLength > length + 1 && n < 1100) return false;
+    if (newLength > length + 1 && n < 1100)
+        return false;
     QByteArray out;
     out.reserve(newLength);
     Append24(out, static_cast<uint32_t>(control.size()));
@@ -83,9 +86,11 @@ bool EncodePass(QByteArray &data) {
 }
 
 std::optional<QByteArray> DecodePass(const QByteArray &a) {
-    if (a.size() < 7) return std::nullopt;
+    if (a.size() < 7)
+        return std::nullopt;
     const qsizetype controlLength = Read24(a, 0);
-    if (controlLength < 4 || 3 + controlLength > a.size()) return std::nullopt;
+    if (controlLength < 4 || 3 + controlLength > a.size())
+        return std::nullopt;
     const qsizetype codesEnd = 3 + controlLength;
     qsizetype i = codesEnd; // next literal
     const char fill = a[3];
@@ -96,33 +101,40 @@ std::optional<QByteArray> DecodePass(const QByteArray &a) {
     out.reserve(std::min<qsizetype>(kDecodeCap, n + a.size()));
 
     const auto copyLiterals = [&](qsizetype m) {
-        if (m > a.size() - i || out.size() + m > kDecodeCap) return false;
+        if (m > a.size() - i || out.size() + m > kDecodeCap)
+            return false;
         out.append(a.constData() + i, m);
         i += m;
         return true;
     };
     const auto emitFill = [&] {
-        if (out.size() >= kDecodeCap) return false;
+        if (out.size() >= kDecodeCap)
+            return false;
         out.append(fill);
         ++produced;
         return true;
     };
 
     while (produced < n) {
-        if (k >= codesEnd) return std::nullopt; // codes ran out before all fills were placed
+        if (k >= codesEnd)
+            return std::nullopt; // codes ran out before all fills were placed
         const auto c = static_cast<uint8_t>(a[k++]);
         if (c >= 0x80) {
             const int m = (c - 0x80) + 7;
-            if (!copyLiterals(m)) return std::nullopt;
-            if (m != 134 && !emitFill()) return std::nullopt;
+            if (!copyLiterals(m))
+                return std::nullopt;
+            if (m != 134 && !emitFill())
+                return std::nullopt;
         } else {
             for (int bit = 6; bit >= 0 && produced < n; --bit) {
                 const bool ok = (c & (1 << bit)) ? emitFill() : copyLiterals(1);
-                if (!ok) return std::nullopt;
+                if (!ok)
+                    return std::nullopt;
             }
         }
     }
-    if (!copyLiterals(a.size() - i)) return std::nullopt;
+    if (!copyLiterals(a.size() - i))
+        return std::nullopt;
     return out;
 }
 
@@ -134,12 +146,14 @@ void EncodeData(QByteArray &data) {
 }
 
 bool DecodeData(QByteArray &data) {
-    if (data.isEmpty()) return false;
+    if (data.isEmpty())
+        return false;
     const int passes = static_cast<uint8_t>(data.back());
     QByteArray work = data.left(data.size() - 1);
     for (int p = 0; p < passes; ++p) {
         auto decoded = DecodePass(work);
-        if (!decoded) return false;
+        if (!decoded)
+            return false;
         work = std::move(*decoded);
     }
     data = work;

@@ -91,7 +91,8 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
         editing->GetGrid().SetTextMatrix(row, col, value);
     };
     editing->nextCell = [](int row, int col, EnterMove) -> std::pair<int, int> {
-        if (col < kRowSize) return {row, col + 1};
+        if (col < kRowSize)
+            return {row, col + 1};
         return row < kRows ? std::make_pair(row + 1, 1) : std::make_pair(row, col); // the last byte stays
     };
 
@@ -110,7 +111,8 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
         LblValue->setText(ok ? QString::number(value) : QString()); // nothing to show while empty
     });
     connect(msgMemory, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        if (row >= 0 && col >= 0) TxtAddr->setText(Hex(row, 3) + Hex(col, 1));
+        if (row >= 0 && col >= 0)
+            TxtAddr->setText(Hex(row, 3) + Hex(col, 1));
     });
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
@@ -160,9 +162,11 @@ bool frmMemoryMap::eventFilter(QObject *watched, QEvent *event) {
 void frmMemoryMap::ApplyAddress() {
     QString address = TxtAddr->text().rightJustified(4, QLatin1Char('0'));
     bool ok = false;
-    if (int(address.toUInt(&ok, 16)) > kImageSize - 1 || !ok) address = Hex(kImageSize - 1, 4);
+    if (int(address.toUInt(&ok, 16)) > kImageSize - 1 || !ok)
+        address = Hex(kImageSize - 1, 4);
     TxtAddr->setText(address);
-    if (address == rememberedAddress) return;
+    if (address == rememberedAddress)
+        return;
     rememberedAddress = address;
     const int value = int(address.toUInt(nullptr, 16));
     const int row = value / kRowSize + 1, col = value % kRowSize + 1;

@@ -72,12 +72,14 @@ void CloneTransfer::TransferDatas() {
     link.SetThreshold(0);
     link.ClearReceive();
     link.ClearSend();
-    if (TransferDirection == 0 && !ReadCommitted) staged = image;
+    if (TransferDirection == 0 && !ReadCommitted)
+        staged = image;
     Finished = false;
     Failed = false;
     CompletedOk = false;
     SavedStep = CurrentStep = kHandshakeStep;
-    if (statusLine.isEmpty()) SetStatus();
+    if (statusLine.isEmpty())
+        SetStatus();
     tmrSend.start(1);
 }
 
@@ -128,7 +130,8 @@ void CloneTransfer::OnDataReceived() {
         return;
     }
     received.append(link.ReadAll());
-    if (received.size() > kReceiveKeep) received.remove(0, received.size() - kReceiveKeep);
+    if (received.size() > kReceiveKeep)
+        received.remove(0, received.size() - kReceiveKeep);
     if (!replyStarted) {
         replyStarted = true;
         tmrOvertime.stop();
@@ -153,7 +156,8 @@ void CloneTransfer::OnReplyWindow() {
 void CloneTransfer::TakeReply() {
     quiet.stop();
     replyWindow.stop();
-    if (Failed || Finished || ExpectedLength == 0 || received.size() < ExpectedLength) return;
+    if (Failed || Finished || ExpectedLength == 0 || received.size() < ExpectedLength)
+        return;
     link.SetThreshold(0);
     const QByteArray reply = received.right(ExpectedLength);
     received.clear();
@@ -256,7 +260,8 @@ bool CloneTransfer::RequestClose() {
     tmrSend.stop();
     quiet.stop();
     replyWindow.stop();
-    if (!link.IsOpen() && !Device.isEmpty()) link.Open(Device);
+    if (!link.IsOpen() && !Device.isEmpty())
+        link.Open(Device);
     link.Send(QByteArray("E"));
     link.SetThreshold(0);
     Finished = true;

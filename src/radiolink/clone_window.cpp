@@ -56,11 +56,12 @@ frmClone::frmClone(ProgramState &state, QWidget *starter)
     });
     connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
         // The system's description, with the device it is about.
-        Ask(this->state, this->starter, engine->Device + QStringLiteral(": ") + description, QStringLiteral("VELOR-T3"),
-            AskIcon::Warning);
+        Ask(this->state, this->starter, engine->Device + QStringLiteral(": ") + description,
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
         done = true;
         engine->Shutdown();
-        if (isVisible()) QDialog::done(QDialog::Rejected);
+        if (isVisible())
+            QDialog::done(QDialog::Rejected);
     });
     connect(engine, &CloneTransfer::closeRequested, this, &QWidget::close);
 }
@@ -70,7 +71,8 @@ frmClone::~frmClone() {
 }
 
 QString frmClone::DeviceFor(const ProgramState &state) {
-    if (!state.PortOverride.isEmpty()) return DeviceFromArgument(state.PortOverride);
+    if (!state.PortOverride.isEmpty())
+        return DeviceFromArgument(state.PortOverride);
     const QString device = DeviceForPort(state.ComPortNumber, PortDevices());
     // A COM number with no device behind it: the open fails and reports it.
     return device.isEmpty() ? QStringLiteral("COM%1").arg(state.ComPortNumber) : device;
@@ -85,8 +87,13 @@ void frmClone::Run() {
     adjustSize();
     CentreOver(this, starter);
     engine->TransferDatas();
-    if (done) return; // the port could not be opened: no transfer runs and the window does not stay
+    if (done)
+        return; // the port could not be opened: no transfer runs and the window does not stay
     exec();
+    // Give the keyboard back to the window that started the transfer (a frameless window's closing
+    // leaves some window managers with nothing active).
+    if (starter)
+        starter->window()->activateWindow();
 }
 
 bool frmClone::ReadCommitted() const {

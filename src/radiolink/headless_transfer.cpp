@@ -10,7 +10,8 @@ HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *
     connect(&engine, &CloneTransfer::message, this,
             [this](const QString &text, const QString &, MessageIcon icon) {
                 Messages << text;
-                if (icon != MessageIcon::Information) FailureText = text;
+                if (icon != MessageIcon::Information)
+                    FailureText = text;
             });
     connect(&engine, &CloneTransfer::retryRequested, this, [this] {
         if (RetriesUsed < this->retries) {
@@ -43,7 +44,8 @@ void HeadlessTransfer::Close() {
     engine.Shutdown();
     running = false;
     const bool ok = engine.TransferComplete && (engine.TransferDirection == 1 || engine.ReadCommitted);
-    if (ok) FailureText.clear();
+    if (ok)
+        FailureText.clear();
     emit finished(ok);
 }
 

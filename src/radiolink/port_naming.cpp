@@ -9,8 +9,10 @@ namespace velor {
 namespace {
 int Group(const QString &name) {
     const QString base = name.section(QLatin1Char('/'), -1);
-    if (base.startsWith(QLatin1String("ttyUSB"))) return 0;
-    if (base.startsWith(QLatin1String("ttyACM"))) return 1;
+    if (base.startsWith(QLatin1String("ttyUSB")))
+        return 0;
+    if (base.startsWith(QLatin1String("ttyACM")))
+        return 1;
     return 2;
 }
 
@@ -28,7 +30,8 @@ bool NaturalLess(const QString &a, const QString &b) {
 
 QStringList OrderPortDevices(QStringList names) {
     std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        if (Group(a) != Group(b)) return Group(a) < Group(b);
+        if (Group(a) != Group(b))
+            return Group(a) < Group(b);
         return NaturalLess(a, b);
     });
     return names;
@@ -49,7 +52,8 @@ QStringList PortDevices() {
 }
 
 QString DeviceForPort(int comPortNumber, const QStringList &devices) {
-    if (comPortNumber < 1 || comPortNumber > devices.size()) return QString();
+    if (comPortNumber < 1 || comPortNumber > devices.size())
+        return QString();
     return devices.at(comPortNumber - 1);
 }
 
@@ -57,7 +61,8 @@ QString DeviceFromArgument(const QString &argument) {
 #ifdef Q_OS_WIN
     return argument;
 #else
-    if (argument.isEmpty() || argument.contains(QLatin1Char('/'))) return argument;
+    if (argument.isEmpty() || argument.contains(QLatin1Char('/')))
+        return argument;
     return QStringLiteral("/dev/") + argument;
 #endif
 }

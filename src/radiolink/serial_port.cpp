@@ -6,7 +6,8 @@ namespace velor {
 
 QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new QSerialPort(this)) {
     connect(port, &QSerialPort::readyRead, this, [this] {
-        if (receiveThreshold > 0) emit dataReceived();
+        if (receiveThreshold > 0)
+            emit dataReceived();
     });
     connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         if (error == QSerialPort::ResourceError && port->isOpen()) {
@@ -40,7 +41,8 @@ bool QSerialPortLink::Open(const QString &device) {
 }
 
 void QSerialPortLink::Close() {
-    if (!port->isOpen()) return;
+    if (!port->isOpen())
+        return;
     port->flush(); // the last "E" must reach the radio before the port closes
     port->close();
 }
@@ -54,17 +56,20 @@ QString QSerialPortLink::ErrorString() const {
 }
 
 void QSerialPortLink::ClearReceive() {
-    if (!port->isOpen()) return;
+    if (!port->isOpen())
+        return;
     port->clear(QSerialPort::Input);
     port->readAll(); // bytes Qt already buffered
 }
 
 void QSerialPortLink::ClearSend() {
-    if (port->isOpen()) port->clear(QSerialPort::Output);
+    if (port->isOpen())
+        port->clear(QSerialPort::Output);
 }
 
 void QSerialPortLink::Send(const QByteArray &bytes) {
-    if (port->isOpen()) port->write(bytes);
+    if (port->isOpen())
+        port->write(bytes);
 }
 
 qint64 QSerialPortLink::BytesWaiting() const {

@@ -49,8 +49,10 @@ QStringList OutputItems() {
 } // namespace
 
 int TuningMaximum(int box) {
-    if (box <= 4 || box == 6 || box == 7) return 16383;
-    if (box == 5 || box == 8) return 127;
+    if (box <= 4 || box == 6 || box == 7)
+        return 16383;
+    if (box == 5 || box == 8)
+        return 127;
     return 255;
 }
 
@@ -216,7 +218,8 @@ void FrmAdvance::StoreFields() {
 void FrmAdvance::ApplyBox(int i) {
     bool ok = false;
     int v = Text1[size_t(i)]->text().toInt(&ok);
-    if (!ok) v = 0;
+    if (!ok)
+        v = 0;
     v = std::min(v, TuningMaximum(i));
     Text1[size_t(i)]->setText(QString::number(v));
     UpDown1[size_t(i)]->SetValue(v);
@@ -225,7 +228,8 @@ void FrmAdvance::ApplyBox(int i) {
 bool FrmAdvance::eventFilter(QObject *watched, QEvent *event) {
     for (int i = 0; i < 21; ++i) {
         QLineEdit *box = Text1[size_t(i)];
-        if (watched != box) continue;
+        if (watched != box)
+            continue;
         switch (event->type()) {
         case QEvent::FocusIn:
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
@@ -245,7 +249,8 @@ bool FrmAdvance::eventFilter(QObject *watched, QEvent *event) {
                 else
                     spin->StepDown();
                 Text1[size_t(i)]->setText(QString::number(spin->Value()));
-                if (!wraps) box->selectAll();
+                if (!wraps)
+                    box->selectAll();
                 return true;
             }
             if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||

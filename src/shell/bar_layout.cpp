@@ -15,7 +15,8 @@ namespace velor {
 
 namespace {
 bool ParseEntry(const QJsonValue &value, BarEntry &entry) {
-    if (!value.isObject()) return false;
+    if (!value.isObject())
+        return false;
     const QJsonObject o = value.toObject();
     if (o.value(QStringLiteral("separator")).toBool()) {
         entry.separator = true;
@@ -33,29 +34,35 @@ bool ParseEntry(const QJsonValue &value, BarEntry &entry) {
 bool ParseBarLayout(const QByteArray &json, BarLayout &layout) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
     const QJsonObject root = doc.object();
-    if (root.value(QStringLiteral("format")).toString() != QLatin1String("velor-bar-layout")) return false;
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String("velor-bar-layout"))
+        return false;
     BarLayout parsed;
     for (const QJsonValue &m : root.value(QStringLiteral("menuBar")).toArray()) {
         const QJsonObject o = m.toObject();
         BarMenu menu;
         menu.key = o.value(QStringLiteral("key")).toString();
         menu.caption = o.value(QStringLiteral("caption")).toString();
-        if (menu.key.isEmpty()) return false;
+        if (menu.key.isEmpty())
+            return false;
         for (const QJsonValue &item : o.value(QStringLiteral("items")).toArray()) {
             BarEntry entry;
-            if (!ParseEntry(item, entry)) return false;
+            if (!ParseEntry(item, entry))
+                return false;
             menu.items.push_back(entry);
         }
         parsed.menus.push_back(menu);
     }
     for (const QJsonValue &item : root.value(QStringLiteral("toolBar")).toArray()) {
         BarEntry entry;
-        if (!ParseEntry(item, entry)) return false;
+        if (!ParseEntry(item, entry))
+            return false;
         parsed.toolBar.push_back(entry);
     }
-    if (parsed.menus.empty()) return false;
+    if (parsed.menus.empty())
+        return false;
     layout = parsed;
     return true;
 }
@@ -72,7 +79,8 @@ BarLayout LoadBarLayout(const QString &folder, int language) {
         return layout;
     InitLayoutResources();
     QFile embedded(QStringLiteral(":/layout/") + BarLayoutFileName(language));
-    if (embedded.open(QIODevice::ReadOnly)) ParseBarLayout(embedded.readAll(), layout);
+    if (embedded.open(QIODevice::ReadOnly))
+        ParseBarLayout(embedded.readAll(), layout);
     return layout;
 }
 

@@ -20,11 +20,14 @@ class EnterAsTab : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress)
+            return false;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || qobject_cast<QPushButton *>(widget)) return false;
+        if (!widget || qobject_cast<QPushButton *>(widget))
+            return false;
         if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->view()->isVisible())
             return false; // Enter picks the item in an open list
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -38,11 +41,13 @@ void EnterMovesFocus(QWidget *root) {
     auto *filter = new EnterAsTab(root);
     const auto inGrid = [root](QWidget *w) {
         for (QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
-            if (qobject_cast<QAbstractItemView *>(p)) return true; // a cell editor: Enter commits it
+            if (qobject_cast<QAbstractItemView *>(p))
+                return true; // a cell editor: Enter commits it
         return false;
     };
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (inGrid(w)) continue;
+        if (inGrid(w))
+            continue;
         if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QSpinBox *>(w) ||
             (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QPushButton *>(w)))
             w->installEventFilter(filter);
@@ -55,7 +60,8 @@ int SingleByteCode(QChar c) {
 
 QChar HexDigitKey(QChar typed) {
     const char16_t u = typed.unicode();
-    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F')) return typed;
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F'))
+        return typed;
     return (u >= 'a' && u <= 'f') ? typed.toUpper() : QChar();
 }
 
@@ -70,7 +76,8 @@ public:
             apply();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) apply();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                apply();
         }
         return false;
     }
@@ -88,11 +95,13 @@ TextBoxKeys::TextBoxKeys(QLineEdit *box, Filter filter) : QObject(box), box(box)
     box->installEventFilter(this);
     // Text that arrives other than by typing (the context menu, drag and drop) passes the same filter.
     connect(box, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (!this->filter) return;
+        if (!this->filter)
+            return;
         QString kept;
         for (QChar c : text) {
             const QChar k = this->filter(c, *this->box);
-            if (!k.isNull()) kept += k;
+            if (!k.isNull())
+                kept += k;
         }
         if (kept != text) {
             const int cursor = this->box->cursorPosition();
@@ -123,15 +132,18 @@ bool TextBoxKeys::eventFilter(QObject *, QEvent *event) {
             QString accepted;
             for (QChar c : QApplication::clipboard()->text()) {
                 const QChar kept = filter ? filter(c, *box) : c;
-                if (!kept.isNull()) accepted += kept;
+                if (!kept.isNull())
+                    accepted += kept;
             }
             box->insert(accepted);
             return true;
         }
         const QString text = key->text();
-        if (text.size() != 1 || !text[0].isPrint() || !filter) return false;
+        if (text.size() != 1 || !text[0].isPrint() || !filter)
+            return false;
         const QChar kept = filter(text[0], *box);
-        if (kept.isNull()) return true;
+        if (kept.isNull())
+            return true;
         if (kept != text[0]) {
             box->insert(QString(kept));
             return true;

@@ -86,7 +86,8 @@ void Grid::SetSize(int rows, int cols) {
         if (!table->horizontalHeaderItem(c - 1))
             table->setHorizontalHeaderItem(c - 1, new QTableWidgetItem());
     for (int r = 1; r < rows; ++r) {
-        if (!table->verticalHeaderItem(r - 1)) table->setVerticalHeaderItem(r - 1, new QTableWidgetItem());
+        if (!table->verticalHeaderItem(r - 1))
+            table->setVerticalHeaderItem(r - 1, new QTableWidgetItem());
         for (int c = 1; c < cols; ++c)
             ItemAt(table, r, c);
     }
@@ -120,7 +121,8 @@ QString Grid::TextMatrix(int row, int col) const {
 void Grid::SetTextMatrix(int row, int col, const QString &text) {
     if (row == 0 && col == 0) {
         auto *corner = table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
-        if (!corner) corner = new CornerLabel(table);
+        if (!corner)
+            corner = new CornerLabel(table);
         corner->setText(text);
         static_cast<CornerLabel *>(corner)->Place();
         corner->show();
@@ -144,7 +146,8 @@ void Grid::SetColWidth(int col, int points) {
         return;
     }
     table->setColumnHidden(col - 1, points == 0);
-    if (points > 0) table->setColumnWidth(col - 1, pixels);
+    if (points > 0)
+        table->setColumnWidth(col - 1, pixels);
 }
 
 bool Grid::ColVisible(int col) const {
@@ -181,7 +184,8 @@ void Grid::SetCellDisabled(int row, int col, bool disabled) {
 
 void Grid::SetRedraw(bool on) {
     table->setUpdatesEnabled(on);
-    if (on) table->viewport()->update();
+    if (on)
+        table->viewport()->update();
 }
 
 GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor,
@@ -192,11 +196,13 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     table->viewport()->installEventFilter(this);
     for (QWidget *w :
          {static_cast<QWidget *>(text), static_cast<QWidget *>(list), static_cast<QWidget *>(tone)}) {
-        if (!w) continue;
+        if (!w)
+            continue;
         w->installEventFilter(this);
         w->hide();
     }
-    if (tone) tone->lineEdit()->installEventFilter(this);
+    if (tone)
+        tone->lineEdit()->installEventFilter(this);
     const auto scrolled = [this] {
         if (scrollCommits)
             CommitOpen();
@@ -209,7 +215,8 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
 }
 
 void GridEditing::SetColumn(int col, ColumnSpec spec) {
-    if (col >= int(columns.size())) columns.resize(size_t(col) + 1);
+    if (col >= int(columns.size()))
+        columns.resize(size_t(col) + 1);
     columns[size_t(col)] = std::move(spec);
 }
 
@@ -238,7 +245,8 @@ void GridEditing::PlaceOver(QWidget *editor, int row, int col, int grow) {
 void GridEditing::Open(QChar typed) {
     CommitOpen();
     const int row = grid.Row(), col = grid.Col();
-    if (row < 1 || col < 1 || !grid.ColVisible(col) || grid.CellDisabled(row, col)) return;
+    if (row < 1 || col < 1 || !grid.ColVisible(col) || grid.CellDisabled(row, col))
+        return;
     const ColumnSpec &spec = Column(col);
     const QString cell = grid.TextMatrix(row, col);
     QWidget *editor = nullptr;
@@ -246,7 +254,8 @@ void GridEditing::Open(QChar typed) {
     case EditorKind::None:
         return;
     case EditorKind::Text:
-        if (!text) return;
+        if (!text)
+            return;
         PlaceOver(text, row, col, 0);
         text->setMaxLength(spec.maxLength > 0 ? spec.maxLength : 32767);
         if (!typed.isNull()) {
@@ -259,14 +268,16 @@ void GridEditing::Open(QChar typed) {
         editor = text;
         break;
     case EditorKind::Tone:
-        if (!tone || cell.isEmpty()) return;
+        if (!tone || cell.isEmpty())
+            return;
         PlaceOver(tone, row, col, 1);
         tone->setEditText(cell);
         tone->lineEdit()->selectAll();
         editor = tone;
         break;
     case EditorKind::List: {
-        if (!list) return;
+        if (!list)
+            return;
         PlaceOver(list, row, col, 1);
         list->clear();
         list->addItems(spec.items ? spec.items(row) : QStringList());
@@ -288,7 +299,8 @@ void GridEditing::Open(QChar typed) {
 }
 
 void GridEditing::CommitEditor(QWidget *editor) {
-    if (openEditor != editor || !editor) return;
+    if (openEditor != editor || !editor)
+        return;
     QString value;
     if (editor == text)
         value = text->text();
@@ -299,7 +311,8 @@ void GridEditing::CommitEditor(QWidget *editor) {
     openEditor = nullptr;
     HideEditor(editor);
     const int row = editRow, col = editCol;
-    if (value == oldValue) return;
+    if (value == oldValue)
+        return;
     if (commit)
         commit(row, col, value, oldValue);
     else
@@ -318,7 +331,8 @@ void GridEditing::HideEditor(QWidget *editor) {
 
 void GridEditing::CancelOpen() {
     QWidget *editor = openEditor;
-    if (!editor) return;
+    if (!editor)
+        return;
     openEditor = nullptr;
     HideEditor(editor);
     grid.SetTextMatrix(editRow, editCol, oldValue);
@@ -328,7 +342,8 @@ void GridEditing::CommitOpen() {
     // Text editor first, then the drop-downs.
     for (QWidget *w :
          {static_cast<QWidget *>(text), static_cast<QWidget *>(tone), static_cast<QWidget *>(list)})
-        if (w && openEditor == w) CommitEditor(w);
+        if (w && openEditor == w)
+            CommitEditor(w);
 }
 
 std::pair<int, int> GridEditing::SkippingNext(int row, int col) const {
@@ -338,9 +353,11 @@ std::pair<int, int> GridEditing::SkippingNext(int row, int col) const {
         if (col >= cols) {
             col = 1;
             ++row;
-            if (row >= rows) row = 1;
+            if (row >= rows)
+                row = 1;
         }
-        if (grid.ColVisible(col) && !grid.CellDisabled(row, col)) break;
+        if (grid.ColVisible(col) && !grid.CellDisabled(row, col))
+            break;
     }
     return {row, col};
 }
@@ -358,10 +375,12 @@ void GridEditing::Move(EnterMove move) {
 }
 
 bool GridEditing::HandleGridKey(QKeyEvent *event) {
-    if (EditorOpen()) return false;
+    if (EditorOpen())
+        return false;
     int col = grid.Col();
     const int row = grid.Row();
-    if (row < 1 || col < 1) return false;
+    if (row < 1 || col < 1)
+        return false;
     if (IsEnter(event)) {
         if (!enterOpens) {
             Move(Column(col).enter);
@@ -384,7 +403,8 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
     const ColumnSpec &spec = Column(grid.Col());
     if (spec.kind == EditorKind::Text && spec.openKey) {
         const QChar opening = spec.openKey(typed[0]);
-        if (!opening.isNull()) Open(opening);
+        if (!opening.isNull())
+            Open(opening);
     }
     return true;
 }
@@ -416,11 +436,13 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
         }
         return true;
     }
-    if (event->key() == Qt::Key_Backspace) return false;
+    if (event->key() == Qt::Key_Backspace)
+        return false;
     const QString typed = event->text();
     if (typed.size() != 1 || !typed[0].isPrint())
         return false; // arrows, Home, Delete... keep their usual meaning
-    if (!spec.editKey) return false;
+    if (!spec.editKey)
+        return false;
     QString current;
     bool selection = false;
     if (editor == text) {
@@ -433,8 +455,10 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
         current = list->currentText();
     }
     const QChar accepted = spec.editKey(typed[0], current, selection);
-    if (accepted.isNull()) return true;
-    if (accepted == typed[0]) return false;
+    if (accepted.isNull())
+        return true;
+    if (accepted == typed[0])
+        return false;
     // A changed character (lower case made upper case): insert it in place of the typed one.
     if (editor == text)
         text->insert(QString(accepted));
@@ -453,9 +477,11 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
         return HandleGridKey(static_cast<QKeyEvent *>(event));
     if (watched == table->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || EditorOpen()) return false;
+        if (mouse->button() != Qt::LeftButton || EditorOpen())
+            return false;
         const QModelIndex index = table->indexAt(mouse->position().toPoint());
-        if (!index.isValid()) return false;
+        if (!index.isValid())
+            return false;
         int col = grid.Col();
         const int row = grid.Row();
         if (redirect) {
@@ -473,14 +499,17 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
             editor = tone;
         else if (watched == list && openEditor == list)
             editor = list;
-        if (editor) return HandleEditorKey(editor, static_cast<QKeyEvent *>(event));
+        if (editor)
+            return HandleEditorKey(editor, static_cast<QKeyEvent *>(event));
     }
     return false;
 }
 
 void GridEditing::OnFocusChanged(QWidget *, QWidget *now) {
-    if (!openEditor || !now) return;
-    if (now == openEditor || openEditor->isAncestorOf(now)) return;
+    if (!openEditor || !now)
+        return;
+    if (now == openEditor || openEditor->isAncestorOf(now))
+        return;
     // The drop-down's own popup list takes the focus while it is open.
     if (auto *combo = qobject_cast<QComboBox *>(openEditor)) {
         if (combo->view() && (now == combo->view() || combo->view()->isAncestorOf(now) ||

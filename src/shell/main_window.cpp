@@ -41,7 +41,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override {
         QDockWidget::closeEvent(event);
-        if (onUserClose) onUserClose();
+        if (onUserClose)
+            onUserClose();
     }
 };
 
@@ -71,9 +72,11 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     addDockWidget(Qt::LeftDockWidgetArea, bandTree);
     bandTree->onUserClose = [this] {
         // The user closed the navigation band: untick its view entry.
-        if (exiting) return;
+        if (exiting)
+            return;
         state.ViewFlags &= static_cast<uint8_t>(~kViewTree);
-        if (QAction *a = Action(QStringLiteral("miTreeView"))) a->setChecked(false);
+        if (QAction *a = Action(QStringLiteral("miTreeView")))
+            a->setChecked(false);
     };
     connect(treeView, &frmTreeView::nodeClicked, this, &MDIForm1::OnTreeNode);
 
@@ -185,11 +188,14 @@ void MDIForm1::BuildBars() {
 
     const auto actionFor = [this](const BarEntry &entry) {
         auto it = actions.find(entry.key);
-        if (it != actions.end()) return it->second;
+        if (it != actions.end())
+            return it->second;
         auto *action = new QAction(entry.caption, this);
         action->setObjectName(entry.key);
-        if (!entry.shortcut.isEmpty()) action->setShortcut(QKeySequence(entry.shortcut));
-        if (!entry.icon.isEmpty()) action->setIcon(CommandIcon(entry.icon));
+        if (!entry.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(entry.shortcut));
+        if (!entry.icon.isEmpty())
+            action->setIcon(CommandIcon(entry.icon));
         action->setCheckable(entry.checkable);
         const QString key = entry.key;
         connect(action, &QAction::triggered, this, [this, key] { Dispatch(key); });
@@ -224,10 +230,14 @@ void MDIForm1::RefreshAll() {
     BuildBars();
     // Unavailable in this model: the band model, 5-tone and the language menu are shown disabled.
     for (const char *key : {"miModel", "mi5Tone"})
-        if (QAction *a = Action(QString::fromLatin1(key))) a->setEnabled(false);
-    if (QMenu *language = Menu(QStringLiteral("miLanguage"))) language->menuAction()->setEnabled(false);
-    if (QAction *a = Action(QStringLiteral("miChinese"))) a->setChecked(state.CurrentLanguage == 1);
-    if (QAction *a = Action(QStringLiteral("miEnglish"))) a->setChecked(state.CurrentLanguage == 0);
+        if (QAction *a = Action(QString::fromLatin1(key)))
+            a->setEnabled(false);
+    if (QMenu *language = Menu(QStringLiteral("miLanguage")))
+        language->menuAction()->setEnabled(false);
+    if (QAction *a = Action(QStringLiteral("miChinese")))
+        a->setChecked(state.CurrentLanguage == 1);
+    if (QAction *a = Action(QStringLiteral("miEnglish")))
+        a->setChecked(state.CurrentLanguage == 0);
     bandTree->setWindowTitle(Tr(state.CurrentLanguage, "Navigation", "导航"));
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
@@ -240,7 +250,8 @@ void MDIForm1::RefreshAll() {
 
 void MDIForm1::ApplyViewFlags() {
     const auto tick = [this](const char *key, bool on) {
-        if (QAction *a = Action(QString::fromLatin1(key))) a->setChecked(on);
+        if (QAction *a = Action(QString::fromLatin1(key)))
+            a->setChecked(on);
     };
     const bool tree = state.ViewFlags & kViewTree, tools = state.ViewFlags & kViewToolBar,
                strip = state.ViewFlags & kViewStatus;
@@ -324,7 +335,8 @@ void MDIForm1::ShowVfoWindow() {
 void MDIForm1::Dispatch(const QString &key) {
     // A command ends at once on an unexpected error; the state reached so far stays.
     const auto it = commands.find(key);
-    if (it == commands.end()) return;
+    if (it == commands.end())
+        return;
     try {
         it->second();
     } catch (const std::exception &) {
@@ -343,9 +355,11 @@ void MDIForm1::OpenModal(const QString &key) {
         return;
     }
     const bool rawBytes = key == QLatin1String("frmMemoryMap");
-    if (rawBytes) SaveAll(); // the map shows the grids' edits too
+    if (rawBytes)
+        SaveAll(); // the map shows the grids' edits too
     std::unique_ptr<QDialog> window = CreateModalWindow(key, state, this);
-    if (!window) return; // a window this build does not have
+    if (!window)
+        return; // a window this build does not have
     CentreOver(window.get(), this);
     if (window->exec() == QDialog::Accepted && rawBytes) {
         // Bytes changed under the grids: reload them, or their next save would write the old values back.
@@ -368,12 +382,14 @@ void MDIForm1::OnTreeNode(const QString &key) {
         {QStringLiteral("Item8"), QStringLiteral("miMessage")},
     };
     const auto it = kOpens.find(key);
-    if (it != kOpens.end()) Dispatch(it->second);
+    if (it != kOpens.end())
+        Dispatch(it->second);
 }
 
 void MDIForm1::OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((modifiers & (all | Qt::MetaModifier)) != all) return;
+    if ((modifiers & (all | Qt::MetaModifier)) != all)
+        return;
     if (button == Qt::LeftButton)
         OpenModal(QStringLiteral("FrmAdvance"));
     else if (button == Qt::RightButton)
@@ -384,8 +400,10 @@ void MDIForm1::Tile(Qt::Orientation stacking) {
     // Horizontal tiles lie one above the other; vertical tiles stand side by side.
     QList<QMdiSubWindow *> windows;
     for (QMdiSubWindow *sub : mdi->subWindowList())
-        if (sub->isVisible() && !sub->isMinimized()) windows << sub;
-    if (windows.isEmpty()) return;
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    if (windows.isEmpty())
+        return;
     const QRect area = mdi->viewport()->rect();
     const int n = int(windows.size());
     for (int i = 0; i < n; ++i) {
@@ -401,7 +419,8 @@ void MDIForm1::ArrangeIcons() {
     int x = 0;
     const int bottom = mdi->viewport()->height();
     for (QMdiSubWindow *sub : mdi->subWindowList()) {
-        if (!sub->isMinimized()) continue;
+        if (!sub->isMinimized())
+            continue;
         sub->move(x, bottom - sub->height());
         x += sub->width();
     }
@@ -411,15 +430,18 @@ void MDIForm1::NewCommand() {
     const int answer =
         Ask(state, this, Tr(state.CurrentLanguage, "Clear All Data!", "清空所有数据!"),
             QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Ok | button::Cancel, button::Cancel);
-    if (answer == button::Cancel) return;
+    if (answer == button::Cancel)
+        return;
     NewImage(state.plug);
     RefreshAll();
     MarkSaved();
 }
 
 void MDIForm1::CloseAll() {
-    if ((state.OpenWindowFlags & kChannelWindowLoaded) && channel) channel->SaveData();
-    if (vfo) vfo->SaveData();
+    if ((state.OpenWindowFlags & kChannelWindowLoaded) && channel)
+        channel->SaveData();
+    if (vfo)
+        vfo->SaveData();
     for (QMdiSubWindow *sub : mdi->subWindowList())
         sub->close();
     state.OpenWindowFlags = 0;
@@ -427,7 +449,8 @@ void MDIForm1::CloseAll() {
 
 void MDIForm1::SwitchLanguage(int language) {
     SaveAll();
-    if (state.CurrentLanguage == language) return;
+    if (state.CurrentLanguage == language)
+        return;
     state.CurrentLanguage = language;
     RefreshAll();
 }
@@ -435,7 +458,8 @@ void MDIForm1::SwitchLanguage(int language) {
 bool MDIForm1::SaveAs() {
     SaveAll();
     const QString path = AskDataFile(state, this, true, state.CurrentFileName);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return false;
     state.CurrentFileName = path;
     const SaveResult result = SaveDataFile(path, state.image());
     if (!result.ok) {
@@ -447,21 +471,26 @@ bool MDIForm1::SaveAs() {
 }
 
 bool MDIForm1::ConfirmDiscard() {
-    if (!Modified()) return true;
+    if (!Modified())
+        return true;
     const int answer = Ask(state, this, GetText(state.CurrentLanguage, 1110), QStringLiteral("VELOR-T3"),
                            AskIcon::Warning, button::Yes | button::No | button::Cancel);
-    if (answer == button::Yes) return SaveAs();
+    if (answer == button::Yes)
+        return SaveAs();
     return answer == button::No;
 }
 
 bool MDIForm1::Open() {
-    if (!ConfirmDiscard()) return false;
+    if (!ConfirmDiscard())
+        return false;
     const QString path = AskDataFile(state, this, false, QString());
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return false;
     const LoadResult result = LoadDataFile(path);
     if (result.outcome != LoadOutcome::Ok) {
         const QString text = LoadMessage(result.outcome, state.CurrentLanguage);
-        if (!text.isEmpty()) Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
+        if (!text.isEmpty())
+            Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
         return false;
     }
     state.image() = result.image;
@@ -487,7 +516,8 @@ void MDIForm1::ReadCommand() {
     clone.ExitStep = 252;
     clone.ShowPrg = true;
     clone.Run();
-    if (!clone.ReadCommitted()) return; // a failed or cancelled read leaves the image as it was
+    if (!clone.ReadCommitted())
+        return; // a failed or cancelled read leaves the image as it was
     WriteToneTables(state.image());
     const MemoryImage radio = state.image();
     LoadBandLimits(state.plug);

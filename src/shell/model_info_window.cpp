@@ -34,7 +34,8 @@ frmModelInfo::frmModelInfo(ProgramState &state, QWidget *parent) : QDialog(paren
             list->addItem(ModelText(m.lower, m.upper));
         list->setCurrentIndex(0);
         const int match = list->findText(CurrentText(band));
-        if (match >= 0) list->setCurrentIndex(match);
+        if (match >= 0)
+            list->setCurrentIndex(match);
         cboModel[size_t(band)] = list;
         grid->addWidget(lblModel[size_t(band)], band, 0);
         grid->addWidget(list, band, 1);

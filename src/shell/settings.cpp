@@ -31,7 +31,8 @@ QString SettingsStore::Read(const QString &name) const {
     default:
         return QString();
     }
-    if (text.toUtf8().size() > 1024) return QString();
+    if (text.toUtf8().size() > 1024)
+        return QString();
     const qsizetype zero = text.indexOf(QChar(0));
     return zero >= 0 ? text.left(zero) : text;
 }

@@ -145,12 +145,14 @@ const Entry *Find(int base) {
 
 QString GetText(int language, int base) {
     const Entry *e = Find(base);
-    if (!e) return QString();
+    if (!e)
+        return QString();
     return Tr(language, e->english, e->chinese);
 }
 
 bool HasText(int number) {
-    if (number >= 2000 && number < 3000) return Find(number - 1000) != nullptr;
+    if (number >= 2000 && number < 3000)
+        return Find(number - 1000) != nullptr;
     return Find(number) != nullptr;
 }
 

@@ -51,9 +51,11 @@ frmTreeView::frmTreeView(ProgramState &state, QWidget *parent) : QWidget(parent)
 
 QTreeWidgetItem *frmTreeView::Node(const QString &key) const {
     QTreeWidgetItem *root = Tree0->topLevelItem(0);
-    if (key == QLatin1String("Root")) return root;
+    if (key == QLatin1String("Root"))
+        return root;
     for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->data(0, kKeyRole).toString() == key) return root->child(i);
+        if (root->child(i)->data(0, kKeyRole).toString() == key)
+            return root->child(i);
     return nullptr;
 }
 
@@ -61,7 +63,8 @@ void frmTreeView::RefreshFace() {
     Node(QStringLiteral("Root"))->setText(0, QStringLiteral("VELOR-T3"));
     for (const NodeSpec &n : kNodes) {
         QString caption = Tr(state.CurrentLanguage, n.english, n.chinese);
-        if (QLatin1String(n.key) == QLatin1String("Item9")) caption += QStringLiteral("| Call");
+        if (QLatin1String(n.key) == QLatin1String("Item9"))
+            caption += QStringLiteral("| Call");
         Node(QString::fromLatin1(n.key))->setText(0, caption);
     }
 }

@@ -16,11 +16,16 @@ namespace velor {
 namespace {
 QMessageBox::StandardButtons ToQt(int buttons) {
     QMessageBox::StandardButtons b;
-    if (buttons & button::Ok) b |= QMessageBox::Ok;
-    if (buttons & button::Cancel) b |= QMessageBox::Cancel;
-    if (buttons & button::Yes) b |= QMessageBox::Yes;
-    if (buttons & button::No) b |= QMessageBox::No;
-    if (buttons & button::Retry) b |= QMessageBox::Retry;
+    if (buttons & button::Ok)
+        b |= QMessageBox::Ok;
+    if (buttons & button::Cancel)
+        b |= QMessageBox::Cancel;
+    if (buttons & button::Yes)
+        b |= QMessageBox::Yes;
+    if (buttons & button::No)
+        b |= QMessageBox::No;
+    if (buttons & button::Retry)
+        b |= QMessageBox::Retry;
     return b;
 }
 
@@ -73,14 +78,17 @@ int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString
 }
 
 QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed) {
-    if (state.fileDialogHook) return state.fileDialogHook(save, proposed);
+    if (state.fileDialogHook)
+        return state.fileDialogHook(save, proposed);
     const QString filter = QStringLiteral("FPU Data Files (*.dat)");
-    if (save) return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+    if (save)
+        return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
 bool AskPrint(ProgramState &state, QWidget *parent) {
-    if (state.printDialogHook) return state.printDialogHook();
+    if (state.printDialogHook)
+        return state.printDialogHook();
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
@@ -99,7 +107,8 @@ QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *
         row->addWidget(buttons[size_t(i)]);
     }
     QObject::connect(buttons[0], &QPushButton::clicked, dialog, [dialog, confirm = std::move(confirm)] {
-        if (!confirm || confirm()) dialog->accept();
+        if (!confirm || confirm())
+            dialog->accept();
     });
     QObject::connect(buttons[1], &QPushButton::clicked, dialog, &QDialog::reject);
     return row;

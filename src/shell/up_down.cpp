@@ -32,7 +32,8 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent) {
 
 void UpDown::SetValue(int v) {
     v = std::clamp(v, minimum, maximum);
-    if (v == value) return;
+    if (v == value)
+        return;
     value = v;
     emit valueChanged(value);
 }
@@ -45,7 +46,8 @@ void UpDown::SetRange(int lo, int hi) {
 
 void UpDown::StepUp() {
     if (value >= maximum) {
-        if (wrap) SetValue(minimum);
+        if (wrap)
+            SetValue(minimum);
         return;
     }
     SetValue(value + 1);
@@ -53,7 +55,8 @@ void UpDown::StepUp() {
 
 void UpDown::StepDown() {
     if (value <= minimum) {
-        if (wrap) SetValue(maximum);
+        if (wrap)
+            SetValue(maximum);
         return;
     }
     SetValue(value - 1);

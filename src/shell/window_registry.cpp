@@ -17,18 +17,30 @@
 namespace velor {
 
 std::unique_ptr<QDialog> CreateModalWindow(const QString &key, ProgramState &state, QWidget *parent) {
-    if (key == QLatin1String("miAbout")) return std::make_unique<frmAbout>(state, parent);
-    if (key == QLatin1String("miComPort")) return std::make_unique<frmComPort>(state, parent);
-    if (key == QLatin1String("miCommonSet")) return std::make_unique<frmOptFeatures>(state, parent);
-    if (key == QLatin1String("miKeySet")) return std::make_unique<frmKeyAssign>(state, parent);
-    if (key == QLatin1String("miMessage")) return std::make_unique<frmEmbMsg>(state, parent);
-    if (key == QLatin1String("miStun")) return std::make_unique<frmStun>(state, parent);
-    if (key == QLatin1String("miDTMF")) return std::make_unique<FrmDTMF>(state, parent);
-    if (key == QLatin1String("mi5Tone")) return std::make_unique<frm5Tone>(state, parent);
-    if (key == QLatin1String("miMSK")) return std::make_unique<frmMSK>(state, parent);
-    if (key == QLatin1String("FrmAdvance")) return std::make_unique<FrmAdvance>(state, parent);
-    if (key == QLatin1String("frmMemoryMap")) return std::make_unique<frmMemoryMap>(state, parent);
-    if (key == QLatin1String("miRadio")) return std::make_unique<frmRadio>(state, parent);
+    if (key == QLatin1String("miAbout"))
+        return std::make_unique<frmAbout>(state, parent);
+    if (key == QLatin1String("miComPort"))
+        return std::make_unique<frmComPort>(state, parent);
+    if (key == QLatin1String("miCommonSet"))
+        return std::make_unique<frmOptFeatures>(state, parent);
+    if (key == QLatin1String("miKeySet"))
+        return std::make_unique<frmKeyAssign>(state, parent);
+    if (key == QLatin1String("miMessage"))
+        return std::make_unique<frmEmbMsg>(state, parent);
+    if (key == QLatin1String("miStun"))
+        return std::make_unique<frmStun>(state, parent);
+    if (key == QLatin1String("miDTMF"))
+        return std::make_unique<FrmDTMF>(state, parent);
+    if (key == QLatin1String("mi5Tone"))
+        return std::make_unique<frm5Tone>(state, parent);
+    if (key == QLatin1String("miMSK"))
+        return std::make_unique<frmMSK>(state, parent);
+    if (key == QLatin1String("FrmAdvance"))
+        return std::make_unique<FrmAdvance>(state, parent);
+    if (key == QLatin1String("frmMemoryMap"))
+        return std::make_unique<frmMemoryMap>(state, parent);
+    if (key == QLatin1String("miRadio"))
+        return std::make_unique<frmRadio>(state, parent);
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ class TestCli : public QObject {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         p.setProcessEnvironment(env);
         p.start(qEnvironmentVariable("VELOR_CLI"), args);
-        if (!p.waitForFinished(30000)) return {-1, {}, {}};
+        if (!p.waitForFinished(30000))
+            return {-1, {}, {}};
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
     }
@@ -127,7 +128,8 @@ private slots:
         const Run r = Cli(args);
         QCOMPARE(r.exit, exit);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
-        if (exit == 0) QVERIFY(r.out.contains(QStringLiteral("usage: velor-t3-cli decode FILE -o IMAGE")));
+        if (exit == 0)
+            QVERIFY(r.out.contains(QStringLiteral("usage: velor-t3-cli decode FILE -o IMAGE")));
     }
 
     void failedDecodeLeavesOutputUntouched() {

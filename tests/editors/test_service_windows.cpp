@@ -166,7 +166,8 @@ private slots:
         // Scrolled to the top (as far as the grid goes for the last rows).
         const QRect cell = d.msgMemory->visualRect(d.msgMemory->model()->index(row - 1, col - 1));
         QVERIFY(d.msgMemory->viewport()->rect().contains(cell.center()));
-        if (row < 200) QCOMPARE(d.msgMemory->rowAt(0), row - 1);
+        if (row < 200)
+            QCOMPARE(d.msgMemory->rowAt(0), row - 1);
     }
 
     void memoryMapCells() {

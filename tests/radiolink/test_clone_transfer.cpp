@@ -44,7 +44,8 @@ Outcome Run(CloneTransfer &engine, int retries) {
     QObject::connect(&engine, &CloneTransfer::statusChanged, [&](const QString &l) { out.status << l; });
     QSignalSpy done(&session, &HeadlessTransfer::finished);
     session.Start();
-    if (session.Running()) [&] { QVERIFY(done.wait(30000)); }();
+    if (session.Running())
+        [&] { QVERIFY(done.wait(30000)); }();
     out.ok = !done.isEmpty() && done.first().first().toBool();
     out.failure = session.FailureText;
     out.messages = session.Messages;
@@ -128,7 +129,8 @@ private slots:
         QCOMPARE(radio.Count('G'), handshakes);
         const bool expectOk = failure.isEmpty();
         QCOMPARE(out.ok, expectOk);
-        if (!expectOk && failure != QLatin1String("*")) QCOMPARE(out.failure, failure);
+        if (!expectOk && failure != QLatin1String("*"))
+            QCOMPARE(out.failure, failure);
 
         const auto radioAfter = radio.Memory();
         const int from = firstBlock * 16, to = lastBlock * 16 + 64;

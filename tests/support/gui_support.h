@@ -30,7 +30,8 @@ struct Answers {
                 return reply;
             }
             for (int b : {button::Ok, button::Yes, button::Retry})
-                if (request.buttons & b) return b;
+                if (request.buttons & b)
+                    return b;
             return button::Cancel;
         };
     }
@@ -53,13 +54,15 @@ inline bool ShowActive(QWidget &window) {
 inline void Type(const QString &text) {
     for (QChar c : text) {
         QWidget *target = QApplication::focusWidget();
-        if (!target) return;
+        if (!target)
+            return;
         QTest::keyClick(target, c.toLatin1());
     }
 }
 
 inline void Key(Qt::Key key) {
-    if (QWidget *target = QApplication::focusWidget()) QTest::keyClick(target, key);
+    if (QWidget *target = QApplication::focusWidget())
+        QTest::keyClick(target, key);
 }
 
 // Runs `action` (which opens a modal window) and hands the modal window to `inspect` while it is open;
@@ -72,11 +75,14 @@ inline QString WithModal(const std::function<void()> &action,
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal) return;
+        if (!modal)
+            return;
         name = modal->objectName();
-        if (inspect) inspect(modal);
+        if (inspect)
+            inspect(modal);
         if (QApplication::activeModalWidget() == modal)
-            if (auto *dialog = qobject_cast<QDialog *>(modal)) dialog->reject();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
     });
     timer.start(0);
     action();

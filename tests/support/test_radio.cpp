@@ -16,7 +16,8 @@ constexpr auto kCharTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 11520
 void WriteAll(int fd, const char *data, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
-        if (n <= 0) return;
+        if (n <= 0)
+            return;
         data += n;
         size -= static_cast<size_t>(n);
     }
@@ -42,8 +43,10 @@ TestRadio::TestRadio(RadioFaults f) : faults(std::move(f)) {
 TestRadio::~TestRadio() {
     stop = true;
     thread.join();
-    if (master >= 0) ::close(master);
-    if (slaveKeeper >= 0) ::close(slaveKeeper);
+    if (master >= 0)
+        ::close(master);
+    if (slaveKeeper >= 0)
+        ::close(slaveKeeper);
 }
 
 std::array<uint8_t, 4096> TestRadio::Memory() {
@@ -80,17 +83,20 @@ void TestRadio::Pace(size_t byteCount) {
         std::lock_guard lock(mutex);
         paced = faults.paced;
     }
-    if (paced) std::this_thread::sleep_for(kCharTime * byteCount);
+    if (paced)
+        std::this_thread::sleep_for(kCharTime * byteCount);
 }
 
 void TestRadio::Run() {
     std::string input;
     while (!stop) {
         pollfd p{master, POLLIN, 0};
-        if (::poll(&p, 1, 5) <= 0 || vanished) continue;
+        if (::poll(&p, 1, 5) <= 0 || vanished)
+            continue;
         char buffer[512];
         const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n <= 0) continue;
+        if (n <= 0)
+            continue;
         input.append(buffer, static_cast<size_t>(n));
         // Frames: "GONLINE", "R" + 3 bytes, "W" + 3 bytes + 64 data bytes, "E"; anything else is noise.
         while (!input.empty()) {
@@ -112,7 +118,8 @@ void TestRadio::Run() {
                 input.erase(0, 1);
                 continue;
             }
-            if (input.size() < need) break;
+            if (input.size() < need)
+                break;
             if (input[0] == 'G' && input.compare(0, 7, "GONLINE") != 0) {
                 input.erase(0, 1);
                 continue;
@@ -163,10 +170,14 @@ void TestRadio::Answer(const std::string &frame) {
             answer = false; // "E" ends the session without a reply
         }
     }
-    if (f.echo) Reply(frame);
-    if (!answer || reply.empty()) return;
-    if (f.turnaroundMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(f.turnaroundMs));
-    if (f.junkBytes > 0) Reply(std::string(static_cast<size_t>(f.junkBytes), '\x5A'));
+    if (f.echo)
+        Reply(frame);
+    if (!answer || reply.empty())
+        return;
+    if (f.turnaroundMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(f.turnaroundMs));
+    if (f.junkBytes > 0)
+        Reply(std::string(static_cast<size_t>(f.junkBytes), '\x5A'));
     Reply(reply);
     std::lock_guard lock(mutex);
     if (faults.vanishAfterBlocks >= 0 && blocksAnswered >= faults.vanishAfterBlocks && frame[0] != 'G') {

@@ -131,21 +131,26 @@ void WriteRecordFlags(MemoryImage &image, int n, const RowTexts &t, int l) {
 
 std::optional<QString> NormalizeToneText(const QString &text, int l) {
     if (text.startsWith(QLatin1Char('D'))) {
-        if (text.size() <= 4) return std::nullopt;
+        if (text.size() <= 4)
+            return std::nullopt;
         int value = 0;
         for (QChar c : text.mid(1, 3)) {
-            if (!c.isDigit()) break;
+            if (!c.isDigit())
+                break;
             value = value * 10 + c.digitValue();
         }
         value = std::min(value, 777);
         return QStringLiteral("D%1").arg(value, 3, 10, QLatin1Char('0')) + text.back();
     }
-    if (text.isEmpty() || text == NoneText(l)) return NoneText(l);
+    if (text.isEmpty() || text == NoneText(l))
+        return NoneText(l);
     const Decimal hz = ReadNumber(text);
     const __int128 tenths = RoundDiv(hz.num * 10, Pow10(hz.scale));
     // Compare exactly: below 67 Hz and above 254.1 Hz are clamped.
-    if (hz.num * 10 < 670 * Pow10(hz.scale)) return QStringLiteral("67.0");
-    if (hz.num * 10 > 2541 * Pow10(hz.scale)) return QStringLiteral("254.1");
+    if (hz.num * 10 < 670 * Pow10(hz.scale))
+        return QStringLiteral("67.0");
+    if (hz.num * 10 > 2541 * Pow10(hz.scale))
+        return QStringLiteral("254.1");
     return FormatTenths(static_cast<int64_t>(tenths));
 }
 
@@ -154,12 +159,14 @@ QChar FrequencyKey(QChar typed) {
 }
 
 QChar ChannelToneKey(QChar typed, const QString &text) {
-    if (typed == QLatin1Char('.')) return typed;
+    if (typed == QLatin1Char('.'))
+        return typed;
     if (typed.unicode() >= '0' && typed.unicode() <= '9')
         return (text.startsWith(QLatin1Char('D')) && text.size() >= 4) ? QChar() : typed;
     if (typed.unicode() < 128 && typed.isLetter()) {
         const QChar upper = typed.toUpper();
-        if (upper == QLatin1Char('D')) return upper;
+        if (upper == QLatin1Char('D'))
+            return upper;
         if ((upper == QLatin1Char('N') || upper == QLatin1Char('I')) && text.size() == 4 &&
             text.startsWith(QLatin1Char('D')))
             return upper;
@@ -197,7 +204,8 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
     edit.SetColumn(col::Encode, tone);
 
     for (int c = col::Power; c <= col::OptSignal; ++c) {
-        if (c == col::Name) continue;
+        if (c == col::Name)
+            continue;
         ColumnSpec list;
         list.kind = EditorKind::List;
         list.items = [listItems, c](int) { return listItems(c); };
@@ -215,7 +223,8 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
             column = col::Tx;
     };
     edit.nextCell = [editing](int row, int column, EnterMove move) -> std::pair<int, int> {
-        if (move == EnterMove::NextColumn) return {row, std::min(column + 1, col::Count - 1)};
+        if (move == EnterMove::NextColumn)
+            return {row, std::min(column + 1, col::Count - 1)};
         // Leaving Decode while Encode is empty goes straight on to TX Power.
         if (column == col::Decode && editing->GetGrid().TextMatrix(row, col::Encode).isEmpty())
             column = col::Encode;
@@ -224,13 +233,15 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
 }
 
 void SetPttAvailability(Grid &grid, int row, bool available, int language) {
-    if (!available) grid.SetTextMatrix(row, col::PttId, flag::PttId(language)[0]);
+    if (!available)
+        grid.SetTextMatrix(row, col::PttId, flag::PttId(language)[0]);
     grid.SetCellDisabled(row, col::PttId, !available);
 }
 
 void CommitChoice(Grid &grid, int row, int column, const QString &text, int language) {
     if (column == col::Decode || column == col::Encode) {
-        if (const auto tone = NormalizeToneText(text, language)) grid.SetTextMatrix(row, column, *tone);
+        if (const auto tone = NormalizeToneText(text, language))
+            grid.SetTextMatrix(row, column, *tone);
         return;
     }
     grid.SetTextMatrix(row, column, text);
@@ -241,7 +252,8 @@ void CommitChoice(Grid &grid, int row, int column, const QString &text, int lang
 }
 
 int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency) {
-    if (points <= 0) return 0;
+    if (points <= 0)
+        return 0;
     const QFontMetrics metrics(table->horizontalHeader()->font());
     int needed = frequency ? metrics.horizontalAdvance(QStringLiteral("000.00000")) : 0;
     for (const QString &h : headers)

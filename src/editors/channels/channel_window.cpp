@@ -21,16 +21,20 @@ constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50
                                               50, 54, 65, 50, 55, 50, 50, 50, 50};
 
 QChar NameOpenKey(QChar typed) {
-    if (typed.unicode() >= 128) return QChar();
-    if (typed.isDigit() || (typed >= QLatin1Char('A') && typed <= QLatin1Char('Z'))) return typed;
-    if (typed >= QLatin1Char('a') && typed <= QLatin1Char('z')) return typed.toUpper();
+    if (typed.unicode() >= 128)
+        return QChar();
+    if (typed.isDigit() || (typed >= QLatin1Char('A') && typed <= QLatin1Char('Z')))
+        return typed;
+    if (typed >= QLatin1Char('a') && typed <= QLatin1Char('z'))
+        return typed.toUpper();
     return QChar();
 }
 
 // Space and 0x29-0x7B without the comma, point, slash and 0x3A-0x40; lower case made upper case.
 QChar NameKey(QChar typed) {
     const char16_t u = typed.unicode();
-    if (u == ' ') return typed;
+    if (u == ' ')
+        return typed;
     if (u < 0x29 || u > 0x7B || u == 0x2C || u == 0x2E || u == 0x2F || (u >= 0x3A && u <= 0x40))
         return QChar();
     return (u >= 'a' && u <= 'z') ? typed.toUpper() : typed;
@@ -171,7 +175,8 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
             return;
         }
         grid.SetTextMatrix(row, col::Rx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
-        if (!grid.TextMatrix(row, col::Decode).isEmpty()) return;
+        if (!grid.TextMatrix(row, col::Decode).isEmpty())
+            return;
         FillDefaults(row, grid.TextMatrix(row, col::Rx));
         grid.SetCurrent(row, col::Rx);
         return;
@@ -182,7 +187,8 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
             return;
         }
         grid.SetTextMatrix(row, col::Tx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
-        if (grid.TextMatrix(row, col::Encode).isEmpty()) grid.SetTextMatrix(row, col::Encode, NoneText(l));
+        if (grid.TextMatrix(row, col::Encode).isEmpty())
+            grid.SetTextMatrix(row, col::Encode, NoneText(l));
         return;
     case col::Name:
         grid.SetTextMatrix(row, col::Name, text.leftJustified(6, QLatin1Char(' ')));
@@ -225,7 +231,8 @@ void frmChannel::SaveData() {
             SetScanAdd(image, c, false);
             SetChannelName(image, c, QString());
             // The option row keeps a reference to one channel; it goes when that channel goes.
-            if (image[0x0C6C] == c - 1) image[0x0C6C] = 0xFF;
+            if (image[0x0C6C] == c - 1)
+                image[0x0C6C] = 0xFF;
         }
     }
 }

@@ -35,14 +35,17 @@ int WidthTwips(int column) {
 
 // The VFO grid calls column 2 the offset and column 6 the offset direction; the rest as the channels.
 QString Header(int g, int column, int l) {
-    if (g == 0 && column == col::Tx) return Tr(l, "Offset Freq", "频差");
-    if (g == 0 && column == col::Duplex) return Tr(l, "Duplex", "异频");
+    if (g == 0 && column == col::Tx)
+        return Tr(l, "Offset Freq", "频差");
+    if (g == 0 && column == col::Duplex)
+        return Tr(l, "Duplex", "异频");
     return ColumnHeader(column, l);
 }
 
 // In the VFO's tone list typing selects: digits and "." (not while a DCS code is shown) and "D".
 QChar VfoToneKey(QChar typed, const QString &text) {
-    if (typed.unicode() >= 128) return QChar();
+    if (typed.unicode() >= 128)
+        return QChar();
     if (typed.isDigit() || typed == QLatin1Char('.'))
         return text.startsWith(QLatin1Char('D')) && typed.isDigit() ? QChar() : typed;
     return typed.toUpper() == QLatin1Char('D') ? QChar('D') : QChar();
@@ -82,7 +85,8 @@ frmVFO::frmVFO(ProgramState &state, QWidget *parent) : QWidget(parent), state(st
 frmVFO::~frmVFO() = default;
 
 int frmVFO::RecordOf(int g, int row) const {
-    if (g == 1) return kRecordCall;
+    if (g == 1)
+        return kRecordCall;
     return row == 1 ? kRecordVfoA : kRecordVfoB;
 }
 
@@ -129,7 +133,8 @@ void frmVFO::RefreshChannel() {
                                       : Tr(l, "VFO", "全频信道") +
                                             (row == 1 ? QStringLiteral("-A") : QStringLiteral("-B")));
             RowTexts t = RecordTexts(state.image(), state.plug.bands, n, l);
-            if (g == 0) t[col::Duplex] = flag::Direction(l)[GetRecordBits(state.image(), n, rec::kDirection)];
+            if (g == 0)
+                t[col::Duplex] = flag::Direction(l)[GetRecordBits(state.image(), n, rec::kDirection)];
             for (int c = 1; c < col::Count; ++c)
                 grid.SetTextMatrix(row, c, t[size_t(c)]);
             SetPttAvailability(grid, row, t[col::OptSignal] == NoneText(l), l);
@@ -148,7 +153,8 @@ void frmVFO::Commit(int g, int row, int column, const QString &text) {
             grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
         return;
     case col::Tx:
-        if (text.isEmpty()) return;
+        if (text.isEmpty())
+            return;
         if (g == 0)
             grid.SetTextMatrix(row, column,
                                NormalizeFreq(text, FreqMode::Offset, state.plug.bands, row == 1 ? 0 : 1,
@@ -196,12 +202,14 @@ void frmVFO::FitGridHeights() {
     for (QTableWidget *table : GridCH) {
         int contentWidth = table->verticalHeader()->width() + 2 * table->frameWidth();
         for (int c = 0; c < table->columnCount(); ++c)
-            if (!table->isColumnHidden(c)) contentWidth += table->columnWidth(c);
+            if (!table->isColumnHidden(c))
+                contentWidth += table->columnWidth(c);
         const bool scroll = contentWidth > table->width();
         int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
         for (int r = 0; r < table->rowCount(); ++r)
             height += table->rowHeight(r);
-        if (scroll) height += table->horizontalScrollBar()->sizeHint().height();
+        if (scroll)
+            height += table->horizontalScrollBar()->sizeHint().height();
         table->setFixedHeight(height);
     }
 }
@@ -216,7 +224,8 @@ QSize frmVFO::sizeHint() const {
     QTableWidget *table = GridCH[0];
     width = table->verticalHeader()->width() + 6;
     for (int c = 0; c < table->columnCount(); ++c)
-        if (!table->isColumnHidden(c)) width += table->columnWidth(c);
+        if (!table->isColumnHidden(c))
+            width += table->columnWidth(c);
     return QSize(width + 24, GridCH[0]->height() + GridCH[1]->height() + 24);
 }
 

@@ -4,7 +4,8 @@ namespace velor {
 
 QString ReadDtmfDigits(const MemoryImage &image, int digits, int countAddress, int minCount, int maxCount) {
     int count = image[countAddress];
-    if (count < minCount || count > maxCount) count = 0;
+    if (count < minCount || count > maxCount)
+        count = 0;
     QString hex;
     for (int i = 0; i < 5; ++i)
         hex += QStringLiteral("%1").arg(image[digits + i], 2, 16, QLatin1Char('0')).toUpper();
@@ -28,8 +29,10 @@ void WriteDtmfDigits(MemoryImage &image, int digits, int countAddress, const QSt
 
 QChar DtmfKey(QChar typed) {
     const char16_t u = typed.unicode();
-    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'D') || u == '*' || u == '#') return typed;
-    if (u >= 'a' && u <= 'd') return typed.toUpper();
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'D') || u == '*' || u == '#')
+        return typed;
+    if (u >= 'a' && u <= 'd')
+        return typed.toUpper();
     return QChar();
 }
 

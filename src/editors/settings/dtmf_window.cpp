@@ -196,7 +196,8 @@ void FrmDTMF::ApplyTiming(int i) {
     const Timing &t = kTimings[size_t(i)];
     bool ok = false;
     int ms = TxtDT[size_t(i)]->text().toInt(&ok);
-    if (!ok) ms = 0;
+    if (!ok)
+        ms = 0;
     ms = std::clamp(ms, t.minimum * t.unitMs, t.maximum * t.unitMs);
     UDDtmf[size_t(i)]->SetValue(ms / t.unitMs);
     TxtDT[size_t(i)]->setText(QString::number(UDDtmf[size_t(i)]->Value() * t.unitMs));
@@ -207,7 +208,8 @@ void FrmDTMF::Load() {
     for (int i = 0; i < 5; ++i) {
         const Timing &t = kTimings[size_t(i)];
         int v = image[kTiming + i];
-        if (v < t.minimum || v > t.maximum) v = t.fallback;
+        if (v < t.minimum || v > t.maximum)
+            v = t.fallback;
         UDDtmf[size_t(i)]->SetValue(v);
         TxtDT[size_t(i)]->setText(QString::number(v * t.unitMs));
     }

@@ -110,7 +110,8 @@ QString ReadFiveDigit(const MemoryImage &image, int address) {
 
 void WriteFiveDigit(MemoryImage &image, int address, const QString &code) {
     PackHex(image, address, code.left(5).leftJustified(6, QLatin1Char('F')));
-    if (!code.isEmpty()) image[address + 2] &= 0xF0; // the marker nibble: a code is set
+    if (!code.isEmpty())
+        image[address + 2] &= 0xF0; // the marker nibble: a code is set
 }
 } // namespace
 
@@ -174,7 +175,8 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         stdEditing->SetColumn(c, spec);
     }
     stdEditing->nextCell = [](int row, int col, EnterMove) -> std::pair<int, int> {
-        if (col < 3) return {row, col + 1};
+        if (col < 3)
+            return {row, col + 1};
         return {row + 1 > 15 ? 1 : row + 1, 1}; // the hidden user-defined row is passed over
     };
     stdEditing->commit = [this](int row, int col, const QString &text, const QString &old) {
@@ -253,7 +255,8 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         auto *cell = new QHBoxLayout;
         cell->setSpacing(1);
         cell->addWidget(control);
-        if (spinner) cell->addWidget(spinner);
+        if (spinner)
+            cell->addWidget(spinner);
         cell->addStretch();
         settingGrid->addWidget(caption, row, 0);
         settingGrid->addLayout(cell, row, 1);
@@ -261,7 +264,8 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         if (!shown) {
             caption->hide();
             control->hide();
-            if (spinner) spinner->hide();
+            if (spinner)
+                spinner->hide();
         }
     };
     for (int i : {0, 1, 2, 3, 4, 6}) {
@@ -360,8 +364,10 @@ void frm5Tone::ShowSpinner(int i) {
 void frm5Tone::ApplyEntry(int i) {
     bool ok = false;
     int v = txt5ToneE[size_t(i)]->text().toInt(&ok);
-    if (!ok) v = 0;
-    if (i != 6) v /= 10;
+    if (!ok)
+        v = 0;
+    if (i != 6)
+        v /= 10;
     upd5ToneE[size_t(i)]->SetValue(std::clamp(v, 0, 255));
     ShowSpinner(i);
 }
@@ -415,13 +421,15 @@ void frm5Tone::Load() {
     storedStandard = image[kStandard];
     Cbo5Tone[0]->setCurrentIndex(-1);
     Cbo5Tone[0]->setCurrentIndex(storedStandard <= 14 ? storedStandard : -1);
-    if (storedStandard > 14) SelectStandard(-1);
+    if (storedStandard > 14)
+        SelectStandard(-1);
 
     txt5ToneE[7]->setText(ReadFiveDigit(image, kIdCode));
     for (int i = 0; i < 4; ++i) {
         const Counted &c = kStunCodes[size_t(i)];
         int count = image[c.count];
-        if (count > c.maxCount || count < 3) count = 0;
+        if (count > c.maxCount || count < 3)
+            count = 0;
         txt5ToneE[size_t(8 + i)]->setText(HexOf(image, c.digits, 5).left(count));
     }
     Grid &encode = encodeEditing->GetGrid();
@@ -439,7 +447,8 @@ void frm5Tone::Save() {
         image[kPeriods + 2 * s] = static_cast<uint8_t>(std::clamp(std.TextMatrix(s + 1, 1).toInt(), 0, 255));
         bool ok = false;
         const uint codes = (std.TextMatrix(s + 1, 2) + std.TextMatrix(s + 1, 3)).toUInt(&ok, 16);
-        if (ok) image[kPeriods + 2 * s + 1] = static_cast<uint8_t>(codes);
+        if (ok)
+            image[kPeriods + 2 * s + 1] = static_cast<uint8_t>(codes);
     }
     const int standard = Cbo5Tone[0]->currentIndex();
     if (standard >= 0) { // with no standard selected the radio keeps its tone set

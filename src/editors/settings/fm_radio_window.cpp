@@ -37,7 +37,8 @@ int64_t ReadRecord(const MemoryImage &image, int address) {
     int64_t value = 0;
     for (int i = 0; i < 4; ++i) {
         const uint8_t b = image[address + i];
-        if ((b >> 4) > 9 || (b & 0x0F) > 9) return -1;
+        if ((b >> 4) > 9 || (b & 0x0F) > 9)
+            return -1;
         value = value * 100 + (b >> 4) * 10 + (b & 0x0F);
     }
     return value;
@@ -67,12 +68,14 @@ QString PlainMHz(int units) {
     QString text = FormatMHz(units);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
     return text;
 }
 
 int64_t CellUnits(const QString &text) {
-    if (text.isEmpty()) return -1;
+    if (text.isEmpty())
+        return -1;
     const Decimal d = ReadNumber(text);
     return static_cast<int64_t>(RoundDiv(d.num * 100000, Pow10(d.scale)));
 }
@@ -202,7 +205,8 @@ void frmRadio::Load() {
 }
 
 QString frmRadio::NormalizeEntry(const QString &text) const {
-    if (text.isEmpty()) return QString();
+    if (text.isEmpty())
+        return QString();
     const auto [lower, upper] = kFmBands[size_t(std::max(0, CboRadio[3]->currentIndex()))];
     const Decimal f = ReadNumber(text);
     const __int128 scaled = f.num * 100000; // units * 10^scale

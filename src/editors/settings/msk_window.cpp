@@ -30,7 +30,8 @@ QString ReadSlot(const MemoryImage &image, int slot) {
     QString id;
     for (int i = 0; i < 4; ++i) {
         const uint8_t b = image[kSlots + 4 * slot + i];
-        if (b != 0xFF) id += QChar(b);
+        if (b != 0xFF)
+            id += QChar(b);
     }
     return id;
 }

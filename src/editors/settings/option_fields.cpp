@@ -8,7 +8,8 @@ QString ReadText(const MemoryImage &image, int address, int max) {
     QString text;
     for (int i = 0; i < max; ++i) {
         const uint8_t b = image[address + i];
-        if (b == 0xFF) break;
+        if (b == 0xFF)
+            break;
         text += QChar(b);
     }
     return text;
@@ -23,7 +24,8 @@ void WriteText(MemoryImage &image, int address, const QString &text, int max) {
 
 QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress) {
     int length = image[lengthAddress];
-    if (length < 3 || length > 8) length = 3;
+    if (length < 3 || length > 8)
+        length = 3;
     QString digits;
     for (int i = 0; i < 4; ++i)
         digits += QStringLiteral("%1").arg(image[address + i], 2, 16, QLatin1Char('0')).toUpper();

@@ -113,7 +113,8 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     cboPri->addItem(NoneText(l));
     for (int c = 1; c <= kChannelCount; ++c) {
         const bool used = state.channelInUse ? state.channelInUse(c) : GetChannelUsed(state.image(), c);
-        if (used) cboPri->addItem(QString::number(c));
+        if (used)
+            cboPri->addItem(QString::number(c));
     }
     TextBoxKeys::Install(cboPri->lineEdit(),
                          [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
@@ -206,7 +207,8 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     TxtEOT->setObjectName(QStringLiteral("TxtEOT"));
     for (QLineEdit *code : {TxtBOT, TxtEOT}) {
         TextBoxKeys::Install(code, [this](QChar c, const QLineEdit &) {
-            if (!DtmfType()) return c.unicode() < 0x100 ? c : QChar(); // MSK IDs: any single-byte character
+            if (!DtmfType())
+                return c.unicode() < 0x100 ? c : QChar(); // MSK IDs: any single-byte character
             return HexDigitKey(c);
         });
         code->installEventFilter(this);
@@ -279,10 +281,13 @@ QCheckBox *frmOptFeatures::AddCheck(const QString &name, const QString &text, Bi
 }
 
 QComboBox *frmOptFeatures::Combo(const QString &name) const {
-    if (name == QLatin1String("cboPri")) return cboPri;
-    if (name == QLatin1String("cboRoger")) return cboRoger;
+    if (name == QLatin1String("cboPri"))
+        return cboPri;
+    if (name == QLatin1String("cboRoger"))
+        return cboRoger;
     for (const ListField &f : lists)
-        if (f.box->objectName() == name) return f.box;
+        if (f.box->objectName() == name)
+            return f.box;
     return nullptr;
 }
 
@@ -332,7 +337,8 @@ void frmOptFeatures::Load() {
 
     loadedPri = image[opt::kPriorityChannel];
     cboPri->setCurrentIndex(0);
-    if (loadedPri != 0xFF) cboPri->setEditText(QString::number(loadedPri + 1));
+    if (loadedPri != 0xFF)
+        cboPri->setEditText(QString::number(loadedPri + 1));
     loadedRoger = opt::kRogerType.Get(image);
     cboRoger->setCurrentIndex(loadedRoger < 10 ? loadedRoger : -1);
     cboRoger->setEditText(QString::number(loadedRoger + 1));

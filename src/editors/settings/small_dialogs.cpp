@@ -72,8 +72,10 @@ frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
     cboAssign->setCurrentIndex(opt::kSideKey.Get(state.image()));
     cboAssign2->setCurrentIndex(opt::kSideKey2.Get(state.image()));
     connect(cmdOK, &QPushButton::clicked, this, [this] {
-        if (cboAssign->currentIndex() >= 0) opt::kSideKey.Set(state.image(), cboAssign->currentIndex());
-        if (cboAssign2->currentIndex() >= 0) opt::kSideKey2.Set(state.image(), cboAssign2->currentIndex());
+        if (cboAssign->currentIndex() >= 0)
+            opt::kSideKey.Set(state.image(), cboAssign->currentIndex());
+        if (cboAssign2->currentIndex() >= 0)
+            opt::kSideKey2.Set(state.image(), cboAssign2->currentIndex());
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -103,7 +105,8 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
     QString text;
     for (int i = 0; i < 16; ++i) {
         const uint8_t b = state.image()[opt::kMessage + i];
-        if (b != 0xFF) text += QChar(b);
+        if (b != 0xFF)
+            text += QChar(b);
     }
     txtMsg->setText(text);
     EnterMovesFocus(this);
@@ -118,7 +121,8 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
 
 void frmEmbMsg::keyPressEvent(QKeyEvent *event) {
     // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
-    if (event->key() == Qt::Key_Escape) return;
+    if (event->key() == Qt::Key_Escape)
+        return;
     QDialog::keyPressEvent(event);
 }
 
