@@ -73,7 +73,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
     msgMemory->setUpdatesEnabled(true);
 
     editing = new GridEditing(grid, txtMemory, nullptr, nullptr, this);
-    ColumnSpec byte;
+    ColumnRules byte;
     byte.kind = EditorKind::Text;
     byte.maxLength = 2;
     byte.openKey = HexKey;

@@ -214,14 +214,14 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     connect(qApp, &QApplication::focusChanged, this, &GridEditing::OnFocusChanged);
 }
 
-void GridEditing::SetColumn(int col, ColumnSpec spec) {
+void GridEditing::SetColumn(int col, ColumnRules rules) {
     if (col >= int(columns.size()))
         columns.resize(size_t(col) + 1);
-    columns[size_t(col)] = std::move(spec);
+    columns[size_t(col)] = std::move(rules);
 }
 
-const ColumnSpec &GridEditing::Column(int col) const {
-    static const ColumnSpec none;
+const ColumnRules &GridEditing::Column(int col) const {
+    static const ColumnRules none;
     return (col >= 0 && col < int(columns.size())) ? columns[size_t(col)] : none;
 }
 
@@ -247,17 +247,17 @@ void GridEditing::Open(QChar typed) {
     const int row = grid.Row(), col = grid.Col();
     if (row < 1 || col < 1 || !grid.ColVisible(col) || grid.CellDisabled(row, col))
         return;
-    const ColumnSpec &spec = Column(col);
+    const ColumnRules &rules = Column(col);
     const QString cell = grid.TextMatrix(row, col);
     QWidget *editor = nullptr;
-    switch (spec.kind) {
+    switch (rules.kind) {
     case EditorKind::None:
         return;
     case EditorKind::Text:
         if (!text)
             return;
         PlaceOver(text, row, col, 0);
-        text->setMaxLength(spec.maxLength > 0 ? spec.maxLength : 32767);
+        text->setMaxLength(rules.maxLength > 0 ? rules.maxLength : 32767);
         if (!typed.isNull()) {
             text->setText(QString(typed));
             text->setCursorPosition(1);
@@ -280,7 +280,7 @@ void GridEditing::Open(QChar typed) {
             return;
         PlaceOver(list, row, col, 1);
         list->clear();
-        list->addItems(spec.items ? spec.items(row) : QStringList());
+        list->addItems(rules.items ? rules.items(row) : QStringList());
         const int index = list->findText(cell);
         // A stored value that is not an item stays shown and is kept unless another item is chosen.
         list->setPlaceholderText(cell);
@@ -400,9 +400,9 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
         redirect(row, col);
         grid.SetCurrent(row, col);
     }
-    const ColumnSpec &spec = Column(grid.Col());
-    if (spec.kind == EditorKind::Text && spec.openKey) {
-        const QChar opening = spec.openKey(typed[0]);
+    const ColumnRules &rules = Column(grid.Col());
+    if (rules.kind == EditorKind::Text && rules.openKey) {
+        const QChar opening = rules.openKey(typed[0]);
         if (!opening.isNull())
             Open(opening);
     }
@@ -410,15 +410,15 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
 }
 
 bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
-    const ColumnSpec &spec = Column(editCol);
+    const ColumnRules &rules = Column(editCol);
     if (IsEnter(event)) {
         CommitEditor(editor);
         grid.Table()->setFocus();
-        Move(spec.enter);
+        Move(rules.enter);
         return true;
     }
     if (event->key() == Qt::Key_Escape) {
-        switch (spec.esc) {
+        switch (rules.esc) {
         case EscRule::RestoreAndClose:
             CancelOpen();
             break;
@@ -441,7 +441,7 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
     const QString typed = event->text();
     if (typed.size() != 1 || !typed[0].isPrint())
         return false; // arrows, Home, Delete... keep their usual meaning
-    if (!spec.editKey)
+    if (!rules.editKey)
         return false;
     QString current;
     bool selection = false;
@@ -454,7 +454,7 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
     } else {
         current = list->currentText();
     }
-    const QChar accepted = spec.editKey(typed[0], current, selection);
+    const QChar accepted = rules.editKey(typed[0], current, selection);
     if (accepted.isNull())
         return true;
     if (accepted == typed[0])

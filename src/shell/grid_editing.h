@@ -53,7 +53,7 @@ enum class EscRule { RestoreAndClose, RestoreKeepOpen, Ignore };
 enum class EnterMove { NextColumn, NextCell, Stay };
 
 // How one column is edited in place.
-struct ColumnSpec {
+struct ColumnRules {
     EditorKind kind = EditorKind::None;
     int maxLength = 0;
     // A character typed on the grid: the character the text editor opens with, or null when the key
@@ -77,8 +77,8 @@ public:
                 QObject *parent = nullptr);
 
     Grid &GetGrid() { return grid; }
-    void SetColumn(int col, ColumnSpec spec);
-    const ColumnSpec &Column(int col) const;
+    void SetColumn(int col, ColumnRules rules);
+    const ColumnRules &Column(int col) const;
 
     // Window rules. Before an editor opens the window may move the current cell (redirect).
     std::function<void(int row, int &col)> redirect;
@@ -126,7 +126,7 @@ private:
     QLineEdit *text;
     QComboBox *list;
     QComboBox *tone;
-    std::vector<ColumnSpec> columns;
+    std::vector<ColumnRules> columns;
     int editRow = -1;
     int editCol = -1;
     QString oldValue;

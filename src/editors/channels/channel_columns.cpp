@@ -186,7 +186,7 @@ namespace velor {
 void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
                              std::function<QChar(QChar, const QString &)> toneKey,
                              std::function<QStringList(int)> listItems) {
-    ColumnSpec frequency;
+    ColumnRules frequency;
     frequency.kind = EditorKind::Text;
     frequency.maxLength = 9;
     frequency.openKey = FrequencyKey;
@@ -196,7 +196,7 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
     edit.SetColumn(col::Rx, frequency);
     edit.SetColumn(col::Tx, frequency);
 
-    ColumnSpec tone;
+    ColumnRules tone;
     tone.kind = EditorKind::Tone;
     tone.editKey = [toneKey](QChar typed, const QString &text, bool) { return toneKey(typed, text); };
     tone.esc = EscRule::RestoreKeepOpen;
@@ -206,7 +206,7 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
     for (int c = col::Power; c <= col::OptSignal; ++c) {
         if (c == col::Name)
             continue;
-        ColumnSpec list;
+        ColumnRules list;
         list.kind = EditorKind::List;
         list.items = [listItems, c](int) { return listItems(c); };
         list.editKey = [](QChar typed, const QString &, bool) { return ListKey(typed); };

@@ -89,7 +89,7 @@ void frmChannel::SetupColumns() {
     ConfigureChannelEditing(*editing, EscRule::RestoreAndClose, ChannelToneKey,
                             [this](int column) { return ColumnItems(column, state.CurrentLanguage); });
 
-    ColumnSpec name;
+    ColumnRules name;
     name.kind = EditorKind::Text;
     name.maxLength = 6;
     name.openKey = NameOpenKey;

@@ -167,7 +167,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
                                2 * GridDTMF->frameWidth() + 2);
     GridDTMF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editing = new GridEditing(grid, TxtDTMF, nullptr, nullptr, this);
-    ColumnSpec digits;
+    ColumnRules digits;
     digits.kind = EditorKind::Text;
     digits.maxLength = kAutodialLength;
     digits.openKey = DtmfKey;

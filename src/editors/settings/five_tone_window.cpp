@@ -160,19 +160,19 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
                               2 * GridStd->frameWidth());
     stdEditing = new GridEditing(std, txtInput, nullptr, nullptr, this);
     for (int c = 1; c <= 3; ++c) {
-        ColumnSpec spec;
-        spec.kind = EditorKind::Text;
-        spec.maxLength = c == 1 ? 3 : 1;
-        spec.esc = EscRule::RestoreKeepOpen;
+        ColumnRules rules;
+        rules.kind = EditorKind::Text;
+        rules.maxLength = c == 1 ? 3 : 1;
+        rules.esc = EscRule::RestoreKeepOpen;
         if (c == 1) {
             // A letter typed on the Period column opens the editor empty.
-            spec.openKey = [](QChar ch) { return DigitKey(ch); };
-            spec.editKey = [](QChar ch, const QString &, bool) { return DigitKey(ch); };
+            rules.openKey = [](QChar ch) { return DigitKey(ch); };
+            rules.editKey = [](QChar ch, const QString &, bool) { return DigitKey(ch); };
         } else {
-            spec.openKey = HexKey;
-            spec.editKey = [](QChar ch, const QString &, bool) { return HexKey(ch); };
+            rules.openKey = HexKey;
+            rules.editKey = [](QChar ch, const QString &, bool) { return HexKey(ch); };
         }
-        stdEditing->SetColumn(c, spec);
+        stdEditing->SetColumn(c, rules);
     }
     stdEditing->nextCell = [](int row, int col, EnterMove) -> std::pair<int, int> {
         if (col < 3)
@@ -320,7 +320,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     GridEncode->horizontalHeader()->setStretchLastSection(true);
     GridEncode->setMinimumWidth(200);
     encodeEditing = new GridEditing(encode, txtInput2, nullptr, nullptr, this);
-    ColumnSpec code;
+    ColumnRules code;
     code.kind = EditorKind::Text;
     code.maxLength = 5;
     code.openKey = HexKey;

@@ -111,7 +111,7 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     auto *gridLayout = new QVBoxLayout(gridFrame);
     gridLayout->addWidget(MSRadioGrid);
 
-    ColumnSpec frequency;
+    ColumnRules frequency;
     frequency.kind = EditorKind::Text;
     frequency.openKey = [](QChar c) { return c.isDigit() && c.unicode() < 128 ? c : QChar(); };
     frequency.editKey = [](QChar c, const QString &, bool) {
