@@ -151,6 +151,10 @@ private slots:
                 }
             }
         }
+        if (failure == QLatin1String("Check Connection.")) {
+            // Cancel sends "E", is refused, and the close 200 ms later sends it again.
+            QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
+        }
         if (failure == QLatin1String("Model error!")) {
             QCOMPARE(radio.Count('W'), 0);
             QCOMPARE(out.messages.count(QStringLiteral("Model error!")), 3);
