@@ -10,9 +10,10 @@
 namespace velor {
 
 constexpr int kChannelCount = 128;
-constexpr int kNameBase = 0x0800;   // 8 bytes per channel
-constexpr int kInUseMap = 0x0C20;   // one bit per channel
-constexpr int kScanAddMap = 0x0C30; // one bit per channel
+constexpr int kNameBase = 0x0800;         // 8 bytes per channel
+constexpr int kInUseMap = 0x0C20;         // one bit per channel
+constexpr int kScanAddMap = 0x0C30;       // one bit per channel
+constexpr int kChannelReference = 0x0C6C; // an option byte naming one channel (number - 1)
 constexpr int kRecordVfoA = 193;
 constexpr int kRecordVfoB = 194;
 constexpr int kRecordCall = 208;

@@ -231,8 +231,8 @@ void frmChannel::SaveData() {
             SetScanAdd(image, c, false);
             SetChannelName(image, c, QString());
             // The option row keeps a reference to one channel; it goes when that channel goes.
-            if (image[0x0C6C] == c - 1)
-                image[0x0C6C] = 0xFF;
+            if (image[kChannelReference] == c - 1)
+                image[kChannelReference] = 0xFF;
         }
     }
 }
