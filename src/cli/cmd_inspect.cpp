@@ -1,6 +1,7 @@
 #include "cli/cli_common.h"
 
 #include "codeplug/channel_codec.h"
+#include "editors/settings/option_fields.h"
 
 namespace velor::cli {
 
@@ -46,13 +47,10 @@ int RunInfo(const QStringList &args) {
     for (int c = 1; c <= kChannelCount; ++c)
         used += GetChannelUsed(*image, c) ? 1 : 0;
     Out(QStringLiteral("Channels in use: %1").arg(used));
-    QString message;
-    for (int a = 0x0C78; a <= 0x0C7E; ++a) {
-        const uint8_t b = (*image)[a];
-        if (b == 0xFF)
-            break;
-        message += (b >= 0x20 && b < 0x7F) ? QChar(b) : QLatin1Char(' ');
-    }
+    QString message = opt::ReadText(*image, opt::kPowerOnMsg, 7);
+    for (QChar &c : message)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
+            c = QLatin1Char(' ');
     Out(QStringLiteral("Power-on message: %1").arg(message));
     return kExitOk;
 }
