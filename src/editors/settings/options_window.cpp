@@ -377,7 +377,7 @@ bool frmOptFeatures::Save() {
     const int rogerItem = cboRoger->findText(cboRoger->currentText().trimmed());
     opt::kRogerType.Set(image, rogerItem >= 0 ? rogerItem : (loadedRoger <= 9 ? loadedRoger : 0));
 
-    for (int a = opt::kPin; a <= 0x0C7F; ++a)
+    for (int a = opt::kPin; a < opt::kPin + kRowSize; ++a) // the whole PIN and message row
         image[a] = 0xFF;
     opt::WriteText(image, opt::kPin, txtPasswordpin->text(), 6);
     opt::WriteText(image, opt::kPowerOnMsg, txtPoweronmsg->text(), 7);
