@@ -1,5 +1,7 @@
 #include "codeplug/channel_codec.h"
 
+#include "codeplug/packed_digits.h"
+
 #include <cstdlib>
 
 namespace velor {
@@ -35,13 +37,6 @@ int SideOffset(Side side) {
 
 uint8_t Bcd(int twoDigits) {
     return static_cast<uint8_t>((twoDigits / 10) * 16 + twoDigits % 10);
-}
-
-QString HexDigits(const uint8_t *bytes, int count) {
-    QString s;
-    for (int i = 0; i < count; ++i)
-        s += QStringLiteral("%1").arg(bytes[i], 2, 16, QLatin1Char('0')).toUpper();
-    return s;
 }
 
 // The leading decimal digits of a text as a whole number (stops at the first non-digit).
@@ -122,7 +117,7 @@ bool ReadFreqField(const MemoryImage &image, int address, Decimal &out) {
     const uint8_t *b = image.data() + address;
     if (b[0] == 0xFF && b[1] == 0xFF && b[2] == 0xFF && b[3] == 0xFF)
         return false;
-    out = Decimal{LeadingDigits(HexDigits(b, 4)), 5};
+    out = Decimal{LeadingDigits(ReadHexDigits(image, address, 4)), 5};
     return true;
 }
 } // namespace
@@ -175,7 +170,7 @@ QString GetTone(const MemoryImage &image, int n, Side side, int language) {
             .arg(QLatin1String((b0 & 0x40) ? "I" : "N"))
             .toUpper();
     }
-    return FormatTenths(LeadingDigits(HexDigits(&b0, 1) + HexDigits(&b1, 1)));
+    return FormatTenths(LeadingDigits(ReadHexDigits(image, address + (side == Side::Rx ? 8 : 10), 2)));
 }
 
 void SetTone(MemoryImage &image, int n, Side side, const QString &text, int language) {

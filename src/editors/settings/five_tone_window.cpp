@@ -1,5 +1,7 @@
 #include "editors/settings/five_tone_window.h"
 
+#include "codeplug/packed_digits.h"
+
 #include "shell/dialog_keys.h"
 #include "shell/grid_editing.h"
 #include "shell/texts.h"
@@ -88,28 +90,13 @@ QChar DigitKey(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar();
 }
 
-QString HexOf(const MemoryImage &image, int address, int bytes) {
-    QString hex;
-    for (int i = 0; i < bytes; ++i)
-        hex += QStringLiteral("%1").arg(image[address + i], 2, 16, QLatin1Char('0')).toUpper();
-    return hex;
-}
-
-void PackHex(MemoryImage &image, int address, const QString &hex) {
-    for (int i = 0; i < hex.size() / 2; ++i) {
-        bool ok = false;
-        const uint v = hex.mid(2 * i, 2).toUInt(&ok, 16);
-        image[address + i] = static_cast<uint8_t>(ok ? v : 0xFF);
-    }
-}
-
 QString ReadFiveDigit(const MemoryImage &image, int address) {
-    const QString hex = HexOf(image, address, 3);
+    const QString hex = ReadHexDigits(image, address, 3);
     return hex[5] == QLatin1Char('F') ? QString() : hex.left(5);
 }
 
 void WriteFiveDigit(MemoryImage &image, int address, const QString &code) {
-    PackHex(image, address, code.left(5).leftJustified(6, QLatin1Char('F')));
+    WriteHexDigits(image, address, code.left(5).leftJustified(6, QLatin1Char('F')));
     if (!code.isEmpty())
         image[address + 2] &= 0xF0; // the marker nibble: a code is set
 }
@@ -427,10 +414,7 @@ void frm5Tone::Load() {
     txt5ToneE[7]->setText(ReadFiveDigit(image, kIdCode));
     for (int i = 0; i < 4; ++i) {
         const Counted &c = kStunCodes[size_t(i)];
-        int count = image[c.count];
-        if (count > c.maxCount || count < 3)
-            count = 0;
-        txt5ToneE[size_t(8 + i)]->setText(HexOf(image, c.digits, 5).left(count));
+        txt5ToneE[size_t(8 + i)]->setText(ReadCountedCode(image, c.digits, c.count, 3, c.maxCount));
     }
     Grid &encode = encodeEditing->GetGrid();
     for (int n = 1; n <= 10; ++n)
@@ -469,9 +453,7 @@ void frm5Tone::Save() {
     WriteFiveDigit(image, kIdCode, txt5ToneE[7]->text());
     for (int i = 0; i < 4; ++i) {
         const Counted &c = kStunCodes[size_t(i)];
-        const QString text = txt5ToneE[size_t(8 + i)]->text();
-        image[c.count] = static_cast<uint8_t>(text.size());
-        PackHex(image, c.digits, text.left(10).leftJustified(10, QLatin1Char('F')));
+        WriteCountedCode(image, c.digits, c.count, txt5ToneE[size_t(8 + i)]->text());
     }
     Grid &encode = encodeEditing->GetGrid();
     for (int n = 1; n <= 10; ++n)

@@ -1,5 +1,7 @@
 #include "editors/settings/option_fields.h"
 
+#include "codeplug/packed_digits.h"
+
 #include <QString>
 
 namespace velor::opt {
@@ -26,22 +28,20 @@ QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress) {
     int length = image[lengthAddress];
     if (length < 3 || length > 8)
         length = 3;
-    QString digits;
-    for (int i = 0; i < 4; ++i)
-        digits += QStringLiteral("%1").arg(image[address + i], 2, 16, QLatin1Char('0')).toUpper();
-    return digits.left(length);
+    return ReadHexDigits(image, address, 4).left(length);
 }
 
 void WriteDtmfCode(MemoryImage &image, int address, int lengthAddress, const QString &code) {
     QString digits;
-    for (QChar c : code)
-        if (c.isDigit() || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F')))
-            digits += c.toUpper();
+    for (QChar c : code) {
+        const QChar u = c.toUpper();
+        if ((u >= QLatin1Char('0') && u <= QLatin1Char('9')) ||
+            (u >= QLatin1Char('A') && u <= QLatin1Char('F')))
+            digits += u;
+    }
     digits = digits.left(8);
     image[lengthAddress] = static_cast<uint8_t>(digits.size());
-    const QString padded = digits.leftJustified(8, QLatin1Char('F'));
-    for (int i = 0; i < 4; ++i)
-        image[address + i] = static_cast<uint8_t>(padded.mid(2 * i, 2).toUInt(nullptr, 16));
+    WriteHexDigits(image, address, digits.leftJustified(8, QLatin1Char('F')));
 }
 
 } // namespace velor::opt
