@@ -401,10 +401,15 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
         grid.SetCurrent(row, col);
     }
     const ColumnRules &rules = Column(grid.Col());
-    if (rules.kind == EditorKind::Text && rules.openKey) {
-        const QChar opening = rules.openKey(typed[0]);
-        if (!opening.isNull())
+    if (rules.kind == EditorKind::Text) {
+        const QChar opening = rules.openKey ? rules.openKey(typed[0]) : QChar();
+        if (!opening.isNull()) {
             Open(opening);
+        } else if (rules.openEmptyKey && rules.openEmptyKey(typed[0])) {
+            Open();
+            if (openEditor == text)
+                text->clear();
+        }
     }
     return true;
 }

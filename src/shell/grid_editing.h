@@ -59,6 +59,8 @@ struct ColumnRules {
     // A character typed on the grid: the character the text editor opens with, or null when the key
     // opens nothing (Enter always opens).
     std::function<QChar(QChar)> openKey;
+    // A character typed on the grid that opens the text editor empty (when openKey does not take it).
+    std::function<bool(QChar)> openEmptyKey;
     // A character typed in the editor: the character to insert (possibly changed), or null to drop it.
     std::function<QChar(QChar typed, const QString &text, bool hasSelection)> editKey;
     // The items of a list editor, for a row.

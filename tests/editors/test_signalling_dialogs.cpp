@@ -239,6 +239,15 @@ private slots:
         QCOMPARE(enterPeriod(QStringLiteral("5")), QStringLiteral("20"));
         QCOMPARE(enterPeriod(QStringLiteral("300")), QStringLiteral("255"));
         QCOMPARE(enterPeriod(QStringLiteral("1234")), QStringLiteral("123")); // a fourth character is refused
+        // A letter on the Period column opens the editor empty (the letter itself is refused there).
+        g.SetCurrent(2, 1);
+        d.GridStd->setFocus();
+        Type(QStringLiteral("b"));
+        QVERIFY(d.txtInput->isVisible());
+        QCOMPARE(d.txtInput->text(), QString());
+        Key(Qt::Key_Escape);
+        d.StdEditing().CancelOpen();
+        g.SetCurrent(2, 2);
         QCOMPARE(g.Col(), 2);
         // An emptied group code keeps its digit; a hex letter goes in upper case.
         g.SetCurrent(3, 2);

@@ -154,6 +154,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         if (c == 1) {
             // A letter typed on the Period column opens the editor empty.
             rules.openKey = [](QChar ch) { return DigitKey(ch); };
+            rules.openEmptyKey = [](QChar ch) { return !HexKey(ch).isNull(); };
             rules.editKey = [](QChar ch, const QString &, bool) { return DigitKey(ch); };
         } else {
             rules.openKey = HexKey;
@@ -175,7 +176,6 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
             g.SetTextMatrix(row, col, text.isEmpty() ? old : text); // an emptied code keeps its digit
         }
     };
-    GridStd->installEventFilter(this);
 
     Cbo5Tone[0] = new QComboBox(standardPage);
     Cbo5Tone[0]->setObjectName(QStringLiteral("Cbo5Tone(0)"));
@@ -357,20 +357,6 @@ void frm5Tone::ApplyEntry(int i) {
         v /= 10;
     upd5ToneE[size_t(i)]->SetValue(std::clamp(v, 0, 255));
     ShowSpinner(i);
-}
-
-bool frm5Tone::eventFilter(QObject *watched, QEvent *event) {
-    // On the Period column a letter opens the editor empty.
-    if (watched == GridStd && event->type() == QEvent::KeyPress && !stdEditing->EditorOpen()) {
-        const QString typed = static_cast<QKeyEvent *>(event)->text();
-        Grid &g = stdEditing->GetGrid();
-        if (g.Col() == 1 && typed.size() == 1 && !HexKey(typed[0]).isNull() && DigitKey(typed[0]).isNull()) {
-            stdEditing->Open();
-            txtInput->clear();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frm5Tone::SelectStandard(int position) {

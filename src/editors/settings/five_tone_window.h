@@ -52,9 +52,6 @@ public:
     // Applies the entry rule of timing box i (0-4) or the timer box (6).
     void ApplyEntry(int i);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void Load();
     void SelectStandard(int position);
