@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velor {
@@ -157,6 +156,11 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
         connect(UpDown1[size_t(i)], &UpDown::valueChanged, this,
                 [this, i](int v) { Text1[size_t(i)]->setText(QString::number(v)); });
         connect(UpDown1[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyBox(i); });
+        Text1[size_t(i)]->setMaxLength(5);
+        TextBoxKeys::Install(Text1[size_t(i)], [](QChar c, const QLineEdit &) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c : QChar();
+        });
+        ApplyWhenLeft(Text1[size_t(i)], [this, i] { ApplyBox(i); });
         Text1[size_t(i)]->installEventFilter(this);
         auto *cell = new QHBoxLayout;
         cell->setSpacing(1);
@@ -226,46 +230,25 @@ void FrmAdvance::ApplyBox(int i) {
 }
 
 bool FrmAdvance::eventFilter(QObject *watched, QEvent *event) {
+    // Up and down arrows step the box's spinner: first the typed number is applied, then the step wraps
+    // at the ends; after a step that did not wrap the whole text is selected again.
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
     for (int i = 0; i < 21; ++i) {
-        QLineEdit *box = Text1[size_t(i)];
-        if (watched != box)
+        if (watched != Text1[size_t(i)] || (key != Qt::Key_Up && key != Qt::Key_Down))
             continue;
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-            break;
-        case QEvent::FocusOut:
-            ApplyBox(i);
-            break;
-        case QEvent::KeyPress: {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-                ApplyBox(i);
-                UpDown *spin = UpDown1[size_t(i)];
-                const bool wraps = key->key() == Qt::Key_Up ? spin->Value() >= spin->Maximum()
-                                                            : spin->Value() <= spin->Minimum();
-                if (key->key() == Qt::Key_Up)
-                    spin->StepUp();
-                else
-                    spin->StepDown();
-                Text1[size_t(i)]->setText(QString::number(spin->Value()));
-                if (!wraps)
-                    box->selectAll();
-                return true;
-            }
-            if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
-                key->key() == Qt::Key_Enter)
-                return false;
-            const QString text = key->text();
-            if (text.size() == 1 && text[0].isPrint()) {
-                const bool digit = text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
-                return !(digit && (box->text().size() < 5 || box->hasSelectedText()));
-            }
-            break;
-        }
-        default:
-            break;
-        }
+        ApplyBox(i);
+        UpDown *spin = UpDown1[size_t(i)];
+        const bool wraps =
+            key == Qt::Key_Up ? spin->Value() >= spin->Maximum() : spin->Value() <= spin->Minimum();
+        if (key == Qt::Key_Up)
+            spin->StepUp();
+        else
+            spin->StepDown();
+        if (!wraps)
+            Text1[size_t(i)]->selectAll();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
