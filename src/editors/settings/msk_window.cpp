@@ -25,20 +25,11 @@ QChar MskKey(QChar c) {
     return HexDigitKey(c);
 }
 
-// Every byte that is not 0xFF is a character, wherever the 0xFF bytes stand.
 QString ReadSlot(const MemoryImage &image, int slot) {
-    QString id;
-    for (int i = 0; i < 4; ++i) {
-        const uint8_t b = image[kSlots + 4 * slot + i];
-        if (b != 0xFF)
-            id += QChar(b);
-    }
-    return id;
+    return opt::ReadCharacters(image, kSlots + 4 * slot, 4);
 }
 
 void WriteSlot(MemoryImage &image, int slot, const QString &id) {
-    for (int i = 0; i < 4; ++i)
-        image[kSlots + 4 * slot + i] = 0xFF;
     opt::WriteText(image, kSlots + 4 * slot, id, 4);
 }
 } // namespace

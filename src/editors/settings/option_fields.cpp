@@ -17,10 +17,22 @@ QString ReadText(const MemoryImage &image, int address, int max) {
     return text;
 }
 
-void WriteText(MemoryImage &image, int address, const QString &text, int max) {
-    for (int i = 0; i < std::min<int>(max, int(text.size())); ++i) {
-        const char16_t u = text[i].unicode();
-        image[address + i] = static_cast<uint8_t>(u < 0x100 ? u : '?');
+QString ReadCharacters(const MemoryImage &image, int address, int area) {
+    QString text;
+    for (int i = 0; i < area; ++i)
+        if (image[address + i] != 0xFF)
+            text += QChar(image[address + i]);
+    return text;
+}
+
+void WriteText(MemoryImage &image, int address, const QString &text, int area) {
+    for (int i = 0; i < area; ++i) {
+        uint8_t b = 0xFF;
+        if (i < text.size()) {
+            const char16_t u = text[i].unicode();
+            b = static_cast<uint8_t>(u < 0x100 ? u : '?');
+        }
+        image[address + i] = b;
     }
 }
 

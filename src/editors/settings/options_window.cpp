@@ -377,17 +377,14 @@ bool frmOptFeatures::Save() {
     const int rogerItem = cboRoger->findText(cboRoger->currentText().trimmed());
     opt::kRogerType.Set(image, rogerItem >= 0 ? rogerItem : (loadedRoger <= 9 ? loadedRoger : 0));
 
-    for (int a = opt::kPin; a < opt::kPin + kRowSize; ++a) // the whole PIN and message row
-        image[a] = 0xFF;
-    opt::WriteText(image, opt::kPin, txtPasswordpin->text(), 6);
-    opt::WriteText(image, opt::kPowerOnMsg, txtPoweronmsg->text(), 7);
+    // The whole PIN and message row: each text with the unused bytes after it erased.
+    opt::WriteText(image, opt::kPin, txtPasswordpin->text(), opt::kPowerOnMsg - opt::kPin);
+    opt::WriteText(image, opt::kPowerOnMsg, txtPoweronmsg->text(), opt::kPin + kRowSize - opt::kPowerOnMsg);
 
     if (DtmfType()) {
         opt::WriteDtmfCode(image, opt::kBotCode, opt::kBotLength, TxtBOT->text());
         opt::WriteDtmfCode(image, opt::kEotCode, opt::kEotLength, TxtEOT->text());
     } else {
-        for (int i = 0; i < 6; ++i)
-            image[opt::kBotCode + i] = image[opt::kEotCode + i] = 0xFF;
         opt::WriteText(image, opt::kBotCode, TxtBOT->text(), 6);
         opt::WriteText(image, opt::kEotCode, TxtEOT->text(), 6);
     }

@@ -101,20 +101,10 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
     layout->addLayout(ButtonRow({cmdClose}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Every byte but 0xFF is a character, wherever the 0xFF bytes stand.
-    QString text;
-    for (int i = 0; i < 16; ++i) {
-        const uint8_t b = state.image()[opt::kMessage + i];
-        if (b != 0xFF)
-            text += QChar(b);
-    }
-    txtMsg->setText(text);
+    txtMsg->setText(opt::ReadCharacters(state.image(), opt::kMessage, 16));
     EnterMovesFocus(this);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
-        MemoryImage &image = state.image();
-        for (int i = 0; i < 16; ++i)
-            image[opt::kMessage + i] = 0xFF;
-        opt::WriteText(image, opt::kMessage, txtMsg->text(), 16);
+        opt::WriteText(state.image(), opt::kMessage, txtMsg->text(), 16);
         accept();
     });
 }
