@@ -17,15 +17,7 @@ using test::Key;
 using test::Type;
 
 namespace {
-struct State {
-    ProgramState state;
-    test::Answers answers;
-    State() {
-        NewImage(state.plug);
-        answers.Install(state);
-    }
-    MemoryImage &image() { return state.image(); }
-};
+using State = test::DialogState;
 } // namespace
 
 class TestServiceWindows : public QObject {

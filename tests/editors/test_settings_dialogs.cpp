@@ -19,17 +19,7 @@ using test::Key;
 using test::Type;
 
 namespace {
-struct State {
-    ProgramState state;
-    test::Answers answers;
-    explicit State(int language = 0) {
-        state.CurrentLanguage = language;
-        state.ToneNames = ToneNames(language);
-        NewImage(state.plug);
-        answers.Install(state);
-    }
-    MemoryImage &image() { return state.image(); }
-};
+using State = test::DialogState;
 } // namespace
 
 class TestSettingsDialogs : public QObject {

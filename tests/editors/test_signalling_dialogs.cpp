@@ -17,15 +17,7 @@ using test::Key;
 using test::Type;
 
 namespace {
-struct State {
-    ProgramState state;
-    explicit State(int language = 0) {
-        state.CurrentLanguage = language;
-        NewImage(state.plug);
-        state.messageHook = [](const MessageRequest &) { return button::Ok; };
-    }
-    MemoryImage &image() { return state.image(); }
-};
+using State = test::DialogState;
 } // namespace
 
 class TestSignallingDialogs : public QObject {

@@ -3,6 +3,7 @@
 // Helpers for the widget tests: scripted answers to message boxes, typing into whatever has the focus,
 // and closing the modal window a command opens.
 
+#include "codeplug/tone_tables.h"
 #include "shell/program_state.h"
 
 #include <QApplication>
@@ -49,6 +50,20 @@ inline bool ShowActive(QWidget &window) {
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
+
+// The state a dialog test opens its window on: a new image in the given language, messages recorded
+// and answered by `answers`.
+struct DialogState {
+    ProgramState state;
+    Answers answers;
+    explicit DialogState(int language = 0) {
+        state.CurrentLanguage = language;
+        state.ToneNames = ToneNames(language);
+        NewImage(state.plug);
+        answers.Install(state);
+    }
+    MemoryImage &image() { return state.image(); }
+};
 
 // Types text into the widget that has the focus, one key at a time (the focus may move while typing).
 inline void Type(const QString &text) {
