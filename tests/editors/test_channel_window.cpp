@@ -34,6 +34,11 @@ class TestChannelWindow : public QObject {
             G().SetCurrent(r, c);
             window->ChannelGrid->setFocus();
         }
+        // A used 145.025 MHz channel without tones, high power, wide, with the given byte 13.
+        void StoreSimplex(int c, uint8_t byte13) {
+            Store(c, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, byte13,
+                      0xFF, 0xFF});
+        }
         // Puts a used channel into the image and reloads the grid.
         void Store(int c, std::initializer_list<uint8_t> record) {
             state.image().Write(RecordAddress(c), record);
@@ -111,8 +116,7 @@ private slots:
         QFETCH(QString, shown);
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(1, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF,
-                    0xFF});
+        f.StoreSimplex(1, 0x00);
         f.At(1, column);
         Key(Qt::Key_Return);
         if (column <= 2) {
@@ -186,8 +190,7 @@ private slots:
     void optSignalGreysPttId() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(4, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x03, 0xFF,
-                    0xFF});
+        f.StoreSimplex(4, 0x03);
         QCOMPARE(f.Cell(4, 9), QStringLiteral("BOTH"));
         f.At(4, 16);
         Key(Qt::Key_Return);
@@ -215,8 +218,7 @@ private slots:
     void nameEntry() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(6, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF,
-                    0xFF});
+        f.StoreSimplex(6, 0x00);
         f.At(6, 10);
         Type(QStringLiteral("a"));
         QVERIFY(f.window->TxtChannel->isVisible());
@@ -232,8 +234,7 @@ private slots:
     void storedFiveToneIsKept() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        f.Store(7, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x09, 0xFF,
-                    0xFF});
+        f.StoreSimplex(7, 0x09);
         QCOMPARE(f.Cell(7, 16), QStringLiteral("5-Tone"));
         f.At(7, 16);
         Key(Qt::Key_Return);
