@@ -78,8 +78,7 @@ void CloneTransfer::TransferDatas() {
     Failed = false;
     CompletedOk = false;
     SavedStep = CurrentStep = kHandshakeStep;
-    if (statusLine.isEmpty())
-        SetStatus();
+    SetStatus(); // a restart begins again at the handshake
     tmrSend.start(1);
 }
 
@@ -217,7 +216,6 @@ void CloneTransfer::SetStatus() {
         }
         line += QStringLiteral("   ") + ProgressText;
     }
-    statusLine = line;
     emit statusChanged(line);
 }
 

@@ -63,8 +63,6 @@ public:
 
     // "Now Reading !" or "Now Writting !" in the current language.
     QString StatusText() const;
-    // The status line: StatusText, and with ShowPrg the completion percentage.
-    QString StatusLine() const { return statusLine; }
 
     // Wire frames, exposed for the tests and the test radio.
     static QByteArray HandshakeFrame();
@@ -104,7 +102,6 @@ private:
     QByteArray sentFrame;
     QByteArray received;
     bool replyStarted = false;
-    QString statusLine;
 };
 
 } // namespace velor

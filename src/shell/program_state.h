@@ -30,7 +30,6 @@ struct MessageRequest {
 
 // Bits of OpenWindowFlags and ViewFlags.
 constexpr uint8_t kChannelWindowLoaded = 0x01;
-constexpr uint8_t kSignalWindowOpen = 0x08;
 constexpr uint8_t kViewTree = 0x01;
 constexpr uint8_t kViewToolBar = 0x02;
 constexpr uint8_t kViewStatus = 0x04;
