@@ -1,9 +1,9 @@
 // Times full reads of the image from the test radio paced at 115200 baud with no turnaround delay and
 // reports wall time over the line-rate time of every byte of the exchange.
 
-#include "radiolink/clone_transfer.h"
-#include "radiolink/headless_transfer.h"
-#include "radiolink/serial_port.h"
+#include "core/radiolink/clone_transfer.h"
+#include "core/radiolink/headless_transfer.h"
+#include "core/radiolink/serial_port.h"
 #include "support/test_radio.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Times saving and opening a data file's content (plain file, compression passes, checks) for a default
 // image and for a busy one, so changes to the codec show their cost.
 
-#include "codeplug/channel_codec.h"
-#include "datafile/data_file.h"
+#include "core/codeplug/channel_codec.h"
+#include "core/datafile/data_file.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 // Times RefreshChannel of the channel grid on a full image (128 channels in use), as after opening a
 // file or switching language. Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
-#include "codeplug/channel_codec.h"
-#include "codeplug/tone_tables.h"
-#include "editors/channels/channel_window.h"
+#include "core/codeplug/channel_codec.h"
+#include "core/codeplug/tone_tables.h"
+#include "gui/editors/channels/channel_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "radiolink/port_naming.h"
-#include "shell/main_window.h"
-#include "shell/settings.h"
+#include "core/config/settings.h"
+#include "core/radiolink/port_naming.h"
+#include "gui/shell/main_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "cli/cli_common.h"
 
-#include "datafile/data_file.h"
+#include "core/datafile/data_file.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/memory_image.h"
+#include "core/codeplug/memory_image.h"
 
 #include <QCommandLineParser>
 #include <QString>

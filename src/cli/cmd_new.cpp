@@ -1,6 +1,6 @@
 #include "cli/cli_common.h"
 
-#include "shell/settings.h"
+#include "core/config/settings.h"
 
 namespace velor::cli {
 

@@ -1,9 +1,9 @@
 #include "cli/cli_common.h"
 
-#include "codeplug/tone_tables.h"
-#include "radiolink/headless_transfer.h"
-#include "radiolink/port_naming.h"
-#include "radiolink/serial_port.h"
+#include "core/codeplug/tone_tables.h"
+#include "core/radiolink/headless_transfer.h"
+#include "core/radiolink/port_naming.h"
+#include "core/radiolink/serial_port.h"
 
 #include <QEventLoop>
 

@@ -1,7 +1,7 @@
 #include "cli/cli_common.h"
 
-#include "codeplug/channel_codec.h"
-#include "editors/settings/option_fields.h"
+#include "core/codeplug/channel_codec.h"
+#include "core/codeplug/option_fields.h"
 
 namespace velor::cli {
 

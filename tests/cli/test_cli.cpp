@@ -1,5 +1,5 @@
-#include "codeplug/tone_tables.h"
-#include "datafile/data_file.h"
+#include "core/codeplug/tone_tables.h"
+#include "core/datafile/data_file.h"
 #include "support/default_image.h"
 #include "support/test_radio.h"
 

@@ -3,7 +3,7 @@
 // The default image of a new codeplug with both bands at 144-146 MHz, row by row as the radio documents
 // it; rows not listed are all 0xFF. The power-on password bytes (0x0C70-0x0C75) are the digits "000000".
 
-#include "codeplug/memory_image.h"
+#include "core/codeplug/memory_image.h"
 
 #include <utility>
 #include <vector>

@@ -3,8 +3,8 @@
 // Helpers for the widget tests: scripted answers to message boxes, typing into whatever has the focus,
 // and closing the modal window a command opens.
 
-#include "codeplug/tone_tables.h"
-#include "shell/program_state.h"
+#include "core/codeplug/tone_tables.h"
+#include "core/config/program_state.h"
 
 #include <QApplication>
 #include <QDialog>

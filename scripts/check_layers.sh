@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The widget-free core stays widget-free: nothing under src/core/ includes a header of src/gui/ or a Qt
+# Widgets / GUI header. The command-line tool links only the core, so it must not either.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pattern='#[[:space:]]*include[[:space:]]*[<"](gui/|QtWidgets|QtGui|QtPrintSupport|QWidget|QDialog|QMainWindow|QApplication|QMessageBox|QLineEdit|QComboBox|QTableWidget|QTableView|QAbstractItemView|QLabel|QPushButton|QCheckBox|QFileDialog|QPrinter|QPainter|QPixmap|QIcon|QImage|QColor|QFont|QClipboard|QGuiApplication)'
+if hits=$(grep -rnE "$pattern" src/core src/cli); then
+    echo "Layer check failed: the core and the CLI include GUI headers:" >&2
+    echo "$hits" >&2
+    exit 1
+fi
+echo "Layer check passed: src/core and src/cli include no GUI header."

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/codeplug/memory_image.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+namespace velor {
+
+// Message box icons and buttons, independent of the widget toolkit.
+enum class AskIcon { Information, Warning, Error, Question };
+namespace button {
+constexpr int Ok = 0x1;
+constexpr int Cancel = 0x2;
+constexpr int Yes = 0x4;
+constexpr int No = 0x8;
+constexpr int Retry = 0x10;
+} // namespace button
+
+struct MessageRequest {
+    QString text;
+    QString title;
+    AskIcon icon = AskIcon::Information;
+    int buttons = button::Ok;
+    int defaultButton = 0;
+};
+
+// Bits of OpenWindowFlags and ViewFlags.
+constexpr uint8_t kChannelWindowLoaded = 0x01;
+constexpr uint8_t kViewTree = 0x01;
+constexpr uint8_t kViewToolBar = 0x02;
+constexpr uint8_t kViewStatus = 0x04;
+
+// What the whole program shares: the codeplug and the program-wide settings of this run.
+struct ProgramState {
+    Codeplug plug;
+    int CurrentLanguage = 0;
+    int ComPortNumber = 1;
+    QString CurrentFileName = QStringLiteral("Untitled.tw");
+    uint8_t OpenWindowFlags = kChannelWindowLoaded;
+    uint8_t ViewFlags = kViewTree | kViewToolBar | kViewStatus;
+    int TransferDirection = 0;
+    QStringList ToneNames;
+    // A serial device given with --port: used instead of the COM-number mapping.
+    QString PortOverride;
+
+    // Whether a memory channel's receive frequency is set in the channel editor (the working copy).
+    std::function<bool(int channel)> channelInUse;
+
+    // Test hooks: when set, they answer instead of a message box or a file dialog.
+    std::function<int(const MessageRequest &)> messageHook;
+    std::function<QString(bool save, const QString &proposed)> fileDialogHook;
+    std::function<bool()> printDialogHook;
+
+    MemoryImage &image() { return plug.image; }
+    const MemoryImage &image() const { return plug.image; }
+};
+
+} // namespace velor

@@ -1,0 +1,52 @@
+#include "core/radiolink/headless_transfer.h"
+
+#include "core/codeplug/bilingual.h"
+
+namespace velor {
+
+HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *parent)
+    : QObject(parent), engine(engine), retries(retries) {
+    connect(&engine, &CloneTransfer::statusChanged, this, &HeadlessTransfer::progress);
+    connect(&engine, &CloneTransfer::message, this,
+            [this](const QString &text, const QString &, MessageIcon icon) {
+                Messages << text;
+                if (icon != MessageIcon::Information)
+                    FailureText = text;
+            });
+    connect(&engine, &CloneTransfer::retryRequested, this, [this] {
+        if (RetriesUsed < this->retries) {
+            ++RetriesUsed;
+            this->engine.AnswerRetry(true);
+        } else {
+            FailureText = Tr(this->engine.Language, "Check Connection.", "检测连接。");
+            this->engine.AnswerRetry(false);
+        }
+    });
+    connect(&engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
+        FailureText = this->engine.Device + QStringLiteral(": ") + description;
+        Messages << description;
+        this->engine.Shutdown();
+        running = false;
+        emit finished(false);
+    });
+    connect(&engine, &CloneTransfer::closeRequested, this, &HeadlessTransfer::Close);
+}
+
+void HeadlessTransfer::Start() {
+    running = true;
+    FailureText.clear();
+    engine.TransferDatas();
+}
+
+void HeadlessTransfer::Close() {
+    if (!running || !engine.RequestClose())
+        return; // refused: the engine asks again once the end command has gone out
+    engine.Shutdown();
+    running = false;
+    const bool ok = engine.TransferComplete && (engine.TransferDirection == 1 || engine.ReadCommitted);
+    if (ok)
+        FailureText.clear();
+    emit finished(ok);
+}
+
+} // namespace velor

@@ -1,0 +1,83 @@
+#include "core/radiolink/serial_port.h"
+
+#include <QSerialPort>
+
+namespace velor {
+
+QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new QSerialPort(this)) {
+    connect(port, &QSerialPort::readyRead, this, [this] {
+        if (receiveThreshold > 0)
+            emit dataReceived();
+    });
+    connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError && port->isOpen()) {
+            lastError = port->errorString();
+            port->close(); // report a vanished device once and release it
+            emit lineFailed(lastError);
+        }
+    });
+}
+
+QSerialPortLink::~QSerialPortLink() {
+    Close();
+}
+
+bool QSerialPortLink::Open(const QString &device) {
+    Close();
+    port->setPortName(device);
+    port->setBaudRate(QSerialPort::Baud115200);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    receiveThreshold = 0;
+    if (!port->open(QIODevice::ReadWrite)) {
+        lastError = port->errorString();
+        return false;
+    }
+    port->clear(QSerialPort::AllDirections);
+    lastError.clear();
+    return true;
+}
+
+void QSerialPortLink::Close() {
+    if (!port->isOpen())
+        return;
+    port->flush(); // the last "E" must reach the radio before the port closes
+    port->close();
+}
+
+bool QSerialPortLink::IsOpen() const {
+    return port->isOpen();
+}
+
+QString QSerialPortLink::ErrorString() const {
+    return lastError.isEmpty() ? port->errorString() : lastError;
+}
+
+void QSerialPortLink::ClearReceive() {
+    if (!port->isOpen())
+        return;
+    port->clear(QSerialPort::Input);
+    port->readAll(); // bytes Qt already buffered
+}
+
+void QSerialPortLink::ClearSend() {
+    if (port->isOpen())
+        port->clear(QSerialPort::Output);
+}
+
+void QSerialPortLink::Send(const QByteArray &bytes) {
+    if (port->isOpen())
+        port->write(bytes);
+}
+
+qint64 QSerialPortLink::BytesWaiting() const {
+    return port->isOpen() ? port->bytesAvailable() : 0;
+}
+
+QByteArray QSerialPortLink::ReadAll() {
+    return port->isOpen() ? port->readAll() : QByteArray();
+}
+
+} // namespace velor

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/codeplug/channel_codec.h"
+#include "gui/widgets/grid_editing.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class QTableWidget;
+
+namespace velor {
+
+// The 18 columns the channel grid and the VFO editor share.
+namespace col {
+constexpr int Rx = 1, Tx = 2, Decode = 3, Encode = 4, Power = 5, ScanAdd = 6, Duplex = 6, Bandwidth = 7,
+              Bcl = 8, PttId = 9, Name = 10, ScramblerNo = 11, Vox = 12, Compander = 13, Option = 14,
+              Scrambler = 15, OptSignal = 16, AutoResponse = 17, Count = 18;
+} // namespace col
+
+using RowTexts = std::array<QString, col::Count>;
+
+// Which columns the channel grid shows; the VFO editor hides the same ones (12, 14, 17).
+std::array<bool, col::Count> ColumnVisibility();
+
+// The header text of a channel grid column (row 0).
+QString ColumnHeader(int column, int language);
+// The items a list column offers in its editor, in list order.
+QStringList ColumnItems(int column, int language);
+
+// The texts of a used record's flag columns and frequencies/tones (columns 1-5, 7-9, 11-17; column 6 and
+// 10 are the caller's).
+RowTexts RecordTexts(const MemoryImage &image, const BandLimits &bands, int n, int language);
+// Writes bytes 12 (all but bits 7-6) and 13 of record n from the flag column texts.
+void WriteRecordFlags(MemoryImage &image, int n, const RowTexts &texts, int language);
+
+// The tone editor's normalisation of a typed or chosen tone; nullopt when it is refused (a DCS text of
+// four characters or fewer keeps the old value).
+std::optional<QString> NormalizeToneText(const QString &text, int language);
+
+// The in-place editors the channel grid and the VFO editor share: frequency boxes in columns 1-2 (Esc as
+// given), tone drop-downs in 3-4 with their key rule, lists in 5-16 (not 10) with the given items; the
+// redirect to an empty receive or transmit frequency, and Enter leaving Decode past an empty Encode.
+void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
+                             std::function<QChar(QChar typed, const QString &text)> toneKey,
+                             std::function<QStringList(int column)> listItems);
+// The PTT ID cell of a row: editable, or "Off" and greyed while optional signalling is on.
+void SetPttAvailability(Grid &grid, int row, bool available, int language);
+// Commits a tone or list cell the way both grids do: tones normalised (a refused DCS text keeps the old
+// value), Opt Signal greying or freeing the row's PTT ID, any other list text taken as it is.
+void CommitChoice(Grid &grid, int row, int column, const QString &text, int language);
+// A column width in points: the given width, widened to fit both languages' headers (and a full
+// frequency in the frequency columns).
+int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency);
+
+// Key rules of the frequency boxes and tone drop-downs.
+QChar FrequencyKey(QChar typed);
+QChar ChannelToneKey(QChar typed, const QString &text);
+QChar ListKey(QChar typed);
+
+} // namespace velor

@@ -1,0 +1,449 @@
+#include "gui/editors/settings/five_tone_window.h"
+
+#include "core/codeplug/packed_digits.h"
+
+#include "core/config/texts.h"
+#include "gui/widgets/dialog_keys.h"
+#include "gui/widgets/grid_editing.h"
+#include "gui/widgets/ui_services.h"
+#include "gui/widgets/up_down.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velor {
+
+// EURO SIGNAL digit 7 is 554.0 Hz, the tone of that set between 601.0 Hz and 510.7 Hz.
+const std::array<FiveToneStandard, 15> kFiveToneStandards{{
+    {"ZVEI1",
+     {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 28000, 8100, 9700, 8850, 26000,
+      6800}},
+    {"ZVEI2",
+     {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 8850, 8100, 7400, 6800, 9700,
+      26000}},
+    {"ZVEI3", {22000, 9700, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 8850, 0, 0, 0, 24000, 0}},
+    {"PZVEI",
+     {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 9700, 8100, 28000, 8850, 26000,
+      6800}},
+    {"DZVEI",
+     {22000, 9700, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 8250, 7400, 26000, 8850, 24000,
+      6800}},
+    {"PDZVEI",
+     {22000, 9700, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 8250, 8860, 26000, 8560, 24000,
+      0}},
+    {"CCIR1",
+     {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 24000, 9300, 22470, 9910, 21100,
+      10550}},
+    {"CCIR2",
+     {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 24000, 9300, 22470, 9910, 21100,
+      10550}},
+    {"PCCIR",
+     {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 10500, 9300, 24000, 9910, 21100,
+      0}},
+    {"EEA",
+     {19810, 11240, 11970, 12750, 13580, 14460, 15400, 16400, 17470, 18600, 10550, 9300, 24000, 9910, 21100,
+      22470}},
+    {"EURO SIGNAL", {9798, 9031, 8325, 7674, 7074, 6520, 6010, 5540, 5107, 4708, 0, 0, 0, 0, 10629, 0}},
+    {"NATEL",
+     {16330, 6310, 6970, 7700, 8520, 9410, 10400, 12090, 13360, 14770, 19950, 5710, 22050, 24370, 18050,
+      26940}},
+    {"EIA",
+     {6000, 7410, 8820, 10230, 11640, 13050, 14460, 15870, 17280, 18690, 21510, 24330, 20100, 22920, 4590,
+      10910}},
+    {"MODAT", {6375, 7875, 9375, 10875, 12375, 13875, 15375, 16875, 18375, 19875, 0, 0, 0, 0, 4875, 0}},
+    {"CCITT",
+     {4000, 6970, 7700, 8520, 9410, 12090, 13350, 14770, 16330, 18000, 19000, 20000, 21000, 22000, 23000, 0}},
+}};
+
+namespace {
+constexpr int kTimingBytes = 0x0E00; // delay 1-3, end time, first digit length
+constexpr int kEncodeGroup = 0x0E05;
+constexpr int kAlert = 0x0E06;
+constexpr int kResetTimer = 0x0E07;
+constexpr int kStandard = 0x0E08;
+constexpr int kIdCode = 0x0E09;
+constexpr int kPeriods = 0x0E20; // period, group/repeat per standard
+constexpr int kFrequencies = 0x0E40;
+constexpr int kEncodeCodes = 0x0E80;
+struct Counted {
+    int digits, count, maxCount;
+};
+// txt5ToneE(8)-(11): Tx stun, cancel Tx stun, Rx/Tx stun, cancel Rx/Tx stun.
+constexpr std::array<Counted, 4> kStunCodes{
+    {{0x0E60, 0x0E68, 16}, {0x0E6A, 0x0E69, 10}, {0x0E70, 0x0E78, 10}, {0x0E7A, 0x0E79, 10}}};
+
+QChar HexKey(QChar c) {
+    return HexDigitKey(c);
+}
+QChar DigitKey(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar();
+}
+
+QString ReadFiveDigit(const MemoryImage &image, int address) {
+    const QString hex = ReadHexDigits(image, address, 3);
+    return hex[5] == QLatin1Char('F') ? QString() : hex.left(5);
+}
+
+void WriteFiveDigit(MemoryImage &image, int address, const QString &code) {
+    WriteHexDigits(image, address, code.left(5).leftJustified(6, QLatin1Char('F')));
+    if (!code.isEmpty())
+        image[address + 2] &= 0xF0; // the marker nibble: a code is set
+}
+} // namespace
+
+frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
+    setObjectName(QStringLiteral("frm5Tone"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(Tr(l, "5-Tone", "五音"));
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto *standardPage = new QWidget;
+    auto *settingPage = new QWidget;
+    SSTab1->addTab(standardPage, Tr(l, "Standard", "标准"));
+    SSTab1->addTab(settingPage, Tr(l, "Setting", "设置"));
+
+    // Page "Standard": the grid of periods and codes, the standard list and its tones.
+    GridStd = new QTableWidget(standardPage);
+    GridStd->setObjectName(QStringLiteral("GridStd"));
+    txtInput = CellTextEditor(GridStd, QStringLiteral("txtInput"));
+    Grid std(GridStd);
+    std.SetSize(17, 4);
+    std.SetColWidth(0, 74);
+    for (int c = 1; c <= 3; ++c)
+        std.SetColWidth(c, 63);
+    std.SetTextMatrix(0, 0, Tr(l, "Standard", "标准"));
+    std.SetTextMatrix(0, 1, Tr(l, "Period [ms]", "音长[毫秒]"));
+    std.SetTextMatrix(0, 2, Tr(l, "Group Code", "组呼码"));
+    std.SetTextMatrix(0, 3, Tr(l, "Repeat Code", "重复码"));
+    for (int s = 0; s < 15; ++s)
+        std.SetTextMatrix(s + 1, 0, QString::fromLatin1(kFiveToneStandards[size_t(s)].name));
+    std.SetTextMatrix(16, 0, QStringLiteral("USER DEFINED"));
+    GridStd->setRowHidden(15, true); // the user-defined row: not edited here
+    GridStd->resizeColumnsToContents();
+    int columnsWidth = 0;
+    for (int c = 0; c < 3; ++c) {
+        GridStd->setColumnWidth(c, std::max(GridStd->columnWidth(c), 84));
+        columnsWidth += GridStd->columnWidth(c);
+    }
+    GridStd->verticalHeader()->setFixedWidth(std::max(110, GridStd->verticalHeader()->sizeHint().width()));
+    GridStd->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridStd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every built-in standard at once: the header and fifteen rows.
+    GridStd->setFixedSize(GridStd->verticalHeader()->width() + columnsWidth + 2 * GridStd->frameWidth(),
+                          GridStd->horizontalHeader()->sizeHint().height() +
+                              15 * GridStd->verticalHeader()->defaultSectionSize() +
+                              2 * GridStd->frameWidth());
+    stdEditing = new GridEditing(std, txtInput, nullptr, nullptr, this);
+    for (int c = 1; c <= 3; ++c) {
+        ColumnRules rules;
+        rules.kind = EditorKind::Text;
+        rules.maxLength = c == 1 ? 3 : 1;
+        rules.esc = EscRule::RestoreKeepOpen;
+        if (c == 1) {
+            // A letter typed on the Period column opens the editor empty.
+            rules.openKey = [](QChar ch) { return DigitKey(ch); };
+            rules.openEmptyKey = [](QChar ch) { return !HexKey(ch).isNull(); };
+            rules.editKey = [](QChar ch, const QString &, bool) { return DigitKey(ch); };
+        } else {
+            rules.openKey = HexKey;
+            rules.editKey = [](QChar ch, const QString &, bool) { return HexKey(ch); };
+        }
+        stdEditing->SetColumn(c, rules);
+    }
+    stdEditing->nextCell = [](int row, int col, EnterMove) -> std::pair<int, int> {
+        if (col < 3)
+            return {row, col + 1};
+        return {row + 1 > 15 ? 1 : row + 1, 1}; // the hidden user-defined row is passed over
+    };
+    stdEditing->commit = [this](int row, int col, const QString &text, const QString &old) {
+        Grid &g = stdEditing->GetGrid();
+        if (col == 1) {
+            const int period = text.isEmpty() ? 0 : text.toInt();
+            g.SetTextMatrix(row, col, QString::number(std::clamp(period, 20, 255)));
+        } else {
+            g.SetTextMatrix(row, col, text.isEmpty() ? old : text); // an emptied code keeps its digit
+        }
+    };
+
+    Cbo5Tone[0] = new QComboBox(standardPage);
+    Cbo5Tone[0]->setObjectName(QStringLiteral("Cbo5Tone(0)"));
+    for (const FiveToneStandard &s : kFiveToneStandards)
+        Cbo5Tone[0]->addItem(QString::fromLatin1(s.name));
+    auto *standardLabel = new QLabel(Tr(l, "Standard", "标准"), standardPage);
+    standardLabel->setObjectName(QStringLiteral("Lbl5Tone(0)"));
+    fraTone = new QGroupBox(QStringLiteral("5-Tone Standard"), standardPage);
+    fraTone->setObjectName(QStringLiteral("fraTone"));
+    auto *toneGrid = new QGridLayout(fraTone);
+    for (int d = 0; d < 16; ++d) {
+        auto *label = new QLabel(QString::number(d, 16).toUpper(), fraTone);
+        label->setObjectName(QStringLiteral("lblTone(%1)").arg(d));
+        txtTone[size_t(d)] = new QLineEdit(fraTone);
+        txtTone[size_t(d)]->setObjectName(QStringLiteral("txtTone(%1)").arg(d));
+        txtTone[size_t(d)]->setReadOnly(true);
+        txtTone[size_t(d)]->setFixedWidth(70);
+        updTone[size_t(d)] = new UpDown(fraTone);
+        updTone[size_t(d)]->setObjectName(QStringLiteral("updTone(%1)").arg(d));
+        updTone[size_t(d)]->SetRange(0, 32000);
+        connect(updTone[size_t(d)], &UpDown::valueChanged, this, [this, d](int v) {
+            txtTone[size_t(d)]->setText(QStringLiteral("%1.%2").arg(v / 10).arg(v % 10));
+        });
+        auto *cell = new QHBoxLayout;
+        cell->setSpacing(1);
+        cell->addWidget(label);
+        cell->addWidget(txtTone[size_t(d)]);
+        cell->addWidget(updTone[size_t(d)]);
+        toneGrid->addLayout(cell, d / 2, d % 2);
+    }
+    // The tones only display the selected standard: read-only boxes, inactive spinners.
+    for (UpDown *spinner : updTone)
+        spinner->setEnabled(false);
+    connect(Cbo5Tone[0], &QComboBox::currentIndexChanged, this, &frm5Tone::SelectStandard);
+    auto *standardRight = new QVBoxLayout;
+    auto *listRow = new QHBoxLayout;
+    listRow->addWidget(standardLabel);
+    listRow->addWidget(Cbo5Tone[0], 1);
+    standardRight->addLayout(listRow);
+    standardRight->addWidget(fraTone);
+    auto *standardLayout = new QHBoxLayout(standardPage);
+    standardLayout->addWidget(GridStd);
+    standardLayout->addLayout(standardRight);
+
+    // Page "Setting".
+    auto *settingGrid = new QGridLayout;
+    const std::array<QString, 7> timingLabels{Tr(l, "Delay 1[ms]", "延迟1[毫秒]"),
+                                              Tr(l, "Delay 2[ms]", "延迟2[毫秒]"),
+                                              Tr(l, "Delay 3[ms]", "延迟3[毫秒]"),
+                                              Tr(l, "End Time[ms]", "结束延迟[毫秒]"),
+                                              Tr(l, "First Digit Length[ms]", "首位扩展长度[毫秒]"),
+                                              QString(),
+                                              Tr(l, "Auto Reset Timer [s]", "自动复位定时器[秒]")};
+    const auto box = [&](int i, int maxLength) {
+        txt5ToneE[size_t(i)] = new QLineEdit(settingPage);
+        txt5ToneE[size_t(i)]->setObjectName(QStringLiteral("txt5ToneE(%1)").arg(i));
+        txt5ToneE[size_t(i)]->setMaxLength(maxLength);
+        return txt5ToneE[size_t(i)];
+    };
+    int row = 0;
+    const auto addRow = [&](const QString &label, QWidget *control, QWidget *spinner = nullptr,
+                            bool shown = true) {
+        auto *caption = new QLabel(label, settingPage);
+        auto *cell = new QHBoxLayout;
+        cell->setSpacing(1);
+        cell->addWidget(control);
+        if (spinner)
+            cell->addWidget(spinner);
+        cell->addStretch();
+        settingGrid->addWidget(caption, row, 0);
+        settingGrid->addLayout(cell, row, 1);
+        ++row;
+        if (!shown) {
+            caption->hide();
+            control->hide();
+            if (spinner)
+                spinner->hide();
+        }
+    };
+    for (int i : {0, 1, 2, 3, 4, 6}) {
+        QLineEdit *e = box(i, i == 6 ? 3 : 4);
+        e->setFixedWidth(70);
+        upd5ToneE[size_t(i)] = new UpDown(settingPage);
+        upd5ToneE[size_t(i)]->setObjectName(QStringLiteral("upd5ToneE(%1)").arg(i));
+        upd5ToneE[size_t(i)]->SetRange(0, 255);
+        connect(upd5ToneE[size_t(i)], &UpDown::valueChanged, this, [this, i] { ShowSpinner(i); });
+        connect(upd5ToneE[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyEntry(i); });
+        TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return DigitKey(c); });
+        ApplyWhenLeft(e, [this, i] { ApplyEntry(i); });
+    }
+    cbo5ToneS[0] = new QComboBox(settingPage);
+    cbo5ToneS[0]->setObjectName(QStringLiteral("cbo5ToneS(0)"));
+    for (int g = 1; g <= 10; ++g)
+        cbo5ToneS[0]->addItem(QString::number(g));
+    cbo5ToneS[1] = new QComboBox(settingPage);
+    cbo5ToneS[1]->setObjectName(QStringLiteral("cbo5ToneS(1)"));
+    cbo5ToneS[1]->addItems({Tr(l, "Off", "无"), Tr(l, "Alert Tone", "提示音"), Tr(l, "Transpond", "自动应答"),
+                            Tr(l, "Transpond-ID Code", "自动应答-ID代码")});
+    addRow(timingLabels[0], txt5ToneE[0], upd5ToneE[0]);
+    addRow(Tr(l, "Alert Tone/Transpond", "提示音/自动应答"), cbo5ToneS[1]);
+    addRow(timingLabels[6], txt5ToneE[6], upd5ToneE[6]);
+    const std::array<QString, 4> stunLabels{
+        Tr(l, "Tx Stun", "遥毙发射"), Tr(l, "Cancel Tx Stun", "取消遥毙发射"),
+        Tr(l, "Rx/Tx Stun", "遥毙接收/发射"), Tr(l, "Cancel Rx/Tx Stun", "取消遥毙接收/发射")};
+    for (int i = 8; i <= 11; ++i) {
+        QLineEdit *e = box(i, 10);
+        TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return HexKey(c); });
+        e->setMinimumWidth(120);
+        addRow(stunLabels[size_t(i - 8)], e);
+    }
+    QLineEdit *id = box(7, 5);
+    TextBoxKeys::Install(id, [](QChar c, const QLineEdit &) { return HexKey(c); });
+    addRow(Tr(l, "ID Code", "ID代码"), id);
+    for (int i = 1; i <= 4; ++i) // kept from the radio's layout, never shown
+        addRow(timingLabels[size_t(i)], txt5ToneE[size_t(i)], upd5ToneE[size_t(i)], false);
+    addRow(Tr(l, "5T Encode Group", "五音编码组号"), cbo5ToneS[0], nullptr, false);
+
+    GridEncode = new QTableWidget(settingPage);
+    GridEncode->setObjectName(QStringLiteral("GridEncode"));
+    txtInput2 = CellTextEditor(GridEncode, QStringLiteral("txtInput2"));
+    Grid encode(GridEncode);
+    encode.SetSize(11, 2);
+    encode.SetColWidth(0, 60);
+    encode.SetTextMatrix(0, 0, Tr(l, "Group", "组别"));
+    encode.SetTextMatrix(0, 1, Tr(l, "Encode", "编码"));
+    for (int r = 1; r <= 10; ++r)
+        encode.SetTextMatrix(r, 0, QString::number(r));
+    GridEncode->setRowHidden(9, true); // encode code 10: kept, not edited here
+    GridEncode->horizontalHeader()->setStretchLastSection(true);
+    GridEncode->setMinimumWidth(200);
+    encodeEditing = new GridEditing(encode, txtInput2, nullptr, nullptr, this);
+    ColumnRules code;
+    code.kind = EditorKind::Text;
+    code.maxLength = 5;
+    code.openKey = HexKey;
+    code.editKey = [](QChar c, const QString &, bool) { return HexKey(c); };
+    code.esc = EscRule::RestoreKeepOpen;
+    encodeEditing->SetColumn(1, code);
+    encodeEditing->nextCell = [](int row, int col, EnterMove) {
+        return std::make_pair(row + 1 > 9 ? 1 : row + 1, col);
+    };
+    auto *settingLayout = new QHBoxLayout(settingPage);
+    settingLayout->addLayout(settingGrid);
+    settingLayout->addWidget(GridEncode);
+
+    // Switching pages commits an open cell editor.
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] {
+        stdEditing->CommitOpen();
+        encodeEditing->CommitOpen();
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+    layout->addLayout(
+        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+            Save();
+            return true;
+        }));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    EnterMovesFocus(settingPage);
+    EnterMovesFocus(standardPage);
+    Load();
+}
+
+void frm5Tone::ShowSpinner(int i) {
+    const int v = upd5ToneE[size_t(i)]->Value();
+    if (i == 6)
+        txt5ToneE[6]->setText(v == 0 ? Tr(state.CurrentLanguage, "Off", "关") : QString::number(v));
+    else
+        txt5ToneE[size_t(i)]->setText(QString::number(v * 10));
+}
+
+void frm5Tone::ApplyEntry(int i) {
+    bool ok = false;
+    int v = txt5ToneE[size_t(i)]->text().toInt(&ok);
+    if (!ok)
+        v = 0;
+    if (i != 6)
+        v /= 10;
+    upd5ToneE[size_t(i)]->SetValue(std::clamp(v, 0, 255));
+    ShowSpinner(i);
+}
+
+void frm5Tone::SelectStandard(int position) {
+    const bool builtIn = position >= 0 && position < int(kFiveToneStandards.size());
+    fraTone->setTitle(builtIn ? QString::fromLatin1(kFiveToneStandards[size_t(position)].name)
+                              : QStringLiteral("5-Tone Standard"));
+    for (int d = 0; d < 16; ++d)
+        updTone[size_t(d)]->SetValue(builtIn ? kFiveToneStandards[size_t(position)].tones[size_t(d)]
+                                             : userDefined[size_t(d)]);
+}
+
+void frm5Tone::Load() {
+    const MemoryImage &image = state.image();
+    for (int d = 0; d < 16; ++d)
+        userDefined[size_t(d)] = image[kFrequencies + 2 * d] | (image[kFrequencies + 2 * d + 1] << 8);
+    Grid &std = stdEditing->GetGrid();
+    for (int s = 0; s < 16; ++s) {
+        std.SetTextMatrix(s + 1, 1, QString::number(image[kPeriods + 2 * s]));
+        const uint8_t codes = image[kPeriods + 2 * s + 1];
+        std.SetTextMatrix(s + 1, 2, QString::number(codes >> 4, 16).toUpper());
+        std.SetTextMatrix(s + 1, 3, QString::number(codes & 0x0F, 16).toUpper());
+    }
+    std.SetCurrent(1, 1);
+    for (int i = 0; i <= 4; ++i) {
+        upd5ToneE[size_t(i)]->SetValue(image[kTimingBytes + i]);
+        ShowSpinner(i);
+    }
+    upd5ToneE[6]->SetValue(image[kResetTimer]);
+    ShowSpinner(6);
+    // Stored selections outside the lists leave them without a selection; OK keeps those bytes.
+    storedGroup = image[kEncodeGroup];
+    cbo5ToneS[0]->setCurrentIndex(storedGroup <= 9 ? storedGroup : -1);
+    storedAlert = image[kAlert];
+    cbo5ToneS[1]->setCurrentIndex(storedAlert == 0xFF ? 0 : (storedAlert <= 2 ? storedAlert + 1 : -1));
+    storedStandard = image[kStandard];
+    Cbo5Tone[0]->setCurrentIndex(-1);
+    Cbo5Tone[0]->setCurrentIndex(storedStandard <= 14 ? storedStandard : -1);
+    if (storedStandard > 14)
+        SelectStandard(-1);
+
+    txt5ToneE[7]->setText(ReadFiveDigit(image, kIdCode));
+    for (int i = 0; i < 4; ++i) {
+        const Counted &c = kStunCodes[size_t(i)];
+        txt5ToneE[size_t(8 + i)]->setText(ReadCountedCode(image, c.digits, c.count, 3, c.maxCount));
+    }
+    Grid &encode = encodeEditing->GetGrid();
+    for (int n = 1; n <= 10; ++n)
+        encode.SetTextMatrix(n, 1, ReadFiveDigit(image, kEncodeCodes + 3 * (n - 1)));
+    encode.SetCurrent(1, 1);
+}
+
+void frm5Tone::Save() {
+    stdEditing->CommitOpen();
+    encodeEditing->CommitOpen();
+    MemoryImage &image = state.image();
+    Grid &std = stdEditing->GetGrid();
+    for (int s = 0; s < 16; ++s) {
+        image[kPeriods + 2 * s] = static_cast<uint8_t>(std::clamp(std.TextMatrix(s + 1, 1).toInt(), 0, 255));
+        bool ok = false;
+        const uint codes = (std.TextMatrix(s + 1, 2) + std.TextMatrix(s + 1, 3)).toUInt(&ok, 16);
+        if (ok)
+            image[kPeriods + 2 * s + 1] = static_cast<uint8_t>(codes);
+    }
+    const int standard = Cbo5Tone[0]->currentIndex();
+    if (standard >= 0) { // with no standard selected the radio keeps its tone set
+        for (int d = 0; d < 16; ++d) {
+            const int v = updTone[size_t(d)]->Value();
+            image[kFrequencies + 2 * d] = static_cast<uint8_t>(v & 0xFF);
+            image[kFrequencies + 2 * d + 1] = static_cast<uint8_t>(v >> 8);
+        }
+    }
+    for (int i = 0; i <= 4; ++i)
+        image[kTimingBytes + i] = static_cast<uint8_t>(upd5ToneE[size_t(i)]->Value());
+    image[kEncodeGroup] =
+        static_cast<uint8_t>(cbo5ToneS[0]->currentIndex() >= 0 ? cbo5ToneS[0]->currentIndex() : storedGroup);
+    const int alert = cbo5ToneS[1]->currentIndex();
+    image[kAlert] = static_cast<uint8_t>(alert < 0 ? storedAlert : (alert == 0 ? 0xFF : alert - 1));
+    image[kResetTimer] = static_cast<uint8_t>(upd5ToneE[6]->Value());
+    image[kStandard] = static_cast<uint8_t>(standard >= 0 ? standard : storedStandard);
+    WriteFiveDigit(image, kIdCode, txt5ToneE[7]->text());
+    for (int i = 0; i < 4; ++i) {
+        const Counted &c = kStunCodes[size_t(i)];
+        WriteCountedCode(image, c.digits, c.count, txt5ToneE[size_t(8 + i)]->text());
+    }
+    Grid &encode = encodeEditing->GetGrid();
+    for (int n = 1; n <= 10; ++n)
+        WriteFiveDigit(image, kEncodeCodes + 3 * (n - 1), encode.TextMatrix(n, 1));
+}
+
+} // namespace velor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/config/program_state.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace velor {
+
+class GridEditing;
+class UpDown;
+
+// The sixteen tone frequencies (0.1 Hz) of the built-in standards, positions 0-14.
+struct FiveToneStandard {
+    const char *name;
+    std::array<int, 16> tones;
+};
+extern const std::array<FiveToneStandard, 15> kFiveToneStandards;
+
+// 5-tone selective calling: standards, timing, codes and the encode list.
+class frm5Tone : public QDialog {
+    Q_OBJECT
+public:
+    frm5Tone(ProgramState &state, QWidget *parent = nullptr);
+
+    QTabWidget *SSTab1;
+    QTableWidget *GridStd;
+    QTableWidget *GridEncode;
+    QLineEdit *txtInput;
+    QLineEdit *txtInput2;
+    std::array<QComboBox *, 1> Cbo5Tone{};
+    QGroupBox *fraTone;
+    std::array<QLineEdit *, 16> txtTone{};
+    std::array<UpDown *, 16> updTone{};
+    std::array<QLineEdit *, 12> txt5ToneE{};
+    std::array<UpDown *, 7> upd5ToneE{};
+    std::array<QComboBox *, 2> cbo5ToneS{};
+    std::array<QPushButton *, 2> Command1{};
+    GridEditing &StdEditing() { return *stdEditing; }
+    GridEditing &EncodeEditing() { return *encodeEditing; }
+
+    void Save();
+    // Applies the entry rule of timing box i (0-4) or the timer box (6).
+    void ApplyEntry(int i);
+
+private:
+    void Load();
+    void SelectStandard(int position);
+    void ShowSpinner(int i);
+
+    ProgramState &state;
+    GridEditing *stdEditing;
+    GridEditing *encodeEditing;
+    std::array<int, 16> userDefined{};
+    int storedGroup = 0;
+    int storedAlert = 0;
+    int storedStandard = 0;
+};
+
+} // namespace velor

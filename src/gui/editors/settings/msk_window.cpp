@@ -1,0 +1,114 @@
+#include "gui/editors/settings/msk_window.h"
+
+#include "core/codeplug/option_fields.h"
+#include "core/config/texts.h"
+#include "gui/widgets/dialog_keys.h"
+#include "gui/widgets/grid_editing.h"
+#include "gui/widgets/ui_services.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velor {
+
+namespace {
+constexpr int kSlots = 0x0CC0; // slot 0 the own ID, slots 1-9 the call list; 4 bytes each
+
+QChar MskKey(QChar c) {
+    return HexDigitKey(c);
+}
+
+QString ReadSlot(const MemoryImage &image, int slot) {
+    return opt::ReadCharacters(image, kSlots + 4 * slot, 4);
+}
+
+void WriteSlot(MemoryImage &image, int slot, const QString &id) {
+    opt::WriteText(image, kSlots + 4 * slot, id, 4);
+}
+} // namespace
+
+frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
+    setObjectName(QStringLiteral("frmMSK"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(QStringLiteral("MSK"));
+    LblMSK = new QLabel(QStringLiteral("ID ") + GetText(l, 1051), this);
+    LblMSK->setObjectName(QStringLiteral("LblMSK"));
+    TxtMSK[0] = new QLineEdit(this);
+    TxtMSK[0]->setObjectName(QStringLiteral("TxtMSK(0)"));
+    TxtMSK[0]->setMaxLength(4);
+    TextBoxKeys::Install(TxtMSK[0], [](QChar c, const QLineEdit &) { return MskKey(c); });
+    TxtMSK[0]->installEventFilter(this);
+
+    FraMSK = new QGroupBox(QStringLiteral("Call List"), this);
+    FraMSK->setObjectName(QStringLiteral("FraMSK"));
+    GridMSK = new QTableWidget(FraMSK);
+    GridMSK->setObjectName(QStringLiteral("GridMSK"));
+    TxtMSK[1] = CellTextEditor(GridMSK, QStringLiteral("TxtMSK(1)"));
+    Grid grid(GridMSK);
+    grid.SetSize(10, 2);
+    grid.SetTextMatrix(0, 0, GetText(l, 1048));
+    grid.SetTextMatrix(0, 1, GetText(l, 1049));
+    for (int r = 1; r <= 9; ++r)
+        grid.SetTextMatrix(r, 0, QString::number(r));
+    GridMSK->verticalHeader()->setFixedWidth(70);
+    GridMSK->horizontalHeader()->setStretchLastSection(true);
+    GridMSK->setFixedSize(300, GridMSK->horizontalHeader()->sizeHint().height() +
+                                   9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
+    editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr, this);
+    ColumnRules id;
+    id.kind = EditorKind::Text;
+    id.maxLength = 4;
+    id.openKey = MskKey;
+    id.editKey = [](QChar c, const QString &, bool) { return MskKey(c); };
+    id.esc = EscRule::RestoreAndClose;
+    editing->SetColumn(1, id);
+    editing->enterOpens = false;
+    editing->nextCell = [](int row, int col, EnterMove) { return std::make_pair(std::min(row + 1, 9), col); };
+    auto *frameLayout = new QVBoxLayout(FraMSK);
+    frameLayout->addWidget(GridMSK);
+
+    auto *idRow = new QHBoxLayout;
+    idRow->addWidget(LblMSK);
+    idRow->addWidget(TxtMSK[0]);
+    idRow->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(idRow);
+    layout->addWidget(FraMSK);
+    layout->addLayout(
+        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+            Save();
+            return true;
+        }));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    TxtMSK[0]->setText(ReadSlot(state.image(), 0));
+    for (int n = 1; n <= 9; ++n)
+        grid.SetTextMatrix(n, 1, ReadSlot(state.image(), n));
+    grid.SetCurrent(1, 1);
+}
+
+bool frmMSK::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == TxtMSK[0] && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+            return true; // the ID box ignores Enter and Esc
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmMSK::Save() {
+    editing->CommitOpen();
+    WriteSlot(state.image(), 0, TxtMSK[0]->text());
+    for (int n = 1; n <= 9; ++n)
+        WriteSlot(state.image(), n, editing->GetGrid().TextMatrix(n, 1));
+}
+
+} // namespace velor

@@ -1,0 +1,145 @@
+#include "gui/editors/settings/small_dialogs.h"
+
+#include "core/codeplug/option_fields.h"
+#include "core/config/texts.h"
+#include "gui/widgets/dialog_keys.h"
+#include "gui/widgets/ui_services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velor {
+
+namespace {
+QHBoxLayout *ButtonRow(std::initializer_list<QPushButton *> buttons) {
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+QPushButton *Button(QWidget *parent, const QString &name, const QString &text) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+} // namespace
+
+frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
+    : QDialog(parent), state(programState) {
+    setObjectName(QStringLiteral("frmKeyAssign"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(GetText(l, 1310));
+    const QStringList items{Tr(l, "OptionalSign Call", "可选信令呼叫"), Tr(l, "Emergency Alarm", "紧急报警"),
+                            Tr(l, "Send 1750Hz Signal", "发送1750Hz信号"),
+                            Tr(l, "Monitor Momentary", "瞬时监听")};
+    lblKey = new QLabel(QStringLiteral("PF2"), this);
+    lblKey->setObjectName(QStringLiteral("lblKey"));
+    cboAssign = new QComboBox(this);
+    cboAssign->setObjectName(QStringLiteral("cboAssign"));
+    cboAssign->addItems(items);
+    lblKey2 = new QLabel(QStringLiteral("PF1"), this);
+    lblKey2->setObjectName(QStringLiteral("lblKey2"));
+    cboAssign2 = new QComboBox(this);
+    cboAssign2->setObjectName(QStringLiteral("cboAssign2"));
+    cboAssign2->addItems(items);
+    lblKey2->hide();
+    cboAssign2->hide();
+    cmdOK = Button(this, QStringLiteral("cmdOK"), GetText(l, 1102));
+    cmdCancel = Button(this, QStringLiteral("cmdCancel"), GetText(l, 1103));
+    cmdOK->setDefault(true);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(lblKey, 0, 0);
+    grid->addWidget(cboAssign, 0, 1);
+    grid->addWidget(lblKey2, 1, 0);
+    grid->addWidget(cboAssign2, 1, 1);
+    grid->setColumnMinimumWidth(1, 200);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow({cmdOK, cmdCancel}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    cboAssign->setCurrentIndex(opt::kSideKey.Get(state.image()));
+    cboAssign2->setCurrentIndex(opt::kSideKey2.Get(state.image()));
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        if (cboAssign->currentIndex() >= 0)
+            opt::kSideKey.Set(state.image(), cboAssign->currentIndex());
+        if (cboAssign2->currentIndex() >= 0)
+            opt::kSideKey2.Set(state.image(), cboAssign2->currentIndex());
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
+    setObjectName(QStringLiteral("frmEmbMsg"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(GetText(l, 1337));
+    txtMsg = new QLineEdit(this);
+    txtMsg->setObjectName(QStringLiteral("txtMsg"));
+    txtMsg->setMaxLength(16);
+    txtMsg->setMinimumWidth(QFontMetrics(txtMsg->font()).horizontalAdvance(QString(16, QLatin1Char('W'))) +
+                            16);
+    // Every character with a single-byte code; nothing else can be stored.
+    TextBoxKeys::Install(txtMsg,
+                         [](QChar c, const QLineEdit &) { return SingleByteCode(c) >= 0 ? c : QChar(); });
+    cmdClose = Button(this, QStringLiteral("cmdClose"), GetText(l, 1046));
+    cmdClose->setAutoDefault(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(txtMsg);
+    layout->addLayout(ButtonRow({cmdClose}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    txtMsg->setText(opt::ReadCharacters(state.image(), opt::kMessage, 16));
+    EnterMovesFocus(this);
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        opt::WriteText(state.image(), opt::kMessage, txtMsg->text(), 16);
+        accept();
+    });
+}
+
+void frmEmbMsg::keyPressEvent(QKeyEvent *event) {
+    // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
+    setObjectName(QStringLiteral("frmStun"));
+    SetFixedDialogFlags(this);
+    const int l = state.CurrentLanguage;
+    setWindowTitle(Tr(l, "DisStun", "解除遥毙"));
+    chkTxStun = new QCheckBox(Tr(l, "Tx Stun", "遥毙发射"), this);
+    chkTxStun->setObjectName(QStringLiteral("chkTxStun"));
+    chkRxStun = new QCheckBox(Tr(l, "Rx Stun", "遥毙接收"), this);
+    chkRxStun->setObjectName(QStringLiteral("chkRxStun"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(chkTxStun);
+    layout->addWidget(chkRxStun);
+    layout->addLayout(
+        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+            opt::kTxStun.Set(state.image(), chkTxStun->isChecked() ? 1 : 0);
+            opt::kRxStun.Set(state.image(), chkRxStun->isChecked() ? 1 : 0);
+            return true;
+        }));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(240);
+
+    chkTxStun->setChecked(opt::kTxStun.Get(state.image()) == 1);
+    chkRxStun->setChecked(opt::kRxStun.Get(state.image()) == 1);
+    EnterMovesFocus(this);
+}
+
+} // namespace velor

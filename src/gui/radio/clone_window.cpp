@@ -1,0 +1,125 @@
+#include "gui/radio/clone_window.h"
+
+#include "core/config/texts.h"
+#include "core/radiolink/clone_transfer.h"
+#include "core/radiolink/port_naming.h"
+#include "core/radiolink/serial_port.h"
+#include "gui/widgets/ui_services.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velor {
+
+frmClone::frmClone(ProgramState &state, QWidget *starter)
+    : QDialog(starter, Qt::Dialog | Qt::FramelessWindowHint), state(state), starter(starter) {
+    setObjectName(QStringLiteral("frmClone"));
+    setModal(true);
+    link = new QSerialPortLink(this);
+    engine = new CloneTransfer(state.image(), *link, this);
+    engine->Language = state.CurrentLanguage;
+    engine->TransferDirection = state.TransferDirection;
+
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    status = new QLabel(engine->StatusText(), frame);
+    status->setObjectName(QStringLiteral("lblStatus"));
+    QFont big = status->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    status->setFont(big);
+    status->setAlignment(Qt::AlignCenter);
+    status->setMinimumWidth(
+        QFontMetrics(big).horizontalAdvance(engine->StatusText() + QStringLiteral("   100.00%")) + 60);
+    auto *inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(24, 22, 24, 22);
+    inner->addWidget(status);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+
+    connect(engine, &CloneTransfer::statusChanged, status, &QLabel::setText);
+    connect(engine, &CloneTransfer::message, this,
+            [this](const QString &text, const QString &title, MessageIcon icon) {
+                const AskIcon ask = icon == MessageIcon::Information ? AskIcon::Information
+                                    : icon == MessageIcon::Warning   ? AskIcon::Warning
+                                                                     : AskIcon::Error;
+                Ask(this->state, isVisible() ? static_cast<QWidget *>(this) : this->starter, text, title,
+                    ask);
+            });
+    connect(engine, &CloneTransfer::retryRequested, this, [this] {
+        const int answer = Ask(this->state, this, GetText(this->state.CurrentLanguage, 1607),
+                               QStringLiteral("VELOR-T3"), AskIcon::Error, button::Retry | button::Cancel);
+        engine->AnswerRetry(answer == button::Retry);
+    });
+    connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
+        // The system's description, with the device it is about.
+        Ask(this->state, this->starter, engine->Device + QStringLiteral(": ") + description,
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        done = true;
+        engine->Shutdown();
+        if (isVisible())
+            QDialog::done(QDialog::Rejected);
+    });
+    connect(engine, &CloneTransfer::closeRequested, this, &QWidget::close);
+}
+
+frmClone::~frmClone() {
+    engine->Shutdown();
+}
+
+QString frmClone::DeviceFor(const ProgramState &state) {
+    if (!state.PortOverride.isEmpty())
+        return DeviceFromArgument(state.PortOverride);
+    const QString device = DeviceForPort(state.ComPortNumber, PortDevices());
+    // A COM number with no device behind it: the open fails and reports it.
+    return device.isEmpty() ? QStringLiteral("COM%1").arg(state.ComPortNumber) : device;
+}
+
+void frmClone::Run() {
+    engine->DataStep = DataStep;
+    engine->ExitStep = ExitStep;
+    engine->ShowPrg = ShowPrg;
+    engine->Device = DeviceFor(state);
+    status->setText(engine->StatusText());
+    adjustSize();
+    CentreOver(this, starter);
+    engine->TransferDatas();
+    if (done)
+        return; // the port could not be opened: no transfer runs and the window does not stay
+    exec();
+    // Give the keyboard back to the window that started the transfer (a frameless window's closing
+    // leaves some window managers with nothing active).
+    if (starter)
+        starter->window()->activateWindow();
+}
+
+bool frmClone::ReadCommitted() const {
+    return engine->ReadCommitted;
+}
+bool frmClone::TransferComplete() const {
+    return engine->TransferComplete;
+}
+
+void frmClone::closeEvent(QCloseEvent *event) {
+    if (done) {
+        event->accept();
+        return;
+    }
+    if (!engine->RequestClose()) {
+        event->ignore(); // the end command went out; the window closes once the radio had time for it
+        return;
+    }
+    done = true;
+    engine->Shutdown();
+    event->accept();
+    QDialog::done(QDialog::Accepted);
+}
+
+void frmClone::reject() {
+    close();
+}
+
+} // namespace velor

@@ -1,0 +1,277 @@
+#include "gui/radio/tuning_window.h"
+
+#include "core/config/texts.h"
+#include "gui/radio/clone_window.h"
+#include "gui/widgets/dialog_keys.h"
+#include "gui/widgets/ui_services.h"
+#include "gui/widgets/up_down.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velor {
+
+namespace {
+constexpr int kGains = 0x0FC0;    // four modes of four bytes
+constexpr int kWords = 0x0FD0;    // 16-bit big-endian values
+constexpr int kRampUp = 0x0FDA;   // bits 0-5: the upper six bits of Ramp Rate Up
+constexpr int kRampDown = 0x0FDB; // bit 7: the lowest bit of Ramp Rate Up; bits 0-6 Ramp Rate Down
+constexpr int kPowers = 0x0FE0;   // boxes 9-20, one byte each
+constexpr int kTuningBlock = 252;
+
+// The 16-bit boxes and their addresses.
+constexpr std::array<std::pair<int, int>, 7> kWordBoxes{
+    {{0, 0x0FD0}, {1, 0x0FD2}, {2, 0x0FD4}, {3, 0x0FD6}, {4, 0x0FD8}, {6, 0x0FDC}, {7, 0x0FDE}}};
+
+QStringList InputItems() {
+    QStringList items{QStringLiteral("0db")};
+    for (int i = 1; i <= 7; ++i)
+        items << QStringLiteral("%1db").arg(3.2 * i, 0, 'f', 1);
+    return items;
+}
+
+QStringList OutputItems() {
+    QStringList items{QStringLiteral("Mute")};
+    for (int i = 1; i <= 6; ++i)
+        items << QStringLiteral("%1db").arg(3.2 * i - 22.4, 0, 'f', 1);
+    items << QStringLiteral("0db");
+    return items;
+}
+} // namespace
+
+int TuningMaximum(int box) {
+    if (box <= 4 || box == 6 || box == 7)
+        return 16383;
+    if (box == 5 || box == 8)
+        return 127;
+    return 255;
+}
+
+TuningFields LoadTuning(const MemoryImage &image) {
+    TuningFields f;
+    // Mode m: disc input, mic input, audio output, mod output.
+    for (int m = 0; m < 4; ++m) {
+        for (int k = 0; k < 2; ++k) {
+            const int in = image[kGains + 4 * m + k];
+            const int out = image[kGains + 4 * m + 2 + k];
+            f.input[size_t(2 * m + k)] = in < 8 ? in : 0;
+            f.output[size_t(2 * m + k)] = out < 8 ? out : 0;
+        }
+    }
+    for (const auto &[box, address] : kWordBoxes) {
+        const int high = image[address], low = image[address + 1];
+        f.boxes[size_t(box)] = high < 0x40 ? high * 256 + low : 16383;
+    }
+    f.boxes[5] = (image[kRampUp] & 0x3F) * 2 + (image[kRampDown] >> 7);
+    f.boxes[8] = image[kRampDown] & 0x7F;
+    for (int box = 9; box <= 20; ++box)
+        f.boxes[size_t(box)] = image[kPowers + box - 9];
+    return f;
+}
+
+void StoreTuning(MemoryImage &image, const TuningFields &f) {
+    for (int m = 0; m < 4; ++m) {
+        for (int k = 0; k < 2; ++k) {
+            image[kGains + 4 * m + k] = static_cast<uint8_t>(f.input[size_t(2 * m + k)]);
+            image[kGains + 4 * m + 2 + k] = static_cast<uint8_t>(f.output[size_t(2 * m + k)]);
+        }
+    }
+    for (const auto &[box, address] : kWordBoxes) {
+        const int v = static_cast<int16_t>(f.boxes[size_t(box)]);
+        image[address] = static_cast<uint8_t>((v / 256) & 0xFF);
+        image[address + 1] = static_cast<uint8_t>(v & 0xFF);
+    }
+    image[kRampUp] = static_cast<uint8_t>(f.boxes[5] / 2);
+    image[kRampDown] = static_cast<uint8_t>((f.boxes[5] & 1) * 128);
+    image[kRampDown] |= static_cast<uint8_t>(f.boxes[8]);
+    for (int box = 9; box <= 20; ++box)
+        image[kPowers + box - 9] = static_cast<uint8_t>(f.boxes[size_t(box)]);
+}
+
+FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
+    setObjectName(QStringLiteral("FrmAdvance"));
+    SetFixedDialogFlags(this);
+    setWindowTitle(QStringLiteral("Analog Set"));
+    const int l = state.CurrentLanguage;
+    auto *layout = new QVBoxLayout(this);
+
+    const QStringList inputs = InputItems(), outputs = OutputItems();
+    const char *modes[] = {"Wide", "Narrow", "Compand|Wide", "Compand|Narrow"};
+    for (int m = 0; m < 4; ++m) {
+        auto *frame = new QGroupBox(QString::fromLatin1(modes[m]), this);
+        auto *grid = new QGridLayout(frame);
+        grid->setVerticalSpacing(2);
+        // Left to right: disc input, audio output, mic input, mod output.
+        const std::array<std::pair<const char *, QComboBox **>, 4> lists{{
+            {"Disc input gain", &Cboinput[size_t(2 * m)]},
+            {"Audio output gain", &Cbooutput[size_t(2 * m)]},
+            {"Mic input gain", &Cboinput[size_t(2 * m + 1)]},
+            {"Mod output Gain", &Cbooutput[size_t(2 * m + 1)]},
+        }};
+        for (int i = 0; i < 4; ++i) {
+            auto *box = new QComboBox(frame);
+            const bool input = i == 0 || i == 2;
+            box->addItems(input ? inputs : outputs);
+            const int index = input ? 2 * m + (i == 2 ? 1 : 0) : 2 * m + (i == 3 ? 1 : 0);
+            box->setObjectName(QStringLiteral("%1(%2)")
+                                   .arg(input ? QStringLiteral("Cboinput") : QStringLiteral("Cbooutput"))
+                                   .arg(index));
+            *lists[size_t(i)].second = box;
+            grid->addWidget(new QLabel(QString::fromLatin1(lists[size_t(i)].first), frame), 0, i);
+            grid->addWidget(box, 1, i);
+        }
+        layout->addWidget(frame);
+    }
+
+    auto *analogue = new QGroupBox(QStringLiteral("Analogue Setting Gain"), this);
+    auto *grid = new QGridLayout(analogue);
+    const char *labels[21] = {"Fine Input Gain",     "Fine Audio Output Gain", "Fine mod Output Gain",
+                              "Audio Offset Gain",   "Mod Offset Gain",        "Ramp Rate Up",
+                              "Limit Setting",       "Tone Tx Level",          "Ramp Rate Down",
+                              "Low Power(134-140)",  "Low Power(140-150)",     "Low Power(150-176)",
+                              "Low Power(400-430)",  "Low Power(430-450)",     "Low Power(450-480)",
+                              "High Power(134-140)", "High Power(140-150)",    "High Power(150-176)",
+                              "High Power(400-430)", "High Power(430-450)",    "High Power(450-480)"};
+    // Boxes 0-3 in one row, then 4, 6, 7, then 5, 8, then low power in the first two columns and high
+    // power in the last two.
+    const std::array<std::pair<int, int>, 21> place{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}, {1, 1},
+                                                     {1, 2}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 0},
+                                                     {5, 1}, {3, 2}, {3, 3}, {4, 2}, {4, 3}, {5, 2}, {5, 3}}};
+    for (int i = 0; i < 21; ++i) {
+        Text1[size_t(i)] = new QLineEdit(analogue);
+        Text1[size_t(i)]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        Text1[size_t(i)]->setFixedWidth(64);
+        UpDown1[size_t(i)] = new UpDown(analogue);
+        UpDown1[size_t(i)]->setObjectName(QStringLiteral("UpDown1(%1)").arg(i));
+        UpDown1[size_t(i)]->SetRange(0, TuningMaximum(i));
+        UpDown1[size_t(i)]->SetWrap(true);
+        connect(UpDown1[size_t(i)], &UpDown::valueChanged, this,
+                [this, i](int v) { Text1[size_t(i)]->setText(QString::number(v)); });
+        connect(UpDown1[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyBox(i); });
+        Text1[size_t(i)]->setMaxLength(5);
+        TextBoxKeys::Install(Text1[size_t(i)], [](QChar c, const QLineEdit &) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c : QChar();
+        });
+        ApplyWhenLeft(Text1[size_t(i)], [this, i] { ApplyBox(i); });
+        Text1[size_t(i)]->installEventFilter(this);
+        auto *cell = new QHBoxLayout;
+        cell->setSpacing(1);
+        cell->addWidget(new QLabel(QString::fromLatin1(labels[i]), analogue), 1);
+        cell->addWidget(Text1[size_t(i)]);
+        cell->addWidget(UpDown1[size_t(i)]);
+        grid->addLayout(cell, place[size_t(i)].first, place[size_t(i)].second);
+    }
+    grid->setHorizontalSpacing(18);
+    layout->addWidget(analogue);
+
+    const int captions[3] = {1031, 1032, 1046};
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        CmdAnalog[size_t(i)] = new QPushButton(GetText(l, captions[i]), this);
+        CmdAnalog[size_t(i)]->setObjectName(QStringLiteral("CmdAnalog(%1)").arg(i));
+        CmdAnalog[size_t(i)]->setAutoDefault(false);
+        buttons->addWidget(CmdAnalog[size_t(i)]);
+    }
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(CmdAnalog[0], &QPushButton::clicked, this, &FrmAdvance::ReadBlock);
+    connect(CmdAnalog[1], &QPushButton::clicked, this, &FrmAdvance::WriteBlock);
+    connect(CmdAnalog[2], &QPushButton::clicked, this, [this] {
+        StoreFields();
+        accept();
+    });
+    EnterMovesFocus(this);
+    LoadFields();
+}
+
+void FrmAdvance::LoadFields() {
+    const TuningFields f = LoadTuning(state.image());
+    for (int i = 0; i < 8; ++i) {
+        Cboinput[size_t(i)]->setCurrentIndex(f.input[size_t(i)]);
+        Cbooutput[size_t(i)]->setCurrentIndex(f.output[size_t(i)]);
+    }
+    for (int i = 0; i < 21; ++i) {
+        UpDown1[size_t(i)]->SetValue(f.boxes[size_t(i)]);
+        Text1[size_t(i)]->setText(QString::number(f.boxes[size_t(i)]));
+    }
+}
+
+void FrmAdvance::StoreFields() {
+    TuningFields f;
+    for (int i = 0; i < 8; ++i) {
+        f.input[size_t(i)] = std::max(0, Cboinput[size_t(i)]->currentIndex());
+        f.output[size_t(i)] = std::max(0, Cbooutput[size_t(i)]->currentIndex());
+    }
+    for (int i = 0; i < 21; ++i) {
+        bool ok = false;
+        const int typed = Text1[size_t(i)]->text().toInt(&ok);
+        f.boxes[size_t(i)] = std::clamp(ok ? typed : UpDown1[size_t(i)]->Value(), 0, TuningMaximum(i));
+    }
+    StoreTuning(state.image(), f);
+}
+
+void FrmAdvance::ApplyBox(int i) {
+    bool ok = false;
+    int v = Text1[size_t(i)]->text().toInt(&ok);
+    if (!ok)
+        v = 0;
+    v = std::min(v, TuningMaximum(i));
+    Text1[size_t(i)]->setText(QString::number(v));
+    UpDown1[size_t(i)]->SetValue(v);
+}
+
+bool FrmAdvance::eventFilter(QObject *watched, QEvent *event) {
+    // Up and down arrows step the box's spinner: first the typed number is applied, then the step wraps
+    // at the ends; after a step that did not wrap the whole text is selected again.
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    for (int i = 0; i < 21; ++i) {
+        if (watched != Text1[size_t(i)] || (key != Qt::Key_Up && key != Qt::Key_Down))
+            continue;
+        ApplyBox(i);
+        UpDown *spin = UpDown1[size_t(i)];
+        const bool wraps =
+            key == Qt::Key_Up ? spin->Value() >= spin->Maximum() : spin->Value() <= spin->Minimum();
+        if (key == Qt::Key_Up)
+            spin->StepUp();
+        else
+            spin->StepDown();
+        if (!wraps)
+            Text1[size_t(i)]->selectAll();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmAdvance::ReadBlock() {
+    state.TransferDirection = 0;
+    frmClone clone(state, this);
+    clone.DataStep = kTuningBlock;
+    clone.ExitStep = kTuningBlock;
+    clone.ShowPrg = false;
+    clone.Run();
+    // A failed or cancelled read left the block as it was; the fields show the image either way.
+    LoadFields();
+}
+
+void FrmAdvance::WriteBlock() {
+    StoreFields();
+    state.TransferDirection = 1;
+    frmClone clone(state, this);
+    clone.DataStep = kTuningBlock;
+    clone.ExitStep = kTuningBlock;
+    clone.ShowPrg = false;
+    clone.Run();
+}
+
+} // namespace velor

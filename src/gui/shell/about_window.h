@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/config/program_state.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace velor {
+
+// The About window: product name, version and release date.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    frmAbout(ProgramState &state, QWidget *parent = nullptr);
+
+    QLabel *lblSoft;
+    std::array<QLabel *, 2> lblVer{};
+    std::array<QLabel *, 2> lblDate{};
+    QPushButton *cmdOK;
+};
+
+} // namespace velor

@@ -1,0 +1,559 @@
+#include "gui/shell/main_window.h"
+
+#include "core/codeplug/tone_tables.h"
+#include "core/config/settings.h"
+#include "core/config/texts.h"
+#include "core/datafile/data_file.h"
+#include "gui/editors/channels/channel_window.h"
+#include "gui/editors/channels/vfo_window.h"
+#include "gui/radio/clone_window.h"
+#include "gui/shell/model_info_window.h"
+#include "gui/shell/tree_view.h"
+#include "gui/shell/window_registry.h"
+#include "gui/widgets/icons.h"
+#include "gui/widgets/ui_services.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace velor {
+
+void ProgressStrip::mousePressEvent(QMouseEvent *event) {
+    emit pressed(event->button(), event->modifiers());
+    QProgressBar::mousePressEvent(event);
+}
+
+class BandDock : public QDockWidget {
+public:
+    using QDockWidget::QDockWidget;
+    std::function<void()> onUserClose;
+
+protected:
+    void closeEvent(QCloseEvent *event) override {
+        QDockWidget::closeEvent(event);
+        if (onUserClose)
+            onUserClose();
+    }
+};
+
+MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWidget *parent)
+    : QMainWindow(parent), state(programState), settings(settingsStore) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    ProgramFolder = QCoreApplication::applicationDirPath();
+
+    mdi = new QMdiArea(this);
+    mdi->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(mdi);
+
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setIconSize(QSize(24, 24));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->toggleViewAction()->setEnabled(false); // the View menu owns this switch
+    addToolBar(Qt::TopToolBarArea, toolBar);
+
+    bandTree = new BandDock(this);
+    bandTree->setObjectName(QStringLiteral("BandTree"));
+    bandTree->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    bandTree->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    treeView = new frmTreeView(state, bandTree);
+    bandTree->setWidget(treeView);
+    addDockWidget(Qt::LeftDockWidgetArea, bandTree);
+    bandTree->onUserClose = [this] {
+        // The user closed the navigation band: untick its view entry.
+        if (exiting)
+            return;
+        state.ViewFlags &= static_cast<uint8_t>(~kViewTree);
+        if (QAction *a = Action(QStringLiteral("miTreeView")))
+            a->setChecked(false);
+    };
+    connect(treeView, &frmTreeView::nodeClicked, this, &MDIForm1::OnTreeNode);
+
+    picClone = new QStatusBar(this);
+    picClone->setObjectName(QStringLiteral("PicClone"));
+    picClone->setSizeGripEnabled(false);
+    prgClone = new ProgressStrip(picClone);
+    prgClone->setObjectName(QStringLiteral("PrgClone"));
+    prgClone->setTextVisible(false);
+    prgClone->setMaximumHeight(14);
+    picClone->addWidget(prgClone, 1); // the progress bar takes the strip's full width
+    setStatusBar(picClone);
+    connect(prgClone, &ProgressStrip::pressed, this, &MDIForm1::OnStripPressed);
+
+    commands = {
+        {QStringLiteral("miNew"), [this] { NewCommand(); }},
+        {QStringLiteral("miOpen"), [this] { Open(); }},
+        {QStringLiteral("miSave"), [this] { SaveAs(); }},
+        {QStringLiteral("miPrint"), [this] { PrintCommand(); }},
+        {QStringLiteral("miExit"), [this] { close(); }},
+        {QStringLiteral("miChannel"), [this] { ShowChannelWindow(); }},
+        {QStringLiteral("miVFO"), [this] { ShowVfoWindow(); }},
+        {QStringLiteral("miRead"), [this] { ReadCommand(); }},
+        {QStringLiteral("miWrite"), [this] { WriteCommand(); }},
+        {QStringLiteral("miTreeView"),
+         [this] {
+             state.ViewFlags ^= kViewTree;
+             ApplyViewFlags();
+         }},
+        {QStringLiteral("miToolBar"),
+         [this] {
+             state.ViewFlags ^= kViewToolBar;
+             ApplyViewFlags();
+         }},
+        {QStringLiteral("miStatusBar"),
+         [this] {
+             state.ViewFlags ^= kViewStatus;
+             ApplyViewFlags();
+         }},
+        {QStringLiteral("miCascade"), [this] { mdi->cascadeSubWindows(); }},
+        {QStringLiteral("miTileH"), [this] { Tile(Qt::Vertical); }},
+        {QStringLiteral("miTileV"), [this] { Tile(Qt::Horizontal); }},
+        {QStringLiteral("miArrange"), [this] { ArrangeIcons(); }},
+        {QStringLiteral("miCloseAll"), [this] { CloseAll(); }},
+        {QStringLiteral("miChinese"), [this] { SwitchLanguage(1); }},
+        {QStringLiteral("miEnglish"), [this] { SwitchLanguage(0); }},
+    };
+    for (const char *modal : {"miModel", "miCommonSet", "miKeySet", "miDTMF", "miMSK", "mi5Tone", "miRadio",
+                              "miMessage", "miAbout", "miComPort", "miStun"}) {
+        const QString key = QString::fromLatin1(modal);
+        commands[key] = [this, key] { OpenModal(key); };
+    }
+
+    state.channelInUse = [this](int c) {
+        return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
+    };
+    Startup();
+}
+
+MDIForm1::~MDIForm1() {
+    state.channelInUse = nullptr;
+}
+
+void MDIForm1::Startup() {
+    setWindowTitle(QStringLiteral("VELOR-T3"));
+    state.CurrentLanguage = settings.ReadLanguage();
+    state.ComPortNumber = 1;
+    state.OpenWindowFlags = kChannelWindowLoaded;
+    state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
+    state.ToneNames = ToneNames(state.CurrentLanguage);
+    state.CurrentFileName = QStringLiteral("Untitled.tw");
+    state.plug.defaultPin = settings.ReadDefaultPin();
+    ResetBandLimits(state.plug);
+    NewImage(state.plug);
+    RefreshAll();
+    MarkSaved();
+    prgClone->setValue(0);
+    ShowChannelWindow();
+}
+
+QAction *MDIForm1::Action(const QString &key) const {
+    const auto it = actions.find(key);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+QMenu *MDIForm1::Menu(const QString &key) const {
+    const auto it = menus.find(key);
+    return it == menus.end() ? nullptr : it->second;
+}
+
+QDockWidget *MDIForm1::BandTree() const {
+    return bandTree;
+}
+frmChannel *MDIForm1::ChannelWindow() const {
+    return channel;
+}
+frmVFO *MDIForm1::VfoWindow() const {
+    return vfo;
+}
+
+void MDIForm1::BuildBars() {
+    const BarLayout layout = LoadBarLayout(ProgramFolder, state.CurrentLanguage);
+    menuBar()->clear();
+    toolBar->clear();
+    for (auto &[key, action] : actions)
+        action->deleteLater();
+    actions.clear();
+    menus.clear();
+
+    const auto actionFor = [this](const BarEntry &entry) {
+        auto it = actions.find(entry.key);
+        if (it != actions.end())
+            return it->second;
+        auto *action = new QAction(entry.caption, this);
+        action->setObjectName(entry.key);
+        if (!entry.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(entry.shortcut));
+        if (!entry.icon.isEmpty())
+            action->setIcon(CommandIcon(entry.icon));
+        action->setCheckable(entry.checkable);
+        const QString key = entry.key;
+        connect(action, &QAction::triggered, this, [this, key] { Dispatch(key); });
+        actions[key] = action;
+        return action;
+    };
+    for (const BarMenu &m : layout.menus) {
+        QMenu *menu = menuBar()->addMenu(m.caption);
+        menu->setObjectName(m.key);
+        menu->menuAction()->setObjectName(m.key);
+        menus[m.key] = menu;
+        for (const BarEntry &entry : m.items) {
+            if (entry.separator)
+                menu->addSeparator();
+            else
+                menu->addAction(actionFor(entry));
+        }
+    }
+    for (const BarEntry &entry : layout.toolBar) {
+        if (entry.separator) {
+            toolBar->addSeparator();
+            continue;
+        }
+        QAction *action = actionFor(entry);
+        toolBar->addAction(action);
+        action->setToolTip(entry.caption);
+        action->setIconText(entry.caption);
+    }
+}
+
+void MDIForm1::RefreshAll() {
+    BuildBars();
+    // Unavailable in this model: the band model, 5-tone and the language menu are shown disabled.
+    for (const char *key : {"miModel", "mi5Tone"})
+        if (QAction *a = Action(QString::fromLatin1(key)))
+            a->setEnabled(false);
+    if (QMenu *language = Menu(QStringLiteral("miLanguage")))
+        language->menuAction()->setEnabled(false);
+    if (QAction *a = Action(QStringLiteral("miChinese")))
+        a->setChecked(state.CurrentLanguage == 1);
+    if (QAction *a = Action(QStringLiteral("miEnglish")))
+        a->setChecked(state.CurrentLanguage == 0);
+    bandTree->setWindowTitle(Tr(state.CurrentLanguage, "Navigation", "导航"));
+    resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
+    ApplyViewFlags();
+    treeView->RefreshFace();
+    state.ToneNames[0] = NoneText(state.CurrentLanguage);
+    EnsureChildEditors();
+    channel->RefreshChannel();
+    vfo->RefreshChannel();
+}
+
+void MDIForm1::ApplyViewFlags() {
+    const auto tick = [this](const char *key, bool on) {
+        if (QAction *a = Action(QString::fromLatin1(key)))
+            a->setChecked(on);
+    };
+    const bool tree = state.ViewFlags & kViewTree, tools = state.ViewFlags & kViewToolBar,
+               strip = state.ViewFlags & kViewStatus;
+    tick("miTreeView", tree);
+    tick("miToolBar", tools);
+    tick("miStatusBar", strip);
+    bandTree->setVisible(tree);
+    toolBar->setVisible(tools);
+    picClone->setVisible(strip);
+}
+
+void MDIForm1::EnsureChildEditors() {
+    if (!channel) {
+        channel = new frmChannel(state);
+        channelSub = mdi->addSubWindow(channel);
+        channelSub->setWindowIcon(CommandIcon(QStringLiteral("channels")));
+        channelSub->setAttribute(Qt::WA_DeleteOnClose);
+        channelSub->hide();
+        state.OpenWindowFlags |= kChannelWindowLoaded;
+    }
+    if (!vfo) {
+        vfo = new frmVFO(state);
+        vfoSub = mdi->addSubWindow(vfo);
+        vfoSub->setWindowIcon(CommandIcon(QStringLiteral("vfo")));
+        vfoSub->setAttribute(Qt::WA_DeleteOnClose);
+        vfoSub->hide();
+    }
+}
+
+void MDIForm1::SaveAll() {
+    EnsureChildEditors();
+    channel->SaveData();
+    vfo->SaveData();
+}
+
+void MDIForm1::MarkSaved() {
+    TakeSnapshot(state.plug);
+    // What "unchanged" means to the user: the image as the editors write it back right after loading.
+    // Loading and saving unchanged grids normalises a few stored values, and that is no edit.
+    const MemoryImage raw = state.image();
+    SaveAll();
+    baseline = state.image();
+    state.image() = raw;
+}
+
+bool MDIForm1::Modified() {
+    SaveAll();
+    return !(state.image() == baseline);
+}
+
+bool MDIForm1::ChannelWindowShown() const {
+    return channelSub && channelSub->isVisible();
+}
+bool MDIForm1::VfoWindowShown() const {
+    return vfoSub && vfoSub->isVisible();
+}
+
+void MDIForm1::ShowChannelWindow() {
+    EnsureChildEditors();
+    channelSub->showMaximized();
+    mdi->setActiveSubWindow(channelSub);
+    channelSub->raise();
+}
+
+void MDIForm1::ShowVfoWindow() {
+    EnsureChildEditors();
+    if (!vfoSub->isVisible()) {
+        // Like every MDI child: maximised when the others are.
+        const QMdiSubWindow *active = mdi->activeSubWindow();
+        if (active && active->isMaximized()) {
+            vfoSub->showMaximized();
+        } else {
+            vfoSub->show();
+            vfoSub->resize(vfoSub->sizeHint().expandedTo(vfo->sizeHint() + QSize(16, 40)));
+        }
+    }
+    mdi->setActiveSubWindow(vfoSub);
+    vfoSub->raise();
+}
+
+void MDIForm1::Dispatch(const QString &key) {
+    // A command ends at once on an unexpected error; the state reached so far stays.
+    const auto it = commands.find(key);
+    if (it == commands.end())
+        return;
+    try {
+        it->second();
+    } catch (const std::exception &) {
+    }
+}
+
+void MDIForm1::OpenModal(const QString &key) {
+    if (key == QLatin1String("miModel")) {
+        frmModelInfo window(state, this);
+        if (window.exec() == QDialog::Accepted && window.Changed()) {
+            NewImage(state.plug);
+            RefreshAll();
+            MarkSaved();
+            state.CurrentFileName = QStringLiteral("Untitled");
+        }
+        return;
+    }
+    const bool rawBytes = key == QLatin1String("frmMemoryMap");
+    if (rawBytes)
+        SaveAll(); // the map shows the grids' edits too
+    std::unique_ptr<QDialog> window = CreateModalWindow(key, state, this);
+    if (!window)
+        return; // a window this build does not have
+    CentreOver(window.get(), this);
+    if (window->exec() == QDialog::Accepted && rawBytes) {
+        // Bytes changed under the grids: reload them, or their next save would write the old values back.
+        channel->RefreshChannel();
+        vfo->RefreshChannel();
+    }
+}
+
+void MDIForm1::OnTreeNode(const QString &key) {
+    SaveAll();
+    static const std::map<QString, QString> kOpens = {
+        {QStringLiteral("Item1"), QStringLiteral("miChannel")},
+        {QStringLiteral("Item9"), QStringLiteral("miVFO")},
+        {QStringLiteral("Item2"), QStringLiteral("miCommonSet")},
+        {QStringLiteral("Item3"), QStringLiteral("miDTMF")},
+        {QStringLiteral("Item4"), QStringLiteral("miMSK")},
+        {QStringLiteral("Item10"), QStringLiteral("miStun")},
+        {QStringLiteral("Item6"), QStringLiteral("miKeySet")},
+        {QStringLiteral("Item7"), QStringLiteral("miRadio")},
+        {QStringLiteral("Item8"), QStringLiteral("miMessage")},
+    };
+    const auto it = kOpens.find(key);
+    if (it != kOpens.end())
+        Dispatch(it->second);
+}
+
+void MDIForm1::OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if ((modifiers & (all | Qt::MetaModifier)) != all)
+        return;
+    if (button == Qt::LeftButton)
+        OpenModal(QStringLiteral("FrmAdvance"));
+    else if (button == Qt::RightButton)
+        OpenModal(QStringLiteral("frmMemoryMap"));
+}
+
+void MDIForm1::Tile(Qt::Orientation stacking) {
+    // Horizontal tiles lie one above the other; vertical tiles stand side by side.
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sub : mdi->subWindowList())
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    if (windows.isEmpty())
+        return;
+    const QRect area = mdi->viewport()->rect();
+    const int n = int(windows.size());
+    for (int i = 0; i < n; ++i) {
+        windows[i]->showNormal();
+        if (stacking == Qt::Vertical)
+            windows[i]->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
+        else
+            windows[i]->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
+    }
+}
+
+void MDIForm1::ArrangeIcons() {
+    int x = 0;
+    const int bottom = mdi->viewport()->height();
+    for (QMdiSubWindow *sub : mdi->subWindowList()) {
+        if (!sub->isMinimized())
+            continue;
+        sub->move(x, bottom - sub->height());
+        x += sub->width();
+    }
+}
+
+void MDIForm1::NewCommand() {
+    const int answer =
+        Ask(state, this, Tr(state.CurrentLanguage, "Clear All Data!", "清空所有数据!"),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Ok | button::Cancel, button::Cancel);
+    if (answer == button::Cancel)
+        return;
+    NewImage(state.plug);
+    RefreshAll();
+    MarkSaved();
+}
+
+void MDIForm1::CloseAll() {
+    if ((state.OpenWindowFlags & kChannelWindowLoaded) && channel)
+        channel->SaveData();
+    if (vfo)
+        vfo->SaveData();
+    for (QMdiSubWindow *sub : mdi->subWindowList())
+        sub->close();
+    state.OpenWindowFlags = 0;
+}
+
+void MDIForm1::SwitchLanguage(int language) {
+    SaveAll();
+    if (state.CurrentLanguage == language)
+        return;
+    state.CurrentLanguage = language;
+    RefreshAll();
+}
+
+bool MDIForm1::SaveAs() {
+    SaveAll();
+    const QString path = AskDataFile(state, this, true, state.CurrentFileName);
+    if (path.isEmpty())
+        return false;
+    state.CurrentFileName = path;
+    const SaveResult result = SaveDataFile(path, state.image());
+    if (!result.ok) {
+        Ask(state, this, result.systemError, QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        return false;
+    }
+    MarkSaved();
+    return true;
+}
+
+bool MDIForm1::ConfirmDiscard() {
+    if (!Modified())
+        return true;
+    const int answer = Ask(state, this, GetText(state.CurrentLanguage, 1110), QStringLiteral("VELOR-T3"),
+                           AskIcon::Warning, button::Yes | button::No | button::Cancel);
+    if (answer == button::Yes)
+        return SaveAs();
+    return answer == button::No;
+}
+
+bool MDIForm1::Open() {
+    if (!ConfirmDiscard())
+        return false;
+    const QString path = AskDataFile(state, this, false, QString());
+    if (path.isEmpty())
+        return false;
+    const LoadResult result = LoadDataFile(path);
+    if (result.outcome != LoadOutcome::Ok) {
+        const QString text = LoadMessage(result.outcome, state.CurrentLanguage);
+        if (!text.isEmpty())
+            Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
+        return false;
+    }
+    state.image() = result.image;
+    RefreshAll();
+    MarkSaved();
+    return true;
+}
+
+void MDIForm1::PrintCommand() {
+    SaveAll();
+    AskPrint(state, this); // the dialog only; nothing is printed
+}
+
+void MDIForm1::ReadCommand() {
+    const QString question =
+        GetText(state.CurrentLanguage, 1633) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
+    if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
+            button::Ok | button::Cancel) != button::Ok)
+        return;
+    state.TransferDirection = 0;
+    frmClone clone(state, this);
+    clone.DataStep = 0;
+    clone.ExitStep = 252;
+    clone.ShowPrg = true;
+    clone.Run();
+    if (!clone.ReadCommitted())
+        return; // a failed or cancelled read leaves the image as it was
+    WriteToneTables(state.image());
+    const MemoryImage radio = state.image();
+    LoadBandLimits(state.plug);
+    const bool limitsReset = state.image().Slice(kBandLimits, 8) != radio.Slice(kBandLimits, 8);
+    RefreshAll();
+    MarkSaved();
+    if (limitsReset) { // the rewritten model row is a change the user has not saved
+        state.plug.snapshot.Write(kBandLimits, radio.data() + kBandLimits, 8);
+        baseline.Write(kBandLimits, radio.data() + kBandLimits, 8);
+    }
+}
+
+void MDIForm1::WriteCommand() {
+    SaveAll();
+    const QString question =
+        GetText(state.CurrentLanguage, 1603) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
+    if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
+            button::Ok | button::Cancel) != button::Ok)
+        return;
+    state.TransferDirection = 1;
+    frmClone clone(state, this);
+    clone.DataStep = 0;
+    clone.ExitStep = 248;
+    clone.ShowPrg = true;
+    clone.Run();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event) {
+    // Unsaved edits are not lost without a word: the same question as before opening a file.
+    if (!ConfirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    exiting = true;
+    settings.WriteLanguage(state.CurrentLanguage);
+    event->accept();
+}
+
+} // namespace velor

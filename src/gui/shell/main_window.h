@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/config/program_state.h"
+#include "gui/shell/bar_layout.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QProgressBar>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QDockWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+namespace velor {
+
+class SettingsStore;
+class frmTreeView;
+class frmChannel;
+class frmVFO;
+
+// The status strip's progress bar; reports mouse presses with button and modifier keys.
+class ProgressStrip : public QProgressBar {
+    Q_OBJECT
+public:
+    using QProgressBar::QProgressBar;
+signals:
+    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+// A docked band that tells when the user closes it.
+class BandDock;
+
+// The main window: the MDI frame with the bars, the navigation band and the status strip.
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    MDIForm1(ProgramState &state, SettingsStore &settings, QWidget *parent = nullptr);
+    ~MDIForm1() override;
+
+    // Pushes the image and the language into the bars, the tree and the two child editors.
+    void RefreshAll();
+    // Commits the two child editors into the image.
+    void SaveAll();
+    // Runs the command of a bar entry; unknown keys do nothing.
+    void Dispatch(const QString &key);
+    // The image now counts as saved or loaded as a whole: takes the snapshot.
+    void MarkSaved();
+    // True when the image, with the editors committed, differs from how it was last saved or loaded.
+    bool Modified();
+
+    // Opens a data file through the dialog (the Open command); true when an image was loaded.
+    bool Open();
+    // Saves through the dialog (the Save As command); true when the file was written.
+    bool SaveAs();
+
+    // Parts tests and the tree reach.
+    QAction *Action(const QString &key) const;
+    QMenu *Menu(const QString &key) const;
+    QToolBar *ToolBar() const { return toolBar; }
+    QDockWidget *BandTree() const;
+    frmTreeView *TreeView() const { return treeView; }
+    QStatusBar *PicClone() const { return picClone; }
+    ProgressStrip *PrgClone() const { return prgClone; }
+    QMdiArea *MdiArea() const { return mdi; }
+    frmChannel *ChannelWindow() const;
+    frmVFO *VfoWindow() const;
+    bool ChannelWindowShown() const;
+    bool VfoWindowShown() const;
+    ProgramState &State() { return state; }
+
+    // The program folder the bar layout files are read from (the executable's folder by default).
+    QString ProgramFolder;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Startup();
+    void BuildBars();
+    void ApplyViewFlags();
+    void SwitchLanguage(int language);
+    void NewCommand();
+    void CloseAll();
+    void Tile(Qt::Orientation stacking);
+    void ArrangeIcons();
+    void ReadCommand();
+    void WriteCommand();
+    void PrintCommand();
+    void ShowChannelWindow();
+    void ShowVfoWindow();
+    void EnsureChildEditors();
+    void OnTreeNode(const QString &key);
+    void OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void OpenModal(const QString &key);
+    bool ConfirmDiscard();
+
+    ProgramState &state;
+    SettingsStore &settings;
+    QMdiArea *mdi;
+    QToolBar *toolBar;
+    BandDock *bandTree;
+    frmTreeView *treeView;
+    QStatusBar *picClone;
+    ProgressStrip *prgClone;
+    std::map<QString, QAction *> actions;
+    std::map<QString, QMenu *> menus;
+    std::map<QString, std::function<void()>> commands;
+    QPointer<frmChannel> channel;
+    QPointer<frmVFO> vfo;
+    QPointer<QMdiSubWindow> channelSub;
+    QPointer<QMdiSubWindow> vfoSub;
+    MemoryImage baseline; // the snapshot as the editors write it back
+    bool exiting = false;
+};
+
+} // namespace velor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/config/program_state.h"
+
+#include <QWidget>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace velor {
+
+// The navigation window: one tree listing the editors of the radio's settings.
+class frmTreeView : public QWidget {
+    Q_OBJECT
+public:
+    frmTreeView(ProgramState &state, QWidget *parent = nullptr);
+
+    // Sets every caption again from the current language ("Item9" gains "| Call").
+    void RefreshFace();
+    QTreeWidgetItem *Node(const QString &key) const;
+    QTreeWidget *Tree0;
+
+signals:
+    // A node was clicked (its key; "Root" for the root).
+    void nodeClicked(const QString &key);
+
+private:
+    ProgramState &state;
+};
+
+} // namespace velor

@@ -1,0 +1,160 @@
+#include "gui/widgets/dialog_keys.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace velor {
+
+namespace {
+class EnterAsTab : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || qobject_cast<QPushButton *>(widget))
+            return false;
+        if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->view()->isVisible())
+            return false; // Enter picks the item in an open list
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(widget, &tab); // the widget passes the focus on as for Tab
+        return true;
+    }
+};
+} // namespace
+
+void EnterMovesFocus(QWidget *root) {
+    auto *filter = new EnterAsTab(root);
+    const auto inGrid = [root](QWidget *w) {
+        for (QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            if (qobject_cast<QAbstractItemView *>(p))
+                return true; // a cell editor: Enter commits it
+        return false;
+    };
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (inGrid(w))
+            continue;
+        if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QSpinBox *>(w) ||
+            (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QPushButton *>(w)))
+            w->installEventFilter(filter);
+    }
+}
+
+int SingleByteCode(QChar c) {
+    return c.unicode() < 0x100 ? int(c.unicode()) : -1;
+}
+
+QChar HexDigitKey(QChar typed) {
+    const char16_t u = typed.unicode();
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F'))
+        return typed;
+    return (u >= 'a' && u <= 'f') ? typed.toUpper() : QChar();
+}
+
+namespace {
+class LeaveFilter : public QObject {
+public:
+    LeaveFilter(QLineEdit *box, std::function<void()> apply) : QObject(box), apply(std::move(apply)) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut) {
+            apply();
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                apply();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> apply;
+};
+} // namespace
+
+void ApplyWhenLeft(QLineEdit *box, std::function<void()> apply) {
+    new LeaveFilter(box, std::move(apply));
+}
+
+TextBoxKeys::TextBoxKeys(QLineEdit *box, Filter filter) : QObject(box), box(box), filter(std::move(filter)) {
+    box->installEventFilter(this);
+    // Text that arrives other than by typing (the context menu, drag and drop) passes the same filter.
+    connect(box, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!this->filter)
+            return;
+        QString kept;
+        for (QChar c : text) {
+            const QChar k = this->filter(c, *this->box);
+            if (!k.isNull())
+                kept += k;
+        }
+        if (kept != text) {
+            const int cursor = this->box->cursorPosition();
+            this->box->setText(kept);
+            this->box->setCursorPosition(std::min<int>(cursor, int(kept.size())));
+        }
+    });
+}
+
+TextBoxKeys *TextBoxKeys::Install(QLineEdit *box, Filter filter) {
+    return new TextBoxKeys(box, std::move(filter));
+}
+
+bool TextBoxKeys::eventFilter(QObject *, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        focusText = box->text();
+        QTimer::singleShot(0, box, [b = box] { b->selectAll(); }); // after the click placed the caret
+        return false;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape) {
+            box->setText(focusText);
+            box->selectAll();
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste)) {
+            QString accepted;
+            for (QChar c : QApplication::clipboard()->text()) {
+                const QChar kept = filter ? filter(c, *box) : c;
+                if (!kept.isNull())
+                    accepted += kept;
+            }
+            box->insert(accepted);
+            return true;
+        }
+        const QString text = key->text();
+        if (text.size() != 1 || !text[0].isPrint() || !filter)
+            return false;
+        const QChar kept = filter(text[0], *box);
+        if (kept.isNull())
+            return true;
+        if (kept != text[0]) {
+            box->insert(QString(kept));
+            return true;
+        }
+        return false;
+    }
+    case QEvent::InputMethod:
+        return true; // composed characters have no single-byte code
+    default:
+        return false;
+    }
+}
+
+} // namespace velor

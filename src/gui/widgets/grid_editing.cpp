@@ -1,0 +1,527 @@
+#include "gui/widgets/grid_editing.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace velor {
+
+namespace {
+constexpr int kDisabledRole = Qt::UserRole + 1;
+
+QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col) {
+    QTableWidgetItem *item = table->item(row - 1, col - 1);
+    if (!item) {
+        item = new QTableWidgetItem();
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table->setItem(row - 1, col - 1, item);
+    }
+    return item;
+}
+
+bool IsEnter(const QKeyEvent *e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// The caption of the fixed corner cell (row 0, column 0), kept over the table's corner.
+class CornerLabel : public QLabel {
+public:
+    explicit CornerLabel(QTableWidget *table) : QLabel(table), table(table) {
+        setObjectName(QStringLiteral("CornerLabel"));
+        setAlignment(Qt::AlignCenter);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFont(table->horizontalHeader()->font());
+        table->installEventFilter(this);
+        table->horizontalHeader()->installEventFilter(this);
+        table->verticalHeader()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+            event->type() == QEvent::LayoutRequest)
+            Place();
+        return false;
+    }
+    void Place() {
+        const int f = table->frameWidth();
+        setGeometry(f, f, table->verticalHeader()->width(), table->horizontalHeader()->height());
+        raise();
+    }
+
+private:
+    QTableWidget *table;
+};
+} // namespace
+
+QLineEdit *CellTextEditor(QTableWidget *table, const QString &name) {
+    auto *editor = new QLineEdit(table->viewport());
+    editor->setObjectName(name);
+    editor->setFrame(false);
+    editor->setAlignment(Qt::AlignCenter);
+    editor->hide();
+    return editor;
+}
+
+Grid::Grid(QTableWidget *table) : table(table) {
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->horizontalHeader()->setSectionsClickable(false);
+    table->verticalHeader()->setSectionsClickable(false);
+}
+
+void Grid::SetSize(int rows, int cols) {
+    table->setRowCount(rows - 1);
+    table->setColumnCount(cols - 1);
+    for (int c = 1; c < cols; ++c)
+        if (!table->horizontalHeaderItem(c - 1))
+            table->setHorizontalHeaderItem(c - 1, new QTableWidgetItem());
+    for (int r = 1; r < rows; ++r) {
+        if (!table->verticalHeaderItem(r - 1))
+            table->setVerticalHeaderItem(r - 1, new QTableWidgetItem());
+        for (int c = 1; c < cols; ++c)
+            ItemAt(table, r, c);
+    }
+}
+
+int Grid::Rows() const {
+    return table->rowCount() + 1;
+}
+int Grid::Cols() const {
+    return table->columnCount() + 1;
+}
+
+QString Grid::TextMatrix(int row, int col) const {
+    if (row == 0 && col == 0) {
+        const auto *corner =
+            table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
+        return corner ? corner->text() : QString();
+    }
+    if (row == 0) {
+        const QTableWidgetItem *h = table->horizontalHeaderItem(col - 1);
+        return h ? h->text() : QString();
+    }
+    if (col == 0) {
+        const QTableWidgetItem *h = table->verticalHeaderItem(row - 1);
+        return h ? h->text() : QString();
+    }
+    const QTableWidgetItem *item = table->item(row - 1, col - 1);
+    return item ? item->text() : QString();
+}
+
+void Grid::SetTextMatrix(int row, int col, const QString &text) {
+    if (row == 0 && col == 0) {
+        auto *corner = table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
+        if (!corner)
+            corner = new CornerLabel(table);
+        corner->setText(text);
+        static_cast<CornerLabel *>(corner)->Place();
+        corner->show();
+        return;
+    }
+    if (row == 0) {
+        table->horizontalHeaderItem(col - 1)->setText(text);
+        return;
+    }
+    if (col == 0) {
+        table->verticalHeaderItem(row - 1)->setText(text);
+        return;
+    }
+    ItemAt(table, row, col)->setText(text);
+}
+
+void Grid::SetColWidth(int col, int points) {
+    const int pixels = (points * table->logicalDpiX() + 36) / 72;
+    if (col == 0) {
+        table->verticalHeader()->setFixedWidth(pixels);
+        return;
+    }
+    table->setColumnHidden(col - 1, points == 0);
+    if (points > 0)
+        table->setColumnWidth(col - 1, pixels);
+}
+
+bool Grid::ColVisible(int col) const {
+    return col == 0 || !table->isColumnHidden(col - 1);
+}
+
+int Grid::Row() const {
+    return table->currentRow() + 1;
+}
+int Grid::Col() const {
+    return table->currentColumn() + 1;
+}
+
+void Grid::SetCurrent(int row, int col) {
+    table->setCurrentCell(row - 1, col - 1);
+}
+
+bool Grid::CellDisabled(int row, int col) const {
+    const QTableWidgetItem *item = table->item(row - 1, col - 1);
+    return item && item->data(kDisabledRole).toBool();
+}
+
+void Grid::SetCellDisabled(int row, int col, bool disabled) {
+    QTableWidgetItem *item = ItemAt(table, row, col);
+    item->setData(kDisabledRole, disabled);
+    if (disabled) {
+        item->setBackground(table->palette().color(QPalette::Disabled, QPalette::WindowText).lighter(160));
+        item->setForeground(table->palette().color(QPalette::Disabled, QPalette::Text));
+    } else {
+        item->setData(Qt::BackgroundRole, QVariant());
+        item->setData(Qt::ForegroundRole, QVariant());
+    }
+}
+
+void Grid::SetRedraw(bool on) {
+    table->setUpdatesEnabled(on);
+    if (on)
+        table->viewport()->update();
+}
+
+GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor,
+                         QObject *parent)
+    : QObject(parent), grid(g), text(textEditor), list(listEditor), tone(toneEditor) {
+    QTableWidget *table = grid.Table();
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+    for (QWidget *w :
+         {static_cast<QWidget *>(text), static_cast<QWidget *>(list), static_cast<QWidget *>(tone)}) {
+        if (!w)
+            continue;
+        w->installEventFilter(this);
+        w->hide();
+    }
+    if (tone)
+        tone->lineEdit()->installEventFilter(this);
+    const auto scrolled = [this] {
+        if (scrollCommits)
+            CommitOpen();
+        else
+            CancelOpen();
+    };
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(qApp, &QApplication::focusChanged, this, &GridEditing::OnFocusChanged);
+}
+
+void GridEditing::SetColumn(int col, ColumnRules rules) {
+    if (col >= int(columns.size()))
+        columns.resize(size_t(col) + 1);
+    columns[size_t(col)] = std::move(rules);
+}
+
+const ColumnRules &GridEditing::Column(int col) const {
+    static const ColumnRules none;
+    return (col >= 0 && col < int(columns.size())) ? columns[size_t(col)] : none;
+}
+
+bool GridEditing::EditorOpen() const {
+    return openEditor != nullptr;
+}
+
+QWidget *GridEditing::OpenEditor() const {
+    return openEditor;
+}
+
+void GridEditing::PlaceOver(QWidget *editor, int row, int col, int grow) {
+    QTableWidget *table = grid.Table();
+    if (editor->parentWidget() != table->viewport()) {
+        editor->setParent(table->viewport());
+    }
+    const QRect cell = table->visualRect(table->model()->index(row - 1, col - 1));
+    editor->setGeometry(cell.adjusted(-grow, -grow, grow - 1, grow - 1));
+}
+
+void GridEditing::Open(QChar typed) {
+    CommitOpen();
+    const int row = grid.Row(), col = grid.Col();
+    if (row < 1 || col < 1 || !grid.ColVisible(col) || grid.CellDisabled(row, col))
+        return;
+    const ColumnRules &rules = Column(col);
+    const QString cell = grid.TextMatrix(row, col);
+    QWidget *editor = nullptr;
+    switch (rules.kind) {
+    case EditorKind::None:
+        return;
+    case EditorKind::Text:
+        if (!text)
+            return;
+        PlaceOver(text, row, col, 0);
+        text->setMaxLength(rules.maxLength > 0 ? rules.maxLength : 32767);
+        if (!typed.isNull()) {
+            text->setText(QString(typed));
+            text->setCursorPosition(1);
+        } else {
+            text->setText(cell);
+            text->selectAll();
+        }
+        editor = text;
+        break;
+    case EditorKind::Tone:
+        if (!tone || cell.isEmpty())
+            return;
+        PlaceOver(tone, row, col, 1);
+        tone->setEditText(cell);
+        tone->lineEdit()->selectAll();
+        editor = tone;
+        break;
+    case EditorKind::List: {
+        if (!list)
+            return;
+        PlaceOver(list, row, col, 1);
+        list->clear();
+        list->addItems(rules.items ? rules.items(row) : QStringList());
+        const int index = list->findText(cell);
+        // A stored value that is not an item stays shown and is kept unless another item is chosen.
+        list->setPlaceholderText(cell);
+        list->setCurrentIndex(index);
+        editor = list;
+        break;
+    }
+    }
+    editRow = row;
+    editCol = col;
+    oldValue = cell;
+    openEditor = editor;
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void GridEditing::CommitEditor(QWidget *editor) {
+    if (openEditor != editor || !editor)
+        return;
+    QString value;
+    if (editor == text)
+        value = text->text();
+    else if (editor == tone)
+        value = tone->currentText();
+    else
+        value = list->currentIndex() < 0 ? oldValue : list->currentText();
+    openEditor = nullptr;
+    HideEditor(editor);
+    const int row = editRow, col = editCol;
+    if (value == oldValue)
+        return;
+    if (commit)
+        commit(row, col, value, oldValue);
+    else
+        grid.SetTextMatrix(row, col, value);
+    emit committed(row, col);
+}
+
+void GridEditing::HideEditor(QWidget *editor) {
+    // Hand the focus back to the grid first: a focused widget that hides passes the focus on as if
+    // Tab had been pressed, and the grid would move its current cell.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == editor || editor->isAncestorOf(focus)))
+        grid.Table()->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+}
+
+void GridEditing::CancelOpen() {
+    QWidget *editor = openEditor;
+    if (!editor)
+        return;
+    openEditor = nullptr;
+    HideEditor(editor);
+    grid.SetTextMatrix(editRow, editCol, oldValue);
+}
+
+void GridEditing::CommitOpen() {
+    // Text editor first, then the drop-downs.
+    for (QWidget *w :
+         {static_cast<QWidget *>(text), static_cast<QWidget *>(tone), static_cast<QWidget *>(list)})
+        if (w && openEditor == w)
+            CommitEditor(w);
+}
+
+std::pair<int, int> GridEditing::SkippingNext(int row, int col) const {
+    const int rows = grid.Rows(), cols = grid.Cols();
+    for (int guard = 0; guard < rows * cols; ++guard) {
+        ++col;
+        if (col >= cols) {
+            col = 1;
+            ++row;
+            if (row >= rows)
+                row = 1;
+        }
+        if (grid.ColVisible(col) && !grid.CellDisabled(row, col))
+            break;
+    }
+    return {row, col};
+}
+
+void GridEditing::Move(EnterMove move) {
+    int row = grid.Row(), col = grid.Col();
+    std::pair<int, int> next{row, col};
+    if (nextCell)
+        next = nextCell(row, col, move);
+    else if (move == EnterMove::NextColumn)
+        next = {row, std::min(col + 1, grid.Cols() - 1)};
+    else if (move == EnterMove::NextCell)
+        next = SkippingNext(row, col);
+    grid.SetCurrent(next.first, next.second);
+}
+
+bool GridEditing::HandleGridKey(QKeyEvent *event) {
+    if (EditorOpen())
+        return false;
+    int col = grid.Col();
+    const int row = grid.Row();
+    if (row < 1 || col < 1)
+        return false;
+    if (IsEnter(event)) {
+        if (!enterOpens) {
+            Move(Column(col).enter);
+            return true;
+        }
+        if (redirect) {
+            redirect(row, col);
+            grid.SetCurrent(row, col);
+        }
+        Open();
+        return true;
+    }
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed[0].isPrint())
+        return false; // navigation keys move the current cell as usual
+    if (redirect) {
+        redirect(row, col);
+        grid.SetCurrent(row, col);
+    }
+    const ColumnRules &rules = Column(grid.Col());
+    if (rules.kind == EditorKind::Text) {
+        const QChar opening = rules.openKey ? rules.openKey(typed[0]) : QChar();
+        if (!opening.isNull()) {
+            Open(opening);
+        } else if (rules.openEmptyKey && rules.openEmptyKey(typed[0])) {
+            Open();
+            if (openEditor == text)
+                text->clear();
+        }
+    }
+    return true;
+}
+
+bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
+    const ColumnRules &rules = Column(editCol);
+    if (IsEnter(event)) {
+        CommitEditor(editor);
+        grid.Table()->setFocus();
+        Move(rules.enter);
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        switch (rules.esc) {
+        case EscRule::RestoreAndClose:
+            CancelOpen();
+            break;
+        case EscRule::RestoreKeepOpen:
+            if (editor == text) {
+                text->setText(oldValue);
+                text->selectAll();
+            } else if (editor == tone) {
+                tone->setEditText(oldValue);
+                tone->lineEdit()->selectAll();
+            }
+            break;
+        case EscRule::Ignore:
+            break;
+        }
+        return true;
+    }
+    if (event->key() == Qt::Key_Backspace)
+        return false;
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed[0].isPrint())
+        return false; // arrows, Home, Delete... keep their usual meaning
+    if (!rules.editKey)
+        return false;
+    QString current;
+    bool selection = false;
+    if (editor == text) {
+        current = text->text();
+        selection = text->hasSelectedText();
+    } else if (editor == tone) {
+        current = tone->currentText();
+        selection = tone->lineEdit()->hasSelectedText();
+    } else {
+        current = list->currentText();
+    }
+    const QChar accepted = rules.editKey(typed[0], current, selection);
+    if (accepted.isNull())
+        return true;
+    if (accepted == typed[0])
+        return false;
+    // A changed character (lower case made upper case): insert it in place of the typed one.
+    if (editor == text)
+        text->insert(QString(accepted));
+    else if (editor == tone)
+        tone->lineEdit()->insert(QString(accepted));
+    else {
+        QKeyEvent changed(QEvent::KeyPress, event->key(), event->modifiers(), QString(accepted));
+        QApplication::sendEvent(list, &changed);
+    }
+    return true;
+}
+
+bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
+    QTableWidget *table = grid.Table();
+    if (watched == table && event->type() == QEvent::KeyPress)
+        return HandleGridKey(static_cast<QKeyEvent *>(event));
+    if (watched == table->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || EditorOpen())
+            return false;
+        const QModelIndex index = table->indexAt(mouse->position().toPoint());
+        if (!index.isValid())
+            return false;
+        int col = grid.Col();
+        const int row = grid.Row();
+        if (redirect) {
+            redirect(row, col);
+            grid.SetCurrent(row, col);
+        }
+        Open();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && openEditor) {
+        QWidget *editor = nullptr;
+        if (watched == text && openEditor == text)
+            editor = text;
+        else if (tone && (watched == tone || watched == tone->lineEdit()) && openEditor == tone)
+            editor = tone;
+        else if (watched == list && openEditor == list)
+            editor = list;
+        if (editor)
+            return HandleEditorKey(editor, static_cast<QKeyEvent *>(event));
+    }
+    return false;
+}
+
+void GridEditing::OnFocusChanged(QWidget *, QWidget *now) {
+    if (!openEditor || !now)
+        return;
+    if (now == openEditor || openEditor->isAncestorOf(now))
+        return;
+    // The drop-down's own popup list takes the focus while it is open.
+    if (auto *combo = qobject_cast<QComboBox *>(openEditor)) {
+        if (combo->view() && (now == combo->view() || combo->view()->isAncestorOf(now) ||
+                              now->window() == combo->view()->window()))
+            return;
+    }
+    CommitEditor(openEditor);
+}
+
+} // namespace velor

@@ -1,0 +1,136 @@
+#include "gui/widgets/ui_services.h"
+
+#include "core/config/texts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace velor {
+
+namespace {
+QMessageBox::StandardButtons ToQt(int buttons) {
+    QMessageBox::StandardButtons b;
+    if (buttons & button::Ok)
+        b |= QMessageBox::Ok;
+    if (buttons & button::Cancel)
+        b |= QMessageBox::Cancel;
+    if (buttons & button::Yes)
+        b |= QMessageBox::Yes;
+    if (buttons & button::No)
+        b |= QMessageBox::No;
+    if (buttons & button::Retry)
+        b |= QMessageBox::Retry;
+    return b;
+}
+
+int FromQt(int qtButton) {
+    switch (qtButton) {
+    case QMessageBox::Ok:
+        return button::Ok;
+    case QMessageBox::Yes:
+        return button::Yes;
+    case QMessageBox::No:
+        return button::No;
+    case QMessageBox::Retry:
+        return button::Retry;
+    default:
+        return button::Cancel;
+    }
+}
+} // namespace
+
+int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
+        int buttons, int defaultButton) {
+    if (state.messageHook)
+        return state.messageHook(MessageRequest{text, title, icon, buttons, defaultButton});
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case AskIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case AskIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case AskIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case AskIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    box.setStandardButtons(ToQt(buttons));
+    if (defaultButton)
+        box.setDefaultButton(static_cast<QMessageBox::StandardButton>(int(ToQt(defaultButton))));
+    const int result = box.exec();
+    // Closing the box with Escape or its close button answers Cancel (or No when there is no Cancel).
+    if (box.clickedButton() == nullptr)
+        return (buttons & button::Cancel) ? button::Cancel
+                                          : ((buttons & button::No) ? button::No : button::Ok);
+    return FromQt(result);
+}
+
+QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed) {
+    if (state.fileDialogHook)
+        return state.fileDialogHook(save, proposed);
+    const QString filter = QStringLiteral("FPU Data Files (*.dat)");
+    if (save)
+        return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+bool AskPrint(ProgramState &state, QWidget *parent) {
+    if (state.printDialogHook)
+        return state.printDialogHook();
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *, 2> &buttons,
+                         const QString &okName, const QString &cancelName, std::function<bool()> confirm) {
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    const QString names[2] = {okName, cancelName};
+    for (int i = 0; i < 2; ++i) {
+        buttons[size_t(i)] = new QPushButton(GetText(language, i == 0 ? 1102 : 1103), dialog);
+        buttons[size_t(i)]->setObjectName(names[i]);
+        buttons[size_t(i)]->setAutoDefault(false); // Enter moves between the fields instead
+        row->addWidget(buttons[size_t(i)]);
+    }
+    QObject::connect(buttons[0], &QPushButton::clicked, dialog, [dialog, confirm = std::move(confirm)] {
+        if (!confirm || confirm())
+            dialog->accept();
+    });
+    QObject::connect(buttons[1], &QPushButton::clicked, dialog, &QDialog::reject);
+    return row;
+}
+
+void SetFixedDialogFlags(QWidget *dialog) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void CentreOver(QWidget *window, QWidget *over) {
+    window->adjustSize();
+    QRect area;
+    if (over && over->isVisible())
+        area = over->frameGeometry();
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    else
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace velor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/config/program_state.h"
+
+#include <array>
+#include <functional>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace velor {
+
+// Shows a message box (or asks the test hook) and returns the button pressed (button::...).
+int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
+        int buttons = button::Ok, int defaultButton = 0);
+// A file dialog for data files ("FPU Data Files (*.dat)"); empty when cancelled.
+QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed);
+// The system print dialog with page range and collate options; true when accepted.
+bool AskPrint(ProgramState &state, QWidget *parent);
+// The OK and Cancel buttons of a settings dialog (texts 1102 and 1103), named as the window names them,
+// right-aligned in a row. OK runs `confirm` and closes the dialog when it returns true; Cancel closes it.
+QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *, 2> &buttons,
+                         const QString &okName, const QString &cancelName, std::function<bool()> confirm);
+// A fixed dialog: a title and a close button, no minimise or maximise buttons.
+void SetFixedDialogFlags(QWidget *dialog);
+// Centres a window over another (or on the screen when `over` is null).
+void CentreOver(QWidget *window, QWidget *over);
+
+} // namespace velor

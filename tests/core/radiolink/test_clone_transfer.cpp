@@ -1,0 +1,219 @@
+#include "core/radiolink/clone_transfer.h"
+#include "core/radiolink/headless_transfer.h"
+#include "core/radiolink/port_naming.h"
+#include "core/radiolink/serial_port.h"
+#include "support/test_radio.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace velor;
+using velor::test::RadioFaults;
+using velor::test::TestRadio;
+
+Q_DECLARE_METATYPE(RadioFaults)
+
+namespace {
+std::array<uint8_t, 4096> Pattern(quint32 seed) {
+    std::array<uint8_t, 4096> m{};
+    QRandomGenerator rng(seed);
+    for (auto &b : m)
+        b = static_cast<uint8_t>(rng.bounded(256));
+    // The radio's model identifier sits in its memory like in any image.
+    std::memcpy(m.data() + kModelId, "ZT-K47", 6);
+    return m;
+}
+
+MemoryImage ImageOf(const std::array<uint8_t, 4096> &m) {
+    MemoryImage image;
+    image.bytes = m;
+    return image;
+}
+
+struct Outcome {
+    bool ok = false;
+    QString failure;
+    QStringList messages;
+    QStringList status;
+};
+
+Outcome Run(CloneTransfer &engine, int retries) {
+    HeadlessTransfer session(engine, retries);
+    Outcome out;
+    QObject::connect(&engine, &CloneTransfer::statusChanged, [&](const QString &l) { out.status << l; });
+    QSignalSpy done(&session, &HeadlessTransfer::finished);
+    session.Start();
+    if (session.Running())
+        [&] { QVERIFY(done.wait(30000)); }();
+    out.ok = !done.isEmpty() && done.first().first().toBool();
+    out.failure = session.FailureText;
+    out.messages = session.Messages;
+    return out;
+}
+} // namespace
+
+class TestCloneTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void transfers_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("firstBlock");
+        QTest::addColumn<int>("lastBlock");
+        QTest::addColumn<RadioFaults>("faults");
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<QString>("failure"); // empty: the transfer completes
+        QTest::addColumn<int>("handshakes");
+
+        RadioFaults clean;
+        RadioFaults echoJunk;
+        echoJunk.echo = true;
+        echoJunk.junkBytes = 5;
+        RadioFaults twoLost;
+        twoLost.dropHandshakes = 2;
+        RadioFaults threeLost;
+        threeLost.dropHandshakes = 3;
+        RadioFaults lostBlock;
+        lostBlock.dropBlockAddress = 0x0400;
+        lostBlock.dropBlockTimes = 1;
+        RadioFaults otherModel;
+        otherModel.model = "ZT-X99";
+        RadioFaults vanish;
+        vanish.vanishAfterBlocks = 10;
+        RadioFaults slow;
+        slow.paced = true;
+        slow.turnaroundMs = 15;
+        slow.echo = true;
+
+        QTest::newRow("read all") << 0 << 0 << 252 << clean << 0 << "" << 1;
+        QTest::newRow("write all") << 1 << 0 << 248 << clean << 0 << "" << 1;
+        QTest::newRow("read tuning block") << 0 << 252 << 252 << clean << 0 << "" << 1;
+        QTest::newRow("write tuning block") << 1 << 252 << 252 << clean << 0 << "" << 1;
+        QTest::newRow("read echo+junk") << 0 << 0 << 252 << echoJunk << 0 << "" << 1;
+        QTest::newRow("write echo+junk") << 1 << 0 << 248 << echoJunk << 0 << "" << 1;
+        QTest::newRow("two lost handshakes") << 0 << 0 << 252 << twoLost << 0 << "" << 3;
+        QTest::newRow("third lost handshake") << 0 << 0 << 252 << threeLost << 0 << "Check Connection." << 3;
+        QTest::newRow("lost block, cancel") << 0 << 0 << 252 << lostBlock << 0 << "Check Connection." << 1;
+        QTest::newRow("lost block, retry") << 0 << 0 << 252 << lostBlock << 1 << "" << 2;
+        QTest::newRow("lost write block, retry") << 1 << 0 << 248 << lostBlock << 1 << "" << 2;
+        QTest::newRow("other model") << 1 << 0 << 248 << otherModel << 0 << "Model error!" << 3;
+        QTest::newRow("radio vanishes") << 0 << 0 << 252 << vanish << 1 << "*" << 1;
+        QTest::newRow("paced, slow turnaround, echo") << 0 << 0 << 252 << slow << 0 << "" << 1;
+    }
+    void transfers() {
+        QFETCH(int, direction);
+        QFETCH(int, firstBlock);
+        QFETCH(int, lastBlock);
+        QFETCH(RadioFaults, faults);
+        QFETCH(int, retries);
+        QFETCH(QString, failure);
+        QFETCH(int, handshakes);
+
+        TestRadio radio(faults);
+        const auto radioBefore = Pattern(1);
+        radio.SetMemory(radioBefore);
+        MemoryImage image = ImageOf(Pattern(2));
+        image.Write(kModelId, reinterpret_cast<const uint8_t *>("ZT-K47"), 6);
+        const MemoryImage imageBefore = image;
+
+        QSerialPortLink link;
+        CloneTransfer engine(image, link);
+        engine.Device = QString::fromStdString(radio.Device());
+        engine.TransferDirection = direction;
+        engine.DataStep = firstBlock;
+        engine.ExitStep = lastBlock;
+        engine.ShowPrg = lastBlock != firstBlock;
+        const Outcome out = Run(engine, retries);
+
+        QCOMPARE(radio.Count('G'), handshakes);
+        const bool expectOk = failure.isEmpty();
+        QCOMPARE(out.ok, expectOk);
+        if (!expectOk && failure != QLatin1String("*"))
+            QCOMPARE(out.failure, failure);
+
+        const auto radioAfter = radio.Memory();
+        const int from = firstBlock * 16, to = lastBlock * 16 + 64;
+        for (int a = 0; a < kImageSize; ++a) {
+            const bool inRange = a >= from && a < to;
+            if (direction == 0) {
+                // A read changes the image only when it completed, and then exactly the blocks read.
+                const uint8_t expected = (expectOk && inRange) ? radioBefore[a] : imageBefore[a];
+                QVERIFY2(image[a] == expected, qPrintable(QString::number(a, 16)));
+                QCOMPARE(radioAfter[a], radioBefore[a]);
+            } else {
+                QCOMPARE(image[a], imageBefore[a]);
+                if (!inRange || !expectOk) {
+                    if (!inRange || failure == QLatin1String("Model error!"))
+                        QVERIFY2(radioAfter[a] == radioBefore[a], qPrintable(QString::number(a, 16)));
+                } else {
+                    QVERIFY2(radioAfter[a] == imageBefore[a], qPrintable(QString::number(a, 16)));
+                }
+            }
+        }
+        if (failure == QLatin1String("Check Connection.")) {
+            // Cancel sends "E", is refused, and the close 200 ms later sends it again.
+            QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
+        }
+        if (failure == QLatin1String("Model error!")) {
+            QCOMPARE(radio.Count('W'), 0);
+            QCOMPARE(out.messages.count(QStringLiteral("Model error!")), 3);
+        }
+        if (expectOk) {
+            // "E" after the last block, and once more when the window closes.
+            QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
+            QCOMPARE(out.messages.last(), direction == 0 ? QStringLiteral("Reading completed!")
+                                                         : QStringLiteral("Writing completed!"));
+            const int blocks = (lastBlock - firstBlock) / 4 + 1;
+            const int retried = handshakes > 1 && faults.dropBlockTimes > 0 ? 1 : 0;
+            QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), blocks + retried * (0x0400 / 64 + 1));
+        }
+    }
+
+    void progressTexts() {
+        for (int direction : {0, 1}) {
+            TestRadio radio;
+            radio.SetMemory(Pattern(3));
+            MemoryImage image = ImageOf(Pattern(3));
+            QSerialPortLink link;
+            CloneTransfer engine(image, link);
+            engine.Device = QString::fromStdString(radio.Device());
+            engine.TransferDirection = direction;
+            engine.ExitStep = direction == 0 ? 252 : 248;
+            const Outcome out = Run(engine, 0);
+            QVERIFY(out.ok);
+            const QString first = direction == 0 ? QStringLiteral("Now Reading !   1.59%")
+                                                 : QStringLiteral("Now Writting !   1.61%");
+            QVERIFY2(out.status.contains(first), qPrintable(out.status.join(QLatin1Char('|'))));
+            QCOMPARE(out.status.last().right(7), QStringLiteral("100.00%"));
+        }
+    }
+
+    void portThatCannotBeOpened() {
+        MemoryImage image;
+        const MemoryImage before = image;
+        QSerialPortLink link;
+        CloneTransfer engine(image, link);
+        engine.Device = QStringLiteral("/dev/velor-no-such-port");
+        const Outcome out = Run(engine, 2);
+        QVERIFY(!out.ok);
+        QVERIFY(!out.failure.isEmpty());
+        QVERIFY(image == before);
+    }
+
+    void portNamingPutsUsbAdaptersFirst() {
+        const QStringList ordered = OrderPortDevices(
+            {QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyUSB10"),
+             QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB2")});
+        QCOMPARE(ordered, QStringList({QStringLiteral("/dev/ttyUSB2"), QStringLiteral("/dev/ttyUSB10"),
+                                       QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyS0"),
+                                       QStringLiteral("/dev/ttyS1")}));
+        QCOMPARE(DeviceForPort(2, ordered), QStringLiteral("/dev/ttyUSB10"));
+        QCOMPARE(DeviceForPort(6, ordered), QString());
+        QCOMPARE(DeviceFromArgument(QStringLiteral("ttyUSB0")), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(DeviceFromArgument(QStringLiteral("/dev/pts/3")), QStringLiteral("/dev/pts/3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCloneTransfer)
+#include "test_clone_transfer.moc"

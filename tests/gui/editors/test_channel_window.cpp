@@ -1,0 +1,283 @@
+#include "core/codeplug/tone_tables.h"
+#include "gui/editors/channels/channel_window.h"
+#include "gui/widgets/grid_editing.h"
+#include "support/gui_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace velor;
+using test::Key;
+using test::Type;
+
+class TestChannelWindow : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        ProgramState state;
+        std::unique_ptr<frmChannel> window;
+
+        explicit Fixture(int language = 0) {
+            state.CurrentLanguage = language;
+            state.ToneNames = ToneNames(language);
+            NewImage(state.plug);
+            window = std::make_unique<frmChannel>(state);
+            window->resize(1300, 600);
+            window->show();
+            window->activateWindow();
+        }
+        Grid &G() { return window->GetGrid(); }
+        QString Cell(int r, int c) { return G().TextMatrix(r, c); }
+        void At(int r, int c) {
+            G().SetCurrent(r, c);
+            window->ChannelGrid->setFocus();
+        }
+        // A used 145.025 MHz channel without tones, high power, wide, with the given byte 13.
+        void StoreSimplex(int c, uint8_t byte13) {
+            Store(c, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, byte13,
+                      0xFF, 0xFF});
+        }
+        // Puts a used channel into the image and reloads the grid.
+        void Store(int c, std::initializer_list<uint8_t> record) {
+            state.image().Write(RecordAddress(c), record);
+            SetChannelUsed(state.image(), c, true);
+            window->RefreshChannel();
+        }
+    };
+
+private slots:
+    void newChannelGetsDefaults() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        // Clicking any cell of an empty row opens the frequency editor in column 1.
+        f.G().SetCurrent(5, 7);
+        const QRect cell = f.window->ChannelGrid->visualRect(f.window->ChannelGrid->model()->index(4, 6));
+        QTest::mouseClick(f.window->ChannelGrid->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(f.window->TxtChannel->isVisible());
+        QCOMPARE(f.G().Col(), 1);
+        Type(QStringLiteral("145"));
+        Key(Qt::Key_Return);
+        const QStringList expected{QStringLiteral("145.00000"), QStringLiteral("145.00000"),
+                                   QStringLiteral("None"),      QStringLiteral("None"),
+                                   QStringLiteral("High"),      QStringLiteral("Yes"),
+                                   QStringLiteral("Wide"),      QStringLiteral("Off"),
+                                   QStringLiteral("Off"),       QString(),
+                                   QStringLiteral("1"),         QStringLiteral("Off"),
+                                   QStringLiteral("Off"),       QStringLiteral("Off"),
+                                   QStringLiteral("Off"),       QStringLiteral("None"),
+                                   QStringLiteral("Off")};
+        for (int c = 1; c <= 17; ++c)
+            QCOMPARE(f.Cell(5, c), expected[c - 1]);
+        QCOMPARE(f.G().Col(), 2);
+        f.window->SaveData();
+        const MemoryImage &image = f.state.image();
+        QCOMPARE(image.Slice(RecordAddress(5), 16),
+                 QByteArray("\x14\x50\x00\x00\x14\x50\x00\x00\xFF\xFF\xFF\xFF\x18\x00\xFF\xFF", 16));
+        QVERIFY(GetChannelUsed(image, 5));
+        QVERIFY(GetScanAdd(image, 5));
+    }
+
+    void typedFrequenciesAndTones_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("rx snaps to grid") << 1 << "145.0125"
+                                          << "145.01250";
+        QTest::newRow("rx out of band") << 1 << "150"
+                                        << "144.00000";
+        QTest::newRow("rx upper limit") << 1 << "146"
+                                        << "145.99500";
+        QTest::newRow("tx") << 2 << "144.00625"
+                            << "144.00625";
+        QTest::newRow("dcs kept") << 3 << "D023N"
+                                  << "D023N";
+        QTest::newRow("dcs capped") << 3 << "D888N"
+                                    << "D777N";
+        QTest::newRow("dcs too short") << 3 << "D023"
+                                       << "None";
+        QTest::newRow("fourth digit refused") << 4 << "D0234I"
+                                              << "D023I";
+        QTest::newRow("ctcss high") << 3 << "300"
+                                    << "254.1";
+        QTest::newRow("ctcss low") << 4 << "50"
+                                   << "67.0";
+        QTest::newRow("ctcss whole") << 3 << "88"
+                                     << "88.0";
+        QTest::newRow("ctcss unlisted") << 4 << "88.8"
+                                        << "88.8";
+        QTest::newRow("lower-case dcs") << 3 << "d125i"
+                                        << "D125I";
+    }
+    void typedFrequenciesAndTones() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.StoreSimplex(1, 0x00);
+        f.At(1, column);
+        Key(Qt::Key_Return);
+        if (column <= 2) {
+            QVERIFY(f.window->TxtChannel->isVisible());
+            Key(Qt::Key_Backspace);
+        } else {
+            QVERIFY(f.window->CboChannel[0]->isVisible());
+        }
+        Type(typed);
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(1, column), shown);
+    }
+
+    void deletingAChannel() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Store(1, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0x08, 0x85, 0xFF, 0xFF, 0x18, 0x04, 0x80,
+                    0x12});
+        SetScanAdd(f.state.image(), 1, true);
+        SetChannelName(f.state.image(), 1, QStringLiteral("HOME"));
+        f.Store(2, {0x14, 0x60, 0x00, 0x00, 0x14, 0x60, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF,
+                    0xFF});
+        QCOMPARE(int(f.state.image()[0x0C6C]), 0); // NewImage: channel 1
+        QCOMPARE(f.Cell(1, 10), QStringLiteral("HOME"));
+        QCOMPARE(f.Cell(1, 9), QStringLiteral("Off"));
+        QVERIFY(f.G().CellDisabled(1, 9)); // DTMF signalling greys PTT ID
+        const auto clearRx = [&f](int c) {
+            f.At(c, 1);
+            Key(Qt::Key_Return);
+            f.window->TxtChannel->clear();
+            Key(Qt::Key_Return);
+        };
+        // Deleting another channel leaves the reference alone.
+        clearRx(2);
+        f.window->SaveData();
+        QCOMPARE(int(f.state.image()[0x0C6C]), 0);
+        QVERIFY(!GetChannelUsed(f.state.image(), 2));
+        clearRx(1);
+        for (int c = 1; c <= 17; ++c)
+            QCOMPARE(f.Cell(1, c), QString());
+        QVERIFY(!f.G().CellDisabled(1, 9));
+        f.window->SaveData();
+        const MemoryImage &image = f.state.image();
+        QCOMPARE(image.Slice(0, 16), QByteArray(16, '\xFF'));
+        QVERIFY(!GetChannelUsed(image, 1) && !GetScanAdd(image, 1));
+        QCOMPARE(image.Slice(kNameBase, 8), QByteArray(8, '\xFF'));
+        QCOMPARE(int(image[0x0C6C]), 0xFF);
+    }
+
+    void clearingTxEmptiesEncode() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Store(3, {0x14, 0x50, 0x25, 0x00, 0x14, 0x50, 0x25, 0x00, 0xFF, 0xFF, 0x08, 0x85, 0x18, 0x00, 0xFF,
+                    0xFF});
+        f.At(3, 2);
+        Key(Qt::Key_Return);
+        f.window->TxtChannel->clear();
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(3, 2), QString());
+        QCOMPARE(f.Cell(3, 4), QString());
+        // Encode now redirects to TX Freq; typing a TX frequency again gives Encode "None".
+        f.At(3, 4);
+        Key(Qt::Key_Return);
+        QCOMPARE(f.G().Col(), 2);
+        Type(QStringLiteral("145.5"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(3, 2), QStringLiteral("145.50000"));
+        QCOMPARE(f.Cell(3, 4), QStringLiteral("None"));
+    }
+
+    void optSignalGreysPttId() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.StoreSimplex(4, 0x03);
+        QCOMPARE(f.Cell(4, 9), QStringLiteral("BOTH"));
+        f.At(4, 16);
+        Key(Qt::Key_Return);
+        QComboBox *list = f.window->CboChannel[1];
+        QVERIFY(list->isVisible());
+        list->setCurrentIndex(1); // DTMF
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(4, 16), QStringLiteral("DTMF"));
+        QCOMPARE(f.Cell(4, 9), QStringLiteral("Off"));
+        QVERIFY(f.G().CellDisabled(4, 9));
+        // Enter from column 8 skips the disabled PTT ID cell.
+        f.At(4, 8);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        QCOMPARE(f.G().Col(), 10);
+        // None makes it editable again without changing its text.
+        f.At(4, 16);
+        Key(Qt::Key_Return);
+        list->setCurrentIndex(0);
+        Key(Qt::Key_Return);
+        QVERIFY(!f.G().CellDisabled(4, 9));
+        QCOMPARE(f.Cell(4, 9), QStringLiteral("Off"));
+    }
+
+    void nameEntry() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.StoreSimplex(6, 0x00);
+        f.At(6, 10);
+        Type(QStringLiteral("a"));
+        QVERIFY(f.window->TxtChannel->isVisible());
+        Type(QStringLiteral("b,.-1/"));
+        QCOMPARE(f.window->TxtChannel->text(), QStringLiteral("AB-1"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(6, 10), QStringLiteral("AB-1  "));
+        f.window->SaveData();
+        QCOMPARE(f.state.image().Slice(kNameBase + 8 * 5, 8),
+                 QByteArray("\x41\x42\x2D\x31\x20\x20\xFF\xFF", 8));
+    }
+
+    void storedFiveToneIsKept() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.StoreSimplex(7, 0x09);
+        QCOMPARE(f.Cell(7, 16), QStringLiteral("5-Tone"));
+        f.At(7, 16);
+        Key(Qt::Key_Return);
+        QVERIFY(f.window->CboChannel[1]->isVisible());
+        Key(Qt::Key_Return); // opened and confirmed without choosing: the value stays
+        QCOMPARE(f.Cell(7, 16), QStringLiteral("5-Tone"));
+        f.window->SaveData();
+        QCOMPARE(GetRecordBits(f.state.image(), 7, rec::kOptSignal), 2);
+        QCOMPARE(GetRecordBits(f.state.image(), 7, rec::kPttId), 0); // the greyed PTT ID saves as Off
+    }
+
+    void saveLoadSaveIsStable() {
+        for (int language : {0, 1}) {
+            Fixture f(language);
+            QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+            MemoryImage &image = f.state.image();
+            // Odd but valid records: direction bits set, unlisted tone, BCL 3, byte 14-15 content.
+            image.Write(0, {0x43, 0x51, 0x23, 0x40, 0x43, 0x51, 0x23, 0x40, 0xC1, 0x23, 0x08, 0x88, 0xFF,
+                            0xFF, 0x80, 0x5A});
+            image.Write(16, {0x14, 0x40, 0x12, 0x50, 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0x36, 0xFF, 0xFF, 0x03,
+                             0x00, 0x00, 0x00});
+            SetChannelUsed(image, 1, true);
+            SetChannelUsed(image, 2, true);
+            SetChannelName(image, 1, QStringLiteral("AB,C"));
+            f.window->RefreshChannel();
+            f.window->SaveData();
+            const MemoryImage once = image;
+            QCOMPARE(once.Slice(14, 2), QByteArray("\x80\x5A", 2)); // bytes 14-15 untouched
+            f.window->RefreshChannel();
+            f.window->SaveData();
+            QVERIFY(image == once);
+        }
+    }
+
+    void chineseCaptions() {
+        Fixture f(1);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("信道信息"));
+        QCOMPARE(f.Cell(0, 1), QStringLiteral("接收频率"));
+        QCOMPARE(f.window->CboChannel[0]->itemText(0), QStringLiteral("无"));
+        QVERIFY(f.window->ChannelGrid->isColumnHidden(11) && f.window->ChannelGrid->isColumnHidden(13) &&
+                f.window->ChannelGrid->isColumnHidden(16));
+    }
+};
+
+QTEST_MAIN(TestChannelWindow)
+#include "test_channel_window.moc"

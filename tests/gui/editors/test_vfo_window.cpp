@@ -1,0 +1,167 @@
+#include "core/codeplug/tone_tables.h"
+#include "gui/editors/channels/vfo_window.h"
+#include "gui/widgets/grid_editing.h"
+#include "support/gui_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace velor;
+using test::Key;
+using test::Type;
+
+class TestVfoWindow : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        ProgramState state;
+        std::unique_ptr<frmVFO> window;
+
+        Fixture() {
+            state.ToneNames = ToneNames(0);
+            NewImage(state.plug);
+        }
+        void Open() {
+            window = std::make_unique<frmVFO>(state);
+            window->resize(1300, 300);
+            window->show();
+            window->activateWindow();
+        }
+        Grid &G(int g) { return window->Editing(g).GetGrid(); }
+        void At(int g, int r, int c) {
+            G(g).SetCurrent(r, c);
+            window->GridCH[size_t(g)]->setFocus();
+        }
+        void Edit(int g, int r, int c, const QString &text) {
+            At(g, r, c);
+            Key(Qt::Key_Return);
+            window->TxtChannel->clear();
+            Type(text);
+            Key(Qt::Key_Return);
+        }
+    };
+
+private slots:
+    void defaultRows() {
+        Fixture f;
+        f.Open();
+        const QStringList vfo{"145.02500", "0.00000", "None", "None", "High",     "Off", "Wide", "Off", "Off",
+                              "",          "1",       "Off",  "Off",  "Scramble", "Off", "None", "On"};
+        for (int row = 1; row <= 2; ++row)
+            for (int c = 1; c <= 17; ++c)
+                QCOMPARE(f.G(0).TextMatrix(row, c), vfo[c - 1]);
+        QCOMPARE(f.G(0).TextMatrix(1, 0), QStringLiteral("VFO-A"));
+        QCOMPARE(f.G(1).TextMatrix(1, 0), QStringLiteral("Call"));
+        QCOMPARE(f.G(1).TextMatrix(1, 1), QStringLiteral("145.02500"));
+        QCOMPARE(f.G(1).TextMatrix(1, 2), QStringLiteral("145.02500"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("VFO| Call"));
+        QCOMPARE(f.G(0).TextMatrix(0, 2), QStringLiteral("Offset Freq"));
+        QVERIFY(!f.G(1).ColVisible(6) && !f.G(0).ColVisible(10) && !f.G(0).ColVisible(12));
+    }
+
+    void typedOffsetsAndFrequencies_data() {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("offset wider than band") << 0 << 1 << 2 << "3"
+                                                << "1.99500";
+        QTest::newRow("offset") << 0 << 1 << 2 << "0.6"
+                                << "0.60000";
+        QTest::newRow("offset on 6.25k grid rx") << 0 << 2 << 2 << "0.604"
+                                                 << "0.60625";
+        QTest::newRow("emptied rx keeps old") << 0 << 1 << 1 << ""
+                                              << "145.02500";
+        QTest::newRow("emptied offset keeps old") << 0 << 2 << 2 << ""
+                                                  << "0.00000";
+        QTest::newRow("rx normalised") << 0 << 2 << 1 << "145.00125"
+                                       << "145.00250";
+        QTest::newRow("call tx is a frequency") << 1 << 1 << 2 << "3"
+                                                << "144.00000";
+        QTest::newRow("call tx in band") << 1 << 1 << 2 << "145.5"
+                                         << "145.50000";
+    }
+    void typedOffsetsAndFrequencies() {
+        QFETCH(int, grid);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Fixture f;
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Edit(grid, row, column, typed);
+        QCOMPARE(f.G(grid).TextMatrix(row, column), shown);
+        QCOMPARE(f.G(grid).Col(), column + 1); // Enter moves one column to the right
+    }
+
+    void escapeKeepsTheEditorOpen() {
+        Fixture f;
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.At(0, 1, 1);
+        Key(Qt::Key_Return);
+        f.window->TxtChannel->clear();
+        Type(QStringLiteral("144.5"));
+        Key(Qt::Key_Escape);
+        QVERIFY(f.window->TxtChannel->isVisible());
+        QCOMPARE(f.window->TxtChannel->text(), QStringLiteral("145.02500"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.G(0).TextMatrix(1, 1), QStringLiteral("145.02500"));
+    }
+
+    void oddStoredValues() {
+        Fixture f;
+        MemoryImage &image = f.state.image();
+        image[0x0C0C] = 0xD8;              // direction 3: no name
+        image[0x0C0D] = 0x0B;              // 5-tone signalling with PTT ID "EOT"
+        image.Write(0x0C0E, {0x80, 0x3C}); // auto response on, byte 15 content
+        image.Write(0x0CFE, {0x12, 0x34});
+        image[0x0CFC] = 0xD8; // the call record's direction bits are not its own
+        f.Open();
+        QCOMPARE(f.G(0).TextMatrix(1, 6), QStringLiteral("Off"));
+        QCOMPARE(f.G(0).TextMatrix(1, 16), QStringLiteral("5-Tone"));
+        QCOMPARE(f.G(0).TextMatrix(1, 9), QStringLiteral("Off"));
+        QVERIFY(f.G(0).CellDisabled(1, 9));
+        QCOMPARE(f.G(0).TextMatrix(1, 17), QStringLiteral("On"));
+        for (int i = 0; i < 3; ++i) {
+            f.window->SaveData();
+            f.window->RefreshChannel();
+        }
+        QCOMPARE(GetRecordBits(image, kRecordVfoA, rec::kDirection), 0);
+        QCOMPARE(GetRecordBits(image, kRecordVfoA, rec::kOptSignal), 2);
+        QCOMPARE(GetRecordBits(image, kRecordVfoA, rec::kPttId), 0);
+        QCOMPARE(image.Slice(0x0C0E, 2), QByteArray("\x80\x3C", 2));
+        QCOMPARE(image.Slice(0x0CFE, 2), QByteArray("\x12\x34", 2));
+        QCOMPARE(int(image[0x0CFC] & 0xC0), 0xC0);
+    }
+
+    void signallingAndDirectionLists() {
+        Fixture f;
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QComboBox *list = f.window->CboChannel[1];
+        f.At(0, 2, 16);
+        Key(Qt::Key_Return);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 3);
+        list->setCurrentIndex(2); // MSK
+        Key(Qt::Key_Return);
+        QVERIFY(f.G(0).CellDisabled(2, 9));
+        // Enter moves on from column 16: column 17 is hidden, so to row 1, column 1.
+        QCOMPARE(std::make_pair(f.G(0).Row(), f.G(0).Col()), std::make_pair(1, 1));
+        f.At(0, 1, 6);
+        Key(Qt::Key_Return);
+        list->setCurrentIndex(2); // Minus
+        Key(Qt::Key_Return);
+        f.window->SaveData();
+        QCOMPARE(GetRecordBits(f.state.image(), kRecordVfoA, rec::kDirection), 2);
+        QCOMPARE(GetRecordBits(f.state.image(), kRecordVfoB, rec::kOptSignal), 3);
+    }
+};
+
+QTEST_MAIN(TestVfoWindow)
+#include "test_vfo_window.moc"

@@ -1,0 +1,458 @@
+#include "core/config/settings.h"
+#include "core/datafile/data_file.h"
+#include "core/datafile/eliminator_codec.h"
+#include "gui/diagnostics/memory_map_window.h"
+#include "gui/editors/channels/channel_window.h"
+#include "gui/editors/channels/vfo_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/tree_view.h"
+#include "gui/widgets/grid_editing.h"
+#include "support/default_image.h"
+#include "support/gui_support.h"
+#include "support/test_radio.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace velor;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    struct Fixture {
+        ProgramState state;
+        std::unique_ptr<SettingsStore> settings;
+        test::Answers answers;
+        QStringList files; // answers to file dialogs, in order
+        std::unique_ptr<MDIForm1> window;
+
+        Fixture(const QString &ini, const QString &language = QString()) {
+            if (!language.isNull()) {
+                QSettings raw(ini, QSettings::IniFormat);
+                raw.setValue(QStringLiteral("Language"), language);
+            }
+            settings = std::make_unique<SettingsStore>(ini);
+            answers.Install(state);
+            state.fileDialogHook = [this](bool, const QString &) {
+                return files.isEmpty() ? QString() : files.takeFirst();
+            };
+            state.printDialogHook = [] { return false; };
+            window = std::make_unique<MDIForm1>(state, *settings);
+            window->resize(1200, 800);
+            window->show();
+        }
+        // Edits a channel cell the way the user would leave it (grid only, not yet in the image).
+        void TypeChannel(int c, const QString &rx) {
+            Grid &g = window->ChannelWindow()->GetGrid();
+            g.SetTextMatrix(c, 1, rx);
+            g.SetTextMatrix(c, 2, rx);
+            for (int col = 3; col <= 4; ++col)
+                g.SetTextMatrix(c, col, QStringLiteral("None"));
+        }
+    };
+
+    QString Ini(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString File(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    static void Put(const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void startUp() {
+        Fixture f(Ini("start.ini"));
+        QVERIFY(f.state.image() == test::DefaultImage());
+        QVERIFY(!IsModified(f.state.plug));
+        QVERIFY(!f.window->Modified());
+        QCOMPARE(f.state.CurrentLanguage, 0);
+        QCOMPARE(f.state.CurrentFileName, QStringLiteral("Untitled.tw"));
+        QCOMPARE(f.window->windowTitle().left(8), QStringLiteral("VELOR-T3"));
+        QVERIFY(f.window->ChannelWindowShown());
+        QVERIFY(!f.window->VfoWindowShown());
+        QVERIFY(f.window->VfoWindow()); // loaded, not shown
+        QVERIFY(!f.window->Action(QStringLiteral("miModel"))->isEnabled());
+        QVERIFY(!f.window->Action(QStringLiteral("mi5Tone"))->isEnabled());
+        QVERIFY(!f.window->Menu(QStringLiteral("miLanguage"))->menuAction()->isEnabled());
+        QCOMPARE(f.window->TreeView()->Node(QStringLiteral("Item9"))->text(0), QStringLiteral("VFO| Call"));
+        QCOMPARE(f.window->PrgClone()->value(), 0);
+
+        Fixture zh(Ini("zh.ini"), QStringLiteral("1"));
+        QCOMPARE(zh.state.CurrentLanguage, 1);
+        QCOMPARE(zh.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
+        QCOMPARE(zh.window->TreeView()->Node(QStringLiteral("Item1"))->text(0), QStringLiteral("信道信息"));
+        QCOMPARE(zh.state.ToneNames[0], QStringLiteral("无"));
+    }
+
+    void barLayoutFilesAndTheirFallback() {
+        Fixture f(Ini("bars.ini"));
+        // A layout file beside the program is used ...
+        QTemporaryDir folder;
+        QFile embedded(QStringLiteral(":/layout/Bar_E.tlb"));
+        QVERIFY(embedded.open(QIODevice::ReadOnly));
+        QByteArray json = embedded.readAll();
+        json.replace("\"&File\"", "\"&Datei\"");
+        Put(folder.filePath(QStringLiteral("Bar_E.tlb")), json);
+        f.window->ProgramFolder = folder.path();
+        f.window->RefreshAll();
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("&Datei"));
+        // ... and a broken one falls back to the embedded copy, as does a missing one.
+        Put(folder.filePath(QStringLiteral("Bar_E.tlb")), QByteArray("{ not json"));
+        f.window->RefreshAll();
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("&File"));
+        f.window->ProgramFolder = folder.filePath(QStringLiteral("missing"));
+        f.window->Dispatch(QStringLiteral("miChinese"));
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
+        QVERIFY(f.window->Action(QStringLiteral("miRead"))); // every command still has its entry
+        QVERIFY(!f.window->ToolBar()->actions().isEmpty());
+    }
+
+    void everyCommandKey() {
+        Fixture f(Ini("dispatch.ini"));
+        // Modal windows open and close again; the window's name tells which one opened.
+        const std::map<QString, QString> modal{
+            {QStringLiteral("miAbout"), QStringLiteral("frmAbout")},
+            {QStringLiteral("miComPort"), QStringLiteral("frmComPort")},
+            {QStringLiteral("miModel"), QStringLiteral("frmModelInfo")},
+            {QStringLiteral("miCommonSet"), QStringLiteral("frmOptFeatures")},
+            {QStringLiteral("miKeySet"), QStringLiteral("frmKeyAssign")},
+            {QStringLiteral("miDTMF"), QStringLiteral("FrmDTMF")},
+            {QStringLiteral("miMSK"), QStringLiteral("frmMSK")},
+            {QStringLiteral("mi5Tone"), QStringLiteral("frm5Tone")},
+            {QStringLiteral("miRadio"), QStringLiteral("frmRadio")},
+            {QStringLiteral("miMessage"), QStringLiteral("frmEmbMsg")},
+            {QStringLiteral("miStun"), QStringLiteral("frmStun")}};
+        for (const auto &[key, name] : modal)
+            QCOMPARE(test::WithModal([&] { f.window->Dispatch(key); }), name);
+        // The tree opens the same windows.
+        QCOMPARE(test::WithModal([&] {
+                     emit f.window->TreeView()->Tree0->itemClicked(
+                         f.window->TreeView()->Node(QStringLiteral("Item10")), 0);
+                 }),
+                 QStringLiteral("frmStun"));
+        // The hidden service entry: exactly Shift, Ctrl and Alt with the left or right button.
+        const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        const auto press = [&](Qt::MouseButton b, Qt::KeyboardModifiers m) {
+            return test::WithModal([&] { QTest::mouseClick(f.window->PrgClone(), b, m); });
+        };
+        QCOMPARE(press(Qt::LeftButton, all), QStringLiteral("FrmAdvance"));
+        QCOMPARE(press(Qt::RightButton, all), QStringLiteral("frmMemoryMap"));
+        QCOMPARE(press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier), QString());
+        QCOMPARE(press(Qt::MiddleButton, all), QString());
+        f.window->Dispatch(QStringLiteral("miVFO"));
+        QVERIFY(f.window->VfoWindowShown());
+        f.window->Dispatch(QStringLiteral("miChannel"));
+        QCOMPARE(f.window->MdiArea()->activeSubWindow()->widget(),
+                 static_cast<QWidget *>(f.window->ChannelWindow()));
+        for (const char *key :
+             {"miCascade", "miTileH", "miTileV", "miArrange", "miScr", "miSignal", "nothing", "miPrint"})
+            f.window->Dispatch(QString::fromLatin1(key));
+        QVERIFY(f.answers.asked.isEmpty());
+        // View flags follow the view commands.
+        f.window->Dispatch(QStringLiteral("miToolBar"));
+        QVERIFY(!f.window->ToolBar()->isVisible());
+        QVERIFY(!f.window->Action(QStringLiteral("miToolBar"))->isChecked());
+        f.window->Dispatch(QStringLiteral("miStatusBar"));
+        QVERIFY(!f.window->PicClone()->isVisible());
+        f.window->Dispatch(QStringLiteral("miTreeView"));
+        QVERIFY(!f.window->BandTree()->isVisible());
+        QCOMPARE(int(f.state.ViewFlags), 0);
+        f.window->Dispatch(QStringLiteral("miTreeView"));
+        QVERIFY(f.window->BandTree()->isVisible());
+        // Closing the band by its close button unticks its entry.
+        f.window->BandTree()->close();
+        QVERIFY(!f.window->Action(QStringLiteral("miTreeView"))->isChecked());
+        QCOMPARE(int(f.state.ViewFlags & kViewTree), 0);
+        // Close All commits and closes the editors.
+        f.TypeChannel(3, QStringLiteral("145.50000"));
+        f.window->Dispatch(QStringLiteral("miCloseAll"));
+        QCOMPARE(int(f.state.OpenWindowFlags), 0);
+        QVERIFY(GetChannelUsed(f.state.image(), 3));
+        QTRY_VERIFY(f.window->MdiArea()->subWindowList().isEmpty());
+    }
+
+    void newCommand() {
+        Fixture f(Ini("new.ini"));
+        f.state.image()[0x0100] = 0x42;
+        f.answers.replies = {button::Cancel};
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QCOMPARE(int(f.state.image()[0x0100]), 0x42);
+        QCOMPARE(f.answers.asked.last().text, QStringLiteral("Clear All Data!"));
+        QCOMPARE(f.answers.asked.last().defaultButton, button::Cancel);
+        f.answers.replies = {button::Ok};
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QVERIFY(f.state.image() == test::DefaultImage());
+        QVERIFY(!f.window->Modified());
+    }
+
+    void openGoodAndBadFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QByteArray plain = PlainDataFile(test::DefaultImage());
+        QByteArray wrongSignature = plain;
+        wrongSignature[2] = 'X';
+        EncodeData(wrongSignature);
+        QByteArray wrongSize = plain.left(100);
+        EncodeData(wrongSize);
+        QTest::newRow("plain file") << plain << "Invalid File Type!"
+                                    << "Error";
+        QTest::newRow("signature") << wrongSignature << "Invalid File Type!"
+                                   << "VELOR-T3";
+        QTest::newRow("size") << wrongSize << "Invalid File size!"
+                              << "VELOR-T3";
+        QTest::newRow("empty") << QByteArray() << ""
+                               << "";
+    }
+    void openGoodAndBadFiles() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        Fixture f(Ini("open.ini"));
+        const QString path = File("bad.dat");
+        Put(path, content);
+        f.window->SaveAll();
+        const MemoryImage before = f.state.image();
+        f.files = {path};
+        QVERIFY(!f.window->Open());
+        QVERIFY(f.state.image() == before);
+        if (message.isEmpty()) {
+            QVERIFY(f.answers.asked.isEmpty());
+        } else {
+            QCOMPARE(f.answers.asked.size(), 1);
+            QCOMPARE(f.answers.asked[0].text, message);
+            QCOMPARE(f.answers.asked[0].title, title);
+            QCOMPARE(f.answers.asked[0].icon, AskIcon::Error);
+        }
+    }
+
+    void openAskAndExitAsk() {
+        Fixture f(Ini("ask.ini"));
+        // A good file with a channel in it.
+        MemoryImage image = test::DefaultImage();
+        image.Write(0, {0x14, 0x55, 0x00, 0x00, 0x14, 0x55, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00,
+                        0xFF, 0xFF});
+        SetChannelUsed(image, 1, true);
+        const QString good = File("good.dat");
+        QVERIFY(SaveDataFile(good, image).ok);
+
+        // Right after start-up nothing asks.
+        f.files = {good};
+        QVERIFY(f.window->Open());
+        QVERIFY(f.answers.asked.isEmpty());
+        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(1, 1), QStringLiteral("145.50000"));
+        QVERIFY(!f.window->Modified());
+        QCOMPARE(f.state.CurrentFileName, QStringLiteral("Untitled.tw")); // Open keeps the name
+
+        // An edit in the grid counts, even though it never reached the image yet.
+        f.TypeChannel(2, QStringLiteral("145.60000"));
+        f.answers.replies = {button::Cancel};
+        f.files = {good};
+        QVERIFY(!f.window->Open());
+        QCOMPARE(f.answers.asked.last().text, QStringLiteral("File has been modified, save it now?"));
+        QCOMPARE(f.answers.asked.last().buttons, button::Yes | button::No | button::Cancel);
+        QVERIFY(GetChannelUsed(f.state.image(), 2)); // still there
+
+        // A cancelled save keeps asking: the snapshot means "as last saved".
+        f.answers.replies = {button::Yes};
+        f.files = {QString()};
+        QVERIFY(!f.window->Open());
+        f.answers.replies = {button::No};
+        f.files = {good};
+        QVERIFY(f.window->Open());
+        QVERIFY(!GetChannelUsed(f.state.image(), 2));
+
+        // Exit asks the same question: Cancel stays, Yes saves and exits.
+        f.TypeChannel(5, QStringLiteral("145.70000"));
+        f.answers.replies = {button::Cancel};
+        QVERIFY(!f.window->close());
+        const QString saved = File("exit.dat");
+        f.answers.replies = {button::Yes};
+        f.files = {saved};
+        QVERIFY(f.window->close());
+        QCOMPARE(f.state.CurrentFileName, saved);
+        const LoadResult written = LoadDataFile(saved);
+        QCOMPARE(written.outcome, LoadOutcome::Ok);
+        QVERIFY(GetChannelUsed(written.image, 5));
+        QCOMPARE(SettingsStore(Ini("ask.ini")).Read(QStringLiteral("Language")), QStringLiteral("0"));
+    }
+
+    void failedSaveKeepsOldFileAndAsksAgain() {
+        Fixture f(Ini("save.ini"));
+        const QString target = File("target.dat");
+        QVERIFY(QDir().mkpath(target)); // a folder in the way: the save must fail
+        f.TypeChannel(1, QStringLiteral("145.00000"));
+        f.files = {target};
+        QVERIFY(!f.window->SaveAs());
+        QCOMPARE(f.answers.asked.size(), 1);
+        QCOMPARE(f.answers.asked[0].icon, AskIcon::Warning);
+        QVERIFY(!f.answers.asked[0].text.isEmpty());
+        QVERIFY(f.window->Modified());
+        QVERIFY(QFileInfo(target).isDir());
+        // Exit with No discards.
+        f.answers.replies = {button::No};
+        QVERIFY(f.window->close());
+    }
+
+    void languageSwitch() {
+        Fixture f(Ini("lang.ini"));
+        f.window->Dispatch(QStringLiteral("miVFO"));
+        f.TypeChannel(4, QStringLiteral("145.25000"));
+        f.window->Dispatch(QStringLiteral("miEnglish")); // same language: commits, nothing else
+        QVERIFY(GetChannelUsed(f.state.image(), 4));
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("&File"));
+        f.window->Dispatch(QStringLiteral("miChinese"));
+        QCOMPARE(f.state.CurrentLanguage, 1);
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
+        QVERIFY(f.window->Action(QStringLiteral("miChinese"))->isChecked());
+        QVERIFY(!f.window->Action(QStringLiteral("miEnglish"))->isChecked());
+        QCOMPARE(f.window->TreeView()->Node(QStringLiteral("Item9"))->text(0),
+                 QStringLiteral("全频信道| Call"));
+        QCOMPARE(f.window->ChannelWindow()->windowTitle(), QStringLiteral("信道信息"));
+        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(4, 5), QStringLiteral("高"));
+        QCOMPARE(f.window->VfoWindow()->windowTitle(), QStringLiteral("全频信道| Call"));
+        QVERIFY(!f.window->Action(QStringLiteral("miModel"))->isEnabled());
+        f.answers.replies = {button::No};
+        QVERIFY(f.window->close());
+        QCOMPARE(SettingsStore(Ini("lang.ini")).ReadLanguage(), 1);
+    }
+
+    void modelChange() {
+        Fixture f(Ini("model.ini"));
+        f.state.image()[0x0C46] = 0x33;
+        f.TypeChannel(1, QStringLiteral("145.00000"));
+        test::WithModal([&] { f.window->Dispatch(QStringLiteral("miModel")); },
+                        [](QWidget *w) {
+                            auto *list = w->findChild<QComboBox *>(QStringLiteral("cboModel(0)"));
+                            list->setCurrentIndex(2); // 430 - 440MHz
+                            w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+                        });
+        QCOMPARE(f.answers.asked.last().text, QStringLiteral("The Data will be changed!"));
+        QCOMPARE(f.answers.asked.last().title, QStringLiteral("warning"));
+        QCOMPARE(int(f.state.plug.bands.lower[0]), 430);
+        QCOMPARE(f.state.image().Slice(0x0C48, 4), QByteArray("\x43\x00\x44\x00", 4));
+        QCOMPARE(f.state.image().Slice(0x0C00, 4), QByteArray("\x43\x00\x25\x00", 4));
+        QCOMPARE(int(f.state.image()[0x0C46]), 0x33);
+        QVERIFY(!GetChannelUsed(f.state.image(), 1));
+        QCOMPARE(f.state.CurrentFileName, QStringLiteral("Untitled"));
+        QVERIFY(f.window->ChannelWindow()->GetGrid().TextMatrix(1, 1).isEmpty());
+        QVERIFY(!f.window->Modified());
+    }
+
+    void readAndWriteThroughTheCloneWindow() {
+        test::TestRadio radio;
+        std::array<uint8_t, 4096> memory = test::DefaultImage().bytes;
+        memory[0x0C46] = 0x5A;
+        // Channel 1 in use on the radio, tuning rows of its own.
+        const uint8_t channel[16] = {0x14, 0x52, 0x50, 0x00, 0x14, 0x52, 0x50, 0x00,
+                                     0x08, 0x85, 0x08, 0x85, 0x18, 0x00, 0xFF, 0xFF};
+        std::copy(channel, channel + 16, memory.begin());
+        memory[0x0C20] = 0x01;
+        for (int a = 0x0FC0; a < 0x1000; ++a)
+            memory[size_t(a)] = 0x11;
+        memory[0x0EA0] = 0x99; // the radio's own tone table is replaced after the read
+        radio.SetMemory(memory);
+
+        Fixture f(Ini("radio.ini"));
+        f.state.PortOverride = QString::fromStdString(radio.Device());
+        f.window->Dispatch(QStringLiteral("miRead"));
+        QCOMPARE(f.answers.asked.first().text,
+                 QStringLiteral("Read data from radio\nDo you wish to continue?"));
+        QCOMPARE(f.answers.asked.last().text, QStringLiteral("Reading completed!"));
+        QCOMPARE(int(f.state.image()[0x0C46]), 0x5A);
+        QCOMPARE(int(f.state.image()[0x0EA0]), 0x06);
+        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(1, 1), QStringLiteral("145.25000"));
+        QVERIFY(!f.window->Modified());
+
+        // Edit and write back: rows 0-251 go to the radio, its tuning rows stay.
+        f.TypeChannel(2, QStringLiteral("145.75000"));
+        f.answers.asked.clear();
+        f.window->Dispatch(QStringLiteral("miWrite"));
+        QCOMPARE(f.answers.asked.first().text,
+                 QStringLiteral("Write data to radio.\nDo you wish to continue?"));
+        QCOMPARE(f.answers.asked.last().text, QStringLiteral("Writing completed!"));
+        const auto after = radio.Memory();
+        QCOMPARE(after[0x0C20], uint8_t(0x03));
+        QCOMPARE(after[0x0FC0], uint8_t(0x11));
+        QTRY_COMPARE(radio.Count('E'), 4);
+
+        // A failed read (radio silent, Cancel) leaves the image and the snapshot as they were.
+        test::RadioFaults silent;
+        silent.dropHandshakes = 100;
+        radio.SetFaults(silent);
+        const bool modifiedBefore = f.window->Modified();
+        const MemoryImage before = f.state.image();
+        f.answers.asked.clear();
+        f.answers.replies = {button::Ok, button::Cancel};
+        f.window->Dispatch(QStringLiteral("miRead"));
+        QCOMPARE(f.answers.asked.last().text, QStringLiteral("Check Connection. Retry or Cancel?"));
+        QVERIFY(f.state.image() == before);
+        QCOMPARE(f.window->Modified(), modifiedBefore);
+    }
+
+    void portThatCannotBeOpened() {
+        Fixture f(Ini("noport.ini"));
+        f.state.PortOverride = QStringLiteral("/dev/velor-no-such-port");
+        f.window->Dispatch(QStringLiteral("miRead"));
+        QCOMPARE(f.answers.asked.size(), 2);
+        QCOMPARE(f.answers.asked.last().icon, AskIcon::Warning);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void memoryMapEditsReachTheGrids() {
+        Fixture f(Ini("map.ini"));
+        f.TypeChannel(2, QStringLiteral("145.10000")); // a grid edit not yet in the image
+        test::WithModal(
+            [&] {
+                QTest::mouseClick(f.window->PrgClone(), Qt::RightButton,
+                                  Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            },
+            [](QWidget *w) {
+                auto *map = qobject_cast<frmMemoryMap *>(w);
+                Grid &g = map->Editing().GetGrid();
+                QCOMPARE(g.TextMatrix(2, 2),
+                         QStringLiteral("51"));              // channel 2 (14 51 00 00) shows in the map
+                g.SetTextMatrix(3, 2, QStringLiteral("55")); // channel 3: 14 55 00 00
+                g.SetTextMatrix(3, 1, QStringLiteral("14"));
+                g.SetTextMatrix(3, 3, QStringLiteral("00"));
+                g.SetTextMatrix(3, 4, QStringLiteral("00"));
+                g.SetTextMatrix(0xC3, 1, QStringLiteral("07")); // in use: channels 1-3
+                map->cmdOK->click();
+            });
+        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(3, 1), QStringLiteral("145.50000"));
+        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(2, 1), QStringLiteral("145.10000"));
+        f.window->SaveAll();
+        QCOMPARE(f.state.image().Slice(0x0020, 4), QByteArray("\x14\x55\x00\x00", 4));
+    }
+
+    void treeClicksCommitAndOpen() {
+        Fixture f(Ini("tree.ini"));
+        f.TypeChannel(9, QStringLiteral("145.10000"));
+        QTreeWidget *tree = f.window->TreeView()->Tree0;
+        QTreeWidgetItem *root = f.window->TreeView()->Node(QStringLiteral("Root"));
+        emit tree->itemClicked(root, 0);
+        QVERIFY(GetChannelUsed(f.state.image(), 9));
+        emit tree->itemClicked(f.window->TreeView()->Node(QStringLiteral("Item9")), 0);
+        QVERIFY(f.window->VfoWindowShown());
+        emit tree->itemClicked(f.window->TreeView()->Node(QStringLiteral("Item1")), 0);
+        QCOMPARE(f.window->MdiArea()->subWindowList().size(), 2); // no second channel window
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
