@@ -18,10 +18,16 @@ constexpr int kExitUsage = 2;
 void Err(const QString &text);
 void Out(const QString &text);
 
-// Parses a subcommand's arguments; on --help prints help and returns kExitOk, on a usage error prints
-// the error and returns kExitUsage; nullopt when parsing succeeded and the command should run.
+// Prints what is wrong with the command line (when `reason` is not empty) and the usage line to stderr;
+// returns kExitUsage.
+int UsageError(const QString &usage, const QString &reason = QString());
+
+// Parses a subcommand's arguments; on --help prints help and returns kExitOk; on a usage error (unknown
+// option, a missing or empty option value, an option given twice, a missing `required` option, fewer or
+// more than `positionalCount` arguments) prints the reason and the usage line and returns kExitUsage;
+// nullopt when parsing succeeded and the command should run.
 std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, const QString &usage,
-                         int positionalCount);
+                         int positionalCount, const QList<QCommandLineOption> &required = {});
 
 // Loads a data file with the checks of Open; on failure prints the message and returns nullopt.
 std::optional<MemoryImage> LoadImageFile(const QString &path);
