@@ -2,7 +2,15 @@
 
 #include "core/datafile/data_file.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velor::cli {
 
@@ -76,11 +84,64 @@ std::optional<MemoryImage> LoadImageFile(const QString &path) {
     return std::nullopt;
 }
 
+namespace {
+// The descriptor a path names when it is standard output or another open descriptor of this process
+// ("-", /dev/stdout, /dev/fd/N, /proc/self/fd/N); -1 for any other path. Writing to the descriptor
+// itself keeps what the shell set up (a pipe, a terminal, a file opened for appending).
+int DescriptorOf(const QString &path) {
+    if (path == QLatin1String("-") || path == QLatin1String("/dev/stdout"))
+        return STDOUT_FILENO;
+    if (path == QLatin1String("/dev/stderr"))
+        return STDERR_FILENO;
+    static const QRegularExpression fdPath(QStringLiteral("^/(?:dev|proc/self)/fd/(\\d{1,4})$"));
+    const QRegularExpressionMatch match = fdPath.match(path);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Writes all of `content` to an open descriptor; the system's reason on failure.
+QString WriteAll(int fd, const QByteArray &content) {
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + done, static_cast<size_t>(content.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return QString::fromLocal8Bit(std::strerror(errno));
+        }
+        done += n;
+    }
+    return QString();
+}
+
+// Writes to what is not a regular file (a named pipe, a device): opened as it is, never replaced.
+QString WriteDirectly(const QString &path, const QByteArray &content) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    QString error = WriteAll(fd, content);
+    if (::close(fd) != 0 && error.isEmpty() && errno != EINTR)
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    return error;
+}
+} // namespace
+
 bool WriteRaw(const QString &path, const QByteArray &content) {
-    const SaveResult result = WriteFileAtomically(path, content);
-    if (!result.ok)
-        Err(path + QStringLiteral(": ") + result.systemError);
-    return result.ok;
+    QString error;
+    struct stat info {};
+    if (const int fd = DescriptorOf(path); fd >= 0) {
+        if (fd == STDOUT_FILENO)
+            std::fflush(stdout); // anything already printed goes first
+        error = WriteAll(fd, content);
+    } else if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = WriteDirectly(path, content);
+    } else {
+        const SaveResult result = WriteFileAtomically(path, content);
+        if (!result.ok)
+            error = result.systemError;
+    }
+    if (!error.isEmpty())
+        Err(path + QStringLiteral(": ") + error);
+    return error.isEmpty();
 }
 
 bool SaveImageFile(const QString &path, const MemoryImage &image) {

@@ -31,9 +31,11 @@ std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, co
 
 // Loads a data file with the checks of Open; on failure prints the message and returns nullopt.
 std::optional<MemoryImage> LoadImageFile(const QString &path);
-// Saves the image as a data file atomically; prints the system's error on failure.
+// Saves the image as a data file (see WriteRaw); prints the system's error on failure.
 bool SaveImageFile(const QString &path, const MemoryImage &image);
-// Writes raw bytes atomically; prints the system's error on failure.
+// Writes an output file, binary or text; prints the system's error on failure. "-" is standard output.
+// A regular file (or a new one) is replaced atomically, so a failure leaves the old file whole; what is
+// not a regular file (a named pipe, a device such as /dev/null, /dev/stdout) is written directly.
 bool WriteRaw(const QString &path, const QByteArray &content);
 
 int RunNew(const QStringList &args);
