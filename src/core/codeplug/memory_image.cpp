@@ -23,6 +23,18 @@ QByteArray MemoryImage::Slice(int address, int count) const {
     return QByteArray(reinterpret_cast<const char *>(bytes.data()) + address, count);
 }
 
+std::span<const uint8_t> MemoryImage::Span(int address, int count) const {
+    if (address < 0 || count < 0 || address + count > kImageSize)
+        throw std::out_of_range("image span outside 0x0000-0x0FFF");
+    return {bytes.data() + address, static_cast<size_t>(count)};
+}
+
+std::span<uint8_t> MemoryImage::Span(int address, int count) {
+    if (address < 0 || count < 0 || address + count > kImageSize)
+        throw std::out_of_range("image span outside 0x0000-0x0FFF");
+    return {bytes.data() + address, static_cast<size_t>(count)};
+}
+
 bool MemoryImage::Assign(const QByteArray &raw) {
     if (raw.size() != kImageSize)
         return false;
