@@ -1,6 +1,6 @@
 #include "core/formats/csv_channels.h"
 
-#include "core/codeplug/channel_codec.h"
+#include "core/codeplug/channel.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/formats/csv.h"
@@ -75,22 +75,13 @@ QString DefaultOf(Column column) {
     }
 }
 
-// A tone as the CSV carries it: CTCSS in tenths of Hz, DCS as its three digits written as a decimal
-// number (23 for 023) with the reversed ("inverted") flag.
-struct CsvTone {
-    enum Kind { None, Ctcss, Dcs } kind = None;
-    int value = 0;
-    bool reversed = false;
-    bool operator==(const CsvTone &) const = default;
-};
-
 // Everything a CSV row carries for one channel.
 struct CsvChannel {
     int location = 0;
     Decimal rx;                // MHz
     std::optional<Decimal> tx; // MHz; none for "off"
-    CsvTone rxTone;
-    CsvTone txTone;
+    Tone rxTone;
+    Tone txTone;
     bool wide = true;
     bool high = true;
     bool scan = true;
@@ -108,7 +99,7 @@ std::optional<Decimal> ParseDecimal(const QString &text) {
     return ReadNumber(t);
 }
 
-// num / 10^scale as 10 Hz units p / q.
+// The number as a whole count of 10^-scale (scale not below the number's own).
 __int128 ScaleTo(const Decimal &d, int scale) {
     return d.num * Pow10(scale - d.scale);
 }
@@ -156,15 +147,15 @@ QString BandsText(const BandLimits &bands) {
     return band(0) + QStringLiteral(" / ") + band(1) + QStringLiteral(" MHz");
 }
 
-// The frequency field text of an in-band frequency: snapped to the 2.5 / 6.25 kHz grid, never onto the
+// The frequency field of an in-band frequency: snapped to the 2.5 / 6.25 kHz grid, never onto the
 // excluded upper limit of its band.
-QString SnappedText(const Decimal &f, int band, const BandLimits &bands) {
-    const QString text = NormalizeFreq(f, FreqMode::Frequency, bands);
-    const Decimal snapped = ReadNumber(text);
-    const __int128 upper = bands.upper[size_t(band)] * kUnitsPerMHz;
-    if (ScaleTo(snapped, 5) >= upper && f.num < bands.upper[size_t(band)] * Pow10(f.scale))
-        return FormatUnits(static_cast<int64_t>(upper - 500));
-    return text;
+Freq SnappedFreq(const Decimal &f, const BandLimits &bands) {
+    int64_t units = NormalizeUnits(f, FreqMode::Frequency, bands);
+    const int band = BandOf(f, bands);
+    const int64_t upper = band < 0 ? 0 : bands.upper[size_t(band)] * int64_t(kUnitsPerMHz);
+    if (band >= 0 && units >= upper)
+        units = upper - 500;
+    return Freq::FromUnits(static_cast<uint32_t>(units));
 }
 
 // --- tones --------------------------------------------------------------------------------------
@@ -210,46 +201,47 @@ struct ToneColumns {
     QString cross = DefaultOf(CrossMode);
 };
 
-QChar PolarityLetter(const CsvTone &t) {
-    return (t.kind == CsvTone::Dcs && t.reversed) ? QLatin1Char('R') : QLatin1Char('N');
+// "R" (reversed) for an inverted DCS code, "N" otherwise.
+QChar PolarityLetter(const Tone &t) {
+    return (t.Kind() == ToneKind::Dcs && t.Inverted()) ? QLatin1Char('R') : QLatin1Char('N');
 }
 
-ToneColumns ExportTones(const CsvTone &tx, const CsvTone &rx) {
+ToneColumns ExportTones(const Tone &tx, const Tone &rx) {
     ToneColumns c;
     c.polarity = QString(PolarityLetter(tx)) + PolarityLetter(rx);
-    using K = CsvTone::Kind;
-    if (tx.kind == K::None && rx.kind == K::None)
+    using K = ToneKind;
+    if (tx.Kind() == K::None && rx.Kind() == K::None)
         return c;
-    if (tx.kind == K::Ctcss && rx.kind == K::None) {
+    if (tx.Kind() == K::Ctcss && rx.Kind() == K::None) {
         c.mode = QStringLiteral("Tone");
-        c.rTone = CtcssText(tx.value);
+        c.rTone = CtcssText(tx.Tenths());
         return c;
     }
-    if (tx.kind == K::Ctcss && rx == tx) {
+    if (tx.Kind() == K::Ctcss && rx.Kind() == K::Ctcss && tx.Tenths() == rx.Tenths()) {
         c.mode = QStringLiteral("TSQL");
-        c.cTone = CtcssText(tx.value);
+        c.cTone = CtcssText(tx.Tenths());
         return c;
     }
-    if (tx.kind == K::Dcs && rx.kind == K::Dcs && tx.value == rx.value) {
+    if (tx.Kind() == K::Dcs && rx.Kind() == K::Dcs && tx.Code() == rx.Code()) {
         c.mode = QStringLiteral("DTCS");
-        c.dtcs = DcsText(tx.value);
+        c.dtcs = DcsText(tx.Code());
         return c;
     }
     c.mode = QStringLiteral("Cross");
-    if (tx.kind == K::Ctcss)
-        c.rTone = CtcssText(tx.value);
-    if (tx.kind == K::Dcs)
-        c.dtcs = DcsText(tx.value);
-    if (rx.kind == K::Ctcss)
-        c.cTone = CtcssText(rx.value);
-    if (rx.kind == K::Dcs)
-        c.rxDtcs = DcsText(rx.value);
+    if (tx.Kind() == K::Ctcss)
+        c.rTone = CtcssText(tx.Tenths());
+    if (tx.Kind() == K::Dcs)
+        c.dtcs = DcsText(tx.Code());
+    if (rx.Kind() == K::Ctcss)
+        c.cTone = CtcssText(rx.Tenths());
+    if (rx.Kind() == K::Dcs)
+        c.rxDtcs = DcsText(rx.Code());
     const auto side = [](K kind) {
         return kind == K::Ctcss ? QStringLiteral("Tone")
                : kind == K::Dcs ? QStringLiteral("DTCS")
                                 : QString();
     };
-    c.cross = side(tx.kind) + QStringLiteral("->") + side(rx.kind);
+    c.cross = side(tx.Kind()) + QStringLiteral("->") + side(rx.Kind());
     return c;
 }
 
@@ -283,26 +275,26 @@ Refusal Refuse(const QString &reason) {
     return Refusal{reason};
 }
 
-std::optional<CsvTone> DcsTone(const QString &code, QChar polarity) {
+std::optional<Tone> DcsTone(const QString &code, QChar polarity) {
     const auto value = ParseDcs(code);
     if (!value)
         return std::nullopt;
-    return CsvTone{CsvTone::Dcs, *value, polarity == QLatin1Char('R')};
+    return Tone::Dcs(*value, polarity == QLatin1Char('R'));
 }
 
 // Transmit and receive tones of a row; a refusal names the column that does not fit.
-Parsed<std::pair<CsvTone, CsvTone>> ImportTones(const Row &row) {
+Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row) {
     const QString mode = row[ToneMode].trimmed().toUpper();
     const QString polarity = row[DtcsPolarity].trimmed().toUpper();
     static const QRegularExpression polarityForm(QStringLiteral("^[NR]{2}$"));
     if (!polarityForm.match(polarity).hasMatch())
         return Refuse(QStringLiteral("DtcsPolarity '%1' is not two of N and R").arg(row[DtcsPolarity]));
 
-    const auto ctcss = [&](Column column) -> std::optional<CsvTone> {
+    const auto ctcss = [&](Column column) -> std::optional<Tone> {
         const auto tenths = ParseCtcss(row[column]);
         if (!tenths)
             return std::nullopt;
-        return CsvTone{CsvTone::Ctcss, *tenths, false};
+        return Tone::Ctcss(*tenths);
     };
     const auto bad = [&](Column column, const char *what) {
         const QString name = CsvChannelColumns()[column];
@@ -339,8 +331,8 @@ Parsed<std::pair<CsvTone, CsvTone>> ImportTones(const Row &row) {
         return Refuse(QStringLiteral("unknown tone mode '%1'").arg(row[ToneMode]));
     }
 
-    std::pair<CsvTone, CsvTone> tones;
-    const auto fill = [&](Source source, QChar polarityLetter, CsvTone &out) -> std::optional<Refusal> {
+    std::pair<Tone, Tone> tones;
+    const auto fill = [&](Source source, QChar polarityLetter, Tone &out) -> std::optional<Refusal> {
         switch (source) {
         case Nothing:
             return std::nullopt;
@@ -428,8 +420,8 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     const auto tones = ImportTones(row);
     if (const auto *refusal = std::get_if<Refusal>(&tones))
         return *refusal;
-    const auto [txTone, rxTone] = std::get<std::pair<CsvTone, CsvTone>>(tones);
-    ch.txTone = ch.tx ? txTone : CsvTone{}; // no transmit tone without a transmit frequency
+    const auto [txTone, rxTone] = std::get<std::pair<Tone, Tone>>(tones);
+    ch.txTone = ch.tx ? txTone : Tone{}; // no transmit tone without a transmit frequency
     ch.rxTone = rxTone;
 
     const QString mode = row[Mode].trimmed().toUpper();
@@ -443,7 +435,7 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     ch.scan = row[Skip].trimmed().toUpper() != QLatin1String("S");
 
     // "Low", or a wattage below 2 W, is low power; anything else high.
-    static const QRegularExpression watts(QStringLiteral("^(\\d{1,4}(?:\\.\\d*)?)\\s*W?$"),
+    static const QRegularExpression watts(QStringLiteral("^(\\d{1,4}(?:\\.\\d{0,9})?)\\s*W?$"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QString power = row[Power].trimmed();
     const QRegularExpressionMatch w = watts.match(power);
@@ -466,88 +458,54 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
 
 // --- the image ----------------------------------------------------------------------------------
 
-QString ToneText(const CsvTone &t) {
-    switch (t.kind) {
-    case CsvTone::Ctcss:
-        return CtcssText(t.value);
-    case CsvTone::Dcs:
-        return QLatin1Char('D') + DcsText(t.value) + QLatin1Char(t.reversed ? 'I' : 'N');
-    case CsvTone::None:
-        break;
-    }
-    return NoneText(0);
+// Channel c as the grid shows it and would write it back; nullopt for a row the grid shows empty.
+std::optional<Channel> ShownChannel(const MemoryImage &image, const BandLimits &bands, int c) {
+    const Channel ch = Channel::Load(image, c).Normalized(bands);
+    if (!ch.inUse)
+        return std::nullopt;
+    return ch;
 }
 
-CsvTone ToneOf(const QString &text) {
-    if (text == NoneText(0))
-        return {};
-    if (text.startsWith(QLatin1Char('D')))
-        return CsvTone{CsvTone::Dcs, text.mid(1, 3).toInt(), text.endsWith(QLatin1Char('I'))};
-    const Decimal hz = ReadNumber(text);
-    return CsvTone{CsvTone::Ctcss, static_cast<int>(ScaleTo(hz, 1)), false};
-}
-
-// A channel the grid shows as a row: in use and with a receive frequency.
-bool ChannelShown(const MemoryImage &image, const BandLimits &bands, int c) {
-    return GetChannelUsed(image, c) && !GetFreq(image, bands, c, Side::Rx).isEmpty();
-}
-
-void EraseChannel(MemoryImage &image, int c) {
-    std::array<uint8_t, kRowSize> erased;
-    erased.fill(kErased);
-    image.Write(RecordAddress(c), erased.data(), kRowSize);
-    SetChannelUsed(image, c, false);
-    SetScanAdd(image, c, false);
-    SetChannelName(image, c, QString());
-    if (image[kChannelReference] == c - 1)
-        image[kChannelReference] = kErased;
-}
-
-void StoreChannel(MemoryImage &image, const BandLimits &bands, const CsvChannel &ch, bool keepBase) {
-    const int c = ch.location;
-    if (!keepBase) {
-        // The grid's new channel: no tones, high power, wide, in the scan list, everything else off,
-        // scrambler number 1; bytes 14-15 as an empty record holds them.
-        std::array<uint8_t, kRowSize> erased;
-        erased.fill(kErased);
-        image.Write(RecordAddress(c), erased.data(), kRowSize);
-        for (const Bits field : {rec::kCompander, rec::kVox, rec::kBcl, rec::kScramblerNo, rec::kScrambler,
-                                 rec::kOptSignal, rec::kPttId})
-            SetRecordBits(image, c, field, 0);
-    }
-    SetRecordBits(image, c, rec::kDirection, 0); // memory channels have no offset direction
-    const int rxBand = BandOf(ch.rx, bands);
-    SetFreq(image, c, Side::Rx, SnappedText(ch.rx, rxBand, bands));
-    SetFreq(image, c, Side::Tx, ch.tx ? SnappedText(*ch.tx, BandOf(*ch.tx, bands), bands) : QString());
-    SetTone(image, c, Side::Rx, ToneText(ch.rxTone), 0);
-    SetTone(image, c, Side::Tx, ToneText(ch.txTone), 0);
-    SetRecordBits(image, c, rec::kPower, ch.high ? 1 : 0);
-    SetRecordBits(image, c, rec::kWide, ch.wide ? 1 : 0);
-    SetScanAdd(image, c, ch.scan);
-    QString name = ch.name;
+void StoreChannel(MemoryImage &image, const MemoryImage &base, const BandLimits &bands,
+                  const CsvChannel &csv) {
+    const Freq rx = SnappedFreq(csv.rx, bands);
+    // The fields the CSV has no column for are kept as they are stored in the channel of the base,
+    // or are the grid's new-channel defaults where the base shows an empty row.
+    Channel ch =
+        ShownChannel(base, bands, csv.location) ? Channel::Load(base, csv.location) : Channel::Created(rx);
+    ch.inUse = true;
+    ch.rx = rx;
+    ch.tx = csv.tx ? SnappedFreq(*csv.tx, bands) : Freq{};
+    ch.rxTone = csv.rxTone;
+    ch.txTone = csv.txTone;
+    ch.direction = Direction::Off; // memory channels have no offset direction
+    ch.power = csv.high ? Power::High : Power::Low;
+    ch.bandwidth = csv.wide ? Bandwidth::Wide : Bandwidth::Narrow;
+    ch.scanAdd = csv.scan;
+    // The grid stores every name it is given padded with spaces to six characters.
+    QString name = csv.name;
     if (!name.isEmpty() && name.size() < kGridNameLength)
         name = name.leftJustified(kGridNameLength, QLatin1Char(' '));
-    SetChannelName(image, c, name);
-    SetChannelUsed(image, c, true);
+    ch.name = ChannelNameFromText(name);
+    ch.Store(image, csv.location);
 }
 
-CsvChannel LoadChannel(const MemoryImage &image, const BandLimits &bands, int c) {
-    CsvChannel ch;
-    ch.location = c;
-    ch.rx = ReadNumber(GetFreq(image, bands, c, Side::Rx));
-    const QString tx = GetFreq(image, bands, c, Side::Tx);
-    if (!tx.isEmpty())
-        ch.tx = ReadNumber(tx);
-    ch.rxTone = ToneOf(GetTone(image, c, Side::Rx, 0));
-    if (ch.tx) // the grid shows no transmit tone without a transmit frequency
-        ch.txTone = ToneOf(GetTone(image, c, Side::Tx, 0));
-    ch.wide = GetRecordBits(image, c, rec::kWide) == 1;
-    ch.high = GetRecordBits(image, c, rec::kPower) == 1;
-    ch.scan = GetScanAdd(image, c);
-    ch.name = GetChannelName(image, c);
-    while (ch.name.endsWith(QLatin1Char(' ')))
-        ch.name.chop(1);
-    return ch;
+CsvChannel CsvOf(const Channel &ch, int c) {
+    CsvChannel csv;
+    csv.location = c;
+    csv.rx = Decimal{ch.rx.LeadingUnits(), 5};
+    if (!ch.tx.IsNone())
+        csv.tx = Decimal{ch.tx.LeadingUnits(), 5};
+    csv.rxTone = ch.rxTone;
+    if (csv.tx) // the grid shows no transmit tone without a transmit frequency
+        csv.txTone = ch.txTone;
+    csv.wide = ch.bandwidth == Bandwidth::Wide;
+    csv.high = ch.power == Power::High;
+    csv.scan = ch.scanAdd;
+    csv.name = ch.NameText();
+    while (csv.name.endsWith(QLatin1Char(' ')))
+        csv.name.chop(1);
+    return csv;
 }
 
 } // namespace
@@ -575,9 +533,10 @@ QString CsvNote::Text() const {
 QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands) {
     QString text = csv::Line(CsvChannelColumns());
     for (int c = 1; c <= kChannelCount; ++c) {
-        if (!ChannelShown(image, bands, c))
+        const auto shown = ShownChannel(image, bands, c);
+        if (!shown)
             continue;
-        const CsvChannel ch = LoadChannel(image, bands, c);
+        const CsvChannel ch = CsvOf(*shown, c);
         const __int128 rx = ScaleTo(ch.rx, 5);
         QString duplex, offset = DefaultOf(Offset);
         if (!ch.tx) {
@@ -701,10 +660,10 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
     }
 
     for (const CsvChannel &ch : channels)
-        StoreChannel(result.image, bands, ch, ChannelShown(base, bands, ch.location));
+        StoreChannel(result.image, base, bands, ch);
     if (replace)
         for (int c = 1; c <= kChannelCount; ++c)
-            if (!locations.count(c) && GetChannelUsed(result.image, c))
+            if (!locations.count(c) && Channel::Load(result.image, c).inUse)
                 EraseChannel(result.image, c);
     return result;
 }
