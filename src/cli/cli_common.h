@@ -45,5 +45,14 @@ int RunDump(const QStringList &args);
 int RunInfo(const QStringList &args);
 int RunRead(const QStringList &args);
 int RunWrite(const QStringList &args);
+int RunExport(const QStringList &args);
+int RunImport(const QStringList &args);
+
+// The channels in use of `image` as CSV, written to `output`; the exit status.
+int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);
+// Reads a channel CSV into `base` (every skipped row and the count on stderr) and saves the data file
+// `output`; exit 0 when the file was read, even with rows skipped, 1 when it is not a channel list.
+int ImportChannelsCsvFile(const QString &csvPath, const MemoryImage &base, bool replace,
+                          const QString &output);
 
 } // namespace velor::cli

@@ -134,6 +134,39 @@ private slots:
             QString());
         row("write: has no -o", {write, p, port, dat, o, out}, writeUsage,
             QStringLiteral("Unknown option 'o'"));
+
+        const QString csv = Path(QStringLiteral("in.csv"));
+        const QString exportUsage = QStringLiteral("velor-t3-cli export FILE -o CHANNELS.csv");
+        const QString exp = QStringLiteral("export");
+        row("export: nothing", {exp}, exportUsage, QStringLiteral("missing option -o"));
+        row("export: no file", {exp, o, csv}, exportUsage, QStringLiteral("missing argument"));
+        row("export: no -o", {exp, dat}, exportUsage, QStringLiteral("missing option -o"));
+        row("export: two files", {exp, dat, dat, o, csv}, exportUsage, QStringLiteral("unexpected argument"));
+        row("export: unknown format", {exp, dat, o, out}, exportUsage,
+            QStringLiteral("the extension picks the format"));
+        row("export: has no --base", {exp, dat, QStringLiteral("--base"), dat, o, csv}, exportUsage,
+            QStringLiteral("Unknown option 'base'"));
+
+        const QString importUsage =
+            QStringLiteral("velor-t3-cli import CHANNELS.csv [--base FILE] [--replace] -o FILE");
+        const QString imp = QStringLiteral("import");
+        const QString base = QStringLiteral("--base");
+        row("import: nothing", {imp}, importUsage, QStringLiteral("missing option -o"));
+        row("import: no list", {imp, o, out}, importUsage, QStringLiteral("missing argument"));
+        row("import: no -o", {imp, csv}, importUsage, QStringLiteral("missing option -o"));
+        row("import: two lists", {imp, csv, csv, o, out}, importUsage, QStringLiteral("unexpected argument"));
+        row("import: not a csv name", {imp, dat, o, out}, importUsage,
+            QStringLiteral("the extension picks the format"));
+        row("import: from standard input", {imp, QStringLiteral("-"), o, out}, importUsage,
+            QStringLiteral("the extension picks the format"));
+        row("import: --base without value", {imp, csv, o, out, base}, importUsage,
+            QStringLiteral("Missing value after '--base'"));
+        row("import: empty --base", {imp, csv, QStringLiteral("--base="), o, out}, importUsage,
+            QStringLiteral("option --base needs a value"));
+        row("import: --base twice", {imp, csv, base, dat, base, dat, o, out}, importUsage,
+            QStringLiteral("option --base given more than once"));
+        row("import: --replace with a value", {imp, csv, QStringLiteral("--replace=yes"), o, out},
+            importUsage, QStringLiteral("Unexpected value after '--replace'"));
     }
     void badArgumentsGiveUsage() {
         QFETCH(QStringList, args);
@@ -145,13 +178,15 @@ private slots:
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
         QVERIFY2(run.out.isEmpty(), run.out.constData());
         QVERIFY(!QFile::exists(Path(QStringLiteral("out"))));
+        QVERIFY(!QFile::exists(Path(QStringLiteral("in.csv"))));
     }
 
     // --help of every command prints its usage on stdout and succeeds, so the usage lines above are
     // the ones a user sees when asking.
     void helpOfEveryCommand_data() {
         QTest::addColumn<QString>("command");
-        for (const char *command : {"new", "encode", "decode", "dump", "info", "read", "write"})
+        for (const char *command :
+             {"new", "encode", "decode", "dump", "info", "read", "write", "export", "import"})
             QTest::newRow(command) << QString::fromLatin1(command);
     }
     void helpOfEveryCommand() {

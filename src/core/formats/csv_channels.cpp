@@ -21,8 +21,6 @@ namespace velor {
 namespace {
 
 constexpr __int128 kUnitsPerMHz = 100000; // frequency fields count 10 Hz
-// A channel list of 128 rows is a few kilobytes; anything this large is not one.
-constexpr qsizetype kMaxCsvBytes = 1024 * 1024;
 constexpr int kNameBytes = 8;
 constexpr int kGridNameLength = 6; // the grid pads the names it stores to six characters
 
@@ -586,7 +584,7 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
                             bool replace) {
     CsvImport result;
     result.image = base;
-    if (bytes.size() > kMaxCsvBytes) {
+    if (bytes.size() > kMaxChannelsCsvBytes) {
         result.error = QStringLiteral("too large for a channel list");
         return result;
     }

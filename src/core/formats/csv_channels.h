@@ -9,6 +9,9 @@
 
 namespace velor {
 
+// A channel list of 128 rows is a few kilobytes; an import refuses text larger than this.
+constexpr qsizetype kMaxChannelsCsvBytes = 1024 * 1024;
+
 // The columns of the channel CSV that radio owners exchange between programming tools, in the order
 // export writes them.
 const QStringList &CsvChannelColumns();
