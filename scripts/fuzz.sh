@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (tests/fuzz/fuzz_*.cpp) with clang in build-fuzz and runs each for SECONDS
 # (default 60) on a temporary copy of its seed corpus tests/fuzz/corpus/NAME/, so the committed corpus
-# never grows. Prints the runs and executions per second of every target; a crash, a hang (an input
+# never grows, with the dictionary tests/fuzz/NAME.dict where there is one. Prints the runs and executions per second of every target; a crash, a hang (an input
 # running longer than 10 s) or a leak fails the script and leaves the input in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,12 +32,15 @@ for source in tests/fuzz/fuzz_*.cpp; do
     if [[ -d "tests/fuzz/corpus/${target#fuzz_}" ]]; then
         cp -r "tests/fuzz/corpus/${target#fuzz_}/." "$corpus/"
     fi
+    dict=()
+    if [[ -f "tests/fuzz/${target#fuzz_}.dict" ]]; then dict=(-dict="tests/fuzz/${target#fuzz_}.dict"); fi
     log="$work/$target.log"
     echo "== $target for ${seconds}s"
     status=0
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$corpus" >"$log" 2>&1 || status=$?
+        -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "${dict[@]}" "$corpus" >"$log" 2>&1 ||
+        status=$?
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
     rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
     if ((status != 0)); then

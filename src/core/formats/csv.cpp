@@ -84,6 +84,8 @@ QString Field(const QString &value) {
 }
 
 QString Line(const QStringList &fields) {
+    if (fields.size() == 1 && fields.front().isEmpty())
+        return QStringLiteral("\"\"\r\n"); // not an empty line, which holds no record
     QStringList written;
     written.reserve(fields.size());
     for (const QString &f : fields)

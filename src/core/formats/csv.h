@@ -28,7 +28,7 @@ Table Read(QStringView text);
 // One field as written: quoted (quotes doubled) when it holds a comma, a quote, a line end or leading or
 // trailing spaces, as it is otherwise.
 QString Field(const QString &value);
-// One record with its CRLF line end.
+// One record with its CRLF line end (a lone empty field is written "" so that it is not an empty line).
 QString Line(const QStringList &fields);
 
 } // namespace velor::csv

@@ -93,6 +93,7 @@ private slots:
             {"2", " lead", "two\r\nlines"},
             {"3", "", "\"\""},
             {"", "", ""},
+            {""},
         };
         QString text;
         for (const QStringList &r : records)
