@@ -103,6 +103,13 @@ struct FieldMask {
     }
 };
 
+// An array of N copies of `value`.
+template <size_t N, class T> constexpr std::array<T, N> Filled(const T &value) {
+    std::array<T, N> a{};
+    a.fill(value);
+    return a;
+}
+
 // Load and Store of a region at a fixed place, from its Fields list.
 template <class R> struct FixedRegion {
     static R Load(const MemoryImage &image) {

@@ -45,3 +45,23 @@ const std::array<FiveToneStandard, 15> kFiveToneStandards{{
 }};
 
 } // namespace velor
+
+namespace velor {
+
+FiveToneSettings FiveToneSettings::Normalized() const {
+    FiveToneSettings f = *this;
+    if (standard < kFiveToneStandards.size()) {
+        const auto &set = kFiveToneStandards[standard].tones;
+        for (size_t d = 0; d < set.size(); ++d)
+            f.tones[d] = static_cast<uint16_t>(set[d]);
+    }
+    f.idCode = FiveDigitCode::FromText(idCode.Text());
+    const auto stun = f.StunCodes();
+    for (size_t i = 0; i < stun.size(); ++i)
+        *stun[i] = CountedCode::FromHex(StunText(*stun[i], kStunMaxCount[i]));
+    for (FiveDigitCode &code : f.encodeCodes)
+        code = FiveDigitCode::FromText(code.Text());
+    return f;
+}
+
+} // namespace velor
