@@ -91,7 +91,11 @@ QString NormalizeFreq(const Decimal &value, FreqMode mode, const BandLimits &ban
         if (lo <= u.p && u.p < hi) {
             const __int128 a = RoundDiv(u.p, 250 * u.q) * 250;
             const __int128 b = RoundDiv(u.p, 625 * u.q) * 625;
-            const __int128 chosen = Abs(u.p - b * u.q) < Abs(u.p - a * u.q) ? b : a;
+            __int128 chosen = Abs(u.p - b * u.q) < Abs(u.p - a * u.q) ? b : a;
+            // The upper limit is outside the band: a value rounded up onto it becomes the highest
+            // channel, 5 kHz below the limit, as the limit itself does.
+            if (chosen >= bands.upper[k] * kUnitsPerMHz)
+                chosen = bands.upper[k] * kUnitsPerMHz - 500;
             return FormatUnits(static_cast<int64_t>(chosen));
         }
     }
@@ -104,6 +108,14 @@ QString NormalizeFreq(const Decimal &value, FreqMode mode, const BandLimits &ban
     const __int128 d1 = Abs(2 * u.p - (bands.lower[1] + bands.upper[1]) * kUnitsPerMHz * u.q);
     const int k = d1 < d0 ? 1 : 0;
     return FormatUnits(static_cast<int64_t>(bands.lower[k] * kUnitsPerMHz));
+}
+
+bool FreqInBand(const Decimal &value, const BandLimits &bands) {
+    const Units u = ToUnits(value);
+    for (int k = 0; k < 2; ++k)
+        if (bands.lower[k] * kUnitsPerMHz * u.q <= u.p && u.p < bands.upper[k] * kUnitsPerMHz * u.q)
+            return true;
+    return false;
 }
 
 QString NormalizeFreq(const QString &text, FreqMode mode, const BandLimits &bands, int band,
