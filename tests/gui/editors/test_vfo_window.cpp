@@ -79,8 +79,17 @@ private slots:
                                                   << "0.00000";
         QTest::newRow("rx normalised") << 0 << 2 << 1 << "145.00125"
                                        << "145.00250";
-        QTest::newRow("call tx is a frequency") << 1 << 1 << 2 << "3"
-                                                << "144.00000";
+        // A frequency outside both bands keeps the old value (the call channel's TX is a frequency).
+        QTest::newRow("call tx out of band kept") << 1 << 1 << 2 << "3"
+                                                  << "145.02500";
+        QTest::newRow("rx out of band kept") << 0 << 1 << 1 << "150"
+                                             << "145.02500";
+        QTest::newRow("rx upper limit kept") << 0 << 2 << 1 << "146"
+                                             << "145.02500";
+        QTest::newRow("rx rounded onto the upper limit") << 0 << 1 << 1 << "145.99999"
+                                                         << "145.99500";
+        QTest::newRow("call rx out of band kept") << 1 << 1 << 1 << "430"
+                                                  << "145.02500";
         QTest::newRow("call tx in band") << 1 << 1 << 2 << "145.5"
                                          << "145.50000";
     }
@@ -96,6 +105,25 @@ private slots:
         f.Edit(grid, row, column, typed);
         QCOMPARE(f.G(grid).TextMatrix(row, column), shown);
         QCOMPARE(f.G(grid).Col(), column + 1); // Enter moves one column to the right
+    }
+
+    void outOfBandMessage() {
+        Fixture f;
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &text) { notes << text; };
+        f.state.plug.bands.lower[1] = 430;
+        f.state.plug.bands.upper[1] = 440;
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Edit(1, 1, 2, QStringLiteral("439.5"));
+        QCOMPARE(f.G(1).TextMatrix(1, 2), QStringLiteral("439.50000"));
+        QVERIFY(notes.isEmpty());
+        f.Edit(0, 2, 1, QStringLiteral("450"));
+        QCOMPARE(f.G(0).TextMatrix(2, 1), QStringLiteral("145.02500"));
+        // An offset is not a frequency: it is fitted to the band, never refused.
+        f.Edit(0, 1, 2, QStringLiteral("12"));
+        QCOMPARE(f.G(0).TextMatrix(1, 2), QStringLiteral("1.99500"));
+        QCOMPARE(notes, QStringList{QStringLiteral("450 MHz is outside 144–146 / 430–440 MHz")});
     }
 
     void escapeKeepsTheEditorOpen() {

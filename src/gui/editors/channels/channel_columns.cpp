@@ -154,6 +154,45 @@ std::optional<QString> NormalizeToneText(const QString &text, int l) {
     return FormatTenths(static_cast<int64_t>(tenths));
 }
 
+namespace {
+// A number as read from typed text, without trailing zeros ("439.50" shows as 439.5, "." as 0).
+QString PlainNumber(const Decimal &d) {
+    QString digits;
+    for (__int128 v = d.num; v > 0; v /= 10)
+        digits.prepend(QChar(char16_t(u'0' + int(v % 10))));
+    digits = digits.rightJustified(d.scale + 1, QLatin1Char('0'));
+    if (d.scale > 0)
+        digits.insert(digits.size() - d.scale, QLatin1Char('.'));
+    if (digits.contains(QLatin1Char('.'))) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        if (digits.endsWith(QLatin1Char('.')))
+            digits.chop(1);
+    }
+    return digits;
+}
+} // namespace
+
+QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int l) {
+    const auto range = [&bands](int k) {
+        return QStringLiteral("%1–%2").arg(bands.lower[k]).arg(bands.upper[k]);
+    };
+    QString ranges = range(0);
+    if (bands.lower[1] != bands.lower[0] || bands.upper[1] != bands.upper[0])
+        ranges += QStringLiteral(" / ") + range(1);
+    const QString value = PlainNumber(ReadNumber(typed));
+    return Tr(l, "%1 MHz is outside %2 MHz", "%1 MHz 超出 %2 MHz 范围").arg(value, ranges);
+}
+
+std::optional<QString> TypedFrequency(const QString &typed, const ProgramState &state) {
+    if (!FreqInBand(ReadNumber(typed), state.plug.bands)) {
+        if (state.statusMessage)
+            state.statusMessage(OutOfBandMessage(typed, state.plug.bands, state.CurrentLanguage));
+        return std::nullopt;
+    }
+    return NormalizeFreq(typed, FreqMode::Frequency, state.plug.bands);
+}
+
 QChar FrequencyKey(QChar typed) {
     return (typed.isDigit() && typed.unicode() < 128) || typed == QLatin1Char('.') ? typed : QChar();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codeplug/channel_codec.h"
+#include "core/config/program_state.h"
 #include "gui/widgets/grid_editing.h"
 
 #include <QString>
@@ -39,6 +40,13 @@ void WriteRecordFlags(MemoryImage &image, int n, const RowTexts &texts, int lang
 // The tone editor's normalisation of a typed or chosen tone; nullopt when it is refused (a DCS text of
 // four characters or fewer keeps the old value).
 std::optional<QString> NormalizeToneText(const QString &text, int language);
+
+// Why a typed frequency is refused: "450 MHz is outside 144–146 / 430–440 MHz" (one range when both
+// bands are the same).
+QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int language);
+// A typed receive or transmit frequency: its text snapped to the channel grid, or nullopt when it lies
+// outside both bands (the cell keeps its old value and the status strip says why).
+std::optional<QString> TypedFrequency(const QString &typed, const ProgramState &state);
 
 // The in-place editors the channel grid and the VFO editor share: frequency boxes in columns 1-2 (Esc as
 // given), tone drop-downs in 3-4 with their key rule, lists in 5-16 (not 10) with the given items; the

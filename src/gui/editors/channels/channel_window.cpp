@@ -166,7 +166,7 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
     Grid &grid = GetGrid();
     const int l = state.CurrentLanguage;
     switch (column) {
-    case col::Rx:
+    case col::Rx: {
         if (text.isEmpty()) { // the channel is deleted
             grid.SetRedraw(false);
             ClearRow(row);
@@ -174,21 +174,27 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
             grid.SetCurrent(row, col::PttId);
             return;
         }
-        grid.SetTextMatrix(row, col::Rx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
+        const auto frequency = TypedFrequency(text, state);
+        if (!frequency) // outside both bands: the cell keeps its old value
+            return;
+        grid.SetTextMatrix(row, col::Rx, *frequency);
         if (!grid.TextMatrix(row, col::Decode).isEmpty())
             return;
-        FillDefaults(row, grid.TextMatrix(row, col::Rx));
+        FillDefaults(row, *frequency);
         grid.SetCurrent(row, col::Rx);
         return;
+    }
     case col::Tx:
         if (text.isEmpty()) {
             grid.SetTextMatrix(row, col::Tx, QString());
             grid.SetTextMatrix(row, col::Encode, QString());
             return;
         }
-        grid.SetTextMatrix(row, col::Tx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
-        if (grid.TextMatrix(row, col::Encode).isEmpty())
-            grid.SetTextMatrix(row, col::Encode, NoneText(l));
+        if (const auto frequency = TypedFrequency(text, state)) {
+            grid.SetTextMatrix(row, col::Tx, *frequency);
+            if (grid.TextMatrix(row, col::Encode).isEmpty())
+                grid.SetTextMatrix(row, col::Encode, NoneText(l));
+        } // outside both bands: the cell keeps its old value
         return;
     case col::Name:
         grid.SetTextMatrix(row, col::Name, text.leftJustified(6, QLatin1Char(' ')));

@@ -149,18 +149,15 @@ void frmVFO::Commit(int g, int row, int column, const QString &text) {
     const int l = state.CurrentLanguage;
     switch (column) {
     case col::Rx:
-        if (!text.isEmpty()) // an emptied frequency keeps the old value
-            grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
-        return;
     case col::Tx:
-        if (text.isEmpty())
+        if (text.isEmpty()) // an emptied frequency or offset keeps the old value
             return;
-        if (g == 0)
+        if (g == 0 && column == col::Tx)
             grid.SetTextMatrix(row, column,
                                NormalizeFreq(text, FreqMode::Offset, state.plug.bands, row == 1 ? 0 : 1,
                                              grid.TextMatrix(row, col::Rx)));
-        else
-            grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
+        else if (const auto frequency = TypedFrequency(text, state))
+            grid.SetTextMatrix(row, column, *frequency); // outside both bands the old value stays
         return;
     default:
         CommitChoice(grid, row, column, text, l);
