@@ -203,6 +203,70 @@ private slots:
         QCOMPARE(f.state.image().Slice(RecordAddress(row), 16), record);
     }
 
+    void storedLongNamesSurvive_data() {
+        // Keys after Enter has opened the name editor: letters are typed, '<' is Backspace, '>' End,
+        // '[' Shift+Left, '\n' Enter and '~' a click on another cell.
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("eight characters confirmed") << "ABCDEFGH"
+                                                    << "\n"
+                                                    << "ABCDEFGH";
+        QTest::newRow("seven characters, click away") << "ABCDEFG"
+                                                      << "~"
+                                                      << "ABCDEFG";
+        QTest::newRow("typed over: six characters") << "ABCDEFGH"
+                                                    << "qwertyui\n"
+                                                    << "QWERTY";
+        QTest::newRow("a long name does not grow") << "ABCDEFGH"
+                                                   << ">X\n"
+                                                   << "ABCDEFGH";
+        QTest::newRow("one selected letter replaced") << "ABCDEFGH"
+                                                      << ">[X\n"
+                                                      << "ABCDEFGX";
+        QTest::newRow("shortened by one, no growth") << "ABCDEFGH"
+                                                     << "><X\n"
+                                                     << "ABCDEFG";
+        QTest::newRow("shortened to six, no more growth") << "ABCDEFGH"
+                                                          << "><<X\n"
+                                                          << "ABCDEF";
+        QTest::newRow("a short name grows to six") << "AB"
+                                                   << ">cdefgh\n"
+                                                   << "ABCDEF";
+    }
+    void storedLongNamesSurvive() {
+        QFETCH(QString, stored);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        SetChannelName(f.state.image(), 6, stored);
+        f.StoreSimplex(6, 0x00);
+        QCOMPARE(f.Cell(6, col::Name), stored);
+        f.At(6, col::Name);
+        Key(Qt::Key_Return);
+        QCOMPARE(f.window->TxtChannel->text(), stored); // the whole stored name
+        for (QChar k : keys) {
+            if (k == QLatin1Char('<'))
+                Key(Qt::Key_Backspace);
+            else if (k == QLatin1Char('>'))
+                Key(Qt::Key_End);
+            else if (k == QLatin1Char('['))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+            else if (k == QLatin1Char('\n'))
+                Key(Qt::Key_Return);
+            else if (k == QLatin1Char('~'))
+                QTest::mouseClick(
+                    f.window->ChannelGrid->viewport(), Qt::LeftButton, {},
+                    f.window->ChannelGrid->visualRect(f.window->ChannelGrid->model()->index(0, 0)).center());
+            else
+                Type(QString(k));
+        }
+        QCOMPARE(f.Cell(6, col::Name), shown);
+        f.window->SaveData();
+        QCOMPARE(GetChannelName(f.state.image(), 6), shown.leftJustified(6, QLatin1Char(' ')));
+    }
+
     void deletingAChannel() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));

@@ -15,6 +15,7 @@ namespace velor {
 
 namespace {
 constexpr int kRows = 129;
+constexpr int kTypedNameLength = 6; // a name is typed with at most six characters
 
 // Column widths in points; hidden columns get 0.
 constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50,
@@ -91,9 +92,13 @@ void frmChannel::SetupColumns() {
 
     ColumnRules name;
     name.kind = EditorKind::Text;
-    name.maxLength = 6;
+    // A stored name may hold eight characters and opens whole; what the user types stays within six.
+    name.maxLength = 8;
     name.openKey = NameOpenKey;
-    name.editKey = [](QChar typed, const QString &, bool) { return NameKey(typed); };
+    name.editKey = [this](QChar typed, const QString &text, bool) {
+        const qsizetype after = text.size() - TxtChannel->selectedText().size() + 1;
+        return after <= std::max<qsizetype>(kTypedNameLength, text.size()) ? NameKey(typed) : QChar();
+    };
     editing->SetColumn(col::Name, name);
 
     editing->commit = [this](int row, int column, const QString &text, const QString &old) {
@@ -197,7 +202,7 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
         } // outside both bands: the cell keeps its old value
         return;
     case col::Name:
-        grid.SetTextMatrix(row, col::Name, text.leftJustified(6, QLatin1Char(' ')));
+        grid.SetTextMatrix(row, col::Name, text.leftJustified(kTypedNameLength, QLatin1Char(' ')));
         return;
     default:
         CommitChoice(grid, row, column, text, l);
