@@ -126,6 +126,107 @@ private slots:
         QCOMPARE(notes, QStringList{QStringLiteral("450 MHz is outside 144–146 / 430–440 MHz")});
     }
 
+    void toneListSelectsAsTyped_data() {
+        // Keys typed into the open tone list of VFO A's Decode cell; '<' is Backspace.
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("D selects the first DCS code") << "None"
+                                                      << "D"
+                                                      << "D023N";
+        QTest::newRow("lower-case d counts as D") << "None"
+                                                  << "d"
+                                                  << "D023N";
+        QTest::newRow("D and digits reach a code") << "None"
+                                                   << "D025"
+                                                   << "D025N";
+        QTest::newRow("the last normal code") << "None"
+                                              << "D754"
+                                              << "D754N";
+        QTest::newRow("D again steps on") << "None"
+                                          << "DD"
+                                          << "D025N";
+        QTest::newRow("D from a DCS code steps on") << "D023N"
+                                                    << "D"
+                                                    << "D025N";
+        QTest::newRow("D steps on to the inverted codes") << "D754N"
+                                                          << "D"
+                                                          << "D023I";
+        QTest::newRow("digits select a CTCSS tone") << "None"
+                                                    << "88"
+                                                    << "88.5";
+        QTest::newRow("three digits") << "None"
+                                      << "100"
+                                      << "100.0";
+        QTest::newRow("point and digit") << "None"
+                                         << "110.9"
+                                         << "110.9";
+        QTest::newRow("digits ignored on a DCS code") << "D023N"
+                                                      << "15"
+                                                      << "D023N";
+        QTest::newRow("digit continuing no DCS code") << "None"
+                                                      << "D09"
+                                                      << "D023N";
+        QTest::newRow("Backspace takes a digit back") << "None"
+                                                      << "D025<"
+                                                      << "D023N";
+        QTest::newRow("Backspace to nothing typed") << "88.5"
+                                                    << "D02<<<"
+                                                    << "88.5";
+        QTest::newRow("other letters ignored") << "None"
+                                               << "xNI "
+                                               << "None";
+        QTest::newRow("an unlisted tone is kept") << "88.8"
+                                                  << "x"
+                                                  << "88.8";
+    }
+    void toneListSelectsAsTyped() {
+        QFETCH(QString, stored);
+        QFETCH(QString, keys);
+        QFETCH(QString, chosen);
+        Fixture f;
+        SetTone(f.state.image(), kRecordVfoA, Side::Rx, stored, 0);
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QCOMPARE(f.G(0).TextMatrix(1, 3), stored);
+        QComboBox *tones = f.window->CboChannel[0];
+        QVERIFY(!tones->isEditable()); // a drop-down list: only its items can be chosen
+        f.At(0, 1, 3);
+        Key(Qt::Key_Return);
+        QVERIFY(tones->isVisible());
+        QCOMPARE(tones->currentIndex() >= 0 ? tones->currentText() : tones->placeholderText(), stored);
+        for (QChar k : keys) {
+            if (k == QLatin1Char('<'))
+                Key(Qt::Key_Backspace);
+            else
+                Type(QString(k));
+        }
+        QVERIFY(tones->isVisible());
+        Key(Qt::Key_Return);
+        QVERIFY(!tones->isVisible());
+        QCOMPARE(f.G(0).TextMatrix(1, 3), chosen);
+    }
+
+    void toneListEscapeShowsThePreviousTone() {
+        Fixture f;
+        SetTone(f.state.image(), kRecordVfoA, Side::Tx, QStringLiteral("88.5"), 0);
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QComboBox *tones = f.window->CboChannel[0];
+        f.At(0, 1, 4);
+        Key(Qt::Key_Return);
+        Type(QStringLiteral("D025"));
+        QCOMPARE(tones->currentText(), QStringLiteral("D025N"));
+        Key(Qt::Key_Escape);
+        QVERIFY(tones->isVisible());
+        QCOMPARE(tones->currentText(), QStringLiteral("88.5"));
+        Type(QStringLiteral("D"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.G(0).TextMatrix(1, 4), QStringLiteral("D023N"));
+        f.window->SaveData();
+        QCOMPARE(f.state.image().Slice(0x0C0A, 2), QByteArray("\x80\x23", 2));
+    }
+
     void escapeKeepsTheEditorOpen() {
         Fixture f;
         f.Open();

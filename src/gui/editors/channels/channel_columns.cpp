@@ -213,6 +213,48 @@ QChar ChannelToneKey(QChar typed, const QString &text) {
     return QChar();
 }
 
+void ToneListTyping::Start(int openedIndex) {
+    search.clear();
+    opened = openedIndex;
+}
+
+std::optional<int> ToneListTyping::Key(const QStringList &items, int current, QChar key) {
+    const int count = int(items.size());
+    // The first item from `from` on (wrapping) that starts with `prefix`.
+    const auto find = [&](const QString &prefix, int from) -> std::optional<int> {
+        for (int step = 0; step < count; ++step) {
+            const int i = (from + step) % count;
+            if (items[i].startsWith(prefix))
+                return i;
+        }
+        return std::nullopt;
+    };
+    if (key == QChar(u'\b')) {
+        if (search.isEmpty())
+            return std::nullopt;
+        search.chop(1);
+        return search.isEmpty() ? std::optional<int>(opened) : find(search, 0);
+    }
+    const QChar upper = key.toUpper();
+    const bool digit = upper.unicode() >= '0' && upper.unicode() <= '9';
+    if (!digit && upper != QLatin1Char('.') && upper != QLatin1Char('D'))
+        return std::nullopt;
+    // Digits and "." only continue a "D" typed before them while a DCS code is shown.
+    const bool dcsShown = current >= 0 && current < count && items[current].startsWith(QLatin1Char('D'));
+    const bool digitsIgnored = upper != QLatin1Char('D') && dcsShown;
+    if (!search.isEmpty() && !(digitsIgnored && !search.startsWith(QLatin1Char('D'))))
+        if (const auto i = find(search + upper, 0)) {
+            search += upper;
+            return i;
+        }
+    if (digitsIgnored)
+        return std::nullopt;
+    const auto i = find(QString(upper), current < 0 ? 0 : current + 1);
+    if (i)
+        search = QString(upper);
+    return i;
+}
+
 QChar ListKey(QChar typed) {
     const bool ascii = typed.unicode() < 128;
     return ascii && (typed.isLetterOrNumber() || typed == QLatin1Char('.')) ? typed : QChar();

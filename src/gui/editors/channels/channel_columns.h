@@ -63,6 +63,24 @@ void CommitChoice(Grid &grid, int row, int column, const QString &text, int lang
 // frequency in the frequency columns).
 int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency);
 
+// Typing in a tone drop-down list (the VFO editor's): digits, "." and "D" select the first item that starts
+// with what has been typed since the list opened, and Backspace takes the last typed character back (all
+// of it: the item the list opened on). A key that continues no item starts a new search from the item
+// after the shown one, so a repeated "D" steps through the DCS codes. Digits are ignored while a DCS
+// code is shown and no "D" has been typed.
+class ToneListTyping {
+public:
+    void Start(int openedIndex);
+    // Forgets what has been typed (Esc has put the old tone back).
+    void Forget() { search.clear(); }
+    // The item to show after `key` (QChar(u'\b') for Backspace), or nullopt when the key is ignored.
+    std::optional<int> Key(const QStringList &items, int current, QChar key);
+
+private:
+    QString search;
+    int opened = -1;
+};
+
 // Key rules of the frequency boxes and tone drop-downs.
 QChar FrequencyKey(QChar typed);
 QChar ChannelToneKey(QChar typed, const QString &text);
