@@ -212,6 +212,72 @@ private slots:
         QCOMPARE(euro.txtTone[7]->text(), QStringLiteral("554.0"));
     }
 
+    void fiveToneZeroTones_data() {
+        QTest::addColumn<int>("standard"); // byte 0x0E08
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ZVEI3 digit B") << 2 << 11 << "0.0";
+        QTest::newRow("ZVEI3 digit F") << 2 << 15 << "0.0";
+        QTest::newRow("PDZVEI digit F") << 5 << 15 << "0.0";
+        QTest::newRow("ZVEI3 digit 0") << 2 << 0 << "2200.0";
+        QTest::newRow("user-defined zero") << 20 << 3 << "0.0";
+    }
+    void fiveToneZeroTones() {
+        // A tone of 0 Hz shows "0.0" as soon as the window opens on its standard.
+        QFETCH(int, standard);
+        QFETCH(int, digit);
+        QFETCH(QString, shown);
+        State s;
+        s.image()[0x0E08] = static_cast<uint8_t>(standard);
+        s.image().Write(0x0E46, {0x00, 0x00}); // the stored (user-defined) tone of digit 3
+        frm5Tone d(s.state);
+        QCOMPARE(d.txtTone[size_t(digit)]->text(), shown);
+    }
+
+    void fiveToneFocusFollowsTheLayout() {
+        State s;
+        frm5Tone d(s.state);
+        QVERIFY(test::ShowActive(d));
+        // The tone boxes only display: Tab passes them by, from the standard list straight to OK.
+        for (QLineEdit *box : d.txtTone)
+            QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        d.Cbo5Tone[0]->setFocus();
+        QTest::keyClick(d.Cbo5Tone[0], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.Command1[0]));
+        // The Setting page from top to bottom.
+        d.SSTab1->setCurrentIndex(1);
+        d.txt5ToneE[0]->setFocus();
+        QStringList order{d.txt5ToneE[0]->objectName()};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"txt5ToneE(0)", "cbo5ToneS(1)", "txt5ToneE(6)", "txt5ToneE(8)",
+                                     "txt5ToneE(9)", "txt5ToneE(10)", "txt5ToneE(11)", "txt5ToneE(7)"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.GridEncode));
+    }
+
+    void fiveToneSpinnersBesideTheirBoxes() {
+        State s;
+        frm5Tone d(s.state);
+        QVERIFY(test::ShowActive(d));
+        // The arrows start right after the box, within a few pixels, at the box's height.
+        const auto besideBox = [](QLineEdit *box, UpDown *spinner) {
+            const QRect b(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+            const QRect inner = spinner->childrenRect();
+            const QRect arrows(spinner->mapTo(spinner->window(), inner.topLeft()), inner.size());
+            const int gap = arrows.left() - b.right();
+            return gap >= 0 && gap <= 4 && arrows.top() >= b.top() - 4 && arrows.bottom() <= b.bottom() + 4;
+        };
+        for (int t = 0; t < 16; ++t)
+            QVERIFY2(besideBox(d.txtTone[size_t(t)], d.updTone[size_t(t)]), qPrintable(QString::number(t)));
+        d.SSTab1->setCurrentIndex(1);
+        for (int i : {0, 6})
+            QVERIFY2(besideBox(d.txt5ToneE[size_t(i)], d.upd5ToneE[size_t(i)]),
+                     qPrintable(QString::number(i)));
+    }
+
     void fiveToneOutOfListSelectionsAreKept() {
         State s;
         s.image()[0x0E05] = 12;

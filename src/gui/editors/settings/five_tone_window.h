@@ -56,6 +56,7 @@ private:
     void Load();
     void SelectStandard(int position);
     void ShowSpinner(int i);
+    void ShowTone(int d);
 
     ProgramState &state;
     GridEditing *stdEditing;
