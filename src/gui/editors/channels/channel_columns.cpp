@@ -239,10 +239,11 @@ std::optional<int> ToneListTyping::Key(const QStringList &items, int current, QC
     const bool digit = upper.unicode() >= '0' && upper.unicode() <= '9';
     if (!digit && upper != QLatin1Char('.') && upper != QLatin1Char('D'))
         return std::nullopt;
-    // Digits and "." only continue a "D" typed before them while a DCS code is shown.
+    // While a DCS code is shown, digits and "." only continue a search that began with "D".
     const bool dcsShown = current >= 0 && current < count && items[current].startsWith(QLatin1Char('D'));
     const bool digitsIgnored = upper != QLatin1Char('D') && dcsShown;
-    if (!search.isEmpty() && !(digitsIgnored && !search.startsWith(QLatin1Char('D'))))
+    const bool continues = !search.isEmpty() && (!digitsIgnored || search.startsWith(QLatin1Char('D')));
+    if (continues)
         if (const auto i = find(search + upper, 0)) {
             search += upper;
             return i;
