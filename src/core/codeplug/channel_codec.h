@@ -35,6 +35,8 @@ constexpr Bits kScrambler{13, 4, 1};
 constexpr Bits kOptSignal{13, 2, 2};
 constexpr Bits kPttId{13, 0, 2};
 constexpr Bits kAutoResponse{14, 7, 1};
+constexpr Bits kSpare14{14, 0, 7}; // not interpreted; kept as it is
+constexpr Bits kSpare15{15, 0, 8}; // not interpreted; kept as it is
 } // namespace rec
 
 // First address of record n (1-128 channels, 193/194 VFO A/B, 208 call; 0 means row 192); -1 when invalid.
@@ -49,6 +51,9 @@ QString NormalizeFreq(const QString &text, FreqMode mode, const BandLimits &band
                       const QString &rxText = QString());
 QString NormalizeFreq(const Decimal &value, FreqMode mode, const BandLimits &bands, int band = 0,
                       const Decimal &rx = Decimal{});
+// The same in 10 Hz units.
+int64_t NormalizeUnits(const Decimal &value, FreqMode mode, const BandLimits &bands, int band = 0,
+                       const Decimal &rx = Decimal{});
 
 // True when a frequency in MHz lies in band A or band B (lower limit included, upper limit not).
 bool FreqInBand(const Decimal &value, const BandLimits &bands);

@@ -1,21 +1,17 @@
 #include "core/codeplug/dtmf_digits.h"
 
-#include "core/codeplug/packed_digits.h"
+#include "core/codeplug/field_io.h"
 
 namespace velor {
 
 QString ReadDtmfDigits(const MemoryImage &image, int digits, int countAddress, int minCount, int maxCount) {
-    QString text = ReadCountedCode(image, digits, countAddress, minCount, maxCount);
-    text.replace(QLatin1Char('E'), QLatin1Char('*'));
-    text.replace(QLatin1Char('F'), QLatin1Char('#'));
-    return text;
+    CountedCode code;
+    FieldReader{image}(CodePlace{digits, countAddress}, code);
+    return code.Dtmf(minCount, maxCount);
 }
 
 void WriteDtmfDigits(MemoryImage &image, int digits, int countAddress, const QString &text) {
-    QString hex = text;
-    hex.replace(QLatin1Char('*'), QLatin1Char('E'));
-    hex.replace(QLatin1Char('#'), QLatin1Char('F'));
-    WriteCountedCode(image, digits, countAddress, hex);
+    FieldWriter{image}(CodePlace{digits, countAddress}, CountedCode::FromDtmf(text));
 }
 
 QChar DtmfKey(QChar typed) {

@@ -1,5 +1,6 @@
 #include "core/codeplug/memory_image.h"
 
+#include "core/codeplug/model_row.h"
 #include "core/codeplug/tone_tables.h"
 
 #include <algorithm>
@@ -21,6 +22,18 @@ QByteArray MemoryImage::Slice(int address, int count) const {
     if (address < 0 || count < 0 || address + count > kImageSize)
         throw std::out_of_range("image read outside 0x0000-0x0FFF");
     return QByteArray(reinterpret_cast<const char *>(bytes.data()) + address, count);
+}
+
+std::span<const uint8_t> MemoryImage::Span(int address, int count) const {
+    if (address < 0 || count < 0 || address + count > kImageSize)
+        throw std::out_of_range("image span outside 0x0000-0x0FFF");
+    return {bytes.data() + address, static_cast<size_t>(count)};
+}
+
+std::span<uint8_t> MemoryImage::Span(int address, int count) {
+    if (address < 0 || count < 0 || address + count > kImageSize)
+        throw std::out_of_range("image span outside 0x0000-0x0FFF");
+    return {bytes.data() + address, static_cast<size_t>(count)};
 }
 
 bool MemoryImage::Assign(const QByteArray &raw) {
@@ -46,12 +59,9 @@ int DecodeLimit(uint8_t first, uint8_t second) {
 }
 
 void StoreBandLimits(Codeplug &plug) {
-    for (int k = 0; k < 2; ++k) {
-        const int base = kBandLimits + 4 * k;
-        const auto lo = EncodeLimit(plug.bands.lower[k]);
-        const auto hi = EncodeLimit(plug.bands.upper[k]);
-        plug.image.Write(base, {lo[0], lo[1], hi[0], hi[1]});
-    }
+    ModelRow row = ModelRow::Load(plug.image);
+    row.SetBands(plug.bands);
+    row.Store(plug.image);
 }
 
 void ResetBandLimits(Codeplug &plug) {
@@ -60,19 +70,10 @@ void ResetBandLimits(Codeplug &plug) {
 }
 
 void LoadBandLimits(Codeplug &plug) {
-    BandLimits read;
-    for (int k = 0; k < 2; ++k) {
-        const int base = kBandLimits + 4 * k;
-        const int lo = DecodeLimit(plug.image[base], plug.image[base + 1]);
-        const int hi = DecodeLimit(plug.image[base + 2], plug.image[base + 3]);
-        if (lo < 0 || hi < 0 || lo >= hi) {
-            ResetBandLimits(plug);
-            return;
-        }
-        read.lower[k] = static_cast<int16_t>(lo);
-        read.upper[k] = static_cast<int16_t>(hi);
-    }
-    plug.bands = read;
+    if (const auto bands = ModelRow::Load(plug.image).Bands())
+        plug.bands = *bands;
+    else
+        ResetBandLimits(plug);
 }
 
 void TakeSnapshot(Codeplug &plug) {

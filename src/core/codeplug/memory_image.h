@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace velor {
 
@@ -34,6 +35,9 @@ public:
     void Write(int address, const uint8_t *src, int count);
     void Write(int address, std::initializer_list<uint8_t> values);
     QByteArray Slice(int address, int count) const;
+    // The `count` bytes from `address` (bounds-checked).
+    std::span<const uint8_t> Span(int address, int count) const;
+    std::span<uint8_t> Span(int address, int count);
     QByteArray ToByteArray() const { return Slice(0, kImageSize); }
     // Replaces the whole image; false (and unchanged) when `raw` is not exactly 4096 bytes.
     bool Assign(const QByteArray &raw);

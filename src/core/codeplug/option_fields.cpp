@@ -1,5 +1,6 @@
 #include "core/codeplug/option_fields.h"
 
+#include "core/codeplug/field_values.h"
 #include "core/codeplug/packed_digits.h"
 
 #include <QString>
@@ -7,53 +8,41 @@
 namespace velor::opt {
 
 QString ReadText(const MemoryImage &image, int address, int max) {
-    QString text;
-    for (int i = 0; i < max; ++i) {
-        const uint8_t b = image[address + i];
-        if (b == 0xFF)
-            break;
-        text += QChar(b);
-    }
-    return text;
+    return TextUpToErased(image.Span(address, max), max);
 }
 
 QString ReadCharacters(const MemoryImage &image, int address, int area) {
-    QString text;
-    for (int i = 0; i < area; ++i)
-        if (image[address + i] != 0xFF)
-            text += QChar(image[address + i]);
-    return text;
+    return TextSkippingErased(image.Span(address, area));
 }
 
 void WriteText(MemoryImage &image, int address, const QString &text, int area) {
-    for (int i = 0; i < area; ++i) {
-        uint8_t b = 0xFF;
-        if (i < text.size()) {
-            const char16_t u = text[i].unicode();
-            b = static_cast<uint8_t>(u < 0x100 ? u : '?');
-        }
-        image[address + i] = b;
-    }
+    PackText(image.Span(address, area), text);
 }
 
-QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress) {
-    int length = image[lengthAddress];
-    if (length < 3 || length > 8)
-        length = 3;
-    return ReadHexDigits(image, address, 4).left(length);
+QString DtmfPttCode(std::span<const uint8_t> digits, uint8_t length) {
+    const int shown = (length < 3 || length > 8) ? 3 : length;
+    return HexDigits(digits.first(4)).left(shown);
 }
 
-void WriteDtmfCode(MemoryImage &image, int address, int lengthAddress, const QString &code) {
-    QString digits;
+uint8_t PackDtmfPttCode(std::span<uint8_t> digits, const QString &code) {
+    QString hex;
     for (QChar c : code) {
         const QChar u = c.toUpper();
         if ((u >= QLatin1Char('0') && u <= QLatin1Char('9')) ||
             (u >= QLatin1Char('A') && u <= QLatin1Char('F')))
-            digits += u;
+            hex += u;
     }
-    digits = digits.left(8);
-    image[lengthAddress] = static_cast<uint8_t>(digits.size());
-    WriteHexDigits(image, address, digits.leftJustified(8, QLatin1Char('F')));
+    hex = hex.left(8);
+    PackHexDigits(digits.first(4), hex.leftJustified(8, QLatin1Char('F')));
+    return static_cast<uint8_t>(hex.size());
+}
+
+QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress) {
+    return DtmfPttCode(image.Span(address, 4), image[lengthAddress]);
+}
+
+void WriteDtmfCode(MemoryImage &image, int address, int lengthAddress, const QString &code) {
+    image[lengthAddress] = PackDtmfPttCode(image.Span(address, 4), code);
 }
 
 } // namespace velor::opt

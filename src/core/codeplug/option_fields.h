@@ -2,6 +2,8 @@
 
 #include "core/codeplug/memory_image.h"
 
+#include <span>
+
 namespace velor::opt {
 
 // Fields of the option rows 0x0C60-0x0C8F.
@@ -31,9 +33,9 @@ constexpr Bits kVoxDelay{0x0C66, 0, 8};
 constexpr Bits kStepA{0x0C67, 0, 4};
 constexpr Bits kStepB{0x0C67, 4, 4};
 constexpr Bits kPttIdType{0x0C68, 0, 8};
-constexpr Bits kSideKey{0x0C69, 0, 2};
+constexpr Bits kSideKey{0x0C69, 0, 2}; // key assignment
 constexpr Bits kSideTone{0x0C69, 3, 1};
-constexpr Bits kSideKey2{0x0C69, 4, 2};
+constexpr Bits kSideKey2{0x0C69, 4, 2}; // key assignment, no visible control
 constexpr Bits kMainWatch{0x0C6A, 3, 1};
 constexpr Bits kRogerType{0x0C6A, 4, 4};
 constexpr int kPriorityChannel = 0x0C6D;
@@ -49,7 +51,8 @@ constexpr int kBotCode = 0x0C80;
 constexpr int kBotLength = 0x0C87;
 constexpr int kEotCode = 0x0C88;
 constexpr int kEotLength = 0x0C8F;
-constexpr int kMessage = 0x0C50; // embedded message, 16 characters
+constexpr int kPttIdCodes = 0x0C80; // the whole PTT ID row
+constexpr int kMessage = 0x0C50;    // embedded message, 16 characters
 
 // Reads up to `max` single-byte characters from `address`, stopping before the first 0xFF.
 QString ReadText(const MemoryImage &image, int address, int max);
@@ -57,6 +60,10 @@ QString ReadText(const MemoryImage &image, int address, int max);
 QString ReadCharacters(const MemoryImage &image, int address, int area);
 // Erases the `area` bytes at `address` to 0xFF and writes the text's single-byte codes from its start.
 void WriteText(MemoryImage &image, int address, const QString &text, int area);
+// A DTMF PTT ID code from its four digit bytes and its length (3-8, else 3).
+QString DtmfPttCode(std::span<const uint8_t> digits, uint8_t length);
+// Packs the code's hexadecimal digits (others dropped, at most eight) with F after them; returns the length.
+uint8_t PackDtmfPttCode(std::span<uint8_t> digits, const QString &code);
 // A DTMF PTT ID code: `length` (3-8, else 3) of the eight hexadecimal digits at `address`.
 QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress);
 // Writes a DTMF PTT ID code: hexadecimal digits two per byte, F after the last, and its length.

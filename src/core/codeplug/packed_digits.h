@@ -4,18 +4,38 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+#include <span>
+
 namespace velor {
 
-// Digits packed two to a byte, the first in the high nibble: frequency fields, tones, DTMF, 5-tone and
-// PTT ID codes all keep their digits this way.
+// Digits packed two to a byte, the first in the high nibble: frequency fields, tones, band limits, tone
+// tables, DTMF, 5-tone and PTT ID codes all keep their digits this way. Every field of the image that
+// holds digits is read and written through these functions.
 
-// The bytes at `address` as upper-case hexadecimal digits, two per byte.
+// The bytes as upper-case hexadecimal digits, two per byte.
+QString HexDigits(std::span<const uint8_t> bytes);
+// Packs pairs of hexadecimal digits into the bytes from the first; a pair that is not hexadecimal stores
+// 0xFF; bytes beyond the text are left alone.
+void PackHexDigits(std::span<uint8_t> bytes, const QString &hex);
+
+// One BCD byte of a two-digit number (0-99).
+uint8_t BcdByte(int twoDigits);
+// The decimal number of the digits when every digit is 0-9; nullopt otherwise.
+std::optional<uint64_t> BcdValue(std::span<const uint8_t> bytes);
+// The number of the leading decimal digits, stopping at the first digit that is not 0-9.
+uint64_t LeadingBcdValue(std::span<const uint8_t> bytes);
+// Writes `value` as 2 x bytes.size() decimal digits with leading zeros (saturating at all nines).
+void PackBcd(std::span<uint8_t> bytes, uint64_t value);
+
+// A counted code: five digit bytes (ten digits) and a separate count byte. The first `count` digits, or
+// nothing when the count lies outside minCount..maxCount.
+QString CountedDigits(std::span<const uint8_t> digits, uint8_t count, int minCount, int maxCount);
+
+// The image forms of the above, at an address.
 QString ReadHexDigits(const MemoryImage &image, int address, int bytes);
-// Packs pairs of hexadecimal digits into bytes from `address`; a pair that is not hexadecimal stores 0xFF.
 void WriteHexDigits(MemoryImage &image, int address, const QString &hex);
-
-// A counted code: five digit bytes (ten digits) and a separate count byte. Reading gives the first
-// `count` digits, or nothing when the count lies outside minCount..maxCount.
 QString ReadCountedCode(const MemoryImage &image, int digits, int countAddress, int minCount, int maxCount);
 // Stores the text's length in the count byte and its digits, padded with F, in the five digit bytes.
 void WriteCountedCode(MemoryImage &image, int digits, int countAddress, const QString &hex);

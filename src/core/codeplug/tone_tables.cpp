@@ -2,6 +2,7 @@
 
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/memory_image.h"
+#include "core/codeplug/packed_digits.h"
 
 namespace velor {
 
@@ -44,21 +45,29 @@ QStringList ToneNames(int language) {
     return names;
 }
 
-namespace {
-uint8_t Bcd(int twoDigits) {
-    return static_cast<uint8_t>((twoDigits / 10) * 16 + twoDigits % 10);
+BcdPair BcdPair::Of(int value) {
+    BcdPair p;
+    PackBcd(p.bytes, static_cast<uint64_t>(std::clamp(value, 0, 9999)));
+    return p;
 }
-} // namespace
+
+std::optional<int> BcdPair::Value() const {
+    if (const auto v = BcdValue(bytes))
+        return static_cast<int>(*v);
+    return std::nullopt;
+}
+
+ToneTables ToneTables::Program() {
+    ToneTables t;
+    for (size_t i = 0; i < kCtcssTones.size(); ++i)
+        t.ctcss[i] = BcdPair::Of(kCtcssTones[i]);
+    for (size_t j = 0; j < kDcsTableCodes.size(); ++j)
+        t.dcs[j] = BcdPair::Of(kDcsTableCodes[j]);
+    return t;
+}
 
 void WriteToneTables(MemoryImage &image) {
-    for (size_t i = 0; i < kCtcssTones.size(); ++i) {
-        const int tenths = kCtcssTones[i];
-        image.Write(kCtcssTable + 2 * static_cast<int>(i), {Bcd(tenths / 100), Bcd(tenths % 100)});
-    }
-    for (size_t j = 0; j < kDcsTableCodes.size(); ++j) {
-        const int code = kDcsTableCodes[j];
-        image.Write(kDcsTable + 2 * static_cast<int>(j), {Bcd(code / 100), Bcd(code % 100)});
-    }
+    ToneTables::Program().Store(image);
 }
 
 } // namespace velor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/five_tone.h"
 #include "core/config/program_state.h"
 
 #include <QDialog>
@@ -18,13 +19,6 @@ namespace velor {
 
 class GridEditing;
 class UpDown;
-
-// The sixteen tone frequencies (0.1 Hz) of the built-in standards, positions 0-14.
-struct FiveToneStandard {
-    const char *name;
-    std::array<int, 16> tones;
-};
-extern const std::array<FiveToneStandard, 15> kFiveToneStandards;
 
 // 5-tone selective calling: standards, timing, codes and the encode list.
 class frm5Tone : public QDialog {
