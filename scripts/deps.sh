@@ -2,8 +2,8 @@
 # Installs the Debian packages the build, the tests and the screenshots need, when any is missing.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev xvfb xauth imagemagick fonts-noto-cjk
-          clang libclang-rt-dev)
+packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev libyaml-cpp-dev qt6-translations-l10n
+          xvfb xauth imagemagick fonts-noto-cjk clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do

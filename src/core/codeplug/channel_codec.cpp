@@ -66,7 +66,12 @@ int64_t NormalizeUnits(const Decimal &value, FreqMode mode, const BandLimits &ba
         if (lo <= u.p && u.p < hi) {
             const __int128 a = RoundDiv(u.p, 250 * u.q) * 250;
             const __int128 b = RoundDiv(u.p, 625 * u.q) * 625;
-            return static_cast<int64_t>(Abs(u.p - b * u.q) < Abs(u.p - a * u.q) ? b : a);
+            __int128 chosen = Abs(u.p - b * u.q) < Abs(u.p - a * u.q) ? b : a;
+            // The upper limit is outside the band: a value rounded up onto it becomes the highest
+            // channel, 5 kHz below the limit, as the limit itself does.
+            if (chosen >= bands.upper[k] * kUnitsPerMHz)
+                chosen = bands.upper[k] * kUnitsPerMHz - 500;
+            return static_cast<int64_t>(chosen);
         }
     }
     for (int k = 0; k < 2; ++k) {
@@ -83,6 +88,14 @@ int64_t NormalizeUnits(const Decimal &value, FreqMode mode, const BandLimits &ba
 QString NormalizeFreq(const Decimal &value, FreqMode mode, const BandLimits &bands, int band,
                       const Decimal &rx) {
     return FormatUnits(NormalizeUnits(value, mode, bands, band, rx));
+}
+
+bool FreqInBand(const Decimal &value, const BandLimits &bands) {
+    const Units u = ToUnits(value);
+    for (int k = 0; k < 2; ++k)
+        if (bands.lower[k] * kUnitsPerMHz * u.q <= u.p && u.p < bands.upper[k] * kUnitsPerMHz * u.q)
+            return true;
+    return false;
 }
 
 QString NormalizeFreq(const QString &text, FreqMode mode, const BandLimits &bands, int band,

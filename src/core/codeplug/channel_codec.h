@@ -55,6 +55,9 @@ QString NormalizeFreq(const Decimal &value, FreqMode mode, const BandLimits &ban
 int64_t NormalizeUnits(const Decimal &value, FreqMode mode, const BandLimits &bands, int band = 0,
                        const Decimal &rx = Decimal{});
 
+// True when a frequency in MHz lies in band A or band B (lower limit included, upper limit not).
+bool FreqInBand(const Decimal &value, const BandLimits &bands);
+
 // Frequency or offset text of a record side, already normalised; "" for none.
 QString GetFreq(const MemoryImage &image, const BandLimits &bands, int n, Side side);
 // Writes the frequency field of a record side; an empty text erases it.

@@ -50,6 +50,10 @@ struct ProgramState {
     // Whether a memory channel's receive frequency is set in the channel editor (the working copy).
     std::function<bool(int channel)> channelInUse;
 
+    // Shows a short note in the main window's status strip (why a typed value was refused); unset when
+    // no main window listens.
+    std::function<void(const QString &text)> statusMessage;
+
     // Test hooks: when set, they answer instead of a message box or a file dialog.
     std::function<int(const MessageRequest &)> messageHook;
     std::function<QString(bool save, const QString &proposed)> fileDialogHook;

@@ -145,6 +145,8 @@ const Entry *Find(int base) {
 
 QString GetText(int language, int base) {
     const Entry *e = Find(base);
+    // Every number the program asks for is in the table; a missing one is a fault of the caller.
+    Q_ASSERT_X(e, "GetText", "no text with this number");
     if (!e)
         return QString();
     return Tr(language, e->english, e->chinese);

@@ -7,7 +7,8 @@
 
 namespace velor {
 
-// The numbered text `language` * 1000 + `base` of the string table (base numbers 1000-1707).
+// The numbered text `language` * 1000 + `base` of the string table (base numbers 1000-1707); asking for
+// a number the table does not hold is a programming fault and asserts.
 QString GetText(int language, int base);
 // True when the table holds that exact number.
 bool HasText(int number);

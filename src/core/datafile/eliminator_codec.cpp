@@ -91,8 +91,7 @@ std::optional<QByteArray> DecodePass(const QByteArray &a) {
     const qsizetype controlLength = Read24(a, 0);
     if (controlLength < 4 || 3 + controlLength > a.size())
         return std::nullopt;
-    const qsizetype codesEnd = 3 + controlLength;
-    qsizetype i = codesEnd; // next literal
+    qsizetype i = 3 + controlLength; // next literal
     const char fill = a[3];
     const qsizetype n = Read24(a, 4);
     qsizetype k = 7;
@@ -116,8 +115,10 @@ std::optional<QByteArray> DecodePass(const QByteArray &a) {
     };
 
     while (produced < n) {
-        if (k >= codesEnd)
-            return std::nullopt; // codes ran out before all fills were placed
+        // Codes are read on past the control block while fills are still owed, as long as they stay
+        // inside the data (they are then the same bytes as the literals).
+        if (k >= a.size())
+            return std::nullopt;
         const auto c = static_cast<uint8_t>(a[k++]);
         if (c >= 0x80) {
             const int m = (c - 0x80) + 7;

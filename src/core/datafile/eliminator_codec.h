@@ -14,6 +14,7 @@ constexpr int kMaxPasses = 255;
 // One byte-elimination pass over `data`; true (and `data` replaced) when the pass was accepted.
 bool EncodePass(QByteArray &data);
 // Undoes one pass; nullopt when a header, count or code points outside the data or the output cap.
+// Codes may run on past the control block into the literals while fills are still owed.
 std::optional<QByteArray> DecodePass(const QByteArray &data);
 // Compresses with passes until one does not pay off, then appends the number of accepted passes.
 void EncodeData(QByteArray &data);

@@ -133,11 +133,17 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     state.channelInUse = [this](int c) {
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
     };
+    // Notes from the editors (a refused frequency) show in the status strip, even a hidden one, for a while.
+    state.statusMessage = [this](const QString &text) { picClone->showMessage(text, 10000); };
+    connect(picClone, &QStatusBar::messageChanged, this, [this](const QString &text) {
+        picClone->setVisible((state.ViewFlags & kViewStatus) || !text.isEmpty());
+    });
     Startup();
 }
 
 MDIForm1::~MDIForm1() {
     state.channelInUse = nullptr;
+    state.statusMessage = nullptr;
 }
 
 void MDIForm1::Startup() {

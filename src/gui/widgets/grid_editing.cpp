@@ -201,7 +201,7 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
         w->installEventFilter(this);
         w->hide();
     }
-    if (tone)
+    if (tone && tone->lineEdit())
         tone->lineEdit()->installEventFilter(this);
     const auto scrolled = [this] {
         if (scrollCommits)
@@ -271,8 +271,13 @@ void GridEditing::Open(QChar typed) {
         if (!tone || cell.isEmpty())
             return;
         PlaceOver(tone, row, col, 1);
-        tone->setEditText(cell);
-        tone->lineEdit()->selectAll();
+        if (tone->isEditable()) {
+            tone->setEditText(cell);
+            tone->lineEdit()->selectAll();
+        } else { // a plain list: the cell's item, or the cell's text over no item
+            tone->setPlaceholderText(cell);
+            tone->setCurrentIndex(tone->findText(cell));
+        }
         editor = tone;
         break;
     case EditorKind::List: {
@@ -305,7 +310,7 @@ void GridEditing::CommitEditor(QWidget *editor) {
     if (editor == text)
         value = text->text();
     else if (editor == tone)
-        value = tone->currentText();
+        value = tone->isEditable() || tone->currentIndex() >= 0 ? tone->currentText() : oldValue;
     else
         value = list->currentIndex() < 0 ? oldValue : list->currentText();
     openEditor = nullptr;
@@ -431,9 +436,11 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
             if (editor == text) {
                 text->setText(oldValue);
                 text->selectAll();
-            } else if (editor == tone) {
+            } else if (editor == tone && tone->isEditable()) {
                 tone->setEditText(oldValue);
                 tone->lineEdit()->selectAll();
+            } else if (editor == tone) {
+                tone->setCurrentIndex(tone->findText(oldValue));
             }
             break;
         case EscRule::Ignore:
@@ -455,7 +462,7 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
         selection = text->hasSelectedText();
     } else if (editor == tone) {
         current = tone->currentText();
-        selection = tone->lineEdit()->hasSelectedText();
+        selection = tone->lineEdit() && tone->lineEdit()->hasSelectedText();
     } else {
         current = list->currentText();
     }
@@ -467,11 +474,11 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
     // A changed character (lower case made upper case): insert it in place of the typed one.
     if (editor == text)
         text->insert(QString(accepted));
-    else if (editor == tone)
+    else if (editor == tone && tone->isEditable())
         tone->lineEdit()->insert(QString(accepted));
     else {
         QKeyEvent changed(QEvent::KeyPress, event->key(), event->modifiers(), QString(accepted));
-        QApplication::sendEvent(list, &changed);
+        QApplication::sendEvent(editor, &changed);
     }
     return true;
 }

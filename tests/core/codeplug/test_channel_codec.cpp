@@ -31,6 +31,10 @@ private slots:
         row("6.25k point", 144, 146, 144, 146, "145.00625", "145.00625");
         row("tie goes to 2.5k", 144, 146, 144, 146, "145.00125", "145.00250");
         row("upper limit", 144, 146, 144, 146, "146", "145.99500");
+        row("rounded onto the upper limit", 144, 146, 144, 146, "145.99999", "145.99500");
+        row("6.25k rounded onto the limit", 144, 146, 144, 146, "145.9997", "145.99500");
+        row("last 2.5k point below the limit", 144, 146, 144, 146, "145.9975", "145.99750");
+        row("band B rounded onto its limit", 136, 174, 400, 480, "479.999", "479.99500");
         row("equal centres: band A", 144, 146, 144, 146, "150", "144.00000");
         row("lower limit in range", 144, 146, 144, 146, "144", "144.00000");
         row("nearer centre A", 136, 174, 400, 480, "250", "136.00000");
@@ -55,6 +59,24 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(NormalizeFreq(text, FreqMode::Frequency, Bands(loA, hiA, loB, hiB)), expected);
+    }
+
+    void frequencyInBand_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inBand");
+        QTest::newRow("band A lower limit") << "144" << true;
+        QTest::newRow("just below band A") << "143.99999" << false;
+        QTest::newRow("band A upper limit") << "146" << false;
+        QTest::newRow("just below the upper limit") << "145.99999" << true;
+        QTest::newRow("between the bands") << "300" << false;
+        QTest::newRow("band B") << "439.5" << true;
+        QTest::newRow("band B upper limit") << "440" << false;
+        QTest::newRow("zero") << "." << false;
+    }
+    void frequencyInBand() {
+        QFETCH(QString, text);
+        QFETCH(bool, inBand);
+        QCOMPARE(FreqInBand(ReadNumber(text), Bands(144, 146, 430, 440)), inBand);
     }
 
     void normalizeOffset_data() {

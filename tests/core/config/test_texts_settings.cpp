@@ -1,11 +1,61 @@
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velor;
+
+namespace {
+// Every text number the sources ask GetText for (see everyNumberExistsInBothLanguages).
+QList<int> AskedNumbers() {
+    static const QRegularExpression number(QStringLiteral("\\b1[0-7]\\d\\d\\b"));
+    static const QRegularExpression subscript(QStringLiteral("^\\s*[^,]+,\\s*(\\w+)\\["));
+    QList<int> found;
+    const auto collect = [&found](const QString &text) {
+        for (auto it = number.globalMatch(text); it.hasNext();) {
+            const int n = it.next().captured().toInt();
+            if (!found.contains(n))
+                found << n;
+        }
+    };
+    QDirIterator files(QStringLiteral(VELOR_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        for (qsizetype at = source.indexOf(QLatin1String("GetText(")); at >= 0;
+             at = source.indexOf(QLatin1String("GetText("), at + 1)) {
+            // The call's arguments, up to its closing parenthesis.
+            const qsizetype open = at + 7;
+            qsizetype close = open;
+            for (int depth = 0; close < source.size(); ++close) {
+                depth += source[close] == QLatin1Char('(') ? 1 : source[close] == QLatin1Char(')') ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            const QString arguments = source.mid(open + 1, close - open - 1);
+            collect(arguments);
+            // GetText(language, captions[i]): the numbers of that array's initialiser.
+            const QRegularExpressionMatch indexed = subscript.match(arguments);
+            if (!indexed.hasMatch())
+                continue;
+            const QRegularExpression initialiser(
+                QRegularExpression::escape(indexed.captured(1)) +
+                QStringLiteral("\\s*(\\[[^\\]]*\\])?\\s*=?\\s*\\{([^}]*)\\}"));
+            for (auto it = initialiser.globalMatch(source); it.hasNext();)
+                collect(it.next().captured(2));
+        }
+    }
+    return found;
+}
+} // namespace
 
 class TestTextsSettings : public QObject {
     Q_OBJECT
@@ -14,13 +64,13 @@ class TestTextsSettings : public QObject {
 
 private slots:
     void everyNumberExistsInBothLanguages() {
-        // The numbers the windows ask for.
-        const int asked[] = {1031, 1032, 1046, 1048, 1049, 1051, 1100, 1101, 1102, 1103, 1105, 1110,
-                             1200, 1202, 1206, 1211, 1212, 1213, 1216, 1222, 1226, 1233, 1239, 1245,
-                             1247, 1253, 1254, 1255, 1309, 1310, 1317, 1318, 1334, 1337, 1409, 1414,
-                             1415, 1430, 1431, 1432, 1436, 1439, 1441, 1442, 1443, 1447, 1451, 1454,
-                             1455, 1456, 1503, 1504, 1532, 1533, 1602, 1603, 1607, 1608, 1609, 1633,
-                             1642, 1644, 1646, 1650, 1652, 1653, 1656, 1676};
+        // The numbers the windows ask for, read from the program's sources: every number written in a
+        // GetText call, and every number of an array whose entries a GetText call takes.
+        const QList<int> asked = AskedNumbers();
+        // The scan must see the calls it is meant to see: the OK button, the channel header, the numbers
+        // of the tuning buttons' array and both numbers of a conditional argument.
+        for (int anchor : {1102, 1239, 1031, 1046, 1652, 1653})
+            QVERIFY2(asked.contains(anchor), qPrintable(QString::number(anchor)));
         for (int n : asked) {
             QVERIFY2(HasText(n) && HasText(n + 1000), qPrintable(QString::number(n)));
             QVERIFY(!GetText(0, n).isEmpty());
@@ -31,6 +81,25 @@ private slots:
             QVERIFY(n >= 1000 && n <= 2707);
             QVERIFY(HasText(n < 2000 ? n + 1000 : n - 1000));
         }
+    }
+
+    void unknownNumberAsserts() {
+        // Run in a child process: asking for a number the table lacks stops the program.
+        if (qEnvironmentVariableIsSet("VELOR_ASK_UNKNOWN_TEXT")) {
+            GetText(0, 1800);
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELOR_ASK_UNKNOWN_TEXT"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1")); // no debugger run
+        env.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels); // the test log goes to standard output
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("unknownNumberAsserts")});
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+        QVERIFY(child.readAll().contains("ASSERT failure in GetText"));
     }
 
     void exactSpellings_data() {

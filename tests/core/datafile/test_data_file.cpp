@@ -121,14 +121,16 @@ private slots:
     }
 
     void mutatedFilesAreHandled() {
-        // Thousands of mutated and truncated versions of a real file: every one either loads or is
-        // refused with an outcome; none may crash, hang or allocate without bound.
+        // Thousands of mutated and truncated versions of a real file. Whatever the bytes, the outcome is
+        // the one their decoding calls for, a refused decoding leaves the bytes as they were, a loaded
+        // image is exactly the image part of the decoded file and saves and loads again unchanged, and
+        // a cut-off file never opens.
         const QByteArray good = EncodeDataFile(test::DefaultImage());
         QRandomGenerator rng(0xDA7A);
-        int refused = 0;
         for (int round = 0; round < 4000; ++round) {
             QByteArray bytes = good;
-            switch (rng.bounded(3)) {
+            const quint32 mutation = rng.bounded(3);
+            switch (mutation) {
             case 0:
                 bytes.truncate(int(rng.bounded(bytes.size())));
                 break;
@@ -141,10 +143,27 @@ private slots:
                 bytes[bytes.size() - 1] = static_cast<char>(rng.bounded(256));    // the pass count
                 break;
             }
+            const QString where = QStringLiteral("round %1").arg(round);
             const LoadResult result = DecodeDataFile(bytes);
-            refused += result.outcome == LoadOutcome::Ok ? 0 : 1;
+
+            QByteArray decoded = bytes;
+            const bool decodes = DecodeData(decoded);
+            if (!decodes)
+                QVERIFY2(decoded == bytes, qPrintable(where)); // a refused decoding changes nothing
+            const LoadOutcome expected = bytes.isEmpty()                    ? LoadOutcome::Empty
+                                         : !decodes                         ? LoadOutcome::InvalidType
+                                         : decoded.size() != kPlainFileSize ? LoadOutcome::InvalidSize
+                                         : !decoded.startsWith(kSignature)  ? LoadOutcome::BadSignature
+                                                                            : LoadOutcome::Ok;
+            QVERIFY2(result.outcome == expected, qPrintable(where));
+            if (mutation == 0)
+                QVERIFY2(result.outcome != LoadOutcome::Ok, qPrintable(where));
+            if (result.outcome != LoadOutcome::Ok)
+                continue;
+            QVERIFY2(result.image.Slice(0, kImageSize) == decoded.mid(kPlainHeaderSize), qPrintable(where));
+            const LoadResult again = DecodeDataFile(EncodeDataFile(result.image));
+            QVERIFY2(again.outcome == LoadOutcome::Ok && again.image == result.image, qPrintable(where));
         }
-        QVERIFY(refused > 1000);
     }
 };
 

@@ -93,6 +93,27 @@ private slots:
         }
     }
 
+    void codesMayRunIntoTheLiterals_data() {
+        // A control block shorter than its codes: the decoder reads the next codes from the bytes that
+        // follow it (the literals) as long as they lie inside the data.
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("decoded");
+        QTest::newRow("second bitmap after the block")
+            << Bytes({0x00, 0x00, 0x05, 0xFF, 0x00, 0x00, 0x0E, 0x7F, 0x7F, 0x01, 0x02, 0x01})
+            << QByteArray(14, '\xFF') + Bytes({0x7F, 0x01, 0x02});
+        QTest::newRow("run code that is also a literal")
+            << Bytes({0x00, 0x00, 0x04, 0xAA, 0x00, 0x00, 0x01, 0x80, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46,
+                      0x47, 0x01})
+            << Bytes({0x80, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0xAA, 0x47});
+    }
+    void codesMayRunIntoTheLiterals() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, decoded);
+        QByteArray data = file;
+        QVERIFY(DecodeData(data));
+        QCOMPARE(data.toHex(' '), decoded.toHex(' '));
+    }
+
     void hostileInputsNeverCrash() {
         // Headers pointing past the end, huge fill counts, zero codes, absurd pass counts.
         const QList<QByteArray> cases = {
@@ -102,6 +123,9 @@ private slots:
             Bytes({0x00, 0x00, 0x05, 0xAA, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF}),
             Bytes({0x00, 0x00, 0x02, 0xAA, 0x00, 0x00, 0x01, 0x01}),
             Bytes({0x00, 0x00, 0x05, 0xAA, 0x00, 0x00, 0x01, 0x00, 0x01}),
+            // Codes that run past the control block and then past the end of the data.
+            Bytes({0x00, 0x00, 0x05, 0xFF, 0x00, 0x00, 0x0F, 0x7F, 0x7F, 0x01}),
+            Bytes({0x00, 0x00, 0x04, 0xAA, 0x00, 0x00, 0x01, 0x80, 0x41, 0x01}),
         };
         for (const QByteArray &c : cases) {
             QByteArray data = c;

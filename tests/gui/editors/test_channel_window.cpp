@@ -85,10 +85,15 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("rx snaps to grid") << 1 << "145.0125"
                                           << "145.01250";
+        // Outside both bands (the upper limit is outside) the cell keeps its value.
         QTest::newRow("rx out of band") << 1 << "150"
-                                        << "144.00000";
+                                        << "145.02500";
         QTest::newRow("rx upper limit") << 1 << "146"
-                                        << "145.99500";
+                                        << "145.02500";
+        QTest::newRow("rx rounded onto the upper limit") << 1 << "145.99999"
+                                                         << "145.99500";
+        QTest::newRow("tx out of band") << 2 << "14"
+                                        << "145.02500";
         QTest::newRow("tx") << 2 << "144.00625"
                             << "144.00625";
         QTest::newRow("dcs kept") << 3 << "D023N"
@@ -128,6 +133,138 @@ private slots:
         Type(typed);
         Key(Qt::Key_Return);
         QCOMPARE(f.Cell(1, column), shown);
+    }
+
+    void outOfBandFrequencyIsRefused_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("bandB"); // band B's lower limit; band A is 144-146
+        QTest::addColumn<int>("row");   // 1 is a used channel, 2 an empty row
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rx above both bands") << 0 << 430 << 1 << 1 << "447.5"
+                                             << "145.02500"
+                                             << "447.5 MHz is outside 144–146 / 430–440 MHz";
+        QTest::newRow("rx between the bands") << 0 << 430 << 1 << 1 << "147.50"
+                                              << "145.02500"
+                                              << "147.5 MHz is outside 144–146 / 430–440 MHz";
+        QTest::newRow("tx on band B's upper limit") << 0 << 430 << 1 << 2 << "440"
+                                                    << "145.02500"
+                                                    << "440 MHz is outside 144–146 / 430–440 MHz";
+        QTest::newRow("one range when both bands agree") << 0 << 144 << 1 << 1 << "150"
+                                                         << "145.02500"
+                                                         << "150 MHz is outside 144–146 MHz";
+        QTest::newRow("a lone point reads 0") << 0 << 144 << 1 << 2 << "."
+                                              << "145.02500"
+                                              << "0 MHz is outside 144–146 MHz";
+        QTest::newRow("chinese") << 1 << 430 << 1 << 1 << "150"
+                                 << "145.02500"
+                                 << "150 MHz 超出 144–146 / 430–440 MHz 范围";
+        QTest::newRow("an empty row stays empty") << 0 << 430 << 2 << 1 << "150"
+                                                  << ""
+                                                  << "150 MHz is outside 144–146 / 430–440 MHz";
+        QTest::newRow("band B in range") << 0 << 430 << 1 << 1 << "439.5"
+                                         << "439.50000"
+                                         << "";
+        QTest::newRow("in range on an empty row") << 0 << 430 << 2 << 1 << "439.99999"
+                                                  << "439.99500"
+                                                  << "";
+    }
+    void outOfBandFrequencyIsRefused() {
+        QFETCH(int, language);
+        QFETCH(int, bandB);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        Fixture f(language);
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &text) { notes << text; };
+        f.state.plug.bands.lower[1] = static_cast<int16_t>(bandB);
+        f.state.plug.bands.upper[1] = static_cast<int16_t>(bandB == 144 ? 146 : 440);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.StoreSimplex(1, 0x00);
+        const QByteArray record = f.state.image().Slice(RecordAddress(row), 16);
+        f.At(row, column);
+        Key(Qt::Key_Return);
+        QVERIFY(f.window->TxtChannel->isVisible());
+        f.window->TxtChannel->clear();
+        Type(typed);
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(row, column), shown);
+        QCOMPARE(notes, message.isEmpty() ? QStringList() : QStringList{message});
+        if (message.isEmpty())
+            return;
+        // Nothing else of the row changed: saving stores the record as it was.
+        QCOMPARE(f.Cell(row, col::Decode).isEmpty(), row == 2);
+        f.window->SaveData();
+        QCOMPARE(f.state.image().Slice(RecordAddress(row), 16), record);
+    }
+
+    void storedLongNamesSurvive_data() {
+        // Keys after Enter has opened the name editor: letters are typed, '<' is Backspace, '>' End,
+        // '[' Shift+Left, '\n' Enter and '~' a click on another cell.
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("eight characters confirmed") << "ABCDEFGH"
+                                                    << "\n"
+                                                    << "ABCDEFGH";
+        QTest::newRow("seven characters, click away") << "ABCDEFG"
+                                                      << "~"
+                                                      << "ABCDEFG";
+        QTest::newRow("typed over: six characters") << "ABCDEFGH"
+                                                    << "qwertyui\n"
+                                                    << "QWERTY";
+        QTest::newRow("a long name does not grow") << "ABCDEFGH"
+                                                   << ">X\n"
+                                                   << "ABCDEFGH";
+        QTest::newRow("one selected letter replaced") << "ABCDEFGH"
+                                                      << ">[X\n"
+                                                      << "ABCDEFGX";
+        QTest::newRow("shortened by one, no growth") << "ABCDEFGH"
+                                                     << "><X\n"
+                                                     << "ABCDEFG";
+        QTest::newRow("shortened to six, no more growth") << "ABCDEFGH"
+                                                          << "><<X\n"
+                                                          << "ABCDEF";
+        QTest::newRow("a short name grows to six") << "AB"
+                                                   << ">cdefgh\n"
+                                                   << "ABCDEF";
+    }
+    void storedLongNamesSurvive() {
+        QFETCH(QString, stored);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        SetChannelName(f.state.image(), 6, stored);
+        f.StoreSimplex(6, 0x00);
+        QCOMPARE(f.Cell(6, col::Name), stored);
+        f.At(6, col::Name);
+        Key(Qt::Key_Return);
+        QCOMPARE(f.window->TxtChannel->text(), stored); // the whole stored name
+        for (QChar k : keys) {
+            if (k == QLatin1Char('<'))
+                Key(Qt::Key_Backspace);
+            else if (k == QLatin1Char('>'))
+                Key(Qt::Key_End);
+            else if (k == QLatin1Char('['))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+            else if (k == QLatin1Char('\n'))
+                Key(Qt::Key_Return);
+            else if (k == QLatin1Char('~'))
+                QTest::mouseClick(
+                    f.window->ChannelGrid->viewport(), Qt::LeftButton, {},
+                    f.window->ChannelGrid->visualRect(f.window->ChannelGrid->model()->index(0, 0)).center());
+            else
+                Type(QString(k));
+        }
+        QCOMPARE(f.Cell(6, col::Name), shown);
+        f.window->SaveData();
+        QCOMPARE(GetChannelName(f.state.image(), 6), shown.leftJustified(6, QLatin1Char(' ')));
     }
 
     void deletingAChannel() {

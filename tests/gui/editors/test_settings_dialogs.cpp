@@ -278,8 +278,12 @@ private slots:
         QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("87.50"));
         for (int r = 2; r <= 11; ++r)
             QCOMPARE(g.TextMatrix(r, 1), QString());
+        QCOMPARE(g.TextMatrix(0, 0), QStringLiteral("CH")); // the corner header: text 1239
         QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("Frequency(MHz)"));
         QCOMPARE(g.TextMatrix(1, 0), QStringLiteral("VFO"));
+        State zh(1);
+        frmRadio z(zh.state);
+        QCOMPARE(z.Editing().GetGrid().TextMatrix(0, 0), QStringLiteral("信道"));
         const MemoryImage before = s.image();
         d.Save();
         QVERIFY(s.image() == before);

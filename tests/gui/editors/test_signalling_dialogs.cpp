@@ -5,9 +5,11 @@
 #include "gui/widgets/up_down.h"
 #include "support/gui_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -95,27 +97,58 @@ private slots:
                  reopened);
     }
 
+    void dtmfTimingEntry_data() {
+        QTest::addColumn<int>("box");     // TxtDT(i)
+        QTest::addColumn<QString>("how"); // "enter", "leave", "apply" (the entry rule itself) or "none"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored"); // the byte at 0x0D00 + box after OK
+        QTest::newRow("Enter applies and moves on") << 0 << "enter"
+                                                    << "125"
+                                                    << "120" << 12;
+        QTest::newRow("leaving applies the minimum") << 1 << "leave"
+                                                     << "20"
+                                                     << "50" << 5;
+        QTest::newRow("cut to the maximum") << 2 << "apply"
+                                            << "9999"
+                                            << "200" << 20;
+        QTest::newRow("stored out of range reads as 2") << 3 << "none"
+                                                        << ""
+                                                        << "100" << 2;
+    }
     void dtmfTimingEntry() {
+        QFETCH(int, box);
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
         State s;
         s.image()[0x0D03] = 0x40; // out of range: reads as 2
         FrmDTMF d(s.state);
-        QCOMPARE(d.TxtDT[3]->text(), QStringLiteral("100"));
         QVERIFY(test::ShowActive(d));
-        d.TxtDT[0]->setFocus();
-        d.TxtDT[0]->setText(QStringLiteral("125"));
-        Key(Qt::Key_Return);
-        QCOMPARE(d.TxtDT[0]->text(), QStringLiteral("120"));
-        QCOMPARE(d.UDDtmf[0]->Value(), 12);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.TxtDT[1])); // Enter moved on
-        d.TxtDT[1]->setText(QStringLiteral("20"));
-        d.TxtDT[2]->setFocus();
-        QCOMPARE(d.TxtDT[1]->text(), QStringLiteral("50"));
-        d.TxtDT[2]->setText(QStringLiteral("9999"));
-        d.ApplyTiming(2);
-        QCOMPARE(d.TxtDT[2]->text(), QStringLiteral("200"));
+        QLineEdit *edit = d.TxtDT[size_t(box)];
+        if (how != QLatin1String("none")) {
+            edit->setFocus();
+            edit->setText(typed);
+        }
+        if (how == QLatin1String("enter")) {
+            Key(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.TxtDT[size_t(box + 1)]));
+        } else if (how == QLatin1String("leave")) {
+            d.TxtDT[size_t(box + 1)]->setFocus();
+        } else if (how == QLatin1String("apply")) {
+            d.ApplyTiming(box);
+        }
+        QCOMPARE(edit->text(), shown);
         d.Save();
-        QCOMPARE(s.image().Slice(0x0D00, 4), QByteArray("\x0C\x05\x14\x02", 4));
+        QCOMPARE(int(s.image()[0x0D00 + box]), stored);
+    }
+
+    void dtmfCodeBoxTyping() {
         // Code boxes accept only DTMF characters, lower-case a-d made upper case.
+        State s;
+        FrmDTMF d(s.state);
+        QVERIFY(test::ShowActive(d));
         d.txtDT2[1]->setFocus();
         d.txtDT2[1]->clear();
         Type(QStringLiteral("1a*#eZ9"));
@@ -179,6 +212,72 @@ private slots:
         QCOMPARE(euro.txtTone[7]->text(), QStringLiteral("554.0"));
     }
 
+    void fiveToneZeroTones_data() {
+        QTest::addColumn<int>("standard"); // byte 0x0E08
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ZVEI3 digit B") << 2 << 11 << "0.0";
+        QTest::newRow("ZVEI3 digit F") << 2 << 15 << "0.0";
+        QTest::newRow("PDZVEI digit F") << 5 << 15 << "0.0";
+        QTest::newRow("ZVEI3 digit 0") << 2 << 0 << "2200.0";
+        QTest::newRow("user-defined zero") << 20 << 3 << "0.0";
+    }
+    void fiveToneZeroTones() {
+        // A tone of 0 Hz shows "0.0" as soon as the window opens on its standard.
+        QFETCH(int, standard);
+        QFETCH(int, digit);
+        QFETCH(QString, shown);
+        State s;
+        s.image()[0x0E08] = static_cast<uint8_t>(standard);
+        s.image().Write(0x0E46, {0x00, 0x00}); // the stored (user-defined) tone of digit 3
+        frm5Tone d(s.state);
+        QCOMPARE(d.txtTone[size_t(digit)]->text(), shown);
+    }
+
+    void fiveToneFocusFollowsTheLayout() {
+        State s;
+        frm5Tone d(s.state);
+        QVERIFY(test::ShowActive(d));
+        // The tone boxes only display: Tab passes them by, from the standard list straight to OK.
+        for (QLineEdit *box : d.txtTone)
+            QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        d.Cbo5Tone[0]->setFocus();
+        QTest::keyClick(d.Cbo5Tone[0], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.Command1[0]));
+        // The Setting page from top to bottom.
+        d.SSTab1->setCurrentIndex(1);
+        d.txt5ToneE[0]->setFocus();
+        QStringList order{d.txt5ToneE[0]->objectName()};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"txt5ToneE(0)", "cbo5ToneS(1)", "txt5ToneE(6)", "txt5ToneE(8)",
+                                     "txt5ToneE(9)", "txt5ToneE(10)", "txt5ToneE(11)", "txt5ToneE(7)"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.GridEncode));
+    }
+
+    void fiveToneSpinnersBesideTheirBoxes() {
+        State s;
+        frm5Tone d(s.state);
+        QVERIFY(test::ShowActive(d));
+        // The arrows start right after the box, within a few pixels, at the box's height.
+        const auto besideBox = [](QLineEdit *box, UpDown *spinner) {
+            const QRect b(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+            const QRect inner = spinner->childrenRect();
+            const QRect arrows(spinner->mapTo(spinner->window(), inner.topLeft()), inner.size());
+            const int gap = arrows.left() - b.right();
+            return gap >= 0 && gap <= 4 && arrows.top() >= b.top() - 4 && arrows.bottom() <= b.bottom() + 4;
+        };
+        for (int t = 0; t < 16; ++t)
+            QVERIFY2(besideBox(d.txtTone[size_t(t)], d.updTone[size_t(t)]), qPrintable(QString::number(t)));
+        d.SSTab1->setCurrentIndex(1);
+        for (int i : {0, 6})
+            QVERIFY2(besideBox(d.txt5ToneE[size_t(i)], d.upd5ToneE[size_t(i)]),
+                     qPrintable(QString::number(i)));
+    }
+
     void fiveToneOutOfListSelectionsAreKept() {
         State s;
         s.image()[0x0E05] = 12;
@@ -216,22 +315,63 @@ private slots:
         QCOMPARE(e.txt5ToneE[7]->text(), QStringLiteral("123FF"));
     }
 
-    void fiveToneGridAndTimer() {
+    void fiveToneStandardCells_data() {
+        // Keys typed on the standard grid at (row, column): characters are typed, '\n' is Enter and '*'
+        // clears the open editor.
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored"); // the period or code byte after OK
+        QTest::addColumn<int>("nextRow");
+        QTest::addColumn<int>("nextColumn");
+        QTest::newRow("short period raised to 20") << 2 << 1 << "5\n"
+                                                   << "20" << 20 << 2 << 2;
+        QTest::newRow("long period cut to 255") << 2 << 1 << "300\n"
+                                                << "255" << 255 << 2 << 2;
+        QTest::newRow("fourth digit refused") << 2 << 1 << "1234\n"
+                                              << "123" << 123 << 2 << 2;
+        QTest::newRow("emptied group code keeps its digit") << 3 << 2 << "\n*\n"
+                                                            << "A" << 0xAE << 3 << 3;
+        QTest::newRow("hex letter in upper case") << 3 << 3 << "c\n"
+                                                  << "C" << 0xAC << 4 << 1;
+        QTest::newRow("Enter on row 15 wraps to row 1") << 15 << 3 << "1\n"
+                                                        << "1" << 0xA1 << 1 << 1;
+    }
+    void fiveToneStandardCells() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        QFETCH(int, nextRow);
+        QFETCH(int, nextColumn);
         State s;
         frm5Tone d(s.state);
         QVERIFY(test::ShowActive(d));
         Grid &g = d.StdEditing().GetGrid();
-        const auto enterPeriod = [&](const QString &typed) {
-            g.SetCurrent(2, 1);
-            d.GridStd->setFocus();
-            Type(typed);
-            Key(Qt::Key_Return);
-            return g.TextMatrix(2, 1);
-        };
-        QCOMPARE(enterPeriod(QStringLiteral("5")), QStringLiteral("20"));
-        QCOMPARE(enterPeriod(QStringLiteral("300")), QStringLiteral("255"));
-        QCOMPARE(enterPeriod(QStringLiteral("1234")), QStringLiteral("123")); // a fourth character is refused
+        g.SetCurrent(row, column);
+        d.GridStd->setFocus();
+        for (QChar k : keys) {
+            if (k == QLatin1Char('\n'))
+                Key(Qt::Key_Return);
+            else if (k == QLatin1Char('*'))
+                d.txtInput->clear();
+            else
+                Type(QString(k));
+        }
+        QCOMPARE(g.TextMatrix(row, column), shown);
+        QCOMPARE(std::make_pair(g.Row(), g.Col()), std::make_pair(nextRow, nextColumn));
+        d.Save();
+        QCOMPARE(int(s.image()[0x0E20 + 2 * (row - 1) + (column == 1 ? 0 : 1)]), stored);
+    }
+
+    void fiveTonePeriodLetterOpensEmpty() {
         // A letter on the Period column opens the editor empty (the letter itself is refused there).
+        State s;
+        frm5Tone d(s.state);
+        QVERIFY(test::ShowActive(d));
+        Grid &g = d.StdEditing().GetGrid();
         g.SetCurrent(2, 1);
         d.GridStd->setFocus();
         Type(QStringLiteral("b"));
@@ -241,39 +381,37 @@ private slots:
         d.StdEditing().CancelOpen();
         g.SetCurrent(2, 2);
         QCOMPARE(g.Col(), 2);
-        // An emptied group code keeps its digit; a hex letter goes in upper case.
-        g.SetCurrent(3, 2);
-        d.GridStd->setFocus();
-        Key(Qt::Key_Return);
-        d.txtInput->clear();
-        Key(Qt::Key_Return);
-        QCOMPARE(g.TextMatrix(3, 2), QStringLiteral("A"));
-        g.SetCurrent(3, 3);
-        Type(QStringLiteral("c"));
-        Key(Qt::Key_Return);
-        QCOMPARE(g.TextMatrix(3, 3), QStringLiteral("C"));
-        QCOMPARE(std::make_pair(g.Row(), g.Col()), std::make_pair(4, 1));
+    }
 
-        // The timer: 0 shows Off, 300 gives 255.
+    void fiveToneTimingEntry_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("box"); // txt5ToneE(i): 0 Delay 1, 6 the auto reset timer
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored"); // the byte after OK
+        QTest::newRow("timer 0 shows Off") << 0 << 6 << "0"
+                                           << "Off" << 0;
+        QTest::newRow("timer 0 in Chinese") << 1 << 6 << "0"
+                                            << "关" << 0;
+        QTest::newRow("timer cut to 255") << 0 << 6 << "300"
+                                          << "255" << 255;
+        QTest::newRow("delay in tens of ms") << 0 << 0 << "1234"
+                                             << "1230" << 123;
+    }
+    void fiveToneTimingEntry() {
+        QFETCH(int, language);
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        State s(language);
+        frm5Tone d(s.state);
         d.SSTab1->setCurrentIndex(1);
-        d.txt5ToneE[6]->setText(QStringLiteral("0"));
-        d.ApplyEntry(6);
-        QCOMPARE(d.txt5ToneE[6]->text(), QStringLiteral("Off"));
-        d.txt5ToneE[6]->setText(QStringLiteral("300"));
-        d.ApplyEntry(6);
-        QCOMPARE(d.txt5ToneE[6]->text(), QStringLiteral("255"));
-        d.txt5ToneE[0]->setText(QStringLiteral("1234"));
-        d.ApplyEntry(0);
-        QCOMPARE(d.txt5ToneE[0]->text(), QStringLiteral("1230"));
+        d.txt5ToneE[size_t(box)]->setText(typed);
+        d.ApplyEntry(box);
+        QCOMPARE(d.txt5ToneE[size_t(box)]->text(), shown);
         d.Save();
-        QCOMPARE(int(s.image()[0x0E00]), 123);
-        QCOMPARE(int(s.image()[0x0E07]), 255);
-        QCOMPARE(int(s.image()[0x0E25]), 0xAC);
-        State zh(1);
-        frm5Tone z(zh.state);
-        z.txt5ToneE[6]->setText(QStringLiteral("0"));
-        z.ApplyEntry(6);
-        QCOMPARE(z.txt5ToneE[6]->text(), QStringLiteral("关"));
+        QCOMPARE(int(s.image()[box == 6 ? 0x0E07 : 0x0E00 + box]), stored);
     }
 
     void mskSlots() {

@@ -79,8 +79,17 @@ private slots:
                                                   << "0.00000";
         QTest::newRow("rx normalised") << 0 << 2 << 1 << "145.00125"
                                        << "145.00250";
-        QTest::newRow("call tx is a frequency") << 1 << 1 << 2 << "3"
-                                                << "144.00000";
+        // A frequency outside both bands keeps the old value (the call channel's TX is a frequency).
+        QTest::newRow("call tx out of band kept") << 1 << 1 << 2 << "3"
+                                                  << "145.02500";
+        QTest::newRow("rx out of band kept") << 0 << 1 << 1 << "150"
+                                             << "145.02500";
+        QTest::newRow("rx upper limit kept") << 0 << 2 << 1 << "146"
+                                             << "145.02500";
+        QTest::newRow("rx rounded onto the upper limit") << 0 << 1 << 1 << "145.99999"
+                                                         << "145.99500";
+        QTest::newRow("call rx out of band kept") << 1 << 1 << 1 << "430"
+                                                  << "145.02500";
         QTest::newRow("call tx in band") << 1 << 1 << 2 << "145.5"
                                          << "145.50000";
     }
@@ -96,6 +105,126 @@ private slots:
         f.Edit(grid, row, column, typed);
         QCOMPARE(f.G(grid).TextMatrix(row, column), shown);
         QCOMPARE(f.G(grid).Col(), column + 1); // Enter moves one column to the right
+    }
+
+    void outOfBandMessage() {
+        Fixture f;
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &text) { notes << text; };
+        f.state.plug.bands.lower[1] = 430;
+        f.state.plug.bands.upper[1] = 440;
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Edit(1, 1, 2, QStringLiteral("439.5"));
+        QCOMPARE(f.G(1).TextMatrix(1, 2), QStringLiteral("439.50000"));
+        QVERIFY(notes.isEmpty());
+        f.Edit(0, 2, 1, QStringLiteral("450"));
+        QCOMPARE(f.G(0).TextMatrix(2, 1), QStringLiteral("145.02500"));
+        // An offset is not a frequency: it is fitted to the band, never refused.
+        f.Edit(0, 1, 2, QStringLiteral("12"));
+        QCOMPARE(f.G(0).TextMatrix(1, 2), QStringLiteral("1.99500"));
+        QCOMPARE(notes, QStringList{QStringLiteral("450 MHz is outside 144–146 / 430–440 MHz")});
+    }
+
+    void toneListSelectsAsTyped_data() {
+        // Keys typed into the open tone list of VFO A's Decode cell; '<' is Backspace.
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("D selects the first DCS code") << "None"
+                                                      << "D"
+                                                      << "D023N";
+        QTest::newRow("lower-case d counts as D") << "None"
+                                                  << "d"
+                                                  << "D023N";
+        QTest::newRow("D and digits reach a code") << "None"
+                                                   << "D025"
+                                                   << "D025N";
+        QTest::newRow("the last normal code") << "None"
+                                              << "D754"
+                                              << "D754N";
+        QTest::newRow("D again steps on") << "None"
+                                          << "DD"
+                                          << "D025N";
+        QTest::newRow("D from a DCS code steps on") << "D023N"
+                                                    << "D"
+                                                    << "D025N";
+        QTest::newRow("D steps on to the inverted codes") << "D754N"
+                                                          << "D"
+                                                          << "D023I";
+        QTest::newRow("digits select a CTCSS tone") << "None"
+                                                    << "88"
+                                                    << "88.5";
+        QTest::newRow("three digits") << "None"
+                                      << "100"
+                                      << "100.0";
+        QTest::newRow("point and digit") << "None"
+                                         << "110.9"
+                                         << "110.9";
+        QTest::newRow("digits ignored on a DCS code") << "D023N"
+                                                      << "15"
+                                                      << "D023N";
+        QTest::newRow("digit continuing no DCS code") << "None"
+                                                      << "D09"
+                                                      << "D023N";
+        QTest::newRow("Backspace takes a digit back") << "None"
+                                                      << "D025<"
+                                                      << "D023N";
+        QTest::newRow("Backspace to nothing typed") << "88.5"
+                                                    << "D02<<<"
+                                                    << "88.5";
+        QTest::newRow("other letters ignored") << "None"
+                                               << "xNI "
+                                               << "None";
+        QTest::newRow("an unlisted tone is kept") << "88.8"
+                                                  << "x"
+                                                  << "88.8";
+    }
+    void toneListSelectsAsTyped() {
+        QFETCH(QString, stored);
+        QFETCH(QString, keys);
+        QFETCH(QString, chosen);
+        Fixture f;
+        SetTone(f.state.image(), kRecordVfoA, Side::Rx, stored, 0);
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QCOMPARE(f.G(0).TextMatrix(1, 3), stored);
+        QComboBox *tones = f.window->CboChannel[0];
+        QVERIFY(!tones->isEditable()); // a drop-down list: only its items can be chosen
+        f.At(0, 1, 3);
+        Key(Qt::Key_Return);
+        QVERIFY(tones->isVisible());
+        QCOMPARE(tones->currentIndex() >= 0 ? tones->currentText() : tones->placeholderText(), stored);
+        for (QChar k : keys) {
+            if (k == QLatin1Char('<'))
+                Key(Qt::Key_Backspace);
+            else
+                Type(QString(k));
+        }
+        QVERIFY(tones->isVisible());
+        Key(Qt::Key_Return);
+        QVERIFY(!tones->isVisible());
+        QCOMPARE(f.G(0).TextMatrix(1, 3), chosen);
+    }
+
+    void toneListEscapeShowsThePreviousTone() {
+        Fixture f;
+        SetTone(f.state.image(), kRecordVfoA, Side::Tx, QStringLiteral("88.5"), 0);
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QComboBox *tones = f.window->CboChannel[0];
+        f.At(0, 1, 4);
+        Key(Qt::Key_Return);
+        Type(QStringLiteral("D025"));
+        QCOMPARE(tones->currentText(), QStringLiteral("D025N"));
+        Key(Qt::Key_Escape);
+        QVERIFY(tones->isVisible());
+        QCOMPARE(tones->currentText(), QStringLiteral("88.5"));
+        Type(QStringLiteral("D"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.G(0).TextMatrix(1, 4), QStringLiteral("D023N"));
+        f.window->SaveData();
+        QCOMPARE(f.state.image().Slice(0x0C0A, 2), QByteArray("\x80\x23", 2));
     }
 
     void escapeKeepsTheEditorOpen() {

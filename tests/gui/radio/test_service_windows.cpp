@@ -33,8 +33,12 @@ private slots:
             QCOMPARE(d.Cboinput[size_t(i)]->currentText(), QStringLiteral("0db"));
             QCOMPARE(d.Cbooutput[size_t(i)]->currentText(), QStringLiteral("Mute"));
         }
+        // The 16-bit boxes (0-4, 6, 7) show 16383, both ramp boxes (5, 8) 127, the power boxes 255.
+        const std::array<const char *, 21> shown{"16383", "16383", "16383", "16383", "16383", "127", "16383",
+                                                 "16383", "127",   "255",   "255",   "255",   "255", "255",
+                                                 "255",   "255",   "255",   "255",   "255",   "255", "255"};
         for (int i = 0; i < 21; ++i)
-            QCOMPARE(d.Text1[size_t(i)]->text().toInt(), TuningMaximum(i));
+            QCOMPARE(d.Text1[size_t(i)]->text(), QString::fromLatin1(shown[size_t(i)]));
         QCOMPARE(d.Cbooutput[0]->itemText(1), QStringLiteral("-19.2db"));
         QCOMPARE(d.Cboinput[0]->itemText(7), QStringLiteral("22.4db"));
     }

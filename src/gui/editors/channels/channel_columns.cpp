@@ -154,6 +154,45 @@ std::optional<QString> NormalizeToneText(const QString &text, int l) {
     return FormatTenths(static_cast<int64_t>(tenths));
 }
 
+namespace {
+// A number as read from typed text, without trailing zeros ("439.50" shows as 439.5, "." as 0).
+QString PlainNumber(const Decimal &d) {
+    QString digits;
+    for (__int128 v = d.num; v > 0; v /= 10)
+        digits.prepend(QChar(char16_t(u'0' + int(v % 10))));
+    digits = digits.rightJustified(d.scale + 1, QLatin1Char('0'));
+    if (d.scale > 0)
+        digits.insert(digits.size() - d.scale, QLatin1Char('.'));
+    if (digits.contains(QLatin1Char('.'))) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        if (digits.endsWith(QLatin1Char('.')))
+            digits.chop(1);
+    }
+    return digits;
+}
+} // namespace
+
+QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int l) {
+    const auto range = [&bands](int k) {
+        return QStringLiteral("%1–%2").arg(bands.lower[k]).arg(bands.upper[k]);
+    };
+    QString ranges = range(0);
+    if (bands.lower[1] != bands.lower[0] || bands.upper[1] != bands.upper[0])
+        ranges += QStringLiteral(" / ") + range(1);
+    const QString value = PlainNumber(ReadNumber(typed));
+    return Tr(l, "%1 MHz is outside %2 MHz", "%1 MHz 超出 %2 MHz 范围").arg(value, ranges);
+}
+
+std::optional<QString> TypedFrequency(const QString &typed, const ProgramState &state) {
+    if (!FreqInBand(ReadNumber(typed), state.plug.bands)) {
+        if (state.statusMessage)
+            state.statusMessage(OutOfBandMessage(typed, state.plug.bands, state.CurrentLanguage));
+        return std::nullopt;
+    }
+    return NormalizeFreq(typed, FreqMode::Frequency, state.plug.bands);
+}
+
 QChar FrequencyKey(QChar typed) {
     return (typed.isDigit() && typed.unicode() < 128) || typed == QLatin1Char('.') ? typed : QChar();
 }
@@ -172,6 +211,49 @@ QChar ChannelToneKey(QChar typed, const QString &text) {
             return upper;
     }
     return QChar();
+}
+
+void ToneListTyping::Start(int openedIndex) {
+    search.clear();
+    opened = openedIndex;
+}
+
+std::optional<int> ToneListTyping::Key(const QStringList &items, int current, QChar key) {
+    const int count = int(items.size());
+    // The first item from `from` on (wrapping) that starts with `prefix`.
+    const auto find = [&](const QString &prefix, int from) -> std::optional<int> {
+        for (int step = 0; step < count; ++step) {
+            const int i = (from + step) % count;
+            if (items[i].startsWith(prefix))
+                return i;
+        }
+        return std::nullopt;
+    };
+    if (key == QChar(u'\b')) {
+        if (search.isEmpty())
+            return std::nullopt;
+        search.chop(1);
+        return search.isEmpty() ? std::optional<int>(opened) : find(search, 0);
+    }
+    const QChar upper = key.toUpper();
+    const bool digit = upper.unicode() >= '0' && upper.unicode() <= '9';
+    if (!digit && upper != QLatin1Char('.') && upper != QLatin1Char('D'))
+        return std::nullopt;
+    // While a DCS code is shown, digits and "." only continue a search that began with "D".
+    const bool dcsShown = current >= 0 && current < count && items[current].startsWith(QLatin1Char('D'));
+    const bool digitsIgnored = upper != QLatin1Char('D') && dcsShown;
+    const bool continues = !search.isEmpty() && (!digitsIgnored || search.startsWith(QLatin1Char('D')));
+    if (continues)
+        if (const auto i = find(search + upper, 0)) {
+            search += upper;
+            return i;
+        }
+    if (digitsIgnored)
+        return std::nullopt;
+    const auto i = find(QString(upper), current < 0 ? 0 : current + 1);
+    if (i)
+        search = QString(upper);
+    return i;
 }
 
 QChar ListKey(QChar typed) {

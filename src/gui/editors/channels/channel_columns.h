@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codeplug/channel_codec.h"
+#include "core/config/program_state.h"
 #include "gui/widgets/grid_editing.h"
 
 #include <QString>
@@ -40,6 +41,13 @@ void WriteRecordFlags(MemoryImage &image, int n, const RowTexts &texts, int lang
 // four characters or fewer keeps the old value).
 std::optional<QString> NormalizeToneText(const QString &text, int language);
 
+// Why a typed frequency is refused: "450 MHz is outside 144–146 / 430–440 MHz" (one range when both
+// bands are the same).
+QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int language);
+// A typed receive or transmit frequency: its text snapped to the channel grid, or nullopt when it lies
+// outside both bands (the cell keeps its old value and the status strip says why).
+std::optional<QString> TypedFrequency(const QString &typed, const ProgramState &state);
+
 // The in-place editors the channel grid and the VFO editor share: frequency boxes in columns 1-2 (Esc as
 // given), tone drop-downs in 3-4 with their key rule, lists in 5-16 (not 10) with the given items; the
 // redirect to an empty receive or transmit frequency, and Enter leaving Decode past an empty Encode.
@@ -54,6 +62,24 @@ void CommitChoice(Grid &grid, int row, int column, const QString &text, int lang
 // A column width in points: the given width, widened to fit both languages' headers (and a full
 // frequency in the frequency columns).
 int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency);
+
+// Typing in a tone drop-down list (the VFO editor's): digits, "." and "D" select the first item that starts
+// with what has been typed since the list opened, and Backspace takes the last typed character back (all
+// of it: the item the list opened on). A key that continues no item starts a new search from the item
+// after the shown one, so a repeated "D" steps through the DCS codes. Digits are ignored while a DCS
+// code is shown and no "D" has been typed.
+class ToneListTyping {
+public:
+    void Start(int openedIndex);
+    // Forgets what has been typed (Esc has put the old tone back).
+    void Forget() { search.clear(); }
+    // The item to show after `key` (QChar(u'\b') for Backspace), or nullopt when the key is ignored.
+    std::optional<int> Key(const QStringList &items, int current, QChar key);
+
+private:
+    QString search;
+    int opened = -1;
+};
 
 // Key rules of the frequency boxes and tone drop-downs.
 QChar FrequencyKey(QChar typed);

@@ -15,6 +15,7 @@ namespace velor {
 
 namespace {
 constexpr int kRows = 129;
+constexpr int kTypedNameLength = 6; // a name is typed with at most six characters
 
 // Column widths in points; hidden columns get 0.
 constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50,
@@ -91,9 +92,13 @@ void frmChannel::SetupColumns() {
 
     ColumnRules name;
     name.kind = EditorKind::Text;
-    name.maxLength = 6;
+    // A stored name may hold eight characters and opens whole; what the user types stays within six.
+    name.maxLength = 8;
     name.openKey = NameOpenKey;
-    name.editKey = [](QChar typed, const QString &, bool) { return NameKey(typed); };
+    name.editKey = [this](QChar typed, const QString &text, bool) {
+        const qsizetype after = text.size() - TxtChannel->selectedText().size() + 1;
+        return after <= std::max<qsizetype>(kTypedNameLength, text.size()) ? NameKey(typed) : QChar();
+    };
     editing->SetColumn(col::Name, name);
 
     editing->commit = [this](int row, int column, const QString &text, const QString &old) {
@@ -166,7 +171,7 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
     Grid &grid = GetGrid();
     const int l = state.CurrentLanguage;
     switch (column) {
-    case col::Rx:
+    case col::Rx: {
         if (text.isEmpty()) { // the channel is deleted
             grid.SetRedraw(false);
             ClearRow(row);
@@ -174,24 +179,30 @@ void frmChannel::Commit(int row, int column, const QString &text, const QString 
             grid.SetCurrent(row, col::PttId);
             return;
         }
-        grid.SetTextMatrix(row, col::Rx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
+        const auto frequency = TypedFrequency(text, state);
+        if (!frequency) // outside both bands: the cell keeps its old value
+            return;
+        grid.SetTextMatrix(row, col::Rx, *frequency);
         if (!grid.TextMatrix(row, col::Decode).isEmpty())
             return;
-        FillDefaults(row, grid.TextMatrix(row, col::Rx));
+        FillDefaults(row, *frequency);
         grid.SetCurrent(row, col::Rx);
         return;
+    }
     case col::Tx:
         if (text.isEmpty()) {
             grid.SetTextMatrix(row, col::Tx, QString());
             grid.SetTextMatrix(row, col::Encode, QString());
             return;
         }
-        grid.SetTextMatrix(row, col::Tx, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
-        if (grid.TextMatrix(row, col::Encode).isEmpty())
-            grid.SetTextMatrix(row, col::Encode, NoneText(l));
+        if (const auto frequency = TypedFrequency(text, state)) {
+            grid.SetTextMatrix(row, col::Tx, *frequency);
+            if (grid.TextMatrix(row, col::Encode).isEmpty())
+                grid.SetTextMatrix(row, col::Encode, NoneText(l));
+        } // outside both bands: the cell keeps its old value
         return;
     case col::Name:
-        grid.SetTextMatrix(row, col::Name, text.leftJustified(6, QLatin1Char(' ')));
+        grid.SetTextMatrix(row, col::Name, text.leftJustified(kTypedNameLength, QLatin1Char(' ')));
         return;
     default:
         CommitChoice(grid, row, column, text, l);

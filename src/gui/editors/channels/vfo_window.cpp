@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -42,13 +43,10 @@ QString Header(int g, int column, int l) {
     return ColumnHeader(column, l);
 }
 
-// In the VFO's tone list typing selects: digits and "." (not while a DCS code is shown) and "D".
-QChar VfoToneKey(QChar typed, const QString &text) {
-    if (typed.unicode() >= 128)
-        return QChar();
-    if (typed.isDigit() || typed == QLatin1Char('.'))
-        return text.startsWith(QLatin1Char('D')) && typed.isDigit() ? QChar() : typed;
-    return typed.toUpper() == QLatin1Char('D') ? QChar('D') : QChar();
+// The keys that select items in the VFO's tone list (handled by ToneListTyping).
+bool SelectsTone(QChar typed) {
+    return (typed.unicode() >= '0' && typed.unicode() <= '9') || typed == QLatin1Char('.') ||
+           typed.toUpper() == QLatin1Char('D') || typed == QChar(u'\b');
 }
 } // namespace
 
@@ -71,13 +69,12 @@ frmVFO::frmVFO(ProgramState &state, QWidget *parent) : QWidget(parent), state(st
         CboChannel[size_t(i)] = new QComboBox(this);
         CboChannel[size_t(i)]->setObjectName(QStringLiteral("CboChannel(%1)").arg(i));
     }
-    CboChannel[0]->setEditable(true);
-    CboChannel[0]->setInsertPolicy(QComboBox::NoInsert);
-    CboChannel[0]->setCompleter(nullptr); // typed tones stay as typed
+    // The tone editor is a drop-down list: typing selects its items, nothing else can be entered.
     CboChannel[0]->addItems(state.ToneNames);
     CboChannel[0]->setMaxVisibleItems(16);
     for (int g = 0; g < 2; ++g)
         SetupGrid(g);
+    CboChannel[0]->installEventFilter(this); // after the grids' editing, so it sees the keys first
     RefreshChannel();
     FitGridHeights();
 }
@@ -105,7 +102,9 @@ void frmVFO::SetupGrid(int g) {
                                         {Header(g, c, 0), Header(g, c, 1)}, c <= col::Tx));
     }
     table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-    ConfigureChannelEditing(*edit, EscRule::RestoreKeepOpen, VfoToneKey, [this](int c) {
+    // Keys that select tones never reach the editing rules; every other character is dropped.
+    const auto toneKey = [](QChar, const QString &) { return QChar(); };
+    ConfigureChannelEditing(*edit, EscRule::RestoreKeepOpen, toneKey, [this](int c) {
         const int l = state.CurrentLanguage;
         return c == col::Duplex ? flag::Direction(l).mid(0, 3) : ColumnItems(c, l);
     });
@@ -149,18 +148,15 @@ void frmVFO::Commit(int g, int row, int column, const QString &text) {
     const int l = state.CurrentLanguage;
     switch (column) {
     case col::Rx:
-        if (!text.isEmpty()) // an emptied frequency keeps the old value
-            grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
-        return;
     case col::Tx:
-        if (text.isEmpty())
+        if (text.isEmpty()) // an emptied frequency or offset keeps the old value
             return;
-        if (g == 0)
+        if (g == 0 && column == col::Tx)
             grid.SetTextMatrix(row, column,
                                NormalizeFreq(text, FreqMode::Offset, state.plug.bands, row == 1 ? 0 : 1,
                                              grid.TextMatrix(row, col::Rx)));
-        else
-            grid.SetTextMatrix(row, column, NormalizeFreq(text, FreqMode::Frequency, state.plug.bands));
+        else if (const auto frequency = TypedFrequency(text, state))
+            grid.SetTextMatrix(row, column, *frequency); // outside both bands the old value stays
         return;
     default:
         CommitChoice(grid, row, column, text, l);
@@ -227,6 +223,32 @@ QSize frmVFO::sizeHint() const {
         if (!table->isColumnHidden(c))
             width += table->columnWidth(c);
     return QSize(width + 24, GridCH[0]->height() + GridCH[1]->height() + 24);
+}
+
+bool frmVFO::eventFilter(QObject *watched, QEvent *event) {
+    QComboBox *tones = CboChannel[0];
+    if (watched != tones)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Show)
+        toneTyping.Start(tones->currentIndex());
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Escape)
+        toneTyping.Forget();
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QChar typed = key->key() == Qt::Key_Backspace ? QChar(u'\b')
+                        : key->text().size() == 1       ? key->text()[0]
+                                                        : QChar();
+    if (typed.isNull() || !SelectsTone(typed))
+        return false;
+    QStringList items;
+    for (int i = 0; i < tones->count(); ++i)
+        items << tones->itemText(i);
+    if (const auto index = toneTyping.Key(items, tones->currentIndex(), typed))
+        tones->setCurrentIndex(*index);
+    return true;
 }
 
 void frmVFO::closeEvent(QCloseEvent *event) {

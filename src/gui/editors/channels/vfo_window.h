@@ -32,6 +32,8 @@ public:
     std::array<QComboBox *, 2> CboChannel{};
     GridEditing &Editing(int grid) { return *editing[size_t(grid)]; }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -44,6 +46,7 @@ private:
 
     ProgramState &state;
     std::array<GridEditing *, 2> editing{};
+    ToneListTyping toneTyping;
 };
 
 } // namespace velor

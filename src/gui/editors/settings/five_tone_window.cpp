@@ -150,18 +150,19 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         txtTone[size_t(d)] = new QLineEdit(fraTone);
         txtTone[size_t(d)]->setObjectName(QStringLiteral("txtTone(%1)").arg(d));
         txtTone[size_t(d)]->setReadOnly(true);
+        txtTone[size_t(d)]->setFocusPolicy(Qt::NoFocus); // display only: not a stop for Tab
         txtTone[size_t(d)]->setFixedWidth(70);
         updTone[size_t(d)] = new UpDown(fraTone);
         updTone[size_t(d)]->setObjectName(QStringLiteral("updTone(%1)").arg(d));
         updTone[size_t(d)]->SetRange(0, 32000);
-        connect(updTone[size_t(d)], &UpDown::valueChanged, this, [this, d](int v) {
-            txtTone[size_t(d)]->setText(QStringLiteral("%1.%2").arg(v / 10).arg(v % 10));
-        });
+        updTone[size_t(d)]->setFixedSize(updTone[size_t(d)]->sizeHint());
+        connect(updTone[size_t(d)], &UpDown::valueChanged, this, [this, d] { ShowTone(d); });
         auto *cell = new QHBoxLayout;
         cell->setSpacing(1);
         cell->addWidget(label);
         cell->addWidget(txtTone[size_t(d)]);
         cell->addWidget(updTone[size_t(d)]);
+        cell->addStretch(); // the arrows stay beside their box
         toneGrid->addLayout(cell, d / 2, d % 2);
     }
     // The tones only display the selected standard: read-only boxes, inactive spinners.
@@ -219,6 +220,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         upd5ToneE[size_t(i)] = new UpDown(settingPage);
         upd5ToneE[size_t(i)]->setObjectName(QStringLiteral("upd5ToneE(%1)").arg(i));
         upd5ToneE[size_t(i)]->SetRange(0, 255);
+        upd5ToneE[size_t(i)]->setFixedSize(upd5ToneE[size_t(i)]->sizeHint());
         connect(upd5ToneE[size_t(i)], &UpDown::valueChanged, this, [this, i] { ShowSpinner(i); });
         connect(upd5ToneE[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyEntry(i); });
         TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return DigitKey(c); });
@@ -293,6 +295,12 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
             return true;
         }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Tab and Enter go through the controls as they are laid out, top to bottom, then OK and Cancel.
+    const std::array<QWidget *, 13> focusOrder{
+        GridStd,       Cbo5Tone[0],   txt5ToneE[0], cbo5ToneS[1], txt5ToneE[6], txt5ToneE[8], txt5ToneE[9],
+        txt5ToneE[10], txt5ToneE[11], txt5ToneE[7], GridEncode,   Command1[0],  Command1[1]};
+    for (size_t i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
     EnterMovesFocus(settingPage);
     EnterMovesFocus(standardPage);
     Load();
@@ -317,13 +325,20 @@ void frm5Tone::ApplyEntry(int i) {
     ShowSpinner(i);
 }
 
+void frm5Tone::ShowTone(int d) {
+    const int v = updTone[size_t(d)]->Value();
+    txtTone[size_t(d)]->setText(QStringLiteral("%1.%2").arg(v / 10).arg(v % 10));
+}
+
 void frm5Tone::SelectStandard(int position) {
     const bool builtIn = position >= 0 && position < int(kFiveToneStandards.size());
     fraTone->setTitle(builtIn ? QString::fromLatin1(kFiveToneStandards[size_t(position)].name)
                               : QStringLiteral("5-Tone Standard"));
-    for (int d = 0; d < 16; ++d)
+    for (int d = 0; d < 16; ++d) {
         updTone[size_t(d)]->SetValue(builtIn ? kFiveToneStandards[size_t(position)].tones[size_t(d)]
                                              : userDefined[size_t(d)]);
+        ShowTone(d); // also when the value did not change (a first 0 shows "0.0")
+    }
 }
 
 void frm5Tone::Load() {

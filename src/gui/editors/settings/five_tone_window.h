@@ -50,6 +50,7 @@ private:
     void Load();
     void SelectStandard(int position);
     void ShowSpinner(int i);
+    void ShowTone(int d);
 
     ProgramState &state;
     GridEditing *stdEditing;

@@ -103,6 +103,7 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
                               MSRadioGrid->horizontalHeader()->sizeHint().height() +
                                   11 * MSRadioGrid->verticalHeader()->defaultSectionSize() +
                                   2 * MSRadioGrid->frameWidth());
+    grid.SetTextMatrix(0, 0, GetText(l, 1239));
     grid.SetTextMatrix(0, 1, GetText(l, 1206) + QStringLiteral("(MHz)"));
     grid.SetTextMatrix(1, 0, GetText(l, 1245));
     for (int c = 0; c < 10; ++c)
