@@ -36,7 +36,7 @@ int ImportChannelsCsvFile(const QString &csvPath, const MemoryImage &base, bool 
     }
     for (const CsvNote &note : result.notes)
         Err(csvPath + QStringLiteral(": ") + note.Text());
-    Err(QStringLiteral("%1 channels imported, %2 rows skipped").arg(result.imported).arg(result.skipped));
+    Err(QStringLiteral("channels imported: %1, rows skipped: %2").arg(result.imported).arg(result.skipped));
     return SaveImageFile(output, result.image) ? kExitOk : kExitFailure;
 }
 

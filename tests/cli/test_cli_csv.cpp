@@ -92,7 +92,7 @@ private slots:
         const test::CliRun run =
             Cli({QStringLiteral("import"), csv, QStringLiteral("--base"), fresh, QStringLiteral("-o"), out});
         QCOMPARE(run.exit, 0);
-        QCOMPARE(run.err.trimmed(), QStringLiteral("3 channels imported, 0 rows skipped"));
+        QCOMPARE(run.err.trimmed(), QStringLiteral("channels imported: 3, rows skipped: 0"));
         const MemoryImage got = Load(out);
         for (int c = 1; c <= kChannelCount; ++c)
             QVERIFY2(Channel::Load(got, c) == Channel::Load(wide.image, c), qPrintable(QString::number(c)));
@@ -111,7 +111,7 @@ private slots:
                      csv +
                      QStringLiteral(": line 4, Location 3: skipped: mode 'AM' is not one the radio "
                                     "has (FM or NFM)\n"
-                                    "1 channels imported, 2 rows skipped\n"));
+                                    "channels imported: 1, rows skipped: 2\n"));
         const MemoryImage got = Load(out);
         const Channel one = Channel::Load(got, 1);
         QVERIFY(one.inUse);
