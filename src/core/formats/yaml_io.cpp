@@ -594,8 +594,11 @@ void YamlReader::EnterList(Key key, const YAML::Node &node, size_t maxItems) {
 void YamlReader::LeaveMap() {
     for (const auto &[name, entry] : frames.back().entries) {
         if (!entry.used) {
-            Enter(Key(name.c_str()), entry.key);
-            Fail(entry.key, "unknown key");
+            // Copies: entering a frame may move the frame that holds `entry`.
+            const std::string keyName = name;
+            const YAML::Node keyNode = entry.key;
+            Enter(Key(keyName.c_str()), keyNode);
+            Fail(keyNode, "unknown key");
         }
     }
     Leave();
