@@ -1,6 +1,7 @@
 #include "core/codeplug/channel.h"
 #include "core/codeplug/options.h"
 #include "core/formats/yaml_config.h"
+#include "core/formats/yaml_io.h"
 #include "support/default_image.h"
 
 #include <QRandomGenerator>
@@ -67,12 +68,68 @@ private slots:
         CheckRoundTrip(test::DefaultImage(), "default image");
         CheckRoundTrip(erased, "erased image");
         CheckRoundTrip(zero, "zero image");
+        // Values whose names the emitter must quote, and values without a name.
+        MemoryImage special = test::DefaultImage();
+        for (const uint8_t code : {0x0E, 0x0F, 0x10, 0xFE}) {
+            special[0x0D31] = code; // intermediate code "*", "#", then unnamed ones
+            special[0x0C6D] = code; // priority channel
+            special[0x0D32] = code; // group code
+            CheckRoundTrip(special, "special values");
+        }
         QRandomGenerator random(20240);
         for (int i = 0; i < 20; ++i) {
             CheckRoundTrip(RandomImage(random), "random image");
             CheckRoundTrip(MostlyDefault(random), "edited image");
             if (QTest::currentTestFailed())
                 return;
+        }
+    }
+
+    // Every natural form reads back to the bytes it stands for, and every other value is written as
+    // !hex: checked on the value forms directly, over all values of the small fields.
+    void naturalFormsReadBack() {
+        using namespace yaml;
+        const auto check = [](const auto &codec, const auto &value) {
+            const auto text = codec.natural(value);
+            if (!text)
+                return codec.parseRaw(codec.raw(value)) == value;
+            return codec.parse(YAML::Node(*text)) == value;
+        };
+        for (int b0 = 0; b0 < 256; ++b0) {
+            for (int b1 = 0; b1 < 256; ++b1) {
+                const Tone tone{{uint8_t(b0), uint8_t(b1)}};
+                QVERIFY2(check(ToneCodec(), tone), qPrintable(QStringLiteral("tone %1 %2").arg(b0).arg(b1)));
+                const BcdPair pair{{uint8_t(b0), uint8_t(b1)}};
+                QVERIFY(check(BcdTenthsCodec(), pair));
+                QVERIFY(check(BcdCodeCodec(), pair));
+                const LimitField limit{{uint8_t(b0), uint8_t(b1)}};
+                QVERIFY(check(LimitCodec(), limit));
+            }
+            QVERIFY(check(ChannelNumberCodec(), b0));
+            QVERIFY(check(EnumCodec(Sequence({"off", "a", "b"}), 255), b0));
+            QVERIFY(check(IntCodec(255, 10, 0), b0));
+        }
+        QRandomGenerator random(3);
+        for (int i = 0; i < 20000; ++i) {
+            Freq f;
+            CountedCode code;
+            FiveDigitCode five;
+            TextBytes<8> text;
+            for (uint8_t &b : f.bytes)
+                b = static_cast<uint8_t>(random.bounded(2) ? random.bounded(0xA0) : random.bounded(256));
+            for (uint8_t &b : code.bytes)
+                b = static_cast<uint8_t>(random.bounded(2) ? 0xFF : random.bounded(256));
+            code.bytes[5] = static_cast<uint8_t>(random.bounded(20));
+            for (uint8_t &b : five.bytes)
+                b = static_cast<uint8_t>(random.bounded(256));
+            for (uint8_t &b : text.bytes)
+                b = static_cast<uint8_t>(random.bounded(4) ? 0x20 + random.bounded(0x60) : 0xFF);
+            QVERIFY(check(FreqCodec(), f));
+            QVERIFY(check(CodeCodec(Alphabet::Dtmf, 3, 8, 8), code));
+            QVERIFY(check(CodeCodec(Alphabet::Hex, 0, 16, 10), code));
+            QVERIFY(check(FiveDigitCodec(), five));
+            QVERIFY(check(TextCodec<8>(8, Charset::Printable), text));
+            QVERIFY(check(TextCodec<8>(6, Charset::Digits), text));
         }
     }
 
