@@ -1,39 +1,122 @@
 #include "cli/cli_common.h"
 
 #include "core/config/settings.h"
+#include "core/formats/yaml_config.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
 
 namespace velor::cli {
 
 namespace {
-// The file formats of export and import, picked by the file name's extension.
-enum class Format { Unknown, ChannelsCsv };
 
-Format FormatOf(const QString &path) {
-    if (path == QLatin1String("-") || path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        return Format::ChannelsCsv;
-    return Format::Unknown;
+// What a text file holds: the whole configuration, or only the channel list.
+enum class Content { Configuration, Channels };
+
+// A text format of export and import, chosen by the extension of the text file (or --format).
+struct TextFormat {
+    QString name;           // for --format
+    QStringList extensions; // lower case, without the dot
+    Content content;
+};
+
+const std::vector<TextFormat> &TextFormats() {
+    static const std::vector<TextFormat> formats{
+        {QStringLiteral("yaml"), {QStringLiteral("yaml"), QStringLiteral("yml")}, Content::Configuration},
+        {QStringLiteral("csv"), {QStringLiteral("csv")}, Content::Channels},
+    };
+    return formats;
 }
 
-const QString kFormats = QStringLiteral("the extension picks the format: .csv for the channel list");
+const TextFormat *FormatNamed(const QString &name) {
+    for (const TextFormat &format : TextFormats())
+        if (format.name == name.toLower())
+            return &format;
+    return nullptr;
+}
+
+const TextFormat *FormatOf(const QString &path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    for (const TextFormat &format : TextFormats())
+        if (format.extensions.contains(extension))
+            return &format;
+    return nullptr;
+}
+
+QString KnownExtensions() {
+    QStringList all;
+    for (const TextFormat &format : TextFormats())
+        for (const QString &extension : format.extensions)
+            all << QLatin1Char('.') + extension;
+    return all.join(QStringLiteral(", "));
+}
+
+QString UnknownFormat(const QString &path) {
+    return QStringLiteral("%1: unknown text format; the extension must be one of %2")
+        .arg(path, KnownExtensions());
+}
+
+int ImportConfiguration(const QString &source, const QString &output) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Err(source + QStringLiteral(": ") + file.errorString());
+        return kExitFailure;
+    }
+    const QByteArray text = file.read(kMaxYamlSize + 1);
+    if (text.size() > kMaxYamlSize) {
+        Err(source + QStringLiteral(": the file is larger than %1 bytes").arg(kMaxYamlSize));
+        return kExitFailure;
+    }
+    const YamlImport result = ImportYaml(text);
+    if (!result.image) {
+        // "CONFIG.yaml:12: channels[3].rx: ..." as compilers and editors show a place in a file.
+        const QString error = result.ErrorText();
+        Err(source +
+            (!error.isEmpty() && error.front().isDigit() ? QStringLiteral(":") : QStringLiteral(": ")) +
+            error);
+        return kExitFailure;
+    }
+    return SaveImageFile(output, *result.image) ? kExitOk : kExitFailure;
+}
+
 } // namespace
 
 int RunExport(const QStringList &args) {
     QCommandLineParser parser;
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("File to write: CHANNELS.csv, or - for standard output."),
-                                    QStringLiteral("FILE"));
-    parser.addOption(output);
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Text to write; its extension chooses the format (- for standard output)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          QStringLiteral("yaml (the whole configuration) or csv (the "
+                                                         "channels), whatever the output's name."),
+                                          QStringLiteral("F"));
+    parser.addOptions({output, formatOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
-    const QString usage = QStringLiteral("velor-t3-cli export FILE -o CHANNELS.csv");
+    const QString usage = QStringLiteral("velor-t3-cli export FILE -o CONFIG.yaml|CHANNELS.csv [--format F]");
     if (auto exit = Parse(parser, args, usage, 1, {output}))
         return *exit;
     const QString target = parser.value(output);
-    if (FormatOf(target) == Format::Unknown)
-        return UsageError(usage, QStringLiteral("%1: %2").arg(target, kFormats));
+    const TextFormat *format = nullptr;
+    if (parser.isSet(formatOption)) {
+        format = FormatNamed(parser.value(formatOption));
+        if (!format)
+            return UsageError(usage, QStringLiteral("--format is yaml or csv"));
+    } else {
+        format = FormatOf(target);
+        if (!format)
+            return UsageError(usage, target == QLatin1String("-")
+                                         ? QStringLiteral("standard output needs --format yaml or csv")
+                                         : UnknownFormat(target));
+    }
     const auto image = LoadImageFile(parser.positionalArguments().at(0));
     if (!image)
         return kExitFailure;
-    return ExportChannelsCsvFile(*image, target);
+    if (format->content == Content::Channels)
+        return ExportChannelsCsvFile(*image, target);
+    return WriteRaw(target, ExportYaml(*image)) ? kExitOk : kExitFailure;
 }
 
 int RunImport(const QStringList &args) {
@@ -41,20 +124,28 @@ int RunImport(const QStringList &args) {
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
     const QCommandLineOption base(QStringLiteral("base"),
-                                  QStringLiteral("Data file giving every other setting and the band limits "
-                                                 "(default: a new default image)."),
+                                  QStringLiteral("Channel list only: the data file giving every other "
+                                                 "setting and the band limits (default: a new image)."),
                                   QStringLiteral("FILE"));
-    const QCommandLineOption replace(QStringLiteral("replace"),
-                                     QStringLiteral("Empty the channels the file does not list."));
+    const QCommandLineOption replace(
+        QStringLiteral("replace"), QStringLiteral("Channel list only: empty the channels it does not list."));
     parser.addOptions({output, base, replace});
-    parser.addPositionalArgument(QStringLiteral("CHANNELS.csv"), QStringLiteral("Channel list to read."));
+    parser.addPositionalArgument(QStringLiteral("TEXT"),
+                                 QStringLiteral("Configuration text (.yaml) or channel list (.csv)."));
     const QString usage =
-        QStringLiteral("velor-t3-cli import CHANNELS.csv [--base FILE] [--replace] -o FILE");
+        QStringLiteral("velor-t3-cli import CONFIG.yaml|CHANNELS.csv [--base FILE] [--replace] -o FILE");
     if (auto exit = Parse(parser, args, usage, 1, {output}))
         return *exit;
     const QString source = parser.positionalArguments().at(0);
-    if (FormatOf(source) != Format::ChannelsCsv || source == QLatin1String("-"))
-        return UsageError(usage, QStringLiteral("%1: %2").arg(source, kFormats));
+    const TextFormat *format = FormatOf(source);
+    if (!format)
+        return UsageError(usage, UnknownFormat(source));
+    if (format->content == Content::Configuration) {
+        if (parser.isSet(base) || parser.isSet(replace))
+            return UsageError(usage, QStringLiteral("--base and --replace are for a channel list (.csv); a "
+                                                    "configuration text holds every setting"));
+        return ImportConfiguration(source, parser.value(output));
+    }
 
     MemoryImage start;
     if (parser.isSet(base)) {
