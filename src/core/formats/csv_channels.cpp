@@ -449,6 +449,10 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
         given.chop(1);
     QString dropped;
     ch.name = NameOf(given, dropped);
+    // What was dropped may leave a space at the end; export writes names without trailing spaces, so a
+    // stored one would not come back the same.
+    while (ch.name.endsWith(QLatin1Char(' ')))
+        ch.name.chop(1);
     if (!dropped.isEmpty())
         changes << QStringLiteral("name '%1' stored as '%2'").arg(given, ch.name);
     return ch;

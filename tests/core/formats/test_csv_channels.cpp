@@ -117,6 +117,8 @@ private slots:
             true, "5250543120 20 FFFF");
         row("name of eight", {"Name=ABCDEFGH"}, "14652000 14652000 FFFF FFFF 18 00 FFFF", true,
             "4142434445464748");
+        row("name cut after a space", {"Name=ABCDEFG HIJ"}, "14652000 14652000 FFFF FFFF 18 00 FFFF", true,
+            "41424344454647FF");
         row("name filtered", {"Name=Ré,p.e/a:t@1"}, "14652000 14652000 FFFF FFFF 18 00 FFFF", true,
             "525045415431FFFF"); // RPEAT1
 
@@ -383,6 +385,37 @@ private slots:
         QVERIFY(!import.readable);
         QVERIFY2(import.error.contains(error), qPrintable(import.error));
         QVERIFY(import.image == base.image);
+    }
+
+    // Whatever an import stores, an export gives back to a second import unchanged (the fuzz target's
+    // property; the rows are what it found).
+    void importedChannelsSurviveExportAndImport_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("name cut to eight after a space (found by fuzzing)")
+            << QByteArray("\xEF\xBB\xBF\"Location\",\"Name\",\"Frequency\"\r\n"
+                          "\"1\",\"A,B \"\"x\"\"Loc \"\"x\"\"\",\"145.5\"\n"
+                          "\"1,2s'e\"\"\",\"145.5\"\r\n"
+                          "\"2es\",'146,\"A,B \"\"x\"\"A,B \"");
+        QTest::newRow("names with spaces")
+            << QByteArray("Location,Name,Frequency\n1, a b ,145.5\n2,\"  \",145.5\n"
+                          "3,ab   é,145.5\n4,1234567 é,145.5\n");
+        QTest::newRow("tones and duplex")
+            << QByteArray("Location,Frequency,Duplex,Offset,Tone,cToneFreq,DtcsCode,DtcsPolarity,CrossMode\n"
+                          "1,145.5,off,,Cross,88.5,023,RR,DTCS->DTCS\n2,145.5,+,0.5,DTCS,,754,RN,\n");
+    }
+    void importedChannelsSurviveExportAndImport() {
+        QFETCH(QByteArray, text);
+        const Codeplug base = WideBase();
+        const CsvImport import = ImportChannelsCsv(text, base.image, base.bands, false);
+        QVERIFY(import.readable);
+        QVERIFY(import.imported > 0);
+        const CsvImport again =
+            ImportChannelsCsv(ExportChannelsCsv(import.image, base.bands), import.image, base.bands, true);
+        QVERIFY2(again.notes.isEmpty(), qPrintable(NotesText(again)));
+        QCOMPARE(again.imported, import.imported);
+        for (int c = 1; c <= kChannelCount; ++c)
+            QCOMPARE(NameBytes(again.image, c).toHex(' '), NameBytes(import.image, c).toHex(' '));
+        QVERIFY(again.image == import.image);
     }
 
     // Export of a known image, line for line.
