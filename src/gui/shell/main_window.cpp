@@ -4,6 +4,7 @@
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/datafile/data_file.h"
+#include "core/radiolink/port_naming.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/radio/clone_window.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -88,6 +90,10 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     prgClone->setTextVisible(false);
     prgClone->setMaximumHeight(14);
     picClone->addWidget(prgClone, 1); // the progress bar takes the strip's full width
+    // At the right of the strip: the port a transfer would use.
+    portStatus = new QLabel(picClone);
+    portStatus->setObjectName(QStringLiteral("lblPort"));
+    picClone->addPermanentWidget(portStatus);
     setStatusBar(picClone);
     connect(prgClone, &ProgressStrip::pressed, this, &MDIForm1::OnStripPressed);
 
@@ -144,6 +150,7 @@ void MDIForm1::Startup() {
     setWindowTitle(QStringLiteral("VELOR-T3"));
     state.CurrentLanguage = settings.ReadLanguage();
     state.ComPortNumber = 1;
+    RestorePortChoice(state, settings, SystemPortInfo());
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
@@ -242,6 +249,7 @@ void MDIForm1::RefreshAll() {
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
     treeView->RefreshFace();
+    portStatus->setText(PortStatusText(state, SystemPortInfo()));
     state.ToneNames[0] = NoneText(state.CurrentLanguage);
     EnsureChildEditors();
     channel->RefreshChannel();
@@ -361,7 +369,12 @@ void MDIForm1::OpenModal(const QString &key) {
     if (!window)
         return; // a window this build does not have
     CentreOver(window.get(), this);
-    if (window->exec() == QDialog::Accepted && rawBytes) {
+    const bool accepted = window->exec() == QDialog::Accepted;
+    if (accepted && key == QLatin1String("miComPort")) {
+        StorePortChoice(state, settings);
+        portStatus->setText(PortStatusText(state, SystemPortInfo()));
+    }
+    if (accepted && rawBytes) {
         // Bytes changed under the grids: reload them, or their next save would write the old values back.
         channel->RefreshChannel();
         vfo->RefreshChannel();
