@@ -9,6 +9,7 @@
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/radio/clone_window.h"
 #include "gui/shell/model_info_window.h"
+#include "gui/shell/print_report.h"
 #include "gui/shell/tree_view.h"
 #include "gui/shell/window_registry.h"
 #include "gui/widgets/icons.h"
@@ -102,6 +103,16 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         {QStringLiteral("miOpen"), [this] { Open(); }},
         {QStringLiteral("miSave"), [this] { SaveAs(); }},
         {QStringLiteral("miPrint"), [this] { PrintCommand(); }},
+        {QStringLiteral("miPrintPreview"),
+         [this] {
+             SaveAll();
+             PreviewChannelReport(state, this);
+         }},
+        {QStringLiteral("miExportPdf"),
+         [this] {
+             SaveAll();
+             ExportChannelReportPdf(state, this);
+         }},
         {QStringLiteral("miExit"), [this] { close(); }},
         {QStringLiteral("miChannel"), [this] { ShowChannelWindow(); }},
         {QStringLiteral("miVFO"), [this] { ShowVfoWindow(); }},
@@ -514,7 +525,7 @@ bool MDIForm1::Open() {
 
 void MDIForm1::PrintCommand() {
     SaveAll();
-    AskPrint(state, this); // the dialog only; nothing is printed
+    PrintChannelReport(state, this);
 }
 
 void MDIForm1::ReadCommand() {
