@@ -70,20 +70,6 @@ QStringList OrderPortDevices(QStringList names) {
     return names;
 }
 
-QStringList PortDevices() {
-#ifdef Q_OS_WIN
-    QStringList names;
-    for (int n = 1; n <= kPortCount; ++n)
-        names << QStringLiteral("COM%1").arg(n);
-    return names;
-#else
-    QStringList names;
-    for (const PortInfo &port : OrderedPorts(SystemPortInfo()))
-        names << port.device;
-    return names;
-#endif
-}
-
 QString DeviceForPort(int comPortNumber, const QStringList &devices) {
     if (comPortNumber < 1 || comPortNumber > devices.size())
         return QString();

@@ -12,10 +12,8 @@ class SettingsStore;
 
 constexpr int kPortCount = 20;
 
-// The serial devices of this machine in COM-number order: USB adapters first (ttyUSB*, then ttyACM*),
-// then the rest, each group in natural order. On Windows the list is COM1..COM20 itself.
-QStringList PortDevices();
-// Orders device names the way PortDevices does (exposed for the tests).
+// Orders device names the way COM numbers follow them: USB adapters first (ttyUSB*, then ttyACM*), then
+// the rest, each group in natural order.
 QStringList OrderPortDevices(QStringList names);
 // The device COMn stands for (n = 1..20); empty when the machine has fewer ports.
 QString DeviceForPort(int comPortNumber, const QStringList &devices);
