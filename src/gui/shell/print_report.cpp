@@ -328,7 +328,8 @@ int ReportPageCount(const ChannelReport &report, QPagedPaintDevice &device) {
     return Paginate(report, Measure(report, device)).Total();
 }
 
-int RenderChannelReport(const ChannelReport &report, QPagedPaintDevice &device, int firstPage, int lastPage) {
+int RenderChannelReport(const ChannelReport &report, QPagedPaintDevice &device, int firstPage, int lastPage,
+                        int copies, bool collate) {
     const PageMetrics m = Measure(report, device);
     const Paging paging = Paginate(report, m);
     const int total = paging.Total();
@@ -336,12 +337,18 @@ int RenderChannelReport(const ChannelReport &report, QPagedPaintDevice &device, 
     lastPage = lastPage <= 0 ? total : std::min(lastPage, total);
     if (firstPage > lastPage)
         return 0;
+    copies = std::clamp(copies, 1, 99);
+    const int count = lastPage - firstPage + 1;
+    QList<int> sequence;
+    for (int outer = 0; outer < (collate ? copies : count); ++outer)
+        for (int inner = 0; inner < (collate ? count : copies); ++inner)
+            sequence << firstPage + (collate ? inner : outer);
     QPainter p;
     if (!p.begin(&device))
         return 0;
     p.setPen(QPen(Qt::black, 0));
     int drawn = 0;
-    for (int page = firstPage; page <= lastPage; ++page) {
+    for (int page : sequence) {
         if (drawn > 0)
             device.newPage();
         DrawHeaderAndFooter(p, report, m, page, total);
@@ -392,7 +399,10 @@ void PrintChannelReport(ProgramState &state, QWidget *parent, QPrinter *printer)
     if (!AskPrint(state, parent, target, ReportPageCount(report, target)))
         return; // cancelled: nothing is printed
     const bool range = target.printRange() == QPrinter::PageRange;
-    RenderChannelReport(report, target, range ? target.fromPage() : 1, range ? target.toPage() : 0);
+    // Copies are made here when the printer does not make them itself (printing to a file).
+    const int copies = target.supportsMultipleCopies() ? 1 : target.copyCount();
+    RenderChannelReport(report, target, range ? target.fromPage() : 1, range ? target.toPage() : 0, copies,
+                        target.collateCopies());
 }
 
 void PreviewChannelReport(ProgramState &state, QWidget *parent) {
@@ -425,8 +435,9 @@ bool ExportChannelReportPdf(ProgramState &state, QWidget *parent) {
         path += QStringLiteral(".pdf");
     QString error;
     if (!WriteReportPdf(BuildChannelReport(state, QDateTime::currentDateTime()), path, &error)) {
-        Ask(state, parent, QStringLiteral("%1\n%2").arg(path, error), QStringLiteral("VELOR-T3"),
-            AskIcon::Warning);
+        Ask(state, parent,
+            Tr(l, "The PDF file %1 could not be written:\n%2", "无法写入 PDF 文件 %1：\n%2").arg(path, error),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return false;
     }
     return true;

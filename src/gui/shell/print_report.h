@@ -34,10 +34,11 @@ struct ChannelReport {
 ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &when);
 // The number of pages the report takes on that device, with its current page layout.
 int ReportPageCount(const ChannelReport &report, QPagedPaintDevice &device);
-// Draws the pages `firstPage`..`lastPage` (1-based; 0 for "to the end") on the device and returns how
-// many it drew.
+// Draws the pages `firstPage`..`lastPage` (1-based; 0 for "to the end") on the device, `copies` times
+// (collated: whole sets one after the other; else each page `copies` times), and returns how many pages
+// it drew.
 int RenderChannelReport(const ChannelReport &report, QPagedPaintDevice &device, int firstPage = 1,
-                        int lastPage = 0);
+                        int lastPage = 0, int copies = 1, bool collate = true);
 // Writes the report as a PDF file, atomically; false with `error` set when the file cannot be written.
 bool WriteReportPdf(const ChannelReport &report, const QString &path, QString *error = nullptr);
 

@@ -244,6 +244,23 @@ private slots:
         const QStringList pages = PdfPages(path);
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains(QStringLiteral("PRINT")));
+
+        // Two copies, collated or not, where the printer makes no copies itself (a PDF file).
+        const auto pageNumbers = [&](bool collate) {
+            QPrinter copies(QPrinter::HighResolution);
+            copies.setOutputFormat(QPrinter::PdfFormat);
+            const QString file = Path(QStringLiteral("copies%1.pdf").arg(collate));
+            copies.setOutputFileName(file);
+            copies.setCopyCount(2);
+            copies.setCollateCopies(collate);
+            PrintChannelReport(s.state, nullptr, &copies);
+            QStringList numbers;
+            for (const QString &page : PdfPages(file))
+                numbers << QRegularExpression(QStringLiteral("Page (\\d) of 2")).match(page).captured(1);
+            return numbers.join(QLatin1Char(','));
+        };
+        QCOMPARE(pageNumbers(true), QStringLiteral("1,2,1,2"));
+        QCOMPARE(pageNumbers(false), QStringLiteral("1,1,2,2"));
     }
 
     void fileMenuCommands() {
