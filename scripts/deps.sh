@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev libyaml-cpp-dev qt6-translations-l10n
-          xvfb xauth imagemagick fonts-noto-cjk clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+          xvfb xauth imagemagick fonts-noto-cjk poppler-utils clang libclang-rt-14-dev desktop-file-utils
+          dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do

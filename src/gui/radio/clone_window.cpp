@@ -55,8 +55,9 @@ frmClone::frmClone(ProgramState &state, QWidget *starter)
         engine->AnswerRetry(answer == button::Retry);
     });
     connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
-        // The system's description, with the device it is about.
-        Ask(this->state, this->starter, engine->Device + QStringLiteral(": ") + description,
+        // The device, the reason in plain words and the usual fix.
+        Ask(this->state, this->starter,
+            ExplainOpenFailure(engine->Device, description, this->state.CurrentLanguage, SystemPortInfo()),
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         done = true;
         engine->Shutdown();
@@ -71,11 +72,7 @@ frmClone::~frmClone() {
 }
 
 QString frmClone::DeviceFor(const ProgramState &state) {
-    if (!state.PortOverride.isEmpty())
-        return DeviceFromArgument(state.PortOverride);
-    const QString device = DeviceForPort(state.ComPortNumber, PortDevices());
-    // A COM number with no device behind it: the open fails and reports it.
-    return device.isEmpty() ? QStringLiteral("COM%1").arg(state.ComPortNumber) : device;
+    return ChosenDevice(state, SystemPortInfo());
 }
 
 void frmClone::Run() {

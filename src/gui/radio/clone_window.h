@@ -31,7 +31,7 @@ public:
     CloneTransfer &Engine() { return *engine; }
     QLabel *StatusLabel() const { return status; }
 
-    // The serial device COM`ComPortNumber` stands for, or the --port override.
+    // The serial device a transfer opens: the --port override or the chosen port.
     static QString DeviceFor(const ProgramState &state);
 
 protected:

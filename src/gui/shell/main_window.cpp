@@ -4,10 +4,12 @@
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/datafile/data_file.h"
+#include "core/radiolink/port_naming.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/radio/clone_window.h"
 #include "gui/shell/model_info_window.h"
+#include "gui/shell/print_report.h"
 #include "gui/shell/tree_view.h"
 #include "gui/shell/window_registry.h"
 #include "gui/widgets/icons.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -88,6 +91,10 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     prgClone->setTextVisible(false);
     prgClone->setMaximumHeight(14);
     picClone->addWidget(prgClone, 1); // the progress bar takes the strip's full width
+    // At the right of the strip: the port a transfer would use.
+    portStatus = new QLabel(picClone);
+    portStatus->setObjectName(QStringLiteral("lblPort"));
+    picClone->addPermanentWidget(portStatus);
     setStatusBar(picClone);
     connect(prgClone, &ProgressStrip::pressed, this, &MDIForm1::OnStripPressed);
 
@@ -96,6 +103,16 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         {QStringLiteral("miOpen"), [this] { Open(); }},
         {QStringLiteral("miSave"), [this] { SaveAs(); }},
         {QStringLiteral("miPrint"), [this] { PrintCommand(); }},
+        {QStringLiteral("miPrintPreview"),
+         [this] {
+             SaveAll();
+             PreviewChannelReport(state, this);
+         }},
+        {QStringLiteral("miExportPdf"),
+         [this] {
+             SaveAll();
+             ExportChannelReportPdf(state, this);
+         }},
         {QStringLiteral("miExit"), [this] { close(); }},
         {QStringLiteral("miChannel"), [this] { ShowChannelWindow(); }},
         {QStringLiteral("miVFO"), [this] { ShowVfoWindow(); }},
@@ -150,6 +167,7 @@ void MDIForm1::Startup() {
     setWindowTitle(QStringLiteral("VELOR-T3"));
     state.CurrentLanguage = settings.ReadLanguage();
     state.ComPortNumber = 1;
+    RestorePortChoice(state, settings, SystemPortInfo());
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
@@ -248,6 +266,7 @@ void MDIForm1::RefreshAll() {
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
     treeView->RefreshFace();
+    portStatus->setText(PortStatusText(state, SystemPortInfo()));
     state.ToneNames[0] = NoneText(state.CurrentLanguage);
     EnsureChildEditors();
     channel->RefreshChannel();
@@ -367,7 +386,12 @@ void MDIForm1::OpenModal(const QString &key) {
     if (!window)
         return; // a window this build does not have
     CentreOver(window.get(), this);
-    if (window->exec() == QDialog::Accepted && rawBytes) {
+    const bool accepted = window->exec() == QDialog::Accepted;
+    if (accepted && key == QLatin1String("miComPort")) {
+        StorePortChoice(state, settings);
+        portStatus->setText(PortStatusText(state, SystemPortInfo()));
+    }
+    if (accepted && rawBytes) {
         // Bytes changed under the grids: reload them, or their next save would write the old values back.
         channel->RefreshChannel();
         vfo->RefreshChannel();
@@ -507,7 +531,7 @@ bool MDIForm1::Open() {
 
 void MDIForm1::PrintCommand() {
     SaveAll();
-    AskPrint(state, this); // the dialog only; nothing is printed
+    PrintChannelReport(state, this);
 }
 
 void MDIForm1::ReadCommand() {

@@ -12,6 +12,7 @@
 
 class QAction;
 class QDockWidget;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -112,6 +113,7 @@ private:
     frmTreeView *treeView;
     QStatusBar *picClone;
     ProgressStrip *prgClone;
+    QLabel *portStatus;
     std::map<QString, QAction *> actions;
     std::map<QString, QMenu *> menus;
     std::map<QString, std::function<void()>> commands;

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace velor {
 
 namespace {
@@ -86,12 +88,12 @@ QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QStri
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
-bool AskPrint(ProgramState &state, QWidget *parent) {
+bool AskPrint(ProgramState &state, QWidget *parent, QPrinter &printer, int pageCount) {
     if (state.printDialogHook)
         return state.printDialogHook();
-    QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setMinMax(1, std::max(1, pageCount));
     return dialog.exec() == QDialog::Accepted;
 }
 
