@@ -101,10 +101,13 @@ commands=$("$cli" --help | sed -n '/^Commands:/,/^$/{/^  [a-z]/{s/^ *\([a-z][a-z
 [[ -n $commands ]] || fail "velor-t3-cli --help lists no commands"
 # The options a Qt --help text lists: the names in front of each "Options:" line.
 options_of() {
-    sed -n '/^Options:/,/^$/p' | grep -E '^ +-' | sed 's/  .*//; s/<[^>]*>//g' | grep -oE -- '--?[a-z][a-z0-9-]*'
+    sed -n '/^Options:/,/^$/p' | grep -E '^ +-' | sed 's/^ *//; s/  .*//; s/<[^>]*>//g' |
+        grep -oE -- '--?[a-z][a-z0-9-]*'
 }
 # The source of a manual page with roff's \- turned into plain hyphens.
 man_text() { zcat "$share/man/man1/$1.1.gz" | sed 's/\\-/-/g'; }
+# Its OPTIONS section, where each option has its own entry.
+man_options() { man_text "$1" | sed -n '/^\.SH OPTIONS/,/^\.SH [^O]/p'; }
 
 for page in velor-t3 velor-t3-cli velor-test-radio; do
     man=$share/man/man1/$page.1.gz
@@ -117,11 +120,11 @@ for page in velor-t3 velor-t3-cli velor-test-radio; do
 done
 # The programs' own options are in their manual pages.
 for option in $(options_of <"$work/velor-t3.help"); do
-    [[ $option == --help-all ]] || man_text velor-t3 | grep -qe "$option\b" || fail "velor-t3.1 does not describe $option"
+    [[ $option == --help-all ]] || man_options velor-t3 | grep -qe "$option\b" || fail "velor-t3.1 does not describe $option"
 done
 radio_options=$(grep -oE -- '--[a-z][a-z0-9-]*' "$work/velor-test-radio.help" | sort -u)
 for option in $radio_options; do
-    man_text velor-test-radio | grep -qe "$option\b" || fail "velor-test-radio.1 does not describe $option"
+    man_options velor-test-radio | grep -qe "$option\b" || fail "velor-test-radio.1 does not describe $option"
 done
 
 completion=$share/bash-completion/completions/velor-t3-cli
@@ -136,15 +139,15 @@ complete_line() {
 }
 offered=$(complete_line "")
 for command in $commands; do
-    # The command's block in the manual page: from its ".SS" line to the next heading.
-    block=$(man_text velor-t3-cli | sed -n "/^\.SS \"${command}[ \"]/,/^\.S[SH]/p")
+    # The command's block in the manual page: between its ".SS" usage line and the next heading.
+    block=$(man_text velor-t3-cli | sed -n "/^\.SS \"${command}[ \"]/,/^\.S[SH]/p" | sed '1d;$d')
     [[ -n $block ]] || fail "velor-t3-cli.1 has no section for the command '$command'"
     grep -qx "$command" <<<"$offered" || fail "the completion does not offer the command '$command'"
     command_options=$(complete_line "$command" "-")
     for option in $("$cli" "$command" --help | options_of); do
         # -h/--help is described once for all commands; every other option in the command's section.
         if [[ $option == -h || $option == --help ]]; then
-            man_text velor-t3-cli | grep -qe "$option\b" || fail "velor-t3-cli.1 does not describe $option"
+            man_options velor-t3-cli | grep -qe "$option\b" || fail "velor-t3-cli.1 does not describe $option"
         else
             grep -qe "$option\b" <<<"$block" || fail "velor-t3-cli.1 does not describe '$command $option'"
         fi
