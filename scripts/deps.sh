@@ -6,6 +6,9 @@ packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev libyam
           xvfb xauth imagemagick fonts-noto-cjk poppler-utils clang libclang-rt-14-dev desktop-file-utils
           dpkg-dev file)
 
+# Icons rendered from the drawing, and the checks of the installed tree and the Debian package.
+packages+=(librsvg2-bin shared-mime-info libxml2-utils groff-base)
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

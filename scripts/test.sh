@@ -12,6 +12,7 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELOR_WERROR=ON
 cmake --build build -j"$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+scripts/check_install.sh build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELOR_WERROR=ON -DVELOR_SANITIZE=ON \
       -DVELOR_CORE_ONLY=ON -DVELOR_BENCH=OFF

@@ -14,10 +14,15 @@
 int main(int argc, char *argv[]) {
     velor::test::RadioFaults faults;
     std::string image;
+    const char *usage =
+        "usage: %s [--echo] [--junk N] [--paced] [--turnaround MS] [--model ID] [--image FILE]\n";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
-        if (a == "--echo")
+        if (a == "--help" || a == "-h") {
+            std::printf(usage, argv[0]);
+            return 0;
+        } else if (a == "--echo")
             faults.echo = true;
         else if (a == "--paced")
             faults.paced = true;
@@ -30,10 +35,7 @@ int main(int argc, char *argv[]) {
         else if (a == "--image" && more)
             image = argv[++i];
         else {
-            std::fprintf(
-                stderr,
-                "usage: %s [--echo] [--junk N] [--paced] [--turnaround MS] [--model ID] [--image FILE]\n",
-                argv[0]);
+            std::fprintf(stderr, usage, argv[0]);
             return 2;
         }
     }

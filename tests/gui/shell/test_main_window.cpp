@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QMdiArea>
@@ -120,6 +121,35 @@ private slots:
         QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
         QVERIFY(f.window->Action(QStringLiteral("miRead"))); // every command still has its entry
         QVERIFY(!f.window->ToolBar()->actions().isEmpty());
+    }
+
+    void installedBarLayoutFiles() {
+        Fixture f(Ini("installed-bars.ini"));
+        QFile embedded(QStringLiteral(":/layout/Bar_E.tlb"));
+        QVERIFY(embedded.open(QIODevice::ReadOnly));
+        const QByteArray json = embedded.readAll();
+        const auto withFileMenu = [&json](const char *title) {
+            return QByteArray(json).replace("\"&File\"", QByteArray("\"") + title + "\"");
+        };
+        const auto fileMenu = [&f] {
+            f.window->RefreshAll();
+            return f.window->Menu(QStringLiteral("miFile"))->title();
+        };
+        // Installed as prefix/bin/velor-t3 with the layouts in prefix/share/velor-t3.
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/velor-t3")));
+        f.window->ProgramFolder = prefix.filePath(QStringLiteral("bin"));
+        Put(prefix.filePath(QStringLiteral("share/velor-t3/Bar_E.tlb")), withFileMenu("&Fichier"));
+        QCOMPARE(fileMenu(), QStringLiteral("&Fichier"));
+        // A layout beside the program comes first; a broken one there gives way to the installed one.
+        Put(prefix.filePath(QStringLiteral("bin/Bar_E.tlb")), withFileMenu("&Datei"));
+        QCOMPARE(fileMenu(), QStringLiteral("&Datei"));
+        Put(prefix.filePath(QStringLiteral("bin/Bar_E.tlb")), QByteArray("{ not json"));
+        QCOMPARE(fileMenu(), QStringLiteral("&Fichier"));
+        // A broken installed one too leaves the embedded copy.
+        Put(prefix.filePath(QStringLiteral("share/velor-t3/Bar_E.tlb")), QByteArray("[]"));
+        QCOMPARE(fileMenu(), QStringLiteral("&File"));
     }
 
     void everyCommandKey() {
