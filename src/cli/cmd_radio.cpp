@@ -3,6 +3,7 @@
 #include "core/codeplug/tone_tables.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
+#include "core/radiolink/progress_pacer.h"
 #include "core/radiolink/serial_port.h"
 
 #include <QEventLoop>
@@ -28,12 +29,14 @@ struct RadioOptions {
 bool RunTransfer(CloneTransfer &engine, int retries) {
     HeadlessTransfer session(engine, retries);
     const bool terminal = isatty(fileno(stderr));
-    QObject::connect(&session, &HeadlessTransfer::progress, [terminal](const QString &line) {
-        if (terminal) {
+    ProgressPacer pacer;
+    if (terminal) {
+        QObject::connect(&session, &HeadlessTransfer::progress, &pacer, &ProgressPacer::Offer);
+        QObject::connect(&pacer, &ProgressPacer::show, [](const QString &line) {
             std::fputs(("\r" + line + "   ").toUtf8().constData(), stderr);
             std::fflush(stderr);
-        }
-    });
+        });
+    }
     QEventLoop loop;
     bool ok = false;
     QObject::connect(&session, &HeadlessTransfer::finished, &loop, [&](bool result) {
@@ -43,8 +46,10 @@ bool RunTransfer(CloneTransfer &engine, int retries) {
     session.Start();
     if (session.Running())
         loop.exec();
-    if (terminal)
+    if (terminal) {
+        pacer.Flush();
         std::fputs("\n", stderr);
+    }
     if (!ok)
         Err(session.FailureText.isEmpty() ? QStringLiteral("Check Connection.") : session.FailureText);
     else if (!session.Messages.isEmpty())

@@ -7,7 +7,6 @@ namespace velor {
 
 namespace {
 constexpr int kBlockBytes = 64;
-constexpr qsizetype kReceiveKeep = 64 * 1024; // only the last bytes of a reply count
 
 void SingleShot(QTimer &timer) {
     timer.setSingleShot(true);
@@ -17,13 +16,12 @@ void SingleShot(QTimer &timer) {
 
 CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, QObject *parent)
     : QObject(parent), image(image), link(link) {
-    for (QTimer *t : {&tmrSend, &tmrOvertime, &replyWindow, &quiet})
+    for (QTimer *t : {&tmrOvertime, &replyWindow})
         SingleShot(*t);
-    connect(&tmrSend, &QTimer::timeout, this, &CloneTransfer::OnSendTimer);
     connect(&tmrOvertime, &QTimer::timeout, this, &CloneTransfer::OnOvertime);
     connect(&replyWindow, &QTimer::timeout, this, &CloneTransfer::OnReplyWindow);
-    connect(&quiet, &QTimer::timeout, this, &CloneTransfer::TakeReply);
     connect(&link, &SerialLink::dataReceived, this, &CloneTransfer::OnDataReceived);
+    connect(&link, &SerialLink::allSent, this, &CloneTransfer::OnAllSent);
 }
 
 CloneTransfer::~CloneTransfer() = default;
@@ -57,11 +55,14 @@ QString CloneTransfer::StatusText() const {
     return GetText(Language, TransferDirection == 0 ? 1652 : 1653);
 }
 
-void CloneTransfer::TransferDatas() {
-    tmrSend.stop();
+void CloneTransfer::StopTimers() {
     tmrOvertime.stop();
     replyWindow.stop();
-    quiet.stop();
+    awaitingDrain = false;
+}
+
+void CloneTransfer::TransferDatas() {
+    StopTimers();
     link.Close();
     if (!link.Open(Device)) {
         Finished = true;
@@ -79,88 +80,72 @@ void CloneTransfer::TransferDatas() {
     CompletedOk = false;
     SavedStep = CurrentStep = kHandshakeStep;
     SetStatus(); // a restart begins again at the handshake
-    tmrSend.start(1);
+    SendStep();
 }
 
-void CloneTransfer::OnSendTimer() {
-    tmrSend.stop();
-    link.ClearSend();
+void CloneTransfer::SendStep() {
     QByteArray frame;
     if (CurrentStep == kHandshakeStep) {
         frame = HandshakeFrame();
         ExpectedLength = 8;
+        // Only a write checks the model, so only a write needs to find it in the answer.
+        matcher.Expect(frame, AnswerKind::Handshake,
+                       TransferDirection == 1 ? image.Slice(kModelId, 6) : QByteArray());
     } else if (CurrentStep == kEndStep) {
         frame = QByteArray("E");
         ExpectedLength = 0;
     } else if (TransferDirection == 0) {
         frame = ReadFrame(CurrentStep);
         ExpectedLength = 68;
+        matcher.Expect(frame, AnswerKind::Block);
     } else {
         frame = WriteFrame(image, CurrentStep);
         ExpectedLength = 1;
+        matcher.Expect(frame, AnswerKind::Ack);
     }
-    link.Send(frame);
-    // Bytes that arrived before the frame went out belong to no reply.
+    // Whatever is still queued or arrived before the frame belongs to no reply of this step.
+    link.ClearSend();
     link.ClearReceive();
-    received.clear();
     replyStarted = false;
-    sentFrame = frame;
-    link.SetThreshold(1);
+    link.Send(frame);
     if (CurrentStep == kEndStep) {
         link.SetThreshold(0);
         TransferComplete = true;
         Finished = true;
         CompletedOk = true;
-        tmrOvertime.start(kWholeReplyMs);
+        PauseBeforeClose();
     } else {
+        link.SetThreshold(1);
         tmrOvertime.start(kFirstByteTimeoutMs);
     }
 }
 
-int CloneTransfer::NeededBytes() const {
-    // A cable that echoes what it sends returns the frame first; the reply follows it.
-    const bool echo = received.size() >= sentFrame.size() && received.startsWith(sentFrame);
-    return ExpectedLength + (echo ? int(sentFrame.size()) : 0);
-}
-
 void CloneTransfer::OnDataReceived() {
-    if (Failed || Finished || ExpectedLength == 0) {
-        link.ReadAll(); // late bytes of an abandoned step
+    const QByteArray bytes = link.ReadAll(); // late bytes of an abandoned step are dropped as well
+    if (Failed || Finished || ExpectedLength == 0 || bytes.isEmpty())
         return;
-    }
-    received.append(link.ReadAll());
-    if (received.size() > kReceiveKeep)
-        received.remove(0, received.size() - kReceiveKeep);
     if (!replyStarted) {
         replyStarted = true;
         tmrOvertime.stop();
         replyWindow.start(kWholeReplyMs);
     }
-    if (received.size() >= NeededBytes())
-        quiet.start(kQuietMs);
-    else if (received.size() >= ExpectedLength)
-        quiet.start(kAmbiguousQuietMs); // enough bytes, but they may still be our own echo
-    else
-        quiet.stop();
+    if (matcher.Feed(bytes)) {
+        replyWindow.stop();
+        link.SetThreshold(0);
+        ActOnReply(matcher.Answer());
+    }
 }
 
 void CloneTransfer::OnReplyWindow() {
-    // The whole-reply window is over: take what is there, or fail.
-    if (received.size() >= ExpectedLength)
-        TakeReply();
-    else
-        FailurePath();
-}
-
-void CloneTransfer::TakeReply() {
-    quiet.stop();
-    replyWindow.stop();
-    if (Failed || Finished || ExpectedLength == 0 || received.size() < ExpectedLength)
+    // The whole-reply time is over. A handshake that never began with our model is the answer of
+    // another radio: its last 8 bytes go to the model check. Anything else failed.
+    if (Failed || Finished)
         return;
     link.SetThreshold(0);
-    const QByteArray reply = received.right(ExpectedLength);
-    received.clear();
-    ActOnReply(reply);
+    if (matcher.HandshakeHeard())
+        ActOnReply(matcher.Answer());
+    else
+        FailurePath();
 }
 
 void CloneTransfer::ActOnReply(const QByteArray &reply) {
@@ -185,7 +170,7 @@ void CloneTransfer::ActOnReply(const QByteArray &reply) {
         Advance();
     }
     SetStatus();
-    tmrSend.start(1);
+    SendStep();
 }
 
 void CloneTransfer::Advance() {
@@ -220,16 +205,31 @@ void CloneTransfer::SetStatus() {
 }
 
 void CloneTransfer::FailurePath() {
-    quiet.stop();
     replyWindow.stop();
     link.SetThreshold(0);
     Failed = true;
     tmrOvertime.start(1);
 }
 
+void CloneTransfer::PauseBeforeClose() {
+    if (ClosePauseMs > 0) {
+        tmrOvertime.start(ClosePauseMs);
+        return;
+    }
+    // Report the end once the end command has left for the port; the time limit still bounds it.
+    awaitingDrain = true;
+    tmrOvertime.start(link.BytesToWrite() == 0 ? 0 : kWholeReplyMs);
+}
+
+void CloneTransfer::OnAllSent() {
+    if (awaitingDrain)
+        tmrOvertime.start(0);
+}
+
 void CloneTransfer::OnOvertime() {
     tmrOvertime.stop();
-    if (HandshakeRetries < 2 && CurrentStep == kHandshakeStep) {
+    awaitingDrain = false;
+    if (!cancelled && HandshakeRetries < 2 && CurrentStep == kHandshakeStep) {
         ++HandshakeRetries;
         TransferDatas();
         return;
@@ -253,25 +253,25 @@ void CloneTransfer::AnswerRetry(bool retry) {
         emit closeRequested();
 }
 
+void CloneTransfer::Cancel() {
+    cancelled = true;
+    emit closeRequested();
+}
+
 bool CloneTransfer::RequestClose() {
     const bool allowed = CompletedOk;
-    tmrSend.stop();
-    quiet.stop();
-    replyWindow.stop();
+    StopTimers();
     if (!link.IsOpen() && !Device.isEmpty())
         link.Open(Device);
     link.Send(QByteArray("E"));
     link.SetThreshold(0);
     Finished = true;
-    tmrOvertime.start(kWholeReplyMs);
+    PauseBeforeClose();
     return allowed;
 }
 
 void CloneTransfer::Shutdown() {
-    tmrSend.stop();
-    tmrOvertime.stop();
-    replyWindow.stop();
-    quiet.stop();
+    StopTimers();
     link.Close();
 }
 

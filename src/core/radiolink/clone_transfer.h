@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codeplug/memory_image.h"
+#include "core/radiolink/reply_matcher.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,14 +16,15 @@ constexpr int kHandshakeStep = -2;
 constexpr int kEndStep = 800;
 constexpr int kFirstByteTimeoutMs = 2000; // a step waits this long for the first reply byte
 constexpr int kWholeReplyMs = 200;        // then this long for the whole reply
-constexpr int kQuietMs = 1;               // a complete reply is taken once the line is quiet this long
-constexpr int kAmbiguousQuietMs = 30;     // quiet time when the reply might still be an echo
+constexpr int kClosePauseMs = 200;        // the clone window's pause after the end command
 
 enum class MessageIcon { Information, Warning, Error };
 
-// The clone transfer: reads or writes 64-byte blocks of the image over the serial link. Event driven:
-// two single-shot timers and the link's receive notification; nothing blocks the UI thread. Questions
-// and messages leave as signals for the front end to answer.
+// The clone transfer: reads or writes 64-byte blocks of the image over the serial link. Event driven by
+// the link's receive notification: a reply is recognised by its content and the next frame leaves the
+// moment it is complete; single-shot timers only bound the waiting (2000 ms for a first byte, 200 ms
+// for the whole reply). Nothing blocks the UI thread. Questions and messages leave as signals for the
+// front end to answer.
 class CloneTransfer : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
     bool ShowPrg = true;
     QString Device; // serial device the transfer uses
     int Language = 0;
+    // After the end command: the pause before the transfer reports its end (the clone window's 200 ms),
+    // or 0 to report it as soon as the command has left for the port.
+    int ClosePauseMs = kClosePauseMs;
 
     // Starts, or starts again, the transfer from the handshake.
     void TransferDatas();
@@ -46,6 +51,8 @@ public:
     bool RequestClose();
     // The window really closes: closes the port.
     void Shutdown();
+    // Ends the transfer the way Cancel does, from any step: no automatic handshake repeat follows.
+    void Cancel();
 
     // State of the transfer.
     int CurrentStep = kHandshakeStep;
@@ -63,6 +70,8 @@ public:
 
     // "Now Reading !" or "Now Writting !" in the current language.
     QString StatusText() const;
+    // Bytes held back for the reply of the current step (never more than one reply).
+    qsizetype HeldBytes() const { return matcher.Held(); }
 
     // Wire frames, exposed for the tests and the test radio.
     static QByteArray HandshakeFrame();
@@ -81,27 +90,27 @@ signals:
     void closeRequested();
 
 private:
-    void OnSendTimer();
+    void SendStep();
     void OnOvertime();
     void OnDataReceived();
     void OnReplyWindow();
-    void TakeReply();
+    void OnAllSent();
     void ActOnReply(const QByteArray &reply);
     void Advance();
     void FailurePath();
+    void PauseBeforeClose();
     void SetStatus();
-    int NeededBytes() const;
+    void StopTimers();
 
     MemoryImage &image;
     SerialLink &link;
     MemoryImage staged; // blocks of a read, committed to the image only when the last one arrived
-    QTimer tmrSend;
     QTimer tmrOvertime;
     QTimer replyWindow;
-    QTimer quiet;
-    QByteArray sentFrame;
-    QByteArray received;
+    ReplyMatcher matcher;
     bool replyStarted = false;
+    bool awaitingDrain = false;
+    bool cancelled = false;
 };
 
 } // namespace velor

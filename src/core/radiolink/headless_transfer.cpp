@@ -6,6 +6,7 @@ namespace velor {
 
 HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *parent)
     : QObject(parent), engine(engine), retries(retries) {
+    engine.ClosePauseMs = 0;
     connect(&engine, &CloneTransfer::statusChanged, this, &HeadlessTransfer::progress);
     connect(&engine, &CloneTransfer::message, this,
             [this](const QString &text, const QString &, MessageIcon icon) {
@@ -36,6 +37,11 @@ void HeadlessTransfer::Start() {
     running = true;
     FailureText.clear();
     engine.TransferDatas();
+}
+
+void HeadlessTransfer::Cancel() {
+    if (running)
+        engine.Cancel();
 }
 
 void HeadlessTransfer::Close() {

@@ -9,6 +9,10 @@ QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new
         if (receiveThreshold > 0)
             emit dataReceived();
     });
+    connect(port, &QSerialPort::bytesWritten, this, [this] {
+        if (port->bytesToWrite() == 0)
+            emit allSent();
+    });
     connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         if (error == QSerialPort::ResourceError && port->isOpen()) {
             lastError = port->errorString();
@@ -30,6 +34,7 @@ bool QSerialPortLink::Open(const QString &device) {
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    port->setReadBufferSize(kReceiveBuffer);
     receiveThreshold = 0;
     if (!port->open(QIODevice::ReadWrite)) {
         lastError = port->errorString();
@@ -68,8 +73,14 @@ void QSerialPortLink::ClearSend() {
 }
 
 void QSerialPortLink::Send(const QByteArray &bytes) {
-    if (port->isOpen())
-        port->write(bytes);
+    if (!port->isOpen())
+        return;
+    port->write(bytes);
+    port->flush(); // hand the frame to the port now, not on the next pass of the event loop
+}
+
+qint64 QSerialPortLink::BytesToWrite() const {
+    return port->isOpen() ? port->bytesToWrite() : 0;
 }
 
 qint64 QSerialPortLink::BytesWaiting() const {

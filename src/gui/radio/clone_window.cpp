@@ -3,6 +3,7 @@
 #include "core/config/texts.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/port_naming.h"
+#include "core/radiolink/progress_pacer.h"
 #include "core/radiolink/serial_port.h"
 #include "gui/widgets/ui_services.h"
 
@@ -40,16 +41,21 @@ frmClone::frmClone(ProgramState &state, QWidget *starter)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
 
-    connect(engine, &CloneTransfer::statusChanged, status, &QLabel::setText);
+    // The engine reports every block; the label repaints at most about 30 times a second.
+    auto *pacer = new ProgressPacer(this);
+    connect(engine, &CloneTransfer::statusChanged, pacer, &ProgressPacer::Offer);
+    connect(pacer, &ProgressPacer::show, status, &QLabel::setText);
     connect(engine, &CloneTransfer::message, this,
-            [this](const QString &text, const QString &title, MessageIcon icon) {
+            [this, pacer](const QString &text, const QString &title, MessageIcon icon) {
+                pacer->Flush(); // the line under the message is the last one reached
                 const AskIcon ask = icon == MessageIcon::Information ? AskIcon::Information
                                     : icon == MessageIcon::Warning   ? AskIcon::Warning
                                                                      : AskIcon::Error;
                 Ask(this->state, isVisible() ? static_cast<QWidget *>(this) : this->starter, text, title,
                     ask);
             });
-    connect(engine, &CloneTransfer::retryRequested, this, [this] {
+    connect(engine, &CloneTransfer::retryRequested, this, [this, pacer] {
+        pacer->Flush();
         const int answer = Ask(this->state, this, GetText(this->state.CurrentLanguage, 1607),
                                QStringLiteral("VELOR-T3"), AskIcon::Error, button::Retry | button::Cancel);
         engine->AnswerRetry(answer == button::Retry);

@@ -85,6 +85,22 @@ private slots:
         slow.paced = true;
         slow.turnaroundMs = 15;
         slow.echo = true;
+        // A USB cable's echo: 62 bytes, the rest 16 ms later, the radio's answer 4 ms after that; the
+        // radio loses whatever arrives before its answer has gone out.
+        RadioFaults splitEcho;
+        splitEcho.echo = true;
+        splitEcho.echoSplitAt = 62;
+        splitEcho.echoGapMs = 16;
+        splitEcho.turnaroundMs = 4;
+        splitEcho.dropWhileBusy = true;
+        RadioFaults pacedSplitEcho = splitEcho;
+        pacedSplitEcho.paced = true;
+        pacedSplitEcho.echoSplitAt = 3;
+        pacedSplitEcho.echoGapMs = 2;
+        pacedSplitEcho.turnaroundMs = 0;
+        RadioFaults wrongAddress;
+        wrongAddress.wrongAddressBlock = 0x0400;
+        wrongAddress.wrongAddressTimes = 1;
 
         QTest::newRow("read all") << 0 << 0 << 252 << clean << 0 << "" << 1;
         QTest::newRow("write all") << 1 << 0 << 248 << clean << 0 << "" << 1;
@@ -100,6 +116,15 @@ private slots:
         QTest::newRow("other model") << 1 << 0 << 248 << otherModel << 0 << "Model error!" << 3;
         QTest::newRow("radio vanishes") << 0 << 0 << 252 << vanish << 1 << "*" << 1;
         QTest::newRow("paced, slow turnaround, echo") << 0 << 0 << 252 << slow << 0 << "" << 1;
+        QTest::newRow("write, echo in two pieces, busy radio") << 1 << 0 << 248 << splitEcho << 0 << "" << 1;
+        QTest::newRow("read, echo in two pieces, busy radio") << 0 << 0 << 252 << splitEcho << 0 << "" << 1;
+        QTest::newRow("write paced, split echo, busy radio")
+            << 1 << 0 << 248 << pacedSplitEcho << 0 << "" << 1;
+        QTest::newRow("read paced, split echo, busy radio")
+            << 0 << 0 << 252 << pacedSplitEcho << 0 << "" << 1;
+        QTest::newRow("wrong block address, cancel")
+            << 0 << 0 << 252 << wrongAddress << 0 << "Check Connection." << 1;
+        QTest::newRow("wrong block address, retry") << 0 << 0 << 252 << wrongAddress << 1 << "" << 2;
     }
     void transfers() {
         QFETCH(int, direction);
@@ -159,13 +184,15 @@ private slots:
             QCOMPARE(radio.Count('W'), 0);
             QCOMPARE(out.messages.count(QStringLiteral("Model error!")), 3);
         }
+        // A program that waits for each reply never sends into a busy radio.
+        QCOMPARE(radio.LostBytes(), 0);
         if (expectOk) {
             // "E" after the last block, and once more when the window closes.
             QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
             QCOMPARE(out.messages.last(), direction == 0 ? QStringLiteral("Reading completed!")
                                                          : QStringLiteral("Writing completed!"));
             const int blocks = (lastBlock - firstBlock) / 4 + 1;
-            const int retried = handshakes > 1 && faults.dropBlockTimes > 0 ? 1 : 0;
+            const int retried = handshakes > 1 && (faults.dropBlockTimes > 0 || faults.wrongAddressTimes > 0);
             QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), blocks + retried * (0x0400 / 64 + 1));
         }
     }
