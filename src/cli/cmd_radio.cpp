@@ -1,6 +1,5 @@
 #include "cli/cli_common.h"
 
-#include "core/codeplug/tone_tables.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
 #include "core/radiolink/progress_pacer.h"
@@ -84,18 +83,11 @@ int RunRead(const QStringList &args) {
 
     Codeplug plug;
     QSerialPortLink link;
-    CloneTransfer engine(plug.image, link);
-    engine.Device = DeviceFromArgument(parser.value(opt.port));
-    engine.TransferDirection = 0;
-    engine.DataStep = 0;
-    engine.ExitStep = 252;
-    engine.ShowPrg = true;
+    CloneTransfer engine(plug.image, link, TransferPlan::FullRead());
+    engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     if (!RunTransfer(engine, *retries))
         return kExitFailure;
-    // As after a read in the program: our tone tables replace the radio's, the limits come from the image.
-    WriteToneTables(plug.image);
-    TakeSnapshot(plug);
-    LoadBandLimits(plug);
+    AfterRead(plug); // as after a read in the program
     return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
 }
 
@@ -117,12 +109,8 @@ int RunWrite(const QStringList &args) {
     if (!image)
         return kExitFailure;
     QSerialPortLink link;
-    CloneTransfer engine(*image, link);
-    engine.Device = DeviceFromArgument(parser.value(opt.port));
-    engine.TransferDirection = 1;
-    engine.DataStep = 0;
-    engine.ExitStep = 248;
-    engine.ShowPrg = true;
+    CloneTransfer engine(*image, link, TransferPlan::FullWrite());
+    engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     return RunTransfer(engine, *retries) ? kExitOk : kExitFailure;
 }
 

@@ -14,8 +14,8 @@ void SingleShot(QTimer &timer) {
 }
 } // namespace
 
-CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, QObject *parent)
-    : QObject(parent), image(image), link(link) {
+CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, const TransferPlan &plan, QObject *parent)
+    : QObject(parent), image(image), link(link), plan(plan) {
     for (QTimer *t : {&tmrOvertime, &replyWindow})
         SingleShot(*t);
     connect(&tmrOvertime, &QTimer::timeout, this, &CloneTransfer::OnOvertime);
@@ -52,7 +52,7 @@ QByteArray CloneTransfer::WriteFrame(const MemoryImage &image, int block) {
 }
 
 QString CloneTransfer::StatusText() const {
-    return GetText(Language, TransferDirection == 0 ? 1652 : 1653);
+    return GetText(language, plan.TransferDirection == 0 ? 1652 : 1653);
 }
 
 void CloneTransfer::StopTimers() {
@@ -64,43 +64,43 @@ void CloneTransfer::StopTimers() {
 void CloneTransfer::TransferDatas() {
     StopTimers();
     link.Close();
-    if (!link.Open(Device)) {
-        Finished = true;
-        CompletedOk = true; // nothing ran: the window may close at once
+    if (!link.Open(device)) {
+        finished = true;
+        completedOk = true; // nothing ran: the window may close at once
         emit portFailed(link.ErrorString());
         return;
     }
     link.SetThreshold(0);
     link.ClearReceive();
     link.ClearSend();
-    if (TransferDirection == 0 && !ReadCommitted)
+    if (plan.TransferDirection == 0 && !readCommitted)
         staged = image;
-    Finished = false;
-    Failed = false;
-    CompletedOk = false;
-    SavedStep = CurrentStep = kHandshakeStep;
+    finished = false;
+    failed = false;
+    completedOk = false;
+    savedStep = currentStep = kHandshakeStep;
     SetStatus(); // a restart begins again at the handshake
     SendStep();
 }
 
 void CloneTransfer::SendStep() {
     QByteArray frame;
-    if (CurrentStep == kHandshakeStep) {
+    if (currentStep == kHandshakeStep) {
         frame = HandshakeFrame();
-        ExpectedLength = 8;
+        expectedLength = 8;
         // Only a write checks the model, so only a write needs to find it in the answer.
         matcher.Expect(frame, AnswerKind::Handshake,
-                       TransferDirection == 1 ? image.Slice(kModelId, 6) : QByteArray());
-    } else if (CurrentStep == kEndStep) {
+                       plan.TransferDirection == 1 ? image.Slice(kModelId, 6) : QByteArray());
+    } else if (currentStep == kEndStep) {
         frame = QByteArray("E");
-        ExpectedLength = 0;
-    } else if (TransferDirection == 0) {
-        frame = ReadFrame(CurrentStep);
-        ExpectedLength = 68;
+        expectedLength = 0;
+    } else if (plan.TransferDirection == 0) {
+        frame = ReadFrame(currentStep);
+        expectedLength = 68;
         matcher.Expect(frame, AnswerKind::Block);
     } else {
-        frame = WriteFrame(image, CurrentStep);
-        ExpectedLength = 1;
+        frame = WriteFrame(image, currentStep);
+        expectedLength = 1;
         matcher.Expect(frame, AnswerKind::Ack);
     }
     // Whatever is still queued or arrived before the frame belongs to no reply of this step.
@@ -108,11 +108,11 @@ void CloneTransfer::SendStep() {
     link.ClearReceive();
     replyStarted = false;
     link.Send(frame);
-    if (CurrentStep == kEndStep) {
+    if (currentStep == kEndStep) {
         link.SetThreshold(0);
-        TransferComplete = true;
-        Finished = true;
-        CompletedOk = true;
+        transferComplete = true;
+        finished = true;
+        completedOk = true;
         PauseBeforeClose();
     } else {
         link.SetThreshold(1);
@@ -122,7 +122,7 @@ void CloneTransfer::SendStep() {
 
 void CloneTransfer::OnDataReceived() {
     const QByteArray bytes = link.ReadAll(); // late bytes of an abandoned step are dropped as well
-    if (Failed || Finished || ExpectedLength == 0 || bytes.isEmpty())
+    if (failed || finished || expectedLength == 0 || bytes.isEmpty())
         return;
     if (!replyStarted) {
         replyStarted = true;
@@ -139,7 +139,7 @@ void CloneTransfer::OnDataReceived() {
 void CloneTransfer::OnReplyWindow() {
     // The whole-reply time is over. A handshake that never began with our model is the answer of
     // another radio: its last 8 bytes go to the model check. Anything else failed.
-    if (Failed || Finished)
+    if (failed || finished)
         return;
     link.SetThreshold(0);
     if (matcher.HandshakeHeard())
@@ -149,22 +149,22 @@ void CloneTransfer::OnReplyWindow() {
 }
 
 void CloneTransfer::ActOnReply(const QByteArray &reply) {
-    if (CurrentStep == kHandshakeStep) {
-        if (TransferDirection == 1) {
+    if (currentStep == kHandshakeStep) {
+        if (plan.TransferDirection == 1) {
             for (int i = 0; i < 6; ++i) {
                 if (static_cast<uint8_t>(reply[i]) != image[kModelId + i]) {
-                    emit message(Tr(Language, "Model error!", "机型错误！"), QStringLiteral("Warning"),
+                    emit message(Tr(language, "Model error!", "机型错误！"), QStringLiteral("Warning"),
                                  MessageIcon::Error);
-                    Finished = true;
+                    finished = true;
                     FailurePath();
                     return;
                 }
             }
         }
-        SavedStep = CurrentStep = DataStep;
+        savedStep = currentStep = plan.DataStep;
     } else {
-        if (TransferDirection == 0) {
-            staged.Write(CurrentStep * kRowSize, reinterpret_cast<const uint8_t *>(reply.constData()) + 4,
+        if (plan.TransferDirection == 0) {
+            staged.Write(currentStep * kRowSize, reinterpret_cast<const uint8_t *>(reply.constData()) + 4,
                          kBlockBytes);
         }
         Advance();
@@ -174,32 +174,32 @@ void CloneTransfer::ActOnReply(const QByteArray &reply) {
 }
 
 void CloneTransfer::Advance() {
-    if (SavedStep == ExitStep) {
-        SavedStep = kEndStep;
-        if (TransferDirection == 0) {
+    if (savedStep == plan.ExitStep) {
+        savedStep = kEndStep;
+        if (plan.TransferDirection == 0) {
             // Every block arrived: only now does the radio's data replace the image.
-            for (int block = DataStep; block <= ExitStep; block += 4)
+            for (int block = plan.DataStep; block <= plan.ExitStep; block += 4)
                 image.Write(block * kRowSize, staged.data() + block * kRowSize, kBlockBytes);
-            ReadCommitted = true;
+            readCommitted = true;
         }
     } else {
-        SavedStep += 4;
+        savedStep += 4;
     }
-    CurrentStep = SavedStep;
+    currentStep = savedStep;
 }
 
 void CloneTransfer::SetStatus() {
     QString line = StatusText();
-    if (ShowPrg && CurrentStep >= DataStep) {
-        if (CurrentStep == kEndStep) {
-            ProgressText = QStringLiteral("100.00%");
+    if (plan.ShowPrg && currentStep >= plan.DataStep) {
+        if (currentStep == kEndStep) {
+            progressText = QStringLiteral("100.00%");
         } else {
-            const int span = ExitStep - DataStep;
-            const int hundredths = span > 0 ? ((CurrentStep - DataStep) * 20000 / span + 1) / 2 : 0;
-            ProgressText =
+            const int span = plan.ExitStep - plan.DataStep;
+            const int hundredths = span > 0 ? ((currentStep - plan.DataStep) * 20000 / span + 1) / 2 : 0;
+            progressText =
                 QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
         }
-        line += QStringLiteral("   ") + ProgressText;
+        line += QStringLiteral("   ") + progressText;
     }
     emit statusChanged(line);
 }
@@ -207,13 +207,13 @@ void CloneTransfer::SetStatus() {
 void CloneTransfer::FailurePath() {
     replyWindow.stop();
     link.SetThreshold(0);
-    Failed = true;
+    failed = true;
     tmrOvertime.start(1);
 }
 
 void CloneTransfer::PauseBeforeClose() {
-    if (ClosePauseMs > 0) {
-        tmrOvertime.start(ClosePauseMs);
+    if (closePauseMs > 0) {
+        tmrOvertime.start(closePauseMs);
         return;
     }
     // Report the end once the end command has left for the port; the time limit still bounds it.
@@ -229,17 +229,17 @@ void CloneTransfer::OnAllSent() {
 void CloneTransfer::OnOvertime() {
     tmrOvertime.stop();
     awaitingDrain = false;
-    if (!cancelled && HandshakeRetries < 2 && CurrentStep == kHandshakeStep) {
-        ++HandshakeRetries;
+    if (!cancelled && handshakeRetries < 2 && currentStep == kHandshakeStep) {
+        ++handshakeRetries;
         TransferDatas();
         return;
     }
-    if (Finished) {
-        if (CompletedOk) {
-            emit message(GetText(Language, TransferDirection == 0 ? 1608 : 1609), QStringLiteral("VELOR-T3"),
-                         MessageIcon::Information);
+    if (finished) {
+        if (completedOk) {
+            emit message(GetText(language, plan.TransferDirection == 0 ? 1608 : 1609),
+                         QStringLiteral("VELOR-T3"), MessageIcon::Information);
         }
-        CompletedOk = true;
+        completedOk = true;
         emit closeRequested();
         return;
     }
@@ -259,13 +259,13 @@ void CloneTransfer::Cancel() {
 }
 
 bool CloneTransfer::RequestClose() {
-    const bool allowed = CompletedOk;
+    const bool allowed = completedOk;
     StopTimers();
-    if (!link.IsOpen() && !Device.isEmpty())
-        link.Open(Device);
+    if (!link.IsOpen() && !device.isEmpty())
+        link.Open(device);
     link.Send(QByteArray("E"));
     link.SetThreshold(0);
-    Finished = true;
+    finished = true;
     PauseBeforeClose();
     return allowed;
 }

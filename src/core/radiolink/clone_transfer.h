@@ -2,6 +2,7 @@
 
 #include "core/codeplug/memory_image.h"
 #include "core/radiolink/reply_matcher.h"
+#include "core/radiolink/transfer_plan.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -28,19 +29,15 @@ enum class MessageIcon { Information, Warning, Error };
 class CloneTransfer : public QObject {
     Q_OBJECT
 public:
-    CloneTransfer(MemoryImage &image, SerialLink &link, QObject *parent = nullptr);
+    CloneTransfer(MemoryImage &image, SerialLink &link, const TransferPlan &plan, QObject *parent = nullptr);
     ~CloneTransfer() override;
 
     // Set by the starter before TransferDatas.
-    int TransferDirection = 0; // 0 read from the radio, 1 write to the radio
-    int DataStep = 0;          // first block (image row, multiple of 4)
-    int ExitStep = 252;        // last block
-    bool ShowPrg = true;
-    QString Device; // serial device the transfer uses
-    int Language = 0;
+    void SetDevice(const QString &name) { device = name; }
+    void SetLanguage(int value) { language = value; }
     // After the end command: the pause before the transfer reports its end (the clone window's 200 ms),
     // or 0 to report it as soon as the command has left for the port.
-    int ClosePauseMs = kClosePauseMs;
+    void SetClosePause(int ms) { closePauseMs = ms; }
 
     // Starts, or starts again, the transfer from the handshake.
     void TransferDatas();
@@ -54,20 +51,22 @@ public:
     // Ends the transfer the way Cancel does, from any step: no automatic handshake repeat follows.
     void Cancel();
 
-    // State of the transfer.
-    int CurrentStep = kHandshakeStep;
-    int SavedStep = kHandshakeStep;
-    int ExpectedLength = 0;
-    bool Finished = false;
-    bool Failed = false;
-    bool CompletedOk = false;
-    int HandshakeRetries = 0;
-    QString ProgressText;
-    // True once every block of a read arrived and was put into the image.
-    bool ReadCommitted = false;
-    // True once the end command followed the last block.
-    bool TransferComplete = false;
-
+    const TransferPlan &Plan() const { return plan; }
+    const QString &Device() const { return device; }
+    int Language() const { return language; }
+    // -2 handshake, a block, or 800 for the end command.
+    int CurrentStep() const { return currentStep; }
+    // The transfer has ended (end command sent, model mismatch, port failure, or closing).
+    bool Finished() const { return finished; }
+    // The end command followed the last block (also allows the window to close).
+    bool CompletedOk() const { return completedOk; }
+    int HandshakeRetries() const { return handshakeRetries; }
+    // The completion percentage, "0.00%" to "100.00%".
+    const QString &ProgressText() const { return progressText; }
+    // Every block of a read arrived and is now in the image.
+    bool ReadCommitted() const { return readCommitted; }
+    // The end command followed the last block.
+    bool TransferComplete() const { return transferComplete; }
     // "Now Reading !" or "Now Writting !" in the current language.
     QString StatusText() const;
     // Bytes held back for the reply of the current step (never more than one reply).
@@ -104,6 +103,22 @@ private:
 
     MemoryImage &image;
     SerialLink &link;
+    const TransferPlan plan;
+    QString device;
+    int language = 0;
+    int closePauseMs = kClosePauseMs;
+
+    int currentStep = kHandshakeStep;
+    int savedStep = kHandshakeStep; // the block the transfer continues from
+    int expectedLength = 0;         // reply bytes the current step waits for
+    bool finished = false;
+    bool failed = false; // the current step got no usable reply
+    bool completedOk = false;
+    int handshakeRetries = 0;
+    QString progressText;
+    bool readCommitted = false;
+    bool transferComplete = false;
+
     MemoryImage staged; // blocks of a read, committed to the image only when the last one arrived
     QTimer tmrOvertime;
     QTimer replyWindow;

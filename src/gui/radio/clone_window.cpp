@@ -13,14 +13,14 @@
 
 namespace velor {
 
-frmClone::frmClone(ProgramState &state, QWidget *starter)
+frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &plan)
     : QDialog(starter, Qt::Dialog | Qt::FramelessWindowHint), state(state), starter(starter) {
     setObjectName(QStringLiteral("frmClone"));
     setModal(true);
+    state.TransferDirection = plan.TransferDirection;
     link = new QSerialPortLink(this);
-    engine = new CloneTransfer(state.image(), *link, this);
-    engine->Language = state.CurrentLanguage;
-    engine->TransferDirection = state.TransferDirection;
+    engine = new CloneTransfer(state.image(), *link, plan, this);
+    engine->SetLanguage(state.CurrentLanguage);
 
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::Panel);
@@ -62,7 +62,7 @@ frmClone::frmClone(ProgramState &state, QWidget *starter)
     });
     connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
         // The system's description, with the device it is about.
-        Ask(this->state, this->starter, engine->Device + QStringLiteral(": ") + description,
+        Ask(this->state, this->starter, engine->Device() + QStringLiteral(": ") + description,
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         done = true;
         engine->Shutdown();
@@ -85,10 +85,7 @@ QString frmClone::DeviceFor(const ProgramState &state) {
 }
 
 void frmClone::Run() {
-    engine->DataStep = DataStep;
-    engine->ExitStep = ExitStep;
-    engine->ShowPrg = ShowPrg;
-    engine->Device = DeviceFor(state);
+    engine->SetDevice(DeviceFor(state));
     status->setText(engine->StatusText());
     adjustSize();
     CentreOver(this, starter);
@@ -103,10 +100,10 @@ void frmClone::Run() {
 }
 
 bool frmClone::ReadCommitted() const {
-    return engine->ReadCommitted;
+    return engine->ReadCommitted();
 }
 bool frmClone::TransferComplete() const {
-    return engine->TransferComplete;
+    return engine->TransferComplete();
 }
 
 void frmClone::closeEvent(QCloseEvent *event) {

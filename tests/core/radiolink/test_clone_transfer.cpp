@@ -1,3 +1,4 @@
+#include "core/codeplug/tone_tables.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
@@ -36,6 +37,7 @@ struct Outcome {
     QString failure;
     QStringList messages;
     QStringList status;
+    int retriesUsed = 0;
 };
 
 Outcome Run(CloneTransfer &engine, int retries) {
@@ -49,6 +51,7 @@ Outcome Run(CloneTransfer &engine, int retries) {
     out.ok = !done.isEmpty() && done.first().first().toBool();
     out.failure = session.FailureText;
     out.messages = session.Messages;
+    out.retriesUsed = session.RetriesUsed;
     return out;
 }
 } // namespace
@@ -143,12 +146,9 @@ private slots:
         const MemoryImage imageBefore = image;
 
         QSerialPortLink link;
-        CloneTransfer engine(image, link);
-        engine.Device = QString::fromStdString(radio.Device());
-        engine.TransferDirection = direction;
-        engine.DataStep = firstBlock;
-        engine.ExitStep = lastBlock;
-        engine.ShowPrg = lastBlock != firstBlock;
+        CloneTransfer engine(image, link,
+                             TransferPlan{direction, firstBlock, lastBlock, lastBlock != firstBlock});
+        engine.SetDevice(QString::fromStdString(radio.Device()));
         const Outcome out = Run(engine, retries);
 
         QCOMPARE(radio.Count('G'), handshakes);
@@ -197,16 +197,41 @@ private slots:
         }
     }
 
+    // After a read: our tone tables, the snapshot of what the radio holds, its band limits. Limits that
+    // are not valid are reset and stored, which is a change against the snapshot.
+    void afterRead() {
+        const auto check = [](const char *name, std::array<uint8_t, 8> limits, BandLimits expected,
+                              bool reset) {
+            Codeplug plug;
+            plug.image = ImageOf(Pattern(5));
+            plug.image.Write(kBandLimits, limits.data(), 8);
+            MemoryImage radio = plug.image;
+            WriteToneTables(radio);
+            AfterRead(plug);
+            QVERIFY2(plug.snapshot == radio, name);
+            QVERIFY2(plug.bands == expected, name);
+            QVERIFY2(IsModified(plug) == reset, name);
+            if (reset)
+                QVERIFY2(plug.image.Slice(kBandLimits, 8) ==
+                             QByteArray("\x14\x40\x14\x60\x14\x40\x14\x60", 8),
+                         name);
+        };
+        check("430-440 / 136-174", {0x43, 0x00, 0x44, 0x00, 0x13, 0x60, 0x17, 0x40}, {{430, 136}, {440, 174}},
+              false);
+        check("erased", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {{144, 144}, {146, 146}}, true);
+        check("lower above upper", {0x14, 0x60, 0x14, 0x40, 0x14, 0x40, 0x14, 0x60}, {{144, 144}, {146, 146}},
+              true);
+    }
+
     void progressTexts() {
         for (int direction : {0, 1}) {
             TestRadio radio;
             radio.SetMemory(Pattern(3));
             MemoryImage image = ImageOf(Pattern(3));
             QSerialPortLink link;
-            CloneTransfer engine(image, link);
-            engine.Device = QString::fromStdString(radio.Device());
-            engine.TransferDirection = direction;
-            engine.ExitStep = direction == 0 ? 252 : 248;
+            CloneTransfer engine(image, link,
+                                 direction == 0 ? TransferPlan::FullRead() : TransferPlan::FullWrite());
+            engine.SetDevice(QString::fromStdString(radio.Device()));
             const Outcome out = Run(engine, 0);
             QVERIFY(out.ok);
             const QString first = direction == 0 ? QStringLiteral("Now Reading !   1.59%")
@@ -220,8 +245,8 @@ private slots:
         MemoryImage image;
         const MemoryImage before = image;
         QSerialPortLink link;
-        CloneTransfer engine(image, link);
-        engine.Device = QStringLiteral("/dev/velor-no-such-port");
+        CloneTransfer engine(image, link, TransferPlan::FullRead());
+        engine.SetDevice(QStringLiteral("/dev/velor-no-such-port"));
         const Outcome out = Run(engine, 2);
         QVERIFY(!out.ok);
         QVERIFY(!out.failure.isEmpty());
