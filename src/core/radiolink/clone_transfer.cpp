@@ -22,6 +22,7 @@ CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, const Transfe
     connect(&replyWindow, &QTimer::timeout, this, &CloneTransfer::OnReplyWindow);
     connect(&link, &SerialLink::dataReceived, this, &CloneTransfer::OnDataReceived);
     connect(&link, &SerialLink::allSent, this, &CloneTransfer::OnAllSent);
+    connect(&link, &SerialLink::lineFailed, this, &CloneTransfer::OnLineFailed);
 }
 
 CloneTransfer::~CloneTransfer() = default;
@@ -224,6 +225,17 @@ void CloneTransfer::PauseBeforeClose() {
 void CloneTransfer::OnAllSent() {
     if (awaitingDrain)
         tmrOvertime.start(0);
+}
+
+void CloneTransfer::OnLineFailed(const QString &description) {
+    // A pulled cable ends a step in progress at once, with the port's own words. Between steps (a
+    // failure being reported, the end command gone out) the closed port shows when the transfer goes on.
+    if (failed || finished)
+        return;
+    StopTimers();
+    finished = true;
+    completedOk = true; // nothing more can be sent: the window may close
+    emit portFailed(description);
 }
 
 void CloneTransfer::OnOvertime() {

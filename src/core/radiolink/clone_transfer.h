@@ -83,7 +83,8 @@ signals:
     void message(const QString &text, const QString &title, MessageIcon icon);
     // "Check Connection. Retry or Cancel?": answer with AnswerRetry.
     void retryRequested();
-    // The port could not be opened (system error description); no transfer runs.
+    // The port could not be opened, or it failed during the transfer (a pulled cable): the system's
+    // error description. The transfer is over; the port is closed.
     void portFailed(const QString &description);
     // The transfer is over and the clone window should close.
     void closeRequested();
@@ -94,6 +95,7 @@ private:
     void OnDataReceived();
     void OnReplyWindow();
     void OnAllSent();
+    void OnLineFailed(const QString &description);
     void ActOnReply(const QByteArray &reply);
     void Advance();
     void FailurePath();

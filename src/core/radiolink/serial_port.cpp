@@ -14,11 +14,16 @@ QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new
             emit allSent();
     });
     connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && port->isOpen()) {
-            lastError = port->errorString();
-            port->close(); // report a vanished device once and release it
-            emit lineFailed(lastError);
-        }
+        const bool readWrite = error == QSerialPort::ReadError || error == QSerialPort::WriteError;
+        if ((error != QSerialPort::ResourceError && !readWrite) || !port->isOpen())
+            return;
+        // A device that went away: an unplugged adapter fails with an error of its own (EIO), a line
+        // that hung up reads end of file, which the port reports with whatever error came before.
+        lastError = readWrite ? QStringLiteral("Device disconnected") : port->errorString();
+        port->close(); // release it at once: a hung-up line would report the same error again and again
+        // Reported from the event loop, not from inside the port's own notification.
+        QMetaObject::invokeMethod(
+            this, [this, text = lastError] { emit lineFailed(text); }, Qt::QueuedConnection);
     });
 }
 

@@ -61,13 +61,14 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
         engine->AnswerRetry(answer == button::Retry);
     });
     connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
-        // The system's description, with the device it is about.
-        Ask(this->state, this->starter, engine->Device() + QStringLiteral(": ") + description,
-            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        // The port could not be opened, or it went away: the window closes and the system's
+        // description, with the device it is about, is shown over the starter.
         done = true;
         engine->Shutdown();
         if (isVisible())
             QDialog::done(QDialog::Rejected);
+        Ask(this->state, this->starter, engine->Device() + QStringLiteral(": ") + description,
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
     });
     connect(engine, &CloneTransfer::closeRequested, this, &QWidget::close);
 }

@@ -82,8 +82,6 @@ private slots:
         lostBlock.dropBlockTimes = 1;
         RadioFaults otherModel;
         otherModel.model = "ZT-X99";
-        RadioFaults vanish;
-        vanish.vanishAfterBlocks = 10;
         RadioFaults slow;
         slow.paced = true;
         slow.turnaroundMs = 15;
@@ -117,7 +115,6 @@ private slots:
         QTest::newRow("lost block, retry") << 0 << 0 << 252 << lostBlock << 1 << "" << 2;
         QTest::newRow("lost write block, retry") << 1 << 0 << 248 << lostBlock << 1 << "" << 2;
         QTest::newRow("other model") << 1 << 0 << 248 << otherModel << 0 << "Model error!" << 3;
-        QTest::newRow("radio vanishes") << 0 << 0 << 252 << vanish << 1 << "*" << 1;
         QTest::newRow("paced, slow turnaround, echo") << 0 << 0 << 252 << slow << 0 << "" << 1;
         QTest::newRow("write, echo in two pieces, busy radio") << 1 << 0 << 248 << splitEcho << 0 << "" << 1;
         QTest::newRow("read, echo in two pieces, busy radio") << 0 << 0 << 252 << splitEcho << 0 << "" << 1;
@@ -154,7 +151,7 @@ private slots:
         QCOMPARE(radio.Count('G'), handshakes);
         const bool expectOk = failure.isEmpty();
         QCOMPARE(out.ok, expectOk);
-        if (!expectOk && failure != QLatin1String("*"))
+        if (!expectOk)
             QCOMPARE(out.failure, failure);
 
         const auto radioAfter = radio.Memory();
@@ -195,6 +192,46 @@ private slots:
             const int retried = handshakes > 1 && (faults.dropBlockTimes > 0 || faults.wrongAddressTimes > 0);
             QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), blocks + retried * (0x0400 / 64 + 1));
         }
+    }
+
+    // The cable is pulled part way: the transfer ends at once with the port's error (not after a time
+    // limit and a Retry), a read commits nothing, the port is closed, and the next transfer works.
+    void cablePulled_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("vanishAfter");
+        QTest::newRow("read, after 10 blocks") << 0 << 10;
+        QTest::newRow("read, after 63 blocks") << 0 << 63;
+        QTest::newRow("write, after 10 blocks") << 1 << 10;
+    }
+    void cablePulled() {
+        QFETCH(int, direction);
+        QFETCH(int, vanishAfter);
+        const TransferPlan plan = direction == 0 ? TransferPlan::FullRead() : TransferPlan::FullWrite();
+        MemoryImage image = ImageOf(Pattern(2));
+        const MemoryImage before = image;
+        QSerialPortLink link;
+        {
+            RadioFaults vanish;
+            vanish.vanishAfterBlocks = vanishAfter;
+            TestRadio radio(vanish);
+            radio.SetMemory(Pattern(1));
+            const QString device = QString::fromStdString(radio.Device());
+            CloneTransfer engine(image, link, plan);
+            engine.SetDevice(device);
+            const Outcome out = Run(engine, 1);
+            QVERIFY(!out.ok);
+            QCOMPARE(out.failure, device + QStringLiteral(": Device disconnected"));
+            QCOMPARE(out.retriesUsed, 0);
+            QCOMPARE(radio.Count('G'), 1);
+            QVERIFY(!link.IsOpen());
+            QVERIFY(image == before);
+        }
+        TestRadio radio;
+        radio.SetMemory(Pattern(1));
+        CloneTransfer engine(image, link, plan);
+        engine.SetDevice(QString::fromStdString(radio.Device()));
+        QVERIFY(Run(engine, 0).ok);
+        QVERIFY(direction == 0 ? image == ImageOf(Pattern(1)) : radio.Memory()[0x0100] == before[0x0100]);
     }
 
     // After a read: our tone tables, the snapshot of what the radio holds, its band limits. Limits that
