@@ -234,6 +234,42 @@ private slots:
         QVERIFY(direction == 0 ? image == ImageOf(Pattern(1)) : radio.Memory()[0x0100] == before[0x0100]);
     }
 
+    // A radio that talks nonsense forever: the transfer fails through its time limits (a read at its
+    // first block, a write at the model check of every handshake) and no buffer grows with the noise.
+    void endlessNoise_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("read") << 0 << "Check Connection.";
+        QTest::newRow("write") << 1 << "Model error!";
+    }
+    void endlessNoise() {
+        QFETCH(int, direction);
+        QFETCH(QString, failure);
+        RadioFaults noise;
+        noise.babble = true;
+        TestRadio radio(noise);
+        MemoryImage image = ImageOf(Pattern(2));
+        const MemoryImage before = image;
+        QSerialPortLink link;
+        CloneTransfer engine(image, link,
+                             direction == 0 ? TransferPlan::FullRead() : TransferPlan::FullWrite());
+        engine.SetDevice(QString::fromStdString(radio.Device()));
+        qsizetype mostHeld = 0;
+        qint64 mostWaiting = 0;
+        QTimer sample;
+        connect(&sample, &QTimer::timeout, this, [&] {
+            mostHeld = std::max(mostHeld, engine.HeldBytes());
+            mostWaiting = std::max(mostWaiting, link.BytesWaiting());
+        });
+        sample.start(2);
+        const Outcome out = Run(engine, 1);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.failure, failure);
+        QVERIFY(image == before);
+        QVERIFY(mostHeld <= 68);
+        QVERIFY(mostWaiting <= QSerialPortLink::kReceiveBuffer);
+    }
+
     // After a read: our tone tables, the snapshot of what the radio holds, its band limits. Limits that
     // are not valid are reset and stored, which is a change against the snapshot.
     void afterRead() {
