@@ -8,7 +8,16 @@
 #include <QEventLoop>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <unistd.h>
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#endif
 
 namespace velor::cli {
 
@@ -24,9 +33,82 @@ struct RadioOptions {
         QStringLiteral("N"), QStringLiteral("2")};
 };
 
-// Runs one transfer to its end; prints progress on a terminal and the failure on stderr.
-bool RunTransfer(CloneTransfer &engine, int retries) {
+// The exit status of a transfer that Ctrl+C or a termination signal cancelled.
+constexpr int kExitInterrupted = 130;
+
+#ifdef Q_OS_UNIX
+// While it exists, Ctrl+C (SIGINT) and termination (SIGTERM) become an event of the event loop instead
+// of ending the process: the handler only writes a byte into a pipe whose other end a socket notifier
+// watches, so the transfer can be cancelled the way the Cancel button does it.
+class InterruptWatch {
+public:
+    explicit InterruptWatch(std::function<void()> onInterrupt) {
+        if (::pipe(fds) != 0)
+            return;
+        for (const int fd : fds)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        writeEnd = fds[1];
+        notifier = std::make_unique<QSocketNotifier>(fds[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this, onInterrupt] {
+            char drain[16];
+            while (::read(fds[0], drain, sizeof drain) > 0) {
+            }
+            if (!interrupted) {
+                interrupted = true;
+                onInterrupt();
+            }
+        });
+        struct sigaction action {};
+        action.sa_handler = &InterruptWatch::Handler;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &action, &oldInt);
+        sigaction(SIGTERM, &action, &oldTerm);
+    }
+    ~InterruptWatch() {
+        if (!notifier)
+            return;
+        sigaction(SIGINT, &oldInt, nullptr);
+        sigaction(SIGTERM, &oldTerm, nullptr);
+        writeEnd = -1;
+        notifier.reset();
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+    InterruptWatch(const InterruptWatch &) = delete;
+    InterruptWatch &operator=(const InterruptWatch &) = delete;
+
+    bool Interrupted() const { return interrupted; }
+
+private:
+    static void Handler(int) {
+        const char byte = 1;
+        if (::write(writeEnd, &byte, 1) < 0) {
+            // the pipe is full: an interruption is already waiting
+        }
+    }
+
+    static inline volatile sig_atomic_t writeEnd = -1;
+    int fds[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier;
+    struct sigaction oldInt {};
+    struct sigaction oldTerm {};
+    bool interrupted = false;
+};
+#else
+// Elsewhere Ctrl+C keeps its default meaning.
+class InterruptWatch {
+public:
+    explicit InterruptWatch(const std::function<void()> &) {}
+    bool Interrupted() const { return false; }
+};
+#endif
+
+// Runs one transfer to its end; prints progress on a terminal and the failure on stderr. Returns the
+// exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it.
+int RunTransfer(CloneTransfer &engine, int retries) {
     HeadlessTransfer session(engine, retries);
+    const InterruptWatch interrupt([&session] { session.Cancel(); });
     const bool terminal = isatty(fileno(stderr));
     ProgressPacer pacer;
     if (terminal) {
@@ -49,11 +131,15 @@ bool RunTransfer(CloneTransfer &engine, int retries) {
         pacer.Flush();
         std::fputs("\n", stderr);
     }
+    if (interrupt.Interrupted()) {
+        Err(QStringLiteral("Interrupted: the transfer was cancelled."));
+        return kExitInterrupted;
+    }
     if (!ok)
         Err(session.FailureText.isEmpty() ? QStringLiteral("Check Connection.") : session.FailureText);
     else if (!session.Messages.isEmpty())
         Err(session.Messages.last());
-    return ok;
+    return ok ? kExitOk : kExitFailure;
 }
 
 std::optional<int> ParseRetries(const QString &text) {
@@ -85,9 +171,9 @@ int RunRead(const QStringList &args) {
     QSerialPortLink link;
     CloneTransfer engine(plug.image, link, TransferPlan::FullRead());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
-    if (!RunTransfer(engine, *retries))
-        return kExitFailure;
-    AfterRead(plug); // as after a read in the program
+    if (const int status = RunTransfer(engine, *retries); status != kExitOk)
+        return status; // nothing is written
+    AfterRead(plug);   // as after a read in the program
     return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
 }
 
@@ -111,7 +197,7 @@ int RunWrite(const QStringList &args) {
     QSerialPortLink link;
     CloneTransfer engine(*image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
-    return RunTransfer(engine, *retries) ? kExitOk : kExitFailure;
+    return RunTransfer(engine, *retries);
 }
 
 } // namespace velor::cli

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using namespace velor;
 
@@ -207,6 +208,48 @@ private slots:
                       QStringLiteral("x"), fresh})
                      .exit,
                  2);
+    }
+
+    // Ctrl+C or termination during a transfer cancels it as the Cancel button does: the end command
+    // goes out so the radio leaves clone mode, nothing is written, and the exit status is 130.
+    void interruptCancelsTheTransfer_data() {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("read, Ctrl+C") << true << SIGINT;
+        QTest::newRow("read, terminated") << true << SIGTERM;
+        QTest::newRow("write, Ctrl+C") << false << SIGINT;
+    }
+    void interruptCancelsTheTransfer() {
+        QFETCH(bool, read);
+        QFETCH(int, signal);
+        test::RadioFaults paced; // a whole transfer takes about half a second
+        paced.paced = true;
+        test::TestRadio radio(paced);
+        radio.SetMemory(test::DefaultImage().bytes);
+        const auto radioBefore = radio.Memory();
+        const QString dev = QString::fromStdString(radio.Device());
+        const QString fresh = Path(QStringLiteral("interrupt-fresh.dat"));
+        const QString out = Path(QStringLiteral("interrupted.dat"));
+        QFile::remove(out);
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), fresh}).exit, 0);
+
+        QProcess p;
+        p.start(qEnvironmentVariable("VELOR_CLI"),
+                read ? QStringList{QStringLiteral("read"), QStringLiteral("--port"), dev,
+                                   QStringLiteral("-o"), out}
+                     : QStringList{QStringLiteral("write"), QStringLiteral("--port"), dev, fresh});
+        const char kind = read ? 'R' : 'W';
+        QTRY_VERIFY_WITH_TIMEOUT(radio.Count(kind) >= 3, 10000);
+        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 130);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Interrupted")));
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(radio.Count(kind) < (read ? 64 : 63)); // it stopped part way
+        QTRY_VERIFY(radio.Count('E') >= 1);
+        if (read)
+            QVERIFY(radio.Memory() == radioBefore);
     }
 
     void defaultPinSetting() {
