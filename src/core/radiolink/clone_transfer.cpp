@@ -117,7 +117,7 @@ void CloneTransfer::SendStep() {
         PauseBeforeClose();
     } else {
         link.SetThreshold(1);
-        tmrOvertime.start(kFirstByteTimeoutMs);
+        tmrOvertime.start(firstByteLimitMs);
     }
 }
 
@@ -128,7 +128,7 @@ void CloneTransfer::OnDataReceived() {
     if (!replyStarted) {
         replyStarted = true;
         tmrOvertime.stop();
-        replyWindow.start(kWholeReplyMs);
+        replyWindow.start(wholeReplyLimitMs);
     }
     if (matcher.Feed(bytes)) {
         replyWindow.stop();
@@ -219,7 +219,7 @@ void CloneTransfer::PauseBeforeClose() {
     }
     // Report the end once the end command has left for the port; the time limit still bounds it.
     awaitingDrain = true;
-    tmrOvertime.start(link.BytesToWrite() == 0 ? 0 : kWholeReplyMs);
+    tmrOvertime.start(link.BytesToWrite() == 0 ? 0 : wholeReplyLimitMs);
 }
 
 void CloneTransfer::OnAllSent() {

@@ -38,6 +38,12 @@ public:
     // After the end command: the pause before the transfer reports its end (the clone window's 200 ms),
     // or 0 to report it as soon as the command has left for the port.
     void SetClosePause(int ms) { closePauseMs = ms; }
+    // The time limits of a step: the first reply byte, then the whole reply. Shorter ones than the
+    // radio's 2000 and 200 ms serve only to drive the engine fast through its failure paths.
+    void SetTimeLimits(int firstByteMs, int wholeReplyMs) {
+        firstByteLimitMs = firstByteMs;
+        wholeReplyLimitMs = wholeReplyMs;
+    }
 
     // Starts, or starts again, the transfer from the handshake.
     void TransferDatas();
@@ -109,6 +115,8 @@ private:
     QString device;
     int language = 0;
     int closePauseMs = kClosePauseMs;
+    int firstByteLimitMs = kFirstByteTimeoutMs;
+    int wholeReplyLimitMs = kWholeReplyMs;
 
     int currentStep = kHandshakeStep;
     int savedStep = kHandshakeStep; // the block the transfer continues from
