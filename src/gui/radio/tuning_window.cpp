@@ -25,7 +25,6 @@ constexpr int kWords = 0x0FD0;    // 16-bit big-endian values
 constexpr int kRampUp = 0x0FDA;   // bits 0-5: the upper six bits of Ramp Rate Up
 constexpr int kRampDown = 0x0FDB; // bit 7: the lowest bit of Ramp Rate Up; bits 0-6 Ramp Rate Down
 constexpr int kPowers = 0x0FE0;   // boxes 9-20, one byte each
-constexpr int kTuningBlock = 252;
 
 // The 16-bit boxes and their addresses.
 constexpr std::array<std::pair<int, int>, 7> kWordBoxes{
@@ -254,11 +253,7 @@ bool FrmAdvance::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void FrmAdvance::ReadBlock() {
-    state.TransferDirection = 0;
-    frmClone clone(state, this);
-    clone.DataStep = kTuningBlock;
-    clone.ExitStep = kTuningBlock;
-    clone.ShowPrg = false;
+    frmClone clone(state, this, TransferPlan::TuningRead());
     clone.Run();
     // A failed or cancelled read left the block as it was; the fields show the image either way.
     LoadFields();
@@ -266,11 +261,7 @@ void FrmAdvance::ReadBlock() {
 
 void FrmAdvance::WriteBlock() {
     StoreFields();
-    state.TransferDirection = 1;
-    frmClone clone(state, this);
-    clone.DataStep = kTuningBlock;
-    clone.ExitStep = kTuningBlock;
-    clone.ShowPrg = false;
+    frmClone clone(state, this, TransferPlan::TuningWrite());
     clone.Run();
 }
 

@@ -540,24 +540,18 @@ void MDIForm1::ReadCommand() {
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
             button::Ok | button::Cancel) != button::Ok)
         return;
-    state.TransferDirection = 0;
-    frmClone clone(state, this);
-    clone.DataStep = 0;
-    clone.ExitStep = 252;
-    clone.ShowPrg = true;
+    frmClone clone(state, this, TransferPlan::FullRead());
     clone.Run();
     if (!clone.ReadCommitted())
         return; // a failed or cancelled read leaves the image as it was
-    WriteToneTables(state.image());
-    const MemoryImage radio = state.image();
-    LoadBandLimits(state.plug);
-    const bool limitsReset = state.image().Slice(kBandLimits, 8) != radio.Slice(kBandLimits, 8);
+    AfterRead(state.plug);
+    const MemoryImage readSnapshot = state.plug.snapshot;
     RefreshAll();
     MarkSaved();
-    if (limitsReset) { // the rewritten model row is a change the user has not saved
-        state.plug.snapshot.Write(kBandLimits, radio.data() + kBandLimits, 8);
-        baseline.Write(kBandLimits, radio.data() + kBandLimits, 8);
-    }
+    // Band limits the read had to reset are a change the user has not saved: the save point keeps the
+    // radio's own model row.
+    state.plug.snapshot.Write(kBandLimits, readSnapshot.data() + kBandLimits, 8);
+    baseline.Write(kBandLimits, readSnapshot.data() + kBandLimits, 8);
 }
 
 void MDIForm1::WriteCommand() {
@@ -567,11 +561,7 @@ void MDIForm1::WriteCommand() {
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
             button::Ok | button::Cancel) != button::Ok)
         return;
-    state.TransferDirection = 1;
-    frmClone clone(state, this);
-    clone.DataStep = 0;
-    clone.ExitStep = 248;
-    clone.ShowPrg = true;
+    frmClone clone(state, this, TransferPlan::FullWrite());
     clone.Run();
 }
 
