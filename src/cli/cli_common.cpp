@@ -2,7 +2,15 @@
 
 #include "core/datafile/data_file.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velor::cli {
 
@@ -15,26 +23,46 @@ void Out(const QString &text) {
     std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stdout);
 }
 
+int UsageError(const QString &usage, const QString &reason) {
+    if (!reason.isEmpty())
+        Err(reason);
+    Err(QStringLiteral("usage: ") + usage);
+    return kExitUsage;
+}
+
 std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, const QString &usage,
-                         int positionalCount) {
+                         int positionalCount, const QList<QCommandLineOption> &required) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
     parser.addOption(help);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(args)) {
-        Err(parser.errorText());
-        Err(QStringLiteral("usage: ") + usage);
-        return kExitUsage;
-    }
+    if (!parser.parse(args))
+        return UsageError(usage, parser.errorText());
     if (parser.isSet(help)) {
         Out(QStringLiteral("usage: ") + usage + QLatin1Char('\n') +
             parser.helpText().section(QLatin1Char('\n'), 1));
         return kExitOk;
     }
-    if (parser.positionalArguments().size() != positionalCount) {
-        Err(QStringLiteral("usage: ") + usage);
-        return kExitUsage;
+    const auto dashed = [](const QString &name) {
+        return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    };
+    // optionNames() lists every option as typed, once per occurrence; values() joins an option's aliases.
+    for (const QString &name : parser.optionNames()) {
+        const QStringList values = parser.values(name);
+        if (values.size() > 1)
+            return UsageError(usage, QStringLiteral("option %1 given more than once").arg(dashed(name)));
+        if (values.size() == 1 && values.front().isEmpty())
+            return UsageError(usage, QStringLiteral("option %1 needs a value").arg(dashed(name)));
     }
+    for (const QCommandLineOption &option : required)
+        if (!parser.isSet(option))
+            return UsageError(usage, QStringLiteral("missing option %1").arg(dashed(option.names().front())));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < positionalCount)
+        return UsageError(usage, QStringLiteral("missing argument"));
+    if (positional.size() > positionalCount)
+        return UsageError(usage,
+                          QStringLiteral("unexpected argument '%1'").arg(positional.at(positionalCount)));
     return std::nullopt;
 }
 
@@ -56,11 +84,64 @@ std::optional<MemoryImage> LoadImageFile(const QString &path) {
     return std::nullopt;
 }
 
+namespace {
+// The descriptor a path names when it is standard output or another open descriptor of this process
+// ("-", /dev/stdout, /dev/fd/N, /proc/self/fd/N); -1 for any other path. Writing to the descriptor
+// itself keeps what the shell set up (a pipe, a terminal, a file opened for appending).
+int DescriptorOf(const QString &path) {
+    if (path == QLatin1String("-") || path == QLatin1String("/dev/stdout"))
+        return STDOUT_FILENO;
+    if (path == QLatin1String("/dev/stderr"))
+        return STDERR_FILENO;
+    static const QRegularExpression fdPath(QStringLiteral("^/(?:dev|proc/self)/fd/(\\d{1,4})$"));
+    const QRegularExpressionMatch match = fdPath.match(path);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Writes all of `content` to an open descriptor; the system's reason on failure.
+QString WriteAll(int fd, const QByteArray &content) {
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + done, static_cast<size_t>(content.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return QString::fromLocal8Bit(std::strerror(errno));
+        }
+        done += n;
+    }
+    return QString();
+}
+
+// Writes to what is not a regular file (a named pipe, a device): opened as it is, never replaced.
+QString WriteDirectly(const QString &path, const QByteArray &content) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    QString error = WriteAll(fd, content);
+    if (::close(fd) != 0 && error.isEmpty() && errno != EINTR)
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    return error;
+}
+} // namespace
+
 bool WriteRaw(const QString &path, const QByteArray &content) {
-    const SaveResult result = WriteFileAtomically(path, content);
-    if (!result.ok)
-        Err(path + QStringLiteral(": ") + result.systemError);
-    return result.ok;
+    QString error;
+    struct stat info {};
+    if (const int fd = DescriptorOf(path); fd >= 0) {
+        if (fd == STDOUT_FILENO)
+            std::fflush(stdout); // anything already printed goes first
+        error = WriteAll(fd, content);
+    } else if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = WriteDirectly(path, content);
+    } else {
+        const SaveResult result = WriteFileAtomically(path, content);
+        if (!result.ok)
+            error = result.systemError;
+    }
+    if (!error.isEmpty())
+        Err(path + QStringLiteral(": ") + error);
+    return error.isEmpty();
 }
 
 bool SaveImageFile(const QString &path, const MemoryImage &image) {

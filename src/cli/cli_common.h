@@ -18,16 +18,24 @@ constexpr int kExitUsage = 2;
 void Err(const QString &text);
 void Out(const QString &text);
 
-// Parses a subcommand's arguments; on --help prints help and returns kExitOk, on a usage error prints
-// the error and returns kExitUsage; nullopt when parsing succeeded and the command should run.
+// Prints what is wrong with the command line (when `reason` is not empty) and the usage line to stderr;
+// returns kExitUsage.
+int UsageError(const QString &usage, const QString &reason = QString());
+
+// Parses a subcommand's arguments; on --help prints help and returns kExitOk; on a usage error (unknown
+// option, a missing or empty option value, an option given twice, a missing `required` option, fewer or
+// more than `positionalCount` arguments) prints the reason and the usage line and returns kExitUsage;
+// nullopt when parsing succeeded and the command should run.
 std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, const QString &usage,
-                         int positionalCount);
+                         int positionalCount, const QList<QCommandLineOption> &required = {});
 
 // Loads a data file with the checks of Open; on failure prints the message and returns nullopt.
 std::optional<MemoryImage> LoadImageFile(const QString &path);
-// Saves the image as a data file atomically; prints the system's error on failure.
+// Saves the image as a data file (see WriteRaw); prints the system's error on failure.
 bool SaveImageFile(const QString &path, const MemoryImage &image);
-// Writes raw bytes atomically; prints the system's error on failure.
+// Writes an output file, binary or text; prints the system's error on failure. "-" is standard output.
+// A regular file (or a new one) is replaced atomically, so a failure leaves the old file whole; what is
+// not a regular file (a named pipe, a device such as /dev/null, /dev/stdout) is written directly.
 bool WriteRaw(const QString &path, const QByteArray &content);
 
 int RunNew(const QStringList &args);
@@ -37,5 +45,14 @@ int RunDump(const QStringList &args);
 int RunInfo(const QStringList &args);
 int RunRead(const QStringList &args);
 int RunWrite(const QStringList &args);
+int RunExport(const QStringList &args);
+int RunImport(const QStringList &args);
+
+// The channels in use of `image` as CSV, written to `output`; the exit status.
+int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);
+// Reads a channel CSV into `base` (every skipped row and the count on stderr) and saves the data file
+// `output`; exit 0 when the file was read, even with rows skipped, 1 when it is not a channel list.
+int ImportChannelsCsvFile(const QString &csvPath, const MemoryImage &base, bool replace,
+                          const QString &output);
 
 } // namespace velor::cli

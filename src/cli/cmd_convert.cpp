@@ -16,12 +16,8 @@ int RunEncode(const QStringList &args) {
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("IMAGE"), QStringLiteral("Raw 4096-byte image."));
     const QString usage = QStringLiteral("velor-t3-cli encode IMAGE -o FILE");
-    if (auto exit = Parse(parser, args, usage, 1))
+    if (auto exit = Parse(parser, args, usage, 1, {output}))
         return *exit;
-    if (!parser.isSet(output)) {
-        Err(QStringLiteral("usage: ") + usage);
-        return kExitUsage;
-    }
     const QString path = parser.positionalArguments().at(0);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -43,12 +39,8 @@ int RunDecode(const QStringList &args) {
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
     const QString usage = QStringLiteral("velor-t3-cli decode FILE -o IMAGE");
-    if (auto exit = Parse(parser, args, usage, 1))
+    if (auto exit = Parse(parser, args, usage, 1, {output}))
         return *exit;
-    if (!parser.isSet(output)) {
-        Err(QStringLiteral("usage: ") + usage);
-        return kExitUsage;
-    }
     const auto image = LoadImageFile(parser.positionalArguments().at(0));
     if (!image)
         return kExitFailure;

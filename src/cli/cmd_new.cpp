@@ -25,18 +25,12 @@ int RunNew(const QStringList &args) {
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
     parser.addOptions({bandA, bandB, output});
     const QString usage = QStringLiteral("velor-t3-cli new [--band-a R] [--band-b R] -o FILE");
-    if (auto exit = Parse(parser, args, usage, 0))
+    if (auto exit = Parse(parser, args, usage, 0, {output}))
         return *exit;
-    if (!parser.isSet(output)) {
-        Err(QStringLiteral("usage: ") + usage);
-        return kExitUsage;
-    }
     const auto a = ParseBand(parser.value(bandA));
     const auto b = ParseBand(parser.value(bandB));
-    if (!a || !b) {
-        Err(QStringLiteral("band ranges are 144-146, 136-174, 430-440 or 400-480"));
-        return kExitUsage;
-    }
+    if (!a || !b)
+        return UsageError(usage, QStringLiteral("band ranges are 144-146, 136-174, 430-440 or 400-480"));
     Codeplug plug;
     plug.defaultPin = SettingsStore().ReadDefaultPin();
     plug.bands.lower = {static_cast<int16_t>(a->lower), static_cast<int16_t>(b->lower)};

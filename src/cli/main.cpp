@@ -18,6 +18,9 @@ const char *kUsage = "usage: velor-t3-cli COMMAND [options]\n"
                      "  info FILE                               model, band limits, channels, message\n"
                      "  read --port DEVICE -o FILE [--retries N]   read the radio into a data file\n"
                      "  write --port DEVICE FILE [--retries N]     write a data file to the radio\n"
+                     "  export FILE -o CHANNELS.csv             channels of a data file as CSV\n"
+                     "  import CHANNELS.csv [--base FILE] [--replace] -o FILE\n"
+                     "                                          channels from CSV into a data file\n"
                      "\n"
                      "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
 }
@@ -41,7 +44,8 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("new"), RunNew},       {QStringLiteral("encode"), RunEncode},
         {QStringLiteral("decode"), RunDecode}, {QStringLiteral("dump"), RunDump},
         {QStringLiteral("info"), RunInfo},     {QStringLiteral("read"), RunRead},
-        {QStringLiteral("write"), RunWrite},
+        {QStringLiteral("write"), RunWrite},   {QStringLiteral("export"), RunExport},
+        {QStringLiteral("import"), RunImport},
     };
     const auto it = commands.find(command);
     if (it == commands.end()) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/codeplug/memory_image.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velor {
+
+// A channel list of 128 rows is a few kilobytes; an import refuses text larger than this.
+constexpr qsizetype kMaxChannelsCsvBytes = 1024 * 1024;
+
+// The columns of the channel CSV that radio owners exchange between programming tools, in the order
+// export writes them.
+const QStringList &CsvChannelColumns();
+
+// The channels in use as CSV text: UTF-8, CRLF line ends, the header, then one row per channel in
+// channel order. Frequencies and offsets are in MHz with six decimals.
+QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands);
+
+// Something an import has to tell about one row: why it was skipped, or what of it could not be kept.
+struct CsvNote {
+    int line = 0;     // the line of the file the row starts on
+    int location = 0; // 0 when the row has no readable Location
+    bool skipped = false;
+    QString reason;
+
+    // "line 7, Location 5: skipped: 150.000000 MHz is outside 144–146 / 430–440 MHz"
+    QString Text() const;
+};
+
+struct CsvImport {
+    bool readable = false; // false: the text is not a channel CSV at all and `error` says why
+    QString error;
+    MemoryImage image; // the base with the imported channels
+    int imported = 0;  // rows imported
+    int skipped = 0;   // rows skipped
+    QList<CsvNote> notes;
+};
+
+// Imports channel rows into a copy of `base`, whose band limits are `bands`. Columns are found by their
+// header name in any order; a missing column (or an empty cell) takes its default. Each good row replaces
+// the channel at its Location; the fields the CSV has no column for are kept from the base channel at
+// that Location, or are the grid's new-channel defaults when it is empty. With `replace` every channel
+// not imported is emptied. A bad row is skipped and noted; the result is not readable (and its image
+// the base) only when the text is not CSV or has no Location and Frequency columns.
+CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, const BandLimits &bands,
+                            bool replace);
+
+} // namespace velor
