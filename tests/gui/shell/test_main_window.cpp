@@ -5,6 +5,7 @@
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/shell_fixture.h"
 #include "gui/shell/tree_view.h"
 #include "gui/widgets/grid_editing.h"
 #include "support/default_image.h"
@@ -34,45 +35,11 @@ class TestMainWindow : public QObject {
 
     QTemporaryDir dir;
 
-    struct Fixture {
-        ProgramState state;
-        std::unique_ptr<SettingsStore> settings;
-        test::Answers answers;
-        QStringList files; // answers to file dialogs, in order
-        std::unique_ptr<MDIForm1> window;
-
-        Fixture(const QString &ini, const QString &language = QString()) {
-            if (!language.isNull()) {
-                QSettings raw(ini, QSettings::IniFormat);
-                raw.setValue(QStringLiteral("Language"), language);
-            }
-            settings = std::make_unique<SettingsStore>(ini);
-            answers.Install(state);
-            state.fileDialogHook = [this](bool, const QString &) {
-                return files.isEmpty() ? QString() : files.takeFirst();
-            };
-            state.printDialogHook = [] { return false; };
-            window = std::make_unique<MDIForm1>(state, *settings);
-            window->resize(1200, 800);
-            window->show();
-        }
-        // Edits a channel cell the way the user would leave it (grid only, not yet in the image).
-        void TypeChannel(int c, const QString &rx) {
-            Grid &g = window->ChannelWindow()->GetGrid();
-            g.SetTextMatrix(c, 1, rx);
-            g.SetTextMatrix(c, 2, rx);
-            for (int col = 3; col <= 4; ++col)
-                g.SetTextMatrix(c, col, QStringLiteral("None"));
-        }
-    };
+    using Fixture = test::ShellFixture;
 
     QString Ini(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
     QString File(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    static void Put(const QString &path, const QByteArray &bytes) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    static void Put(const QString &path, const QByteArray &bytes) { test::Put(path, bytes); }
 
 private slots:
     void startUp() {
