@@ -493,10 +493,22 @@ bool MDIForm1::Open() {
             Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
         return false;
     }
-    state.image() = result.image;
+    AdoptImage(result.image);
+    return true;
+}
+
+void MDIForm1::AdoptImage(const MemoryImage &loaded) {
+    // The file's model row decides the bands, exactly as after a read: the channels decode against the
+    // bands they were stored for, and invalid limits fall back to 144-146 MHz.
+    state.image() = loaded;
+    LoadBandLimits(state.plug);
+    const bool limitsReset = state.image().Slice(kBandLimits, 8) != loaded.Slice(kBandLimits, 8);
     RefreshAll();
     MarkSaved();
-    return true;
+    if (limitsReset) { // the rewritten model row is a change the user has not saved
+        state.plug.snapshot.Write(kBandLimits, loaded.data() + kBandLimits, 8);
+        baseline.Write(kBandLimits, loaded.data() + kBandLimits, 8);
+    }
 }
 
 void MDIForm1::PrintCommand() {

@@ -103,6 +103,9 @@ private:
     void OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void OpenModal(const QString &key);
     bool ConfirmDiscard();
+    // Takes a whole image from a data file: the bands from its model row, every window refreshed, the
+    // snapshot taken.
+    void AdoptImage(const MemoryImage &loaded);
 
     ProgramState &state;
     SettingsStore &settings;
