@@ -10,6 +10,7 @@
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/tree_view.h"
 #include "gui/shell/window_registry.h"
+#include "gui/widgets/grid_editing.h"
 #include "gui/widgets/icons.h"
 #include "gui/widgets/ui_services.h"
 
@@ -18,12 +19,14 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace velor {
@@ -50,6 +53,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     : QMainWindow(parent), state(programState), settings(settingsStore) {
     setObjectName(QStringLiteral("MDIForm1"));
     ProgramFolder = QCoreApplication::applicationDirPath();
+    setAcceptDrops(true); // a data file dropped on the window opens
 
     mdi = new QMdiArea(this);
     mdi->setObjectName(QStringLiteral("MDIArea"));
@@ -94,7 +98,8 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     commands = {
         {QStringLiteral("miNew"), [this] { NewCommand(); }},
         {QStringLiteral("miOpen"), [this] { Open(); }},
-        {QStringLiteral("miSave"), [this] { SaveAs(); }},
+        {QStringLiteral("miSave"), [this] { Save(); }},
+        {QStringLiteral("miSaveAs"), [this] { SaveAs(); }},
         {QStringLiteral("miPrint"), [this] { PrintCommand(); }},
         {QStringLiteral("miExit"), [this] { close(); }},
         {QStringLiteral("miChannel"), [this] { ShowChannelWindow(); }},
@@ -208,10 +213,16 @@ void MDIForm1::BuildBars() {
         menu->menuAction()->setObjectName(m.key);
         menus[m.key] = menu;
         for (const BarEntry &entry : m.items) {
-            if (entry.separator)
+            if (entry.separator) {
                 menu->addSeparator();
-            else
+            } else if (entry.submenu) {
+                QMenu *sub = menu->addMenu(entry.caption);
+                sub->setObjectName(entry.key);
+                sub->menuAction()->setObjectName(entry.key);
+                menus[entry.key] = sub;
+            } else {
                 menu->addAction(actionFor(entry));
+            }
         }
     }
     for (const BarEntry &entry : layout.toolBar) {
@@ -246,6 +257,32 @@ void MDIForm1::RefreshAll() {
     EnsureChildEditors();
     channel->RefreshChannel();
     vfo->RefreshChannel();
+    RefreshRecentMenu();
+    SetTitle();
+}
+
+void MDIForm1::SetTitle() {
+    const QString name = currentFile.isEmpty() ? Tr(state.CurrentLanguage, "Untitled", "未命名")
+                                               : QFileInfo(currentFile).fileName();
+    setWindowTitle(QStringLiteral("VELOR-T3 - %1[*]").arg(name));
+}
+
+void MDIForm1::UpdateModifiedMark() {
+    const bool editing = (channel && channel->Editing().EditorOpen()) ||
+                         (vfo && (vfo->Editing(0).EditorOpen() || vfo->Editing(1).EditorOpen()));
+    if (!editing)
+        setWindowModified(Modified());
+}
+
+void MDIForm1::ScheduleModifiedMark() {
+    // Once per burst of commits, after the grid has finished with its editor.
+    if (markPending)
+        return;
+    markPending = true;
+    QTimer::singleShot(0, this, [this] {
+        markPending = false;
+        UpdateModifiedMark();
+    });
 }
 
 void MDIForm1::ApplyViewFlags() {
@@ -271,6 +308,7 @@ void MDIForm1::EnsureChildEditors() {
         channelSub->setAttribute(Qt::WA_DeleteOnClose);
         channelSub->hide();
         state.OpenWindowFlags |= kChannelWindowLoaded;
+        connect(&channel->Editing(), &GridEditing::committed, this, &MDIForm1::ScheduleModifiedMark);
     }
     if (!vfo) {
         vfo = new frmVFO(state);
@@ -278,6 +316,8 @@ void MDIForm1::EnsureChildEditors() {
         vfoSub->setWindowIcon(CommandIcon(QStringLiteral("vfo")));
         vfoSub->setAttribute(Qt::WA_DeleteOnClose);
         vfoSub->hide();
+        for (int g = 0; g < 2; ++g)
+            connect(&vfo->Editing(g), &GridEditing::committed, this, &MDIForm1::ScheduleModifiedMark);
     }
 }
 
@@ -295,6 +335,8 @@ void MDIForm1::MarkSaved() {
     SaveAll();
     baseline = state.image();
     state.image() = raw;
+    setWindowModified(false);
+    SetTitle();
 }
 
 bool MDIForm1::Modified() {
@@ -348,6 +390,7 @@ void MDIForm1::OpenModal(const QString &key) {
         frmModelInfo window(state, this);
         if (window.exec() == QDialog::Accepted && window.Changed()) {
             NewImage(state.plug);
+            currentFile.clear();
             RefreshAll();
             MarkSaved();
             state.CurrentFileName = QStringLiteral("Untitled");
@@ -366,6 +409,7 @@ void MDIForm1::OpenModal(const QString &key) {
         channel->RefreshChannel();
         vfo->RefreshChannel();
     }
+    UpdateModifiedMark();
 }
 
 void MDIForm1::OnTreeNode(const QString &key) {

@@ -11,6 +11,8 @@
 #include <map>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
@@ -60,8 +62,16 @@ public:
 
     // Opens a data file through the dialog (the Open command); true when an image was loaded.
     bool Open();
-    // Saves through the dialog (the Save As command); true when the file was written.
+    // Opens the data file at `path` (command line, dropped file, Recent Files), after the question
+    // about unsaved edits; true when an image was loaded.
+    bool OpenPath(const QString &path);
+    // Writes the current file, or asks for a name when there is none (the Save command).
+    bool Save();
+    // Asks for a name and saves there (the Save As command); true when the file was written.
     bool SaveAs();
+    // The data file the image was opened from or saved to last; empty for a new image or one read
+    // from the radio.
+    QString CurrentFile() const { return currentFile; }
 
     // Parts tests and the tree reach.
     QAction *Action(const QString &key) const;
@@ -83,6 +93,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void Startup();
@@ -103,6 +115,16 @@ private:
     void OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void OpenModal(const QString &key);
     bool ConfirmDiscard();
+    bool LoadFile(const QString &path, bool explainUnreadable);
+    bool WriteFile(const QString &path);
+    QString ProposedName() const;
+    void RefreshRecentMenu();
+    void OpenRecent(const QString &path);
+    // The caption: program name, file name and the unsaved mark.
+    void SetTitle();
+    // Works out the unsaved mark again (not while a cell editor is open: that would commit it).
+    void UpdateModifiedMark();
+    void ScheduleModifiedMark();
     // Takes a whole image from a data file: the bands from its model row, every window refreshed, the
     // snapshot taken.
     void AdoptImage(const MemoryImage &loaded);
@@ -123,7 +145,9 @@ private:
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
     MemoryImage baseline; // the snapshot as the editors write it back
+    QString currentFile;
     bool exiting = false;
+    bool markPending = false;
 };
 
 } // namespace velor

@@ -155,13 +155,25 @@ private slots:
 
     void newCommand() {
         Fixture f(Ini("new.ini"));
-        f.state.image()[0x0100] = 0x42;
+        f.state.image()[0x0C50] = 0x42; // a message byte no grid holds
+        f.window->MarkSaved();
+        // Without edits only "Clear All Data!" asks; Cancel changes nothing.
         f.answers.replies = {button::Cancel};
         f.window->Dispatch(QStringLiteral("miNew"));
-        QCOMPARE(int(f.state.image()[0x0100]), 0x42);
-        QCOMPARE(f.answers.asked.last().text, QStringLiteral("Clear All Data!"));
+        QCOMPARE(int(f.state.image()[0x0C50]), 0x42);
+        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("Clear All Data!")});
         QCOMPARE(f.answers.asked.last().defaultButton, button::Cancel);
-        f.answers.replies = {button::Ok};
+        // With edits New first asks to save them, like Open and Exit; Cancel there ends New.
+        f.TypeChannel(3, QStringLiteral("145.50000"));
+        f.answers.asked.clear();
+        f.answers.replies = {button::Cancel};
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("File has been modified, save it now?")});
+        QVERIFY(GetChannelUsed(f.state.image(), 3));
+        f.answers.replies = {button::No, button::Cancel};
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QVERIFY(GetChannelUsed(f.state.image(), 3));
+        f.answers.replies = {button::No, button::Ok};
         f.window->Dispatch(QStringLiteral("miNew"));
         QVERIFY(f.state.image() == test::DefaultImage());
         QVERIFY(!f.window->Modified());
@@ -210,13 +222,15 @@ private slots:
 
     void openAskAndExitAsk() {
         Fixture f(Ini("ask.ini"));
-        // A good file with a channel in it.
+        // A good file with a channel in it, and a default one.
         MemoryImage image = test::DefaultImage();
         image.Write(0, {0x14, 0x55, 0x00, 0x00, 0x14, 0x55, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00,
                         0xFF, 0xFF});
         SetChannelUsed(image, 1, true);
         const QString good = File("good.dat");
         QVERIFY(SaveDataFile(good, image).ok);
+        const QString other = File("other.dat");
+        QVERIFY(SaveDataFile(other, test::DefaultImage()).ok);
 
         // Right after start-up nothing asks.
         f.files = {good};
@@ -224,36 +238,50 @@ private slots:
         QVERIFY(f.answers.asked.isEmpty());
         QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(1, 1), QStringLiteral("145.50000"));
         QVERIFY(!f.window->Modified());
-        QCOMPARE(f.state.CurrentFileName, QStringLiteral("Untitled.tw")); // Open keeps the name
+        QCOMPARE(f.state.CurrentFileName, good); // the next Save As proposes the opened file
+        QCOMPARE(f.window->CurrentFile(), good);
 
         // An edit in the grid counts, even though it never reached the image yet.
         f.TypeChannel(2, QStringLiteral("145.60000"));
         f.answers.replies = {button::Cancel};
-        f.files = {good};
+        f.files = {other};
         QVERIFY(!f.window->Open());
         QCOMPARE(f.answers.asked.last().text, QStringLiteral("File has been modified, save it now?"));
         QCOMPARE(f.answers.asked.last().buttons, button::Yes | button::No | button::Cancel);
         QVERIFY(GetChannelUsed(f.state.image(), 2)); // still there
 
-        // A cancelled save keeps asking: the snapshot means "as last saved".
+        // Yes saves into the open file without a dialog and goes on with the Open.
         f.answers.replies = {button::Yes};
-        f.files = {QString()};
-        QVERIFY(!f.window->Open());
-        f.answers.replies = {button::No};
-        f.files = {good};
+        f.files = {other};
         QVERIFY(f.window->Open());
+        QVERIFY(GetChannelUsed(LoadDataFile(good).image, 2));
+        QCOMPARE(f.window->CurrentFile(), other);
         QVERIFY(!GetChannelUsed(f.state.image(), 2));
 
-        // Exit asks the same question: Cancel stays, Yes saves and exits.
+        // A new image has no file: Yes asks for a name, and a cancelled save keeps asking, because the
+        // snapshot means "as last saved".
+        f.answers.replies = {button::Ok};
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QVERIFY(f.window->CurrentFile().isEmpty());
+        f.TypeChannel(2, QStringLiteral("145.60000"));
+        f.answers.replies = {button::Yes};
+        f.files = {QString(), other};
+        QVERIFY(!f.window->Open());
+        QCOMPARE(f.files, QStringList{other}); // the Open dialog never came
+        f.answers.asked.clear();
+        f.answers.replies = {button::No};
+        QVERIFY(f.window->Open());
+        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("File has been modified, save it now?")});
+        QVERIFY(!GetChannelUsed(f.state.image(), 2));
+
+        // Exit asks the same question: Cancel stays, Yes saves into the open file and exits.
         f.TypeChannel(5, QStringLiteral("145.70000"));
         f.answers.replies = {button::Cancel};
         QVERIFY(!f.window->close());
-        const QString saved = File("exit.dat");
         f.answers.replies = {button::Yes};
-        f.files = {saved};
         QVERIFY(f.window->close());
-        QCOMPARE(f.state.CurrentFileName, saved);
-        const LoadResult written = LoadDataFile(saved);
+        QCOMPARE(f.state.CurrentFileName, other);
+        const LoadResult written = LoadDataFile(other);
         QCOMPARE(written.outcome, LoadOutcome::Ok);
         QVERIFY(GetChannelUsed(written.image, 5));
         QCOMPARE(SettingsStore(Ini("ask.ini")).Read(QStringLiteral("Language")), QStringLiteral("0"));
