@@ -1,6 +1,7 @@
 #include "cli/cli_common.h"
 
 #include "core/codeplug/tone_tables.h"
+#include "core/datafile/backups.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
 #include "core/radiolink/serial_port.h"
@@ -67,8 +68,11 @@ int RunRead(const QStringList &args) {
     RadioOptions opt;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
-    parser.addOptions({opt.port, opt.retries, output});
-    const QString usage = QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N]");
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"),
+                                      QStringLiteral("Keep no backup of the image in the data folder."));
+    parser.addOptions({opt.port, opt.retries, output, noBackup});
+    const QString usage =
+        QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N] [--no-backup]");
     if (auto exit = Parse(parser, args, usage, 0))
         return *exit;
     const auto retries = ParseRetries(parser.value(opt.retries));
@@ -87,6 +91,9 @@ int RunRead(const QStringList &args) {
     engine.ShowPrg = true;
     if (!RunTransfer(engine, *retries))
         return kExitFailure;
+    if (!parser.isSet(noBackup))
+        if (const BackupResult backup = WriteBackup(plug.image, BackupKind::Read); !backup.ok)
+            Err(QStringLiteral("No backup was kept: ") + backup.systemError);
     // As after a read in the program: our tone tables replace the radio's, the limits come from the image.
     WriteToneTables(plug.image);
     TakeSnapshot(plug);

@@ -4,6 +4,7 @@
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/datafile/data_file.h"
+#include "core/radiolink/clone_transfer.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/radio/clone_window.h"
@@ -100,6 +101,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         {QStringLiteral("miOpen"), [this] { Open(); }},
         {QStringLiteral("miSave"), [this] { Save(); }},
         {QStringLiteral("miSaveAs"), [this] { SaveAs(); }},
+        {QStringLiteral("miBackups"), [this] { OpenBackupFolder(); }},
         {QStringLiteral("miPrint"), [this] { PrintCommand(); }},
         {QStringLiteral("miExit"), [this] { close(); }},
         {QStringLiteral("miChannel"), [this] { ShowChannelWindow(); }},
@@ -507,6 +509,7 @@ void MDIForm1::ReadCommand() {
     clone.Run();
     if (!clone.ReadCommitted())
         return; // a failed or cancelled read leaves the image as it was
+    OnRadioRead();
     WriteToneTables(state.image());
     const MemoryImage radio = state.image();
     LoadBandLimits(state.plug);
@@ -521,6 +524,8 @@ void MDIForm1::ReadCommand() {
 
 void MDIForm1::WriteCommand() {
     SaveAll();
+    if (!ConfirmWriteChecks())
+        return;
     const QString question =
         GetText(state.CurrentLanguage, 1603) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
@@ -531,7 +536,13 @@ void MDIForm1::WriteCommand() {
     clone.DataStep = 0;
     clone.ExitStep = 248;
     clone.ShowPrg = true;
+    KeepBackup(BackupKind::Write);
+    bool blocksSent = false; // past the handshake: the radio's memory is being overwritten
+    connect(&clone.Engine(), &CloneTransfer::statusChanged, this,
+            [&] { blocksSent = blocksSent || clone.Engine().CurrentStep != kHandshakeStep; });
     clone.Run();
+    if (blocksSent && !clone.TransferComplete())
+        WarnUnfinishedWrite();
 }
 
 void MDIForm1::closeEvent(QCloseEvent *event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/program_state.h"
+#include "core/datafile/backups.h"
 #include "gui/shell/bar_layout.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 class QToolBar;
+class QUrl;
 
 namespace velor {
 
@@ -90,6 +92,8 @@ public:
 
     // The program folder the bar layout files are read from (the executable's folder by default).
     QString ProgramFolder;
+    // Shows a folder in the desktop's file manager (File > Open Backup Folder); tests replace it.
+    std::function<bool(const QUrl &)> OpenUrl;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -125,6 +129,12 @@ private:
     // Works out the unsaved mark again (not while a cell editor is open: that would commit it).
     void UpdateModifiedMark();
     void ScheduleModifiedMark();
+    // Backups and checks around transfers.
+    void KeepBackup(BackupKind kind);
+    void OpenBackupFolder();
+    void OnRadioRead();
+    bool ConfirmWriteChecks();
+    void WarnUnfinishedWrite();
     // Takes a whole image from a data file: the bands from its model row, every window refreshed, the
     // snapshot taken.
     void AdoptImage(const MemoryImage &loaded);

@@ -1,4 +1,5 @@
 #include "core/config/settings.h"
+#include "core/datafile/backups.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/eliminator_codec.h"
 #include "gui/diagnostics/memory_map_window.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -42,6 +44,10 @@ class TestMainWindow : public QObject {
     static void Put(const QString &path, const QByteArray &bytes) { test::Put(path, bytes); }
 
 private slots:
+    // Reads and writes keep backups: in a data folder of the tests, never the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanupTestCase() { QDir(BackupFolder()).removeRecursively(); }
+
     void startUp() {
         Fixture f(Ini("start.ini"));
         QVERIFY(f.state.image() == test::DefaultImage());
