@@ -21,14 +21,18 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace velor {
 
@@ -36,19 +40,6 @@ void ProgressStrip::mousePressEvent(QMouseEvent *event) {
     emit pressed(event->button(), event->modifiers());
     QProgressBar::mousePressEvent(event);
 }
-
-class BandDock : public QDockWidget {
-public:
-    using QDockWidget::QDockWidget;
-    std::function<void()> onUserClose;
-
-protected:
-    void closeEvent(QCloseEvent *event) override {
-        QDockWidget::closeEvent(event);
-        if (onUserClose)
-            onUserClose();
-    }
-};
 
 MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWidget *parent)
     : QMainWindow(parent), state(programState), settings(settingsStore) {
@@ -65,24 +56,21 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     toolBar->setMovable(false);
     toolBar->setIconSize(QSize(24, 24));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolBar->toggleViewAction()->setEnabled(false); // the View menu owns this switch
     addToolBar(Qt::TopToolBarArea, toolBar);
+    connect(toolBar->toggleViewAction(), &QAction::toggled, this,
+            [this](bool shown) { FollowView(kViewToolBar, "miToolBar", shown); });
 
-    bandTree = new BandDock(this);
+    bandTree = new QDockWidget(this);
     bandTree->setObjectName(QStringLiteral("BandTree"));
     bandTree->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     bandTree->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     treeView = new frmTreeView(state, bandTree);
     bandTree->setWidget(treeView);
     addDockWidget(Qt::LeftDockWidgetArea, bandTree);
-    bandTree->onUserClose = [this] {
-        // The user closed the navigation band: untick its view entry.
-        if (exiting)
-            return;
-        state.ViewFlags &= static_cast<uint8_t>(~kViewTree);
-        if (QAction *a = Action(QStringLiteral("miTreeView")))
-            a->setChecked(false);
-    };
+    // However the band or the tool bar is shown or hidden (its close button, the View menu, dragging it
+    // off and closing it), the view flags and the View menu's ticks follow.
+    connect(bandTree->toggleViewAction(), &QAction::toggled, this,
+            [this](bool shown) { FollowView(kViewTree, "miTreeView", shown); });
     connect(treeView, &frmTreeView::nodeClicked, this, &MDIForm1::OnTreeNode);
 
     picClone = new QStatusBar(this);
@@ -123,7 +111,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
              state.ViewFlags ^= kViewStatus;
              ApplyViewFlags();
          }},
-        {QStringLiteral("miCascade"), [this] { mdi->cascadeSubWindows(); }},
+        {QStringLiteral("miCascade"), [this] { Cascade(); }},
         {QStringLiteral("miTileH"), [this] { Tile(Qt::Vertical); }},
         {QStringLiteral("miTileV"), [this] { Tile(Qt::Horizontal); }},
         {QStringLiteral("miArrange"), [this] { ArrangeIcons(); }},
@@ -144,12 +132,16 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
 }
 
 MDIForm1::~MDIForm1() {
+    // Closing the frame hides the bars: that is no choice of the user's.
+    disconnect(bandTree->toggleViewAction(), nullptr, this, nullptr);
+    disconnect(toolBar->toggleViewAction(), nullptr, this, nullptr);
     state.channelInUse = nullptr;
 }
 
 void MDIForm1::Startup() {
     setWindowTitle(QStringLiteral("VELOR-T3"));
     state.CurrentLanguage = settings.ReadLanguage();
+    LoadQtTexts();
     state.ComPortNumber = 1;
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
@@ -241,12 +233,6 @@ void MDIForm1::BuildBars() {
 
 void MDIForm1::RefreshAll() {
     BuildBars();
-    // Unavailable in this model: the band model, 5-tone and the language menu are shown disabled.
-    for (const char *key : {"miModel", "mi5Tone"})
-        if (QAction *a = Action(QString::fromLatin1(key)))
-            a->setEnabled(false);
-    if (QMenu *language = Menu(QStringLiteral("miLanguage")))
-        language->menuAction()->setEnabled(false);
     if (QAction *a = Action(QStringLiteral("miChinese")))
         a->setChecked(state.CurrentLanguage == 1);
     if (QAction *a = Action(QStringLiteral("miEnglish")))
@@ -353,27 +339,58 @@ bool MDIForm1::VfoWindowShown() const {
     return vfoSub && vfoSub->isVisible();
 }
 
+void MDIForm1::FollowView(uint8_t flag, const char *key, bool shown) {
+    if (exiting)
+        return;
+    state.ViewFlags = shown ? (state.ViewFlags | flag) : (state.ViewFlags & static_cast<uint8_t>(~flag));
+    if (QAction *a = Action(QString::fromLatin1(key)))
+        a->setChecked(shown);
+}
+
+QMenu *MDIForm1::createPopupMenu() {
+    // The right-click menu of the bars offers the View menu's own switches, which keep the flags.
+    auto *menu = new QMenu(this);
+    for (const char *key : {"miTreeView", "miToolBar", "miStatusBar"})
+        if (QAction *a = Action(QString::fromLatin1(key)))
+            menu->addAction(a);
+    return menu;
+}
+
+void MDIForm1::ShowChildWindow(QMdiSubWindow *sub) {
+    if (sub->isMinimized()) {
+        sub->showNormal();
+    } else if (!sub->isVisible()) {
+        // Like every MDI child: maximised when the others are (or there are none), otherwise a window of a
+        // usable size among them.
+        bool alone = true, othersMaximised = false;
+        for (const QMdiSubWindow *other : mdi->subWindowList())
+            if (other != sub && other->isVisible() && !other->isMinimized()) {
+                alone = false;
+                othersMaximised = othersMaximised || other->isMaximized();
+            }
+        if (alone || othersMaximised) {
+            sub->showMaximized();
+        } else {
+            sub->show();
+            if (sub == vfoSub) // three rows: its own size shows them all
+                sub->resize(sub->sizeHint().expandedTo(vfo->sizeHint() + QSize(16, 40)));
+            else
+                PlaceCascaded(sub, 1, 2);
+        }
+    }
+    // A window the user tiled or cascaded keeps its place: it only comes to the front.
+    mdi->setActiveSubWindow(sub);
+    sub->raise();
+}
+
 void MDIForm1::ShowChannelWindow() {
     EnsureChildEditors();
-    channelSub->showMaximized();
-    mdi->setActiveSubWindow(channelSub);
-    channelSub->raise();
+    ShowChildWindow(channelSub);
 }
 
 void MDIForm1::ShowVfoWindow() {
     EnsureChildEditors();
-    if (!vfoSub->isVisible()) {
-        // Like every MDI child: maximised when the others are.
-        const QMdiSubWindow *active = mdi->activeSubWindow();
-        if (active && active->isMaximized()) {
-            vfoSub->showMaximized();
-        } else {
-            vfoSub->show();
-            vfoSub->resize(vfoSub->sizeHint().expandedTo(vfo->sizeHint() + QSize(16, 40)));
-        }
-    }
-    mdi->setActiveSubWindow(vfoSub);
-    vfoSub->raise();
+    ShowChildWindow(vfoSub);
 }
 
 void MDIForm1::Dispatch(const QString &key) {
@@ -421,6 +438,7 @@ void MDIForm1::OnTreeNode(const QString &key) {
         {QStringLiteral("Item9"), QStringLiteral("miVFO")},
         {QStringLiteral("Item2"), QStringLiteral("miCommonSet")},
         {QStringLiteral("Item3"), QStringLiteral("miDTMF")},
+        {QStringLiteral("Item5"), QStringLiteral("mi5Tone")},
         {QStringLiteral("Item4"), QStringLiteral("miMSK")},
         {QStringLiteral("Item10"), QStringLiteral("miStun")},
         {QStringLiteral("Item6"), QStringLiteral("miKeySet")},
@@ -461,6 +479,31 @@ void MDIForm1::Tile(Qt::Orientation stacking) {
     }
 }
 
+void MDIForm1::PlaceCascaded(QMdiSubWindow *sub, int position, int count) {
+    // Each window one title bar down and right of the one before; all take the area that leaves, so a
+    // grid shows many rows and columns instead of the few of its size hint.
+    const QRect area = mdi->viewport()->rect();
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, mdi) + 4;
+    const int last = step * (count - 1);
+    const QSize size = QSize(area.width() - last, area.height() - last).expandedTo(sub->minimumSizeHint());
+    sub->setGeometry(QRect(QPoint(step * position, step * position), size));
+}
+
+void MDIForm1::Cascade() {
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sub : mdi->subWindowList(QMdiArea::StackingOrder))
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    QMdiSubWindow *active = mdi->activeSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        PlaceCascaded(windows[i], i, int(windows.size()));
+        windows[i]->raise();
+    }
+    if (active && windows.contains(active))
+        mdi->setActiveSubWindow(active);
+}
+
 void MDIForm1::ArrangeIcons() {
     int x = 0;
     const int bottom = mdi->viewport()->height();
@@ -482,11 +525,28 @@ void MDIForm1::CloseAll() {
     state.OpenWindowFlags = 0;
 }
 
+void MDIForm1::LoadQtTexts() {
+    // Qt's own buttons and dialogs (OK/Cancel, file and print dialogs) speak the program's language.
+    if (qtTexts) {
+        QCoreApplication::removeTranslator(qtTexts.get());
+        qtTexts.reset();
+    }
+    if (state.CurrentLanguage != kChinese)
+        return;
+    auto texts = std::make_unique<QTranslator>();
+    if (texts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(texts.get()))
+        qtTexts = std::move(texts);
+}
+
 void MDIForm1::SwitchLanguage(int language) {
     SaveAll();
     if (state.CurrentLanguage == language)
         return;
     state.CurrentLanguage = language;
+    settings.WriteLanguage(language); // remembered now, not only at a clean exit
+    LoadQtTexts();
     RefreshAll();
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QDragEnterEvent;
@@ -20,6 +21,7 @@ class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 class QToolBar;
+class QTranslator;
 class QUrl;
 
 namespace velor {
@@ -40,9 +42,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
-
-// A docked band that tells when the user closes it.
-class BandDock;
 
 // The main window: the MDI frame with the bars, the navigation band and the status strip.
 class MDIForm1 : public QMainWindow {
@@ -95,6 +94,9 @@ public:
     // Shows a folder in the desktop's file manager (File > Open Backup Folder); tests replace it.
     std::function<bool(const QUrl &)> OpenUrl;
 
+    // The bars' right-click menu: the View menu's switches.
+    QMenu *createPopupMenu() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -105,6 +107,7 @@ private:
     void BuildBars();
     void ApplyViewFlags();
     void SwitchLanguage(int language);
+    void LoadQtTexts();
     void NewCommand();
     void CloseAll();
     void Tile(Qt::Orientation stacking);
@@ -112,7 +115,11 @@ private:
     void ReadCommand();
     void WriteCommand();
     void PrintCommand();
+    void ShowChildWindow(QMdiSubWindow *sub);
     void ShowChannelWindow();
+    void FollowView(uint8_t flag, const char *key, bool shown);
+    void PlaceCascaded(QMdiSubWindow *sub, int position, int count);
+    void Cascade();
     void ShowVfoWindow();
     void EnsureChildEditors();
     void OnTreeNode(const QString &key);
@@ -143,7 +150,7 @@ private:
     SettingsStore &settings;
     QMdiArea *mdi;
     QToolBar *toolBar;
-    BandDock *bandTree;
+    QDockWidget *bandTree;
     frmTreeView *treeView;
     QStatusBar *picClone;
     ProgressStrip *prgClone;
@@ -156,6 +163,7 @@ private:
     QPointer<QMdiSubWindow> vfoSub;
     MemoryImage baseline; // the snapshot as the editors write it back
     QString currentFile;
+    std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
     bool markPending = false;
 };

@@ -59,9 +59,10 @@ private slots:
         QVERIFY(f.window->ChannelWindowShown());
         QVERIFY(!f.window->VfoWindowShown());
         QVERIFY(f.window->VfoWindow()); // loaded, not shown
-        QVERIFY(!f.window->Action(QStringLiteral("miModel"))->isEnabled());
-        QVERIFY(!f.window->Action(QStringLiteral("mi5Tone"))->isEnabled());
-        QVERIFY(!f.window->Menu(QStringLiteral("miLanguage"))->menuAction()->isEnabled());
+        // The band model, 5-tone and the language are there for a user without a radio.
+        QVERIFY(f.window->Action(QStringLiteral("miModel"))->isEnabled());
+        QVERIFY(f.window->Action(QStringLiteral("mi5Tone"))->isEnabled());
+        QVERIFY(f.window->Menu(QStringLiteral("miLanguage"))->menuAction()->isEnabled());
         QCOMPARE(f.window->TreeView()->Node(QStringLiteral("Item9"))->text(0), QStringLiteral("VFO| Call"));
         QCOMPARE(f.window->PrgClone()->value(), 0);
 
@@ -327,7 +328,7 @@ private slots:
         QCOMPARE(f.window->ChannelWindow()->windowTitle(), QStringLiteral("信道信息"));
         QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(4, 5), QStringLiteral("高"));
         QCOMPARE(f.window->VfoWindow()->windowTitle(), QStringLiteral("全频信道| Call"));
-        QVERIFY(!f.window->Action(QStringLiteral("miModel"))->isEnabled());
+        QVERIFY(f.window->Action(QStringLiteral("miModel"))->isEnabled());
         f.answers.replies = {button::No};
         QVERIFY(f.window->close());
         QCOMPARE(SettingsStore(Ini("lang.ini")).ReadLanguage(), 1);
