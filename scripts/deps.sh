@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the screenshots need, when any is missing.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev xvfb xauth imagemagick fonts-noto-cjk)
+packages=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev xvfb xauth imagemagick fonts-noto-cjk)
 
 missing=()
 for p in "${packages[@]}"; do
