@@ -1,5 +1,6 @@
 #include "cli/cli_common.h"
 
+#include "core/datafile/backups.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
 #include "core/radiolink/progress_pacer.h"
@@ -157,8 +158,11 @@ int RunRead(const QStringList &args) {
     RadioOptions opt;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
-    parser.addOptions({opt.port, opt.retries, output});
-    const QString usage = QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N]");
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"),
+                                      QStringLiteral("Keep no backup of the image in the data folder."));
+    parser.addOptions({opt.port, opt.retries, output, noBackup});
+    const QString usage =
+        QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N] [--no-backup]");
     if (auto exit = Parse(parser, args, usage, 0))
         return *exit;
     const auto retries = ParseRetries(parser.value(opt.retries));
@@ -173,7 +177,10 @@ int RunRead(const QStringList &args) {
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     if (const int status = RunTransfer(engine, *retries); status != kExitOk)
         return status; // nothing is written
-    AfterRead(plug);   // as after a read in the program
+    if (!parser.isSet(noBackup))
+        if (const BackupResult backup = WriteBackup(plug.image, BackupKind::Read); !backup.ok)
+            Err(QStringLiteral("No backup was kept: ") + backup.systemError);
+    AfterRead(plug); // as after a read in the program
     return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
 }
 

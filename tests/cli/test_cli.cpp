@@ -28,6 +28,7 @@ class TestCli : public QObject {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         p.setProcessEnvironment(env);
         p.start(qEnvironmentVariable("VELOR_CLI"), args);
         if (!p.waitForFinished(30000))
@@ -164,6 +165,16 @@ private slots:
         expected.bytes = memory;
         WriteToneTables(expected); // the program's tone tables replace the radio's
         QVERIFY(loaded.image == expected);
+        // The radio's own image is kept as a backup in the data folder, unless asked not to.
+        const QDir backups(dir.filePath(QStringLiteral("data/Zentar/VELOR-T3/backups")));
+        const QStringList kept = backups.entryList({QStringLiteral("*_read.dat")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(LoadDataFile(backups.filePath(kept.first())).image.bytes, memory);
+        QCOMPARE(Cli({QStringLiteral("read"), QStringLiteral("--port"), dev, QStringLiteral("-o"), dat,
+                      QStringLiteral("--no-backup")})
+                     .exit,
+                 0);
+        QCOMPARE(backups.entryList({QStringLiteral("*.dat")}, QDir::Files).size(), 1);
 
         // Write a default image back: rows 0-251 change, the tuning rows stay the radio's own.
         const QString fresh = Path(QStringLiteral("fresh.dat"));

@@ -68,10 +68,9 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
         engine->Shutdown();
         if (isVisible())
             QDialog::done(QDialog::Rejected);
-        const QString text =
-            started ? engine->Device() + QStringLiteral(": ") + description
-                    : ExplainOpenFailure(engine->Device(), description, this->state.CurrentLanguage,
-                                         SystemPortInfo());
+        const QString text = started ? engine->Device() + QStringLiteral(": ") + description
+                                     : ExplainOpenFailure(engine->Device(), description,
+                                                          this->state.CurrentLanguage, SystemPortInfo());
         Ask(this->state, this->starter, text, QStringLiteral("VELOR-T3"), AskIcon::Warning);
     });
     connect(engine, &CloneTransfer::closeRequested, this, &QWidget::close);

@@ -33,6 +33,7 @@ bool ParseEntry(const QJsonValue &value, BarEntry &entry) {
     entry.shortcut = o.value(QStringLiteral("shortcut")).toString();
     entry.icon = o.value(QStringLiteral("icon")).toString();
     entry.checkable = o.value(QStringLiteral("checkable")).toBool();
+    entry.submenu = o.value(QStringLiteral("submenu")).toBool();
     return !entry.key.isEmpty();
 }
 } // namespace

@@ -13,6 +13,7 @@ struct BarEntry {
     QString icon;
     bool checkable = false;
     bool separator = false;
+    bool submenu = false; // a sub-menu the program fills (Recent Files)
 };
 
 struct BarMenu {

@@ -83,9 +83,17 @@ QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QStri
     if (state.fileDialogHook)
         return state.fileDialogHook(save, proposed);
     const QString filter = QStringLiteral("FPU Data Files (*.dat)");
-    if (save)
-        return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    if (save) {
+        QFileDialog dialog(parent, QString(), QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("dat")); // a name typed without an extension gets ".dat"
+        dialog.selectFile(proposed);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    }
+    const QString all = Tr(state.CurrentLanguage, "All files (*)", "所有文件 (*)");
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter + QStringLiteral(";;") + all);
 }
 
 bool AskPrint(ProgramState &state, QWidget *parent, QPrinter &printer, int pageCount) {
