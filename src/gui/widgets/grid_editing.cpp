@@ -188,16 +188,13 @@ void Grid::SetRedraw(bool on) {
         table->viewport()->update();
 }
 
-GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor,
-                         QObject *parent)
-    : QObject(parent), grid(g), text(textEditor), list(listEditor), tone(toneEditor) {
+GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor)
+    : QObject(g.Table()), grid(g), viewport(g.Table()->viewport()), text(textEditor), list(listEditor),
+      tone(toneEditor) {
     QTableWidget *table = grid.Table();
     table->installEventFilter(this);
-    table->viewport()->installEventFilter(this);
-    for (QWidget *w :
-         {static_cast<QWidget *>(text), static_cast<QWidget *>(list), static_cast<QWidget *>(tone)}) {
-        if (!w)
-            continue;
+    viewport->installEventFilter(this);
+    for (QWidget *w : Editors()) {
         w->installEventFilter(this);
         w->hide();
     }
@@ -214,6 +211,24 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     connect(qApp, &QApplication::focusChanged, this, &GridEditing::OnFocusChanged);
 }
 
+GridEditing::~GridEditing() {
+    // The table is going; editors that belong to the window (and may serve another grid) stay, without
+    // this grid's filter.
+    for (QWidget *w : Editors())
+        w->removeEventFilter(this);
+    if (tone)
+        tone->lineEdit()->removeEventFilter(this);
+}
+
+std::vector<QWidget *> GridEditing::Editors() const {
+    std::vector<QWidget *> editors;
+    for (QWidget *w : {static_cast<QWidget *>(text.data()), static_cast<QWidget *>(tone.data()),
+                       static_cast<QWidget *>(list.data())})
+        if (w)
+            editors.push_back(w);
+    return editors;
+}
+
 void GridEditing::SetColumn(int col, ColumnRules rules) {
     if (col >= int(columns.size()))
         columns.resize(size_t(col) + 1);
@@ -226,11 +241,11 @@ const ColumnRules &GridEditing::Column(int col) const {
 }
 
 bool GridEditing::EditorOpen() const {
-    return openEditor != nullptr;
+    return !openEditor.isNull();
 }
 
 QWidget *GridEditing::OpenEditor() const {
-    return openEditor;
+    return openEditor.data();
 }
 
 void GridEditing::PlaceOver(QWidget *editor, int row, int col, int grow) {
@@ -299,7 +314,7 @@ void GridEditing::Open(QChar typed) {
 }
 
 void GridEditing::CommitEditor(QWidget *editor) {
-    if (openEditor != editor || !editor)
+    if (!editor || openEditor.data() != editor)
         return;
     QString value;
     if (editor == text)
@@ -330,7 +345,7 @@ void GridEditing::HideEditor(QWidget *editor) {
 }
 
 void GridEditing::CancelOpen() {
-    QWidget *editor = openEditor;
+    QWidget *editor = openEditor.data();
     if (!editor)
         return;
     openEditor = nullptr;
@@ -340,9 +355,8 @@ void GridEditing::CancelOpen() {
 
 void GridEditing::CommitOpen() {
     // Text editor first, then the drop-downs.
-    for (QWidget *w :
-         {static_cast<QWidget *>(text), static_cast<QWidget *>(tone), static_cast<QWidget *>(list)})
-        if (w && openEditor == w)
+    for (QWidget *w : Editors())
+        if (openEditor.data() == w)
             CommitEditor(w);
 }
 
@@ -407,7 +421,7 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
             Open(opening);
         } else if (rules.openEmptyKey && rules.openEmptyKey(typed[0])) {
             Open();
-            if (openEditor == text)
+            if (openEditor.data() == text.data())
                 text->clear();
         }
     }
@@ -477,12 +491,18 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
 }
 
 bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
+    // Only key presses and mouse releases open, filter or commit. The type is looked at first and the
+    // watched object is only compared: a table or editor being torn down still sends focus, hide and
+    // paint events, and must not be called then.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease)
+        return false;
     QTableWidget *table = grid.Table();
-    if (watched == table && event->type() == QEvent::KeyPress)
-        return HandleGridKey(static_cast<QKeyEvent *>(event));
-    if (watched == table->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == table)
+        return type == QEvent::KeyPress && HandleGridKey(static_cast<QKeyEvent *>(event));
+    if (watched == viewport.data()) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || EditorOpen())
+        if (type != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton || EditorOpen())
             return false;
         const QModelIndex index = table->indexAt(mouse->position().toPoint());
         if (!index.isValid())
@@ -496,14 +516,15 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
         Open();
         return false;
     }
-    if (event->type() == QEvent::KeyPress && openEditor) {
+    if (type == QEvent::KeyPress && openEditor) {
         QWidget *editor = nullptr;
-        if (watched == text && openEditor == text)
-            editor = text;
-        else if (tone && (watched == tone || watched == tone->lineEdit()) && openEditor == tone)
-            editor = tone;
-        else if (watched == list && openEditor == list)
-            editor = list;
+        if (watched == text.data() && openEditor.data() == text.data())
+            editor = text.data();
+        else if (tone && (watched == tone.data() || watched == tone->lineEdit()) &&
+                 openEditor.data() == tone.data())
+            editor = tone.data();
+        else if (watched == list.data() && openEditor.data() == list.data())
+            editor = list.data();
         if (editor)
             return HandleEditorKey(editor, static_cast<QKeyEvent *>(event));
     }
@@ -511,17 +532,21 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void GridEditing::OnFocusChanged(QWidget *, QWidget *now) {
-    if (!openEditor || !now)
+    QWidget *editor = openEditor.data();
+    if (!editor || !now)
         return;
-    if (now == openEditor || openEditor->isAncestorOf(now))
+    if (now == editor || editor->isAncestorOf(now))
         return;
     // The drop-down's own popup list takes the focus while it is open.
-    if (auto *combo = qobject_cast<QComboBox *>(openEditor)) {
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         if (combo->view() && (now == combo->view() || combo->view()->isAncestorOf(now) ||
                               now->window() == combo->view()->window()))
             return;
     }
-    CommitEditor(openEditor);
+    // A window that is closing or gone is not left for another control: nothing to commit into.
+    if (!editor->window()->isVisible())
+        return;
+    CommitEditor(editor);
 }
 
 } // namespace velor

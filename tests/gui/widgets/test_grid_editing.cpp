@@ -30,7 +30,7 @@ class TestGridEditing : public QObject {
             list = new QComboBox(table->viewport());
             Grid grid(table);
             grid.SetSize(4, 5);
-            editing = new GridEditing(grid, text, list, nullptr, &window);
+            editing = new GridEditing(grid, text, list, nullptr);
             ColumnRules digits;
             digits.kind = EditorKind::Text;
             digits.maxLength = 4;
