@@ -66,14 +66,17 @@ QChar HexDigitKey(QChar typed) {
 }
 
 namespace {
+// The entry rule of a number box. It is a child of the box, so it goes with the box.
 class LeaveFilter : public QObject {
 public:
-    LeaveFilter(QLineEdit *box, std::function<void()> apply) : QObject(box), apply(std::move(apply)) {
+    LeaveFilter(QLineEdit *box, std::function<void()> apply)
+        : QObject(box), box(box), apply(std::move(apply)) {
         box->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::FocusOut) {
-            apply();
+            if (Left(static_cast<QFocusEvent *>(event)->reason()))
+                apply();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -83,6 +86,16 @@ public:
     }
 
 private:
+    // The box is left when the focus goes to another control of its shown window. Switching to another
+    // window or opening a menu keeps the focus in the box; a window that is closing or being destroyed
+    // (its derived part may already be gone) is not being edited any more.
+    bool Left(Qt::FocusReason reason) const {
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        return box->window()->isVisible();
+    }
+
+    QLineEdit *box;
     std::function<void()> apply;
 };
 } // namespace

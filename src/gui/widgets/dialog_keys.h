@@ -38,8 +38,9 @@ private:
 int SingleByteCode(QChar c);
 // A hexadecimal digit: 0-9 and A-F pass, a-f become upper case, everything else is refused (null).
 QChar HexDigitKey(QChar typed);
-// Runs `apply` when the box loses the focus and when Enter is pressed in it (the entry rule of the
-// number boxes); the key itself goes on to its usual handling.
+// Runs `apply` when the box is left for another control of its shown window and when Enter is pressed
+// in it (the entry rule of the number boxes); the key itself goes on to its usual handling. A window
+// that is switched away from, closing or being destroyed does not run it.
 void ApplyWhenLeft(QLineEdit *box, std::function<void()> apply);
 
 } // namespace velor
