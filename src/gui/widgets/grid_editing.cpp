@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <cstdlib>
+
 namespace velor {
 
 namespace {
@@ -174,11 +176,14 @@ void Grid::SetCellDisabled(int row, int col, bool disabled) {
     QTableWidgetItem *item = ItemAt(table, row, col);
     item->setData(kDisabledRole, disabled);
     if (disabled) {
-        item->setBackground(table->palette().color(QPalette::Disabled, QPalette::WindowText).lighter(160));
-        item->setForeground(table->palette().color(QPalette::Disabled, QPalette::Text));
+        // The system's grey-text colour as the background; its text stays readable on it.
+        const QPalette &palette = table->palette();
+        QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+        if (std::abs(grey.lightness() - palette.color(QPalette::Base).lightness()) < 48)
+            grey = palette.color(QPalette::Mid); // a theme whose grey text hardly differs from the cells
+        item->setBackground(grey);
     } else {
         item->setData(Qt::BackgroundRole, QVariant());
-        item->setData(Qt::ForegroundRole, QVariant());
     }
 }
 
@@ -286,6 +291,8 @@ void GridEditing::Open(QChar typed) {
         if (!tone || cell.isEmpty())
             return;
         PlaceOver(tone, row, col, 1);
+        // The list opens on the cell's own item (none for a tone between the listed ones).
+        tone->setCurrentIndex(tone->findText(cell));
         tone->setEditText(cell);
         tone->lineEdit()->selectAll();
         editor = tone;
@@ -389,8 +396,10 @@ void GridEditing::Move(EnterMove move) {
 }
 
 bool GridEditing::HandleGridKey(QKeyEvent *event) {
+    // A key that reaches the grid while an editor is open is one the editor dropped (Up and Down in a
+    // text box, Page Up...): it must not move the current cell under the editor.
     if (EditorOpen())
-        return false;
+        return true;
     int col = grid.Col();
     const int row = grid.Row();
     if (row < 1 || col < 1)
@@ -430,6 +439,9 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
 
 bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
     const ColumnRules &rules = Column(editCol);
+    // Tab and Shift+Tab are dropped: passed on, they would make the grid move its current cell.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return true;
     if (IsEnter(event)) {
         CommitEditor(editor);
         grid.Table()->setFocus();
@@ -501,8 +513,10 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
     if (watched == table)
         return type == QEvent::KeyPress && HandleGridKey(static_cast<QKeyEvent *>(event));
     if (watched == viewport.data()) {
+        if (type != QEvent::MouseButtonRelease)
+            return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (type != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton || EditorOpen())
+        if (mouse->button() != Qt::LeftButton || EditorOpen())
             return false;
         const QModelIndex index = table->indexAt(mouse->position().toPoint());
         if (!index.isValid())
