@@ -2,13 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -52,6 +58,94 @@ void EnterMovesFocus(QWidget *root) {
             (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QPushButton *>(w)))
             w->installEventFilter(filter);
     }
+}
+
+namespace {
+class TypedPaste : public QObject {
+public:
+    TypedPaste(QLineEdit *box, std::function<void(QChar)> type, QWidget *keyOwner,
+               std::function<bool()> active)
+        : QObject(box), box(box), type(std::move(type)), active(std::move(active)) {
+        box->installEventFilter(this);
+        if (keyOwner)
+            keyOwner->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const QEvent::Type kind = event->type();
+        if (kind != QEvent::KeyPress && kind != QEvent::ContextMenu && kind != QEvent::Drop &&
+            kind != QEvent::MouseButtonRelease)
+            return false;
+        if (active && !active())
+            return false;
+        switch (kind) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const bool paste = key->matches(QKeySequence::Paste) ||
+                               (key->key() == Qt::Key_V && key->modifiers() == Qt::ControlModifier) ||
+                               (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier);
+            if (!paste || box->isReadOnly())
+                return false;
+            Type(QGuiApplication::clipboard()->text());
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            if (watched != box)
+                return false;
+            // The box's own menu, with its Paste going through the typing rule.
+            QMenu *menu = box->createStandardContextMenu();
+            for (QAction *action : menu->actions()) {
+                if (action->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+                    continue;
+                QObject::disconnect(action, nullptr, box, nullptr);
+                connect(action, &QAction::triggered, this,
+                        [this] { Type(QGuiApplication::clipboard()->text()); });
+                break;
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (watched != box || drop->source() == box || !drop->mimeData()->hasText() || box->isReadOnly())
+                return false; // text moved inside the box has passed the rule already
+            box->deselect();
+            box->setCursorPosition(box->cursorPositionAt(drop->position().toPoint()));
+            Type(drop->mimeData()->text());
+            drop->acceptProposedAction();
+            box->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (watched != box || mouse->button() != Qt::MiddleButton || box->isReadOnly() ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            Type(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Type(const QString &text) {
+        for (QChar c : text)
+            if (c.isPrint())
+                type(c);
+    }
+
+    QLineEdit *box;
+    std::function<void(QChar)> type;
+    std::function<bool()> active;
+};
+} // namespace
+
+QObject *PasteAsTyped(QLineEdit *box, std::function<void(QChar)> type, QWidget *keyOwner,
+                      std::function<bool()> active) {
+    return new TypedPaste(box, std::move(type), keyOwner, std::move(active));
 }
 
 int SingleByteCode(QChar c) {
@@ -106,7 +200,17 @@ void ApplyWhenLeft(QLineEdit *box, std::function<void()> apply) {
 
 TextBoxKeys::TextBoxKeys(QLineEdit *box, Filter filter) : QObject(box), box(box), filter(std::move(filter)) {
     box->installEventFilter(this);
-    // Text that arrives other than by typing (the context menu, drag and drop) passes the same filter.
+    // A box inside a drop-down gets its keys through the drop-down.
+    auto *combo = qobject_cast<QComboBox *>(box->parentWidget());
+    PasteAsTyped(
+        box,
+        [this](QChar c) {
+            const QChar kept = this->filter ? this->filter(c, *this->box) : c;
+            if (!kept.isNull())
+                this->box->insert(QString(kept));
+        },
+        combo && combo->lineEdit() == box ? combo : nullptr);
+    // Anything else that changes the text past the keys passes the same filter.
     connect(box, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (!this->filter)
             return;
@@ -139,16 +243,6 @@ bool TextBoxKeys::eventFilter(QObject *, QEvent *event) {
         if (key->key() == Qt::Key_Escape) {
             box->setText(focusText);
             box->selectAll();
-            return true;
-        }
-        if (key->matches(QKeySequence::Paste)) {
-            QString accepted;
-            for (QChar c : QApplication::clipboard()->text()) {
-                const QChar kept = filter ? filter(c, *box) : c;
-                if (!kept.isNull())
-                    accepted += kept;
-            }
-            box->insert(accepted);
             return true;
         }
         const QString text = key->text();

@@ -1,5 +1,7 @@
 #include "gui/widgets/grid_editing.h"
 
+#include "gui/widgets/dialog_keys.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -205,6 +207,15 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     }
     if (tone)
         tone->lineEdit()->installEventFilter(this);
+    // Pasted or dropped text goes into an open editor as if typed, through the column's key rule.
+    if (text)
+        pasteRules.emplace_back(PasteAsTyped(
+            text, [this](QChar c) { TypeInto(text.data(), c); }, nullptr,
+            [this] { return openEditor.data() == text.data(); }));
+    if (tone)
+        pasteRules.emplace_back(PasteAsTyped(
+            tone->lineEdit(), [this](QChar c) { TypeInto(tone.data(), c); }, tone,
+            [this] { return openEditor.data() == tone.data(); }));
     const auto scrolled = [this] {
         if (scrollCommits)
             CommitOpen();
@@ -223,6 +234,8 @@ GridEditing::~GridEditing() {
         w->removeEventFilter(this);
     if (tone)
         tone->lineEdit()->removeEventFilter(this);
+    for (const QPointer<QObject> &rule : pasteRules)
+        delete rule.data();
 }
 
 std::vector<QWidget *> GridEditing::Editors() const {
@@ -500,6 +513,16 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
         QApplication::sendEvent(list, &changed);
     }
     return true;
+}
+
+void GridEditing::TypeInto(QWidget *editor, QChar typed) {
+    QLineEdit *box = editor == text.data() ? text.data() : tone ? tone->lineEdit() : nullptr;
+    if (!box)
+        return;
+    const ColumnRules &rules = Column(editCol);
+    const QChar accepted = rules.editKey ? rules.editKey(typed, box->text(), box->hasSelectedText()) : typed;
+    if (!accepted.isNull())
+        box->insert(QString(accepted));
 }
 
 bool GridEditing::eventFilter(QObject *watched, QEvent *event) {

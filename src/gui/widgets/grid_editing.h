@@ -120,6 +120,8 @@ signals:
 private:
     bool HandleGridKey(QKeyEvent *event);
     bool HandleEditorKey(QWidget *editor, QKeyEvent *event);
+    // One character pasted or dropped into the open text or tone editor, through the column's key rule.
+    void TypeInto(QWidget *editor, QChar typed);
     void CommitEditor(QWidget *editor);
     void HideEditor(QWidget *editor);
     void Move(EnterMove move);
@@ -140,6 +142,8 @@ private:
     int editCol = -1;
     QString oldValue;
     QPointer<QWidget> openEditor;
+    // The paste rules put on the editors; they go with this grid, the editors may stay.
+    std::vector<QPointer<QObject>> pasteRules;
 };
 
 } // namespace velor

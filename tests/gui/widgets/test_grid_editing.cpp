@@ -1,5 +1,10 @@
 #include "gui/widgets/grid_editing.h"
+
+#include "core/codeplug/channel_codec.h"
+#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_window.h"
 #include "support/gui_support.h"
+#include "support/paste_routes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -202,6 +207,66 @@ private slots:
         QCOMPARE(std::make_pair(g.Row(), g.Col()), std::make_pair(3, col));
         QVERIFY(f.editing->EditorOpen());
         QCOMPARE(QApplication::focusWidget(), editor);
+    }
+
+    // Pasted or dropped text goes into a cell editor only as far as it could have been typed.
+    void pasteIntoCellEditors_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("stored");
+        for (const auto &[name, route] : test::PasteRoutes()) {
+            QTest::addRow("digits, %s", name)
+                << 1 << int(route) << QStringLiteral("1a,2\u00e93\n4") << QStringLiteral("1234");
+            QTest::addRow("upper case, %s", name)
+                << 4 << int(route) << QStringLiteral("a,\u00e9") << QStringLiteral("A,\u00c9");
+            if (route != test::PasteRoute::ContextMenu) // the drop-down's box has no menu of its own
+                QTest::addRow("tone, %s", name)
+                    << 5 << int(route) << QStringLiteral("8x8.5D") << QStringLiteral("88.5");
+        }
+    }
+    void pasteIntoCellEditors() {
+        QFETCH(int, col);
+        QFETCH(int, route);
+        QFETCH(QString, pasted);
+        QFETCH(QString, stored);
+        Fixture f(6, true);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        Grid &g = f.editing->GetGrid();
+        g.SetTextMatrix(2, 5, QStringLiteral("71.9"));
+        g.SetCurrent(2, col);
+        f.table->setFocus();
+        test::Key(Qt::Key_Return);
+        QVERIFY(f.editing->EditorOpen());
+        QWidget *keys = QApplication::focusWidget();
+        QLineEdit *box = col == 5 ? f.tone->lineEdit() : qobject_cast<QLineEdit *>(keys);
+        QVERIFY(box);
+        box->clear();
+        QVERIFY(test::Paste(box, test::PasteRoute(route), pasted, keys));
+        QCOMPARE(box->text(), stored);
+        test::Key(Qt::Key_Return);
+        QCOMPARE(g.TextMatrix(2, col), stored);
+    }
+
+    // The channel grid's name column: a pasted "a,\u00e9" is stored as the "A" that typing gives.
+    void pastedChannelNameFollowsTheNameRule() {
+        test::DialogState s;
+        frmChannel window(s.state);
+        QVERIFY(test::ShowActive(window));
+        Grid &g = window.GetGrid();
+        g.SetCurrent(1, col::Rx);
+        window.ChannelGrid->setFocus();
+        test::Type(QStringLiteral("145"));
+        test::Key(Qt::Key_Return);
+        g.SetCurrent(1, col::Name);
+        window.ChannelGrid->setFocus();
+        test::Key(Qt::Key_Return);
+        QVERIFY(window.TxtChannel->isVisible());
+        QVERIFY(test::Paste(window.TxtChannel, test::PasteRoute::CtrlV, QStringLiteral("a,\u00e9")));
+        QCOMPARE(window.TxtChannel->text(), QStringLiteral("A"));
+        test::Key(Qt::Key_Return);
+        window.SaveData();
+        QCOMPARE(GetChannelName(s.image(), 1).trimmed(), QStringLiteral("A"));
     }
 
     // The tone drop-down opens on the cell's own item, so its list shows that tone selected.
