@@ -72,7 +72,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
     }
     msgMemory->setUpdatesEnabled(true);
 
-    editing = new GridEditing(grid, txtMemory, nullptr, nullptr, this);
+    editing = new GridEditing(grid, txtMemory, nullptr, nullptr);
     ColumnRules byte;
     byte.kind = EditorKind::Text;
     byte.maxLength = 2;

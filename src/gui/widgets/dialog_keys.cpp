@@ -2,13 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -54,6 +60,94 @@ void EnterMovesFocus(QWidget *root) {
     }
 }
 
+namespace {
+class TypedPaste : public QObject {
+public:
+    TypedPaste(QLineEdit *box, std::function<void(QChar)> type, QWidget *keyOwner,
+               std::function<bool()> active)
+        : QObject(box), box(box), type(std::move(type)), active(std::move(active)) {
+        box->installEventFilter(this);
+        if (keyOwner)
+            keyOwner->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const QEvent::Type kind = event->type();
+        if (kind != QEvent::KeyPress && kind != QEvent::ContextMenu && kind != QEvent::Drop &&
+            kind != QEvent::MouseButtonRelease)
+            return false;
+        if (active && !active())
+            return false;
+        switch (kind) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const bool paste = key->matches(QKeySequence::Paste) ||
+                               (key->key() == Qt::Key_V && key->modifiers() == Qt::ControlModifier) ||
+                               (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier);
+            if (!paste || box->isReadOnly())
+                return false;
+            Type(QGuiApplication::clipboard()->text());
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            if (watched != box)
+                return false;
+            // The box's own menu, with its Paste going through the typing rule.
+            QMenu *menu = box->createStandardContextMenu();
+            for (QAction *action : menu->actions()) {
+                if (action->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+                    continue;
+                QObject::disconnect(action, nullptr, box, nullptr);
+                connect(action, &QAction::triggered, this,
+                        [this] { Type(QGuiApplication::clipboard()->text()); });
+                break;
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (watched != box || drop->source() == box || !drop->mimeData()->hasText() || box->isReadOnly())
+                return false; // text moved inside the box has passed the rule already
+            box->deselect();
+            box->setCursorPosition(box->cursorPositionAt(drop->position().toPoint()));
+            Type(drop->mimeData()->text());
+            drop->acceptProposedAction();
+            box->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (watched != box || mouse->button() != Qt::MiddleButton || box->isReadOnly() ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            Type(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Type(const QString &text) {
+        for (QChar c : text)
+            if (c.isPrint())
+                type(c);
+    }
+
+    QLineEdit *box;
+    std::function<void(QChar)> type;
+    std::function<bool()> active;
+};
+} // namespace
+
+QObject *PasteAsTyped(QLineEdit *box, std::function<void(QChar)> type, QWidget *keyOwner,
+                      std::function<bool()> active) {
+    return new TypedPaste(box, std::move(type), keyOwner, std::move(active));
+}
+
 int SingleByteCode(QChar c) {
     return c.unicode() < 0x100 ? int(c.unicode()) : -1;
 }
@@ -66,14 +160,17 @@ QChar HexDigitKey(QChar typed) {
 }
 
 namespace {
+// The entry rule of a number box. It is a child of the box, so it goes with the box.
 class LeaveFilter : public QObject {
 public:
-    LeaveFilter(QLineEdit *box, std::function<void()> apply) : QObject(box), apply(std::move(apply)) {
+    LeaveFilter(QLineEdit *box, std::function<void()> apply)
+        : QObject(box), box(box), apply(std::move(apply)) {
         box->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::FocusOut) {
-            apply();
+            if (Left(static_cast<QFocusEvent *>(event)->reason()))
+                apply();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -83,6 +180,16 @@ public:
     }
 
 private:
+    // The box is left when the focus goes to another control of its shown window. Switching to another
+    // window or opening a menu keeps the focus in the box; a window that is closing or being destroyed
+    // (its derived part may already be gone) is not being edited any more.
+    bool Left(Qt::FocusReason reason) const {
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        return box->window()->isVisible();
+    }
+
+    QLineEdit *box;
     std::function<void()> apply;
 };
 } // namespace
@@ -93,7 +200,17 @@ void ApplyWhenLeft(QLineEdit *box, std::function<void()> apply) {
 
 TextBoxKeys::TextBoxKeys(QLineEdit *box, Filter filter) : QObject(box), box(box), filter(std::move(filter)) {
     box->installEventFilter(this);
-    // Text that arrives other than by typing (the context menu, drag and drop) passes the same filter.
+    // A box inside a drop-down gets its keys through the drop-down.
+    auto *combo = qobject_cast<QComboBox *>(box->parentWidget());
+    PasteAsTyped(
+        box,
+        [this](QChar c) {
+            const QChar kept = this->filter ? this->filter(c, *this->box) : c;
+            if (!kept.isNull())
+                this->box->insert(QString(kept));
+        },
+        combo && combo->lineEdit() == box ? combo : nullptr);
+    // Anything else that changes the text past the keys passes the same filter.
     connect(box, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (!this->filter)
             return;
@@ -126,16 +243,6 @@ bool TextBoxKeys::eventFilter(QObject *, QEvent *event) {
         if (key->key() == Qt::Key_Escape) {
             box->setText(focusText);
             box->selectAll();
-            return true;
-        }
-        if (key->matches(QKeySequence::Paste)) {
-            QString accepted;
-            for (QChar c : QApplication::clipboard()->text()) {
-                const QChar kept = filter ? filter(c, *box) : c;
-                if (!kept.isNull())
-                    accepted += kept;
-            }
-            box->insert(accepted);
             return true;
         }
         const QString text = key->text();

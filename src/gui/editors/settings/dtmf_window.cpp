@@ -166,7 +166,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
                                9 * GridDTMF->verticalHeader()->defaultSectionSize() +
                                2 * GridDTMF->frameWidth() + 2);
     GridDTMF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editing = new GridEditing(grid, TxtDTMF, nullptr, nullptr, this);
+    editing = new GridEditing(grid, TxtDTMF, nullptr, nullptr);
     ColumnRules digits;
     digits.kind = EditorKind::Text;
     digits.maxLength = kAutodialLength;

@@ -103,7 +103,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
                           GridStd->horizontalHeader()->sizeHint().height() +
                               15 * GridStd->verticalHeader()->defaultSectionSize() +
                               2 * GridStd->frameWidth());
-    stdEditing = new GridEditing(std, txtInput, nullptr, nullptr, this);
+    stdEditing = new GridEditing(std, txtInput, nullptr, nullptr);
     for (int c = 1; c <= 3; ++c) {
         ColumnRules rules;
         rules.kind = EditorKind::Text;
@@ -266,7 +266,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     GridEncode->setRowHidden(9, true); // encode code 10: kept, not edited here
     GridEncode->horizontalHeader()->setStretchLastSection(true);
     GridEncode->setMinimumWidth(200);
-    encodeEditing = new GridEditing(encode, txtInput2, nullptr, nullptr, this);
+    encodeEditing = new GridEditing(encode, txtInput2, nullptr, nullptr);
     ColumnRules code;
     code.kind = EditorKind::Text;
     code.maxLength = 5;

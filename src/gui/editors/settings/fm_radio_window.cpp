@@ -93,7 +93,7 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     txtRadio = CellTextEditor(MSRadioGrid, QStringLiteral("txtRadio"));
     Grid grid(MSRadioGrid);
     grid.SetSize(12, 2);
-    editing = new GridEditing(grid, txtRadio, nullptr, nullptr, this);
+    editing = new GridEditing(grid, txtRadio, nullptr, nullptr);
     grid.SetColWidth(0, 40);
     grid.SetColWidth(1, 140);
     MSRadioGrid->horizontalHeader()->setStretchLastSection(true);

@@ -62,7 +62,7 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     GridMSK->horizontalHeader()->setStretchLastSection(true);
     GridMSK->setFixedSize(300, GridMSK->horizontalHeader()->sizeHint().height() +
                                    9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
-    editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr, this);
+    editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr);
     ColumnRules id;
     id.kind = EditorKind::Text;
     id.maxLength = 4;
