@@ -28,15 +28,20 @@ QString Options::EotCode() const {
     return TextUpToErased(row.subspan(kEot, kMskCodeSize), kMskCodeSize);
 }
 
-void Options::SetPttIdCodes(const QString &bot, const QString &eot) {
+void Options::SetBotCode(const QString &bot) {
     const std::span<uint8_t> row(pttIdCodes);
-    if (DtmfPttId()) {
+    if (DtmfPttId())
         pttIdCodes[kBotLength] = opt::PackDtmfPttCode(row.subspan(kBot, 4), bot);
-        pttIdCodes[kEotLength] = opt::PackDtmfPttCode(row.subspan(kEot, 4), eot);
-    } else {
+    else
         PackText(row.subspan(kBot, kMskCodeSize), bot);
+}
+
+void Options::SetEotCode(const QString &eot) {
+    const std::span<uint8_t> row(pttIdCodes);
+    if (DtmfPttId())
+        pttIdCodes[kEotLength] = opt::PackDtmfPttCode(row.subspan(kEot, 4), eot);
+    else
         PackText(row.subspan(kEot, kMskCodeSize), eot);
-    }
 }
 
 Options Options::Normalized() const {
@@ -60,7 +65,8 @@ Options Options::Normalized() const {
     o.SetPin(PinText());
     o.SetPowerOnMessage(PowerOnMessageText());
     // The codes as read with the type the dialog shows, written back with it.
-    o.SetPttIdCodes(o.BotCode(), o.EotCode());
+    o.SetBotCode(o.BotCode());
+    o.SetEotCode(o.EotCode());
     return o;
 }
 

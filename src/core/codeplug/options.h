@@ -103,8 +103,9 @@ struct Options : FixedRegion<Options> {
     // 0xFF; DTMF the first 3-8 (by the length byte, else 3) of eight hexadecimal digits.
     QString BotCode() const;
     QString EotCode() const;
-    // Stores both codes in the coding of the PTT ID type; the bytes that coding does not use stay.
-    void SetPttIdCodes(const QString &bot, const QString &eot);
+    // Stores a code in the coding of the PTT ID type; the bytes that coding does not use stay.
+    void SetBotCode(const QString &bot);
+    void SetEotCode(const QString &eot);
     // The PIN (up to six characters before the first 0xFF) and the power-on message (up to seven).
     QString PinText() const { return pin.UpToErased(6); }
     QString PowerOnMessageText() const { return powerOnMessage.UpToErased(7); }

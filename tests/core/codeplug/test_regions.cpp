@@ -224,11 +224,13 @@ private slots:
     void pttIdCodesWrittenByType() {
         Options o;
         o.pttIdType = 1;
-        o.SetPttIdCodes(QStringLiteral("12345"), QStringLiteral("a1g"));
+        o.SetBotCode(QStringLiteral("12345"));
+        o.SetEotCode(QStringLiteral("a1g"));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(o.pttIdCodes.data()), 16),
                  Hex("12345FFFFFFFFF05A1FFFFFFFFFFFF02"));
         o.pttIdType = 0;
-        o.SetPttIdCodes(QStringLiteral("12345"), QStringLiteral("TALVOR"));
+        o.SetBotCode(QStringLiteral("12345"));
+        o.SetEotCode(QStringLiteral("TALVOR"));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(o.pttIdCodes.data()), 16),
                  Hex("3132333435FFFF0554414C564F52FF02"));
     }

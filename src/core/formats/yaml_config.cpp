@@ -1,0 +1,751 @@
+#include "core/formats/yaml_config.h"
+
+#include "core/codeplug/channel.h"
+#include "core/codeplug/dtmf_settings.h"
+#include "core/codeplug/five_tone.h"
+#include "core/codeplug/fm_radio.h"
+#include "core/codeplug/model_row.h"
+#include "core/codeplug/msk_settings.h"
+#include "core/codeplug/options.h"
+#include "core/codeplug/small_settings.h"
+#include "core/codeplug/tone_tables.h"
+#include "core/codeplug/tuning.h"
+#include "core/formats/yaml_io.h"
+
+#include <yaml-cpp/eventhandler.h>
+
+#include <cstdio>
+#include <sstream>
+#include <type_traits>
+
+namespace velor {
+
+namespace {
+
+using namespace yaml;
+
+constexpr int kFormatVersion = 1;
+
+// Names of the enumerated values, in the text's words.
+const Names kPower = Sequence({"low", "high"});
+const Names kBandwidth = Sequence({"narrow", "wide"});
+const Names kBcl = Sequence({"off", "carrier", "qt_dqt"});
+const Names kPttId = Sequence({"off", "bot", "eot", "both"});
+const Names kOptSignal = Sequence({"none", "dtmf", "five_tone", "msk"});
+const Names kDirection = Sequence({"off", "plus", "minus"});
+const Names kWorkMode = Sequence({"vfo", "mr", "channel_name", "channel_frequency"});
+const Names kScanMode = Sequence({"time", "carrier", "seek"});
+const Names kBacklight = Sequence({"off", "auto", "on"});
+const Names kColor{{1, "blue"}, {2, "orange"}, {3, "purple"}};
+const Names kVoice{{0, "off"}, {2, "chinese"}, {3, "english"}};
+const Names kPowerOnDisplay = Sequence({"off", "voltage", "message"});
+const Names kTimeOut = Sequence({"off", "30s", "60s", "90s", "120s", "150s", "180s", "210s", "240s", "270s"});
+const Names kVoxDelay = Sequence({"1s", "2s", "3s", "4s"});
+const Names kStep = Sequence({"2.5k", "5k", "6.25k", "10k", "12.5k", "25k", "50k", "100k"});
+const Names kPttIdType = Sequence({"msk", "dtmf"});
+const Names kMainWatch = Sequence({"a", "b"});
+const Names kSaveRatio = Sequence({"1:2", "1:4", "1:8", "1:16"});
+const Names kTxSelect = Sequence({"fixed", "call_in"});
+const Names kKeyFunction = Sequence({"optional_signal_call", "emergency_alarm", "send_1750hz", "monitor"});
+const Names kDtmfSignalling = Sequence({"code_squelch", "selective_call"});
+const Names kDtmfCharacter =
+    Sequence({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "*", "#"});
+const Names kHexDigit =
+    Sequence({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"});
+const Names kDtmfAlert{{0xFF, "off"}, {1, "call_alert"}, {2, "transpond_alert"}, {3, "transpond_id_code"}};
+const Names kFiveToneAlert{{0xFF, "off"}, {0, "alert_tone"}, {1, "transpond"}, {2, "transpond_id_code"}};
+const Names kFmWorkMode = Sequence({"vfo", "mr"});
+const Names kFmBand = Sequence({"87.5-108", "76-91", "76-108", "65-76"});
+const Names kFmStep = Sequence({"100k", "50k"});
+
+// "off" for `off`, then "1s" .. for 1 .. count.
+Names Seconds(int off, int count, const char *offName) {
+    Names names{{off, offName}};
+    for (int s = 1; s <= count; ++s)
+        names.push_back({s, std::to_string(s) + "s"});
+    return names;
+}
+
+Names DtmfGroupCodes() {
+    Names names{{0xFF, "off"}};
+    for (int v = 0x0A; v <= 0x0F; ++v)
+        names.push_back({v, std::string(1, static_cast<char>('A' + v - 0x0A))});
+    return names;
+}
+
+Names FiveToneStandards() {
+    Names names;
+    for (size_t i = 0; i < kFiveToneStandards.size(); ++i)
+        names.push_back({static_cast<int>(i), kFiveToneStandards[i].name});
+    return names;
+}
+
+// Where the bits that no setting names are written: by address, in the section whose range holds them.
+struct Range {
+    int first;
+    int last;
+};
+constexpr Range kModelRange{0x0C40, 0x0C4F};
+constexpr Range kOptionsRange{0x0C60, 0x0C8F};
+constexpr Range kFmRange{0x0C90, 0x0CBF};
+constexpr Range kMskRange{0x0CC0, 0x0CEF};
+constexpr Range kDtmfRange{0x0D00, 0x0DEF};
+constexpr Range kFiveToneRange{0x0E00, 0x0E9F};
+constexpr Range kToneTableRange{0x0EA0, 0x0FB5};
+constexpr Range kTuningRange{0x0FC0, 0x0FEF};
+constexpr std::array<Range, 8> kSectionRanges{kModelRange, kOptionsRange,  kFmRange,        kMskRange,
+                                              kDtmfRange,  kFiveToneRange, kToneTableRange, kTuningRange};
+
+bool InSomeSection(int address) {
+    for (const Range &r : kSectionRanges)
+        if (address >= r.first && address <= r.last)
+            return true;
+    return false;
+}
+
+// Every bit some setting owns.
+const MemoryImage &OwnedBits() {
+    static const MemoryImage owned = [] {
+        MemoryImage mask;
+        const FieldMask marker{mask};
+        for (int c = 1; c <= kChannelCount; ++c) {
+            Channel ch;
+            Channel::Fields(ch, c, marker);
+        }
+        for (int band : {0, 1}) {
+            VfoRecord r;
+            ChannelRecord::Fields(r, VfoRecord::Address(band), marker);
+        }
+        CallChannel call;
+        ChannelRecord::Fields(call, CallChannel::kAddress, marker);
+        ModelRow::MarkOwned(mask);
+        Options::MarkOwned(mask);
+        KeyAssignment::MarkOwned(mask);
+        EmbeddedMessage::MarkOwned(mask);
+        Stun::MarkOwned(mask);
+        DtmfSettings::MarkOwned(mask);
+        FiveToneSettings::MarkOwned(mask);
+        MskSettings::MarkOwned(mask);
+        FmRadio::MarkOwned(mask);
+        TuningValues::MarkOwned(mask);
+        ToneTables::MarkOwned(mask);
+        return mask;
+    }();
+    return owned;
+}
+
+std::string AddressKey(int address) {
+    char key[8];
+    std::snprintf(key, sizeof key, "0x%04X", address);
+    return key;
+}
+
+// The unnamed bits at the addresses `inScope` accepts, as a map "0xADDR": "hex": runs of whole bytes,
+// and single bytes (with their free bits in a comment) where a setting owns the other bits.
+template <class InScope>
+void WriteUnnamed(YamlWriter &w, const MemoryImage &image, const char *key, InScope inScope) {
+    const MemoryImage &owned = OwnedBits();
+    bool open = false;
+    for (int a = 0; a < kImageSize; ++a) {
+        const uint8_t free = static_cast<uint8_t>(~owned[a]);
+        if (free == 0 || !inScope(a))
+            continue;
+        if (!open) {
+            w.WriteKey(key);
+            w.Emitter() << YAML::BeginMap;
+            open = true;
+        }
+        std::vector<uint8_t> bytes{static_cast<uint8_t>(image[a] & free)};
+        const int first = a;
+        while (free == 0xFF && a + 1 < kImageSize && owned[a + 1] == 0 && inScope(a + 1))
+            bytes.push_back(image[++a]);
+        w.Emitter() << YAML::Key << AddressKey(first) << YAML::Value << YAML::DoubleQuoted << HexText(bytes);
+        if (free != 0xFF)
+            w.Emitter() << YAML::Comment("bits " + HexText(std::vector<uint8_t>{free}));
+    }
+    if (open)
+        w.Emitter() << YAML::EndMap;
+}
+
+template <class InScope>
+void ReadUnnamed(YamlReader &r, MemoryImage &image, const char *key, InScope inScope) {
+    const auto node = r.Find(key);
+    if (!node)
+        return;
+    r.EnterMap(key, *node);
+    const MemoryImage &owned = OwnedBits();
+    for (auto it = node->begin(); it != node->end(); ++it) {
+        if (!it->first.IsScalar())
+            break; // refused by EnterMap
+        const std::string name = it->first.Scalar();
+        r.Find(Key(name.c_str()));
+        r.Enter(Key(name.c_str()), it->second);
+        int address = -1;
+        if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
+            try {
+                size_t used = 0;
+                address = std::stoi(name.substr(2), &used, 16);
+                if (used != name.size() - 2)
+                    address = -1;
+            } catch (const std::exception &) {
+                address = -1;
+            }
+        }
+        if (address < 0 || address >= kImageSize || !inScope(address))
+            r.Fail(it->first, "expected the address (0x....) of bytes no setting of this section names");
+        const auto bytes = it->second.IsScalar() ? ParseHexText(it->second.Scalar()) : std::nullopt;
+        if (!bytes)
+            r.Fail(it->second, "expected hexadecimal bytes");
+        for (size_t i = 0; i < bytes->size(); ++i) {
+            const int a = address + static_cast<int>(i);
+            if (a >= kImageSize || !inScope(a) || owned[a] == 0xFF)
+                r.Fail(it->second, "byte " + AddressKey(a) + " is not free here");
+            if ((*bytes)[i] & owned[a])
+                r.Fail(it->second, "bits " + HexText(std::vector<uint8_t>{owned[a]}) + " of " +
+                                       AddressKey(a) + " belong to named settings");
+            image[a] = static_cast<uint8_t>((image[a] & owned[a]) | (*bytes)[i]);
+        }
+        r.Leave();
+    }
+    r.LeaveMap();
+}
+
+template <class Io> void Unnamed(Io &io, MemoryImage &image, Range range) {
+    const auto inRange = [range](int a) { return a >= range.first && a <= range.last; };
+    if constexpr (std::is_same_v<Io, YamlWriter>)
+        WriteUnnamed(io, image, "unnamed", inRange);
+    else
+        ReadUnnamed(io, image, "unnamed", inRange);
+}
+
+// The sections, each described once for both directions.
+
+template <class Io> void RecordFields(Io &io, ChannelRecord &r, const char *txKey) {
+    io.Frequency("rx", r.rx);
+    io.Frequency(txKey, r.tx);
+    io.ToneValue("rx_tone", r.rxTone);
+    io.ToneValue("tx_tone", r.txTone);
+    io.Enum("power", r.power, kPower, 1);
+    io.Enum("bandwidth", r.bandwidth, kBandwidth, 1);
+    io.Enum("bcl", r.bcl, kBcl, 3);
+    io.Enum("ptt_id", r.pttId, kPttId, 3);
+    io.Enum("opt_signal", r.optSignal, kOptSignal, 3);
+    io.Bool("scrambler", r.scrambler);
+    io.Int("scrambler_number", r.scramblerNo, 7, 1, 1);
+    io.Bool("compander", r.compander);
+    io.Bool("vox", r.vox);
+    io.Bool("auto_response", r.autoResponse);
+    io.Enum("direction", r.direction, kDirection, 3);
+    io.Int("spare_14", r.spare14, 0x7F);
+    io.Int("spare_15", r.spare15, 0xFF);
+}
+
+template <class Io> void ChannelFields(Io &io, Channel &ch) {
+    io.Text("name", ch.name, 8, Charset::Printable);
+    io.Bool("in_use", ch.inUse);
+    io.Bool("scan_add", ch.scanAdd);
+    RecordFields(io, ch, "tx");
+}
+
+template <class Io> void ModelFields(Io &io, ModelRow &m) {
+    io.Text("identifier", m.identifier, 6, Charset::Printable);
+    for (size_t k = 0; k < 2; ++k) {
+        io.Section(
+            k == 0 ? "band_a" : "band_b",
+            [&] {
+                io.Limit("lower", m.limits[2 * k]);
+                io.Limit("upper", m.limits[2 * k + 1]);
+            },
+            true);
+    }
+}
+
+// The PTT ID codes in the coding of the PTT ID type: the bytes of each code, and the row's other bytes.
+struct PttLayout {
+    std::vector<int> bot, eot, spare;
+};
+PttLayout LayoutOf(const Options &o) {
+    if (o.DtmfPttId())
+        return {{0, 1, 2, 3, 7}, {8, 9, 10, 11, 15}, {4, 5, 6, 12, 13, 14}};
+    return {{0, 1, 2, 3, 4, 5}, {8, 9, 10, 11, 12, 13}, {6, 7, 14, 15}};
+}
+
+std::vector<uint8_t> Pick(const Options &o, const std::vector<int> &at) {
+    std::vector<uint8_t> bytes;
+    for (int i : at)
+        bytes.push_back(o.pttIdCodes[static_cast<size_t>(i)]);
+    return bytes;
+}
+
+// One PTT ID code as text in the coding of the type; stored again it must give the same bytes.
+Codec<std::vector<uint8_t>> PttCodeCodec(const Options &o, bool bot) {
+    const std::vector<int> at = bot ? LayoutOf(o).bot : LayoutOf(o).eot;
+    const bool dtmf = o.DtmfPttId();
+    const auto stored = [o, bot](const QString &text) {
+        Options changed = o;
+        if (bot)
+            changed.SetBotCode(text);
+        else
+            changed.SetEotCode(text);
+        return changed;
+    };
+    Codec<std::vector<uint8_t>> c;
+    c.natural = [=](const std::vector<uint8_t> &) -> std::optional<std::string> {
+        const QString text = bot ? o.BotCode() : o.EotCode();
+        const bool printable = std::all_of(
+            text.begin(), text.end(), [](QChar ch) { return ch.unicode() >= 0x20 && ch.unicode() <= 0x7E; });
+        if (!printable || stored(text).pttIdCodes != o.pttIdCodes)
+            return std::nullopt;
+        return text.toStdString();
+    };
+    c.raw = [](const std::vector<uint8_t> &bytes) { return bytes; };
+    c.parse = [=](const YAML::Node &node) {
+        TextBytes<8> text;
+        ParseText(node, text.bytes, dtmf ? 8 : 6, dtmf ? Charset::HexDigits : Charset::Printable);
+        const QString code = text.UpToErased(8);
+        if (dtmf && code.size() < 3)
+            throw ValueError{"a DTMF PTT ID code of 3 to 8 digits 0-9 and A-F"};
+        return Pick(stored(code), at);
+    };
+    c.parseRaw = [n = at.size()](const std::vector<uint8_t> &bytes) {
+        if (bytes.size() != n)
+            throw ValueError{"!hex takes " + std::to_string(n) + " bytes here"};
+        return bytes;
+    };
+    c.quoted = true;
+    return c;
+}
+
+// The row's bytes the type does not use, always as hexadecimal.
+Codec<std::vector<uint8_t>> SpareBytesCodec(size_t count) {
+    Codec<std::vector<uint8_t>> c;
+    c.natural = [](const std::vector<uint8_t> &bytes) { return std::optional<std::string>(HexText(bytes)); };
+    c.raw = [](const std::vector<uint8_t> &bytes) { return bytes; };
+    c.parse = [count](const YAML::Node &node) {
+        const auto bytes = node.IsScalar() ? ParseHexText(node.Scalar()) : std::nullopt;
+        if (!bytes || bytes->size() != count)
+            throw ValueError{"expected " + std::to_string(count) + " hexadecimal bytes"};
+        return *bytes;
+    };
+    c.parseRaw = [count](const std::vector<uint8_t> &bytes) {
+        if (bytes.size() != count)
+            throw ValueError{"!hex takes " + std::to_string(count) + " bytes here"};
+        return bytes;
+    };
+    c.quoted = true;
+    return c;
+}
+
+template <class Io> void PttCodes(Io &io, Options &o) {
+    const PttLayout layout = LayoutOf(o);
+    const auto field = [&](const char *key, const std::vector<int> &at,
+                           const Codec<std::vector<uint8_t>> &codec) {
+        std::vector<uint8_t> bytes = Pick(o, at);
+        io.Value(key, bytes, codec);
+        for (size_t i = 0; i < at.size(); ++i)
+            o.pttIdCodes[static_cast<size_t>(at[i])] = bytes[i];
+    };
+    field("ptt_id_bot", layout.bot, PttCodeCodec(o, true));
+    field("ptt_id_eot", layout.eot, PttCodeCodec(o, false));
+    field("ptt_id_spare", layout.spare, SpareBytesCodec(layout.spare.size()));
+}
+
+template <class Io> void OptionsFields(Io &io, Options &o) {
+    io.Int("squelch_a", o.squelchA, 15);
+    io.Int("squelch_b", o.squelchB, 15);
+    io.Enum("time_out", o.timeOut, kTimeOut, 255);
+    io.Bool("battery_save", o.batterySave);
+    io.Enum("battery_save_ratio", o.saveRatio, kSaveRatio, 7);
+    io.Enum("work_mode_a", o.workModeA, kWorkMode, 3);
+    io.Enum("work_mode_b", o.workModeB, kWorkMode, 3);
+    io.Enum("scan_mode", o.scanMode, kScanMode, 3);
+    io.Enum("step_a", o.stepA, kStep, 15);
+    io.Enum("step_b", o.stepB, kStep, 15);
+    io.Enum("backlight", o.lamp, kBacklight, 3);
+    io.Enum("backlight_color", o.color, kColor, 3);
+    io.Bool("auto_key_lock", o.autoLock);
+    io.Enum("voice", o.voice, kVoice, 3);
+    io.Bool("beep", o.beep);
+    io.Enum("main_watch", o.mainWatch, kMainWatch, 1);
+    io.ChannelNumber("priority_channel", o.priorityChannel);
+    io.Bool("roger_tone", o.roger);
+    io.Int("roger_tone_type", o.rogerType, 15, 1, 1);
+    io.Int("volume_a", o.volumeA, 15);
+    io.Int("volume_b", o.volumeB, 15);
+    io.Enum("tx_select", o.txSelect, kTxSelect, 1);
+    io.Int("vox_level", o.voxLevel, 15);
+    io.Enum("vox_delay", o.voxDelay, kVoxDelay, 255);
+    io.Enum("power_on_display", o.msgMode, kPowerOnDisplay, 3);
+    io.Text("power_on_message", o.powerOnMessage, 7, Charset::Printable);
+    io.Text("pin", o.pin, 6, Charset::Digits);
+    io.Bool("display_ptt_id", o.displayPttId);
+    io.Bool("ptt_cancels_coded_squelch", o.pttCancelSq);
+    io.Enum("ptt_id_type", o.pttIdType, kPttIdType, 255);
+    PttCodes(io, o);
+    io.Bool("dtmf_side_tone", o.sideTone);
+    io.Bool("msk_reverse", o.mskReverse);
+    io.Bool("repeater", o.repeater);
+    io.Bool("duplex", o.duplex);
+    io.Bool("manual", o.manual);
+    io.ChannelNumber("channel_reference", o.channelReference);
+}
+
+template <class Io> void KeyFields(Io &io, KeyAssignment &k) {
+    io.Enum("pf2", k.pf2, kKeyFunction, 3);
+    io.Enum("second_key", k.secondKey, kKeyFunction, 3);
+}
+
+template <class Io> void StunFields(Io &io, Stun &s) {
+    io.Bool("tx", s.tx);
+    io.Bool("rx", s.rx);
+}
+
+template <class Io> void DtmfFields(Io &io, DtmfSettings &d) {
+    io.Int("digit_time_ms", d.timing[0], 255, 10);
+    io.Int("inter_digit_time_ms", d.timing[1], 255, 10);
+    io.Int("first_digit_time_ms", d.timing[2], 255, 10);
+    io.Int("first_digit_delay_ms", d.timing[3], 255, 50);
+    io.Int("qt_delay_ms", d.timing[4], 255, 50);
+    io.Enum("d_key", d.dKey, Seconds(0, 16, "d_code"), 255);
+    io.Int("autodial_group", d.autodialGroup, 255, 1, 1);
+    io.Enum("signalling", d.signalling, kDtmfSignalling, 255);
+    io.Enum("intermediate_code", d.intermediateCode, kDtmfCharacter, 255);
+    io.Enum("group_code", d.groupCode, DtmfGroupCodes(), 255);
+    io.Enum("reset_timer", d.resetTimer, Seconds(0xFF, 15, "off"), 255);
+    io.Enum("alert", d.alert, kDtmfAlert, 255);
+    io.Code("id_code", d.idCode, Alphabet::Dtmf, 3, 8, 8);
+    io.Code("tx_stun", d.txStun, Alphabet::Dtmf, 3, 8, 8);
+    io.Code("cancel_tx_stun", d.cancelTxStun, Alphabet::Dtmf, 3, 8, 8);
+    io.Code("rx_tx_stun", d.rxTxStun, Alphabet::Dtmf, 3, 8, 8);
+    io.Code("cancel_rx_tx_stun", d.cancelRxTxStun, Alphabet::Dtmf, 3, 8, 8);
+    io.List("autodial", d.autodial,
+            [&](Key key, CountedCode &number) { io.Code(key, number, Alphabet::Dtmf, 0, 16, 10); });
+}
+
+template <class Io> void FiveToneFields(Io &io, FiveToneSettings &f) {
+    io.Int("delay_1_ms", f.timing[0], 255, 10);
+    io.Int("delay_2_ms", f.timing[1], 255, 10);
+    io.Int("delay_3_ms", f.timing[2], 255, 10);
+    io.Int("end_time_ms", f.timing[3], 255, 10);
+    io.Int("first_digit_length_ms", f.timing[4], 255, 10);
+    io.Int("encode_group", f.encodeGroup, 255, 1, 1);
+    io.Enum("alert", f.alert, kFiveToneAlert, 255);
+    io.Int("reset_timer_s", f.resetTimer, 255);
+    io.Enum("standard", f.standard, FiveToneStandards(), 255);
+    io.FiveDigit("id_code", f.idCode);
+    io.Code("tx_stun", f.txStun, Alphabet::Hex, 3, 16, 10);
+    io.Code("cancel_tx_stun", f.cancelTxStun, Alphabet::Hex, 3, 10, 10);
+    io.Code("rx_tx_stun", f.rxTxStun, Alphabet::Hex, 3, 10, 10);
+    io.Code("cancel_rx_tx_stun", f.cancelRxTxStun, Alphabet::Hex, 3, 10, 10);
+    io.List(
+        "encode_codes", f.encodeCodes, [&](Key key, FiveDigitCode &code) { io.FiveDigit(key, code); }, true);
+    io.List(
+        "tones_hz", f.tones, [&](Key key, uint16_t &tone) { io.Tenths(key, tone, 0xFFFF); }, true);
+    std::array<int, fivetone::kStandardCount> index{};
+    for (size_t s = 0; s < index.size(); ++s)
+        index[s] = static_cast<int>(s);
+    io.List("standards", index, [&](Key key, int &s) {
+        io.Section(
+            key,
+            [&] {
+                const size_t i = static_cast<size_t>(s);
+                io.Int("period_ms", f.periods[i], 255);
+                io.Enum("group_code", f.groupCodes[i], kHexDigit, 15);
+                io.Enum("repeat_code", f.repeatCodes[i], kHexDigit, 15);
+            },
+            true);
+        io.Comment(s < static_cast<int>(kFiveToneStandards.size()) ? kFiveToneStandards[size_t(s)].name
+                                                                   : "USER DEFINED");
+    });
+}
+
+template <class Io> void MskFields(Io &io, MskSettings &m) {
+    io.Text("id", m.ids[0], 4, Charset::HexDigits);
+    std::array<int, MskSettings::kSlots - 1> slot{};
+    for (size_t n = 0; n < slot.size(); ++n)
+        slot[n] = static_cast<int>(n + 1);
+    io.List(
+        "call_list", slot, [&](Key key, int &n) { io.Text(key, m.ids[size_t(n)], 4, Charset::HexDigits); },
+        true);
+}
+
+template <class Io> void FmFields(Io &io, FmRadio &f) {
+    io.Enum("band", f.band, kFmBand, 3);
+    io.Enum("step", f.step, kFmStep, 1);
+    io.Enum("work_mode", f.workMode, kFmWorkMode, 1);
+    io.Int("current_channel", f.currentChannel, 255, 1, 1);
+    io.Frequency("vfo", f.vfo);
+    io.List(
+        "presets", f.presets, [&](Key key, Freq &preset) { io.Frequency(key, preset); }, true);
+}
+
+template <class Io> void TuningFields(Io &io, TuningValues &t) {
+    static constexpr std::array<const char *, 4> kModes{"wide", "narrow", "compand_wide", "compand_narrow"};
+    for (size_t m = 0; m < kModes.size(); ++m) {
+        io.Section(
+            kModes[m],
+            [&] {
+                io.Int("disc_input_gain", t.gains[4 * m], 255);
+                io.Int("mic_input_gain", t.gains[4 * m + 1], 255);
+                io.Int("audio_output_gain", t.gains[4 * m + 2], 255);
+                io.Int("mod_output_gain", t.gains[4 * m + 3], 255);
+            },
+            true);
+    }
+    static constexpr std::array<const char *, 7> kWords{
+        "fine_input_gain", "fine_audio_output_gain", "fine_mod_output_gain", "audio_offset_gain",
+        "mod_offset_gain", "limit_setting",          "tone_tx_level"};
+    for (size_t i = 0; i < kWords.size(); ++i)
+        io.Int(kWords[i], t.words[i], 0xFFFF);
+    int rampUp = t.RampUp();
+    io.Int("ramp_rate_up", rampUp, 127);
+    t.rampUpHigh = static_cast<uint8_t>(rampUp >> 1);
+    t.rampUpLow = static_cast<uint8_t>(rampUp & 1);
+    io.Int("ramp_rate_up_spare", t.rampSpare, 3);
+    io.Int("ramp_rate_down", t.rampDown, 127);
+    static constexpr std::array<const char *, 6> kRanges{"134-140", "140-150", "150-176",
+                                                         "400-430", "430-450", "450-480"};
+    for (int level = 0; level < 2; ++level) {
+        io.Section(
+            level == 0 ? "low_power" : "high_power",
+            [&] {
+                for (size_t i = 0; i < kRanges.size(); ++i)
+                    io.Int(kRanges[i], t.powers[6 * static_cast<size_t>(level) + i], 255);
+            },
+            true);
+    }
+}
+
+template <class Io> void ToneTableFields(Io &io, ToneTables &t) {
+    io.List(
+        "ctcss", t.ctcss, [&](Key key, BcdPair &p) { io.Value(key, p, BcdTenthsCodec()); }, true);
+    io.List(
+        "dcs", t.dcs, [&](Key key, BcdPair &p) { io.Value(key, p, BcdCodeCodec()); }, true);
+}
+
+// A section over a region at a fixed place: loaded from the image, described, stored back, with the
+// unnamed bits of its range.
+template <class Region, class Io, class Describe>
+void FixedSection(Io &io, MemoryImage &image, const char *key, Describe describe,
+                  std::optional<Range> range) {
+    Region region = Region::Load(image);
+    io.Section(key, [&] {
+        describe(io, region);
+        if (range)
+            Unnamed(io, image, *range);
+    });
+    region.Store(image);
+}
+
+template <class Io> void VfoSection(Io &io, MemoryImage &image, int band) {
+    VfoRecord r = VfoRecord::Load(image, band);
+    io.Section(band == 0 ? "vfo_a" : "vfo_b", [&] { RecordFields(io, r, "offset"); });
+    r.Store(image, band);
+}
+
+template <class Io> void CallSection(Io &io, MemoryImage &image) {
+    CallChannel r = CallChannel::Load(image);
+    io.Section("call_channel", [&] { RecordFields(io, r, "tx"); });
+    r.Store(image);
+}
+
+void WriteChannels(YamlWriter &w, MemoryImage &image) {
+    w.WriteKey("channels");
+    w.Emitter() << YAML::BeginSeq;
+    for (int c = 1; c <= kChannelCount; ++c) {
+        Channel ch = Channel::Load(image, c);
+        if (ch == Channel{})
+            continue;
+        w.Emitter() << YAML::BeginMap;
+        int number = c;
+        w.Int("number", number, 255);
+        ChannelFields(w, ch);
+        w.Emitter() << YAML::EndMap;
+    }
+    w.Emitter() << YAML::EndSeq;
+}
+
+void ReadChannels(YamlReader &r, MemoryImage &image) {
+    const auto list = r.Find("channels");
+    if (!list)
+        return;
+    if (list->IsNull())
+        return;
+    r.EnterList("channels", *list, kChannelCount);
+    std::set<int> seen;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const YAML::Node entry = (*list)[i];
+        r.EnterMap(Key(static_cast<int>(i)), entry);
+        if (!r.Has("number"))
+            r.Fail(entry, "a channel needs its number");
+        int number = 1;
+        r.Int("number", number, kChannelCount - 1, 1, 1);
+        ++number;
+        if (!seen.insert(number).second)
+            r.Fail(*r.Find("number"), "channel " + std::to_string(number) + " is listed twice");
+        Channel ch = Channel::Created(Freq{});
+        const bool hasTx = r.Has("tx");
+        ChannelFields(r, ch);
+        if (!hasTx)
+            ch.tx = ch.rx;
+        r.LeaveMap();
+        ch.Store(image, number);
+    }
+    r.Leave();
+}
+
+// Every section in the order of the text.
+template <class Io> void Sections(Io &io, MemoryImage &image) {
+    int version = 0; // only version 1 so far
+    io.Int("velor_t3_config", version, 0, 1, kFormatVersion);
+    FixedSection<ModelRow>(
+        io, image, "model", [](Io &i, ModelRow &m) { ModelFields(i, m); }, kModelRange);
+    VfoSection(io, image, 0);
+    VfoSection(io, image, 1);
+    CallSection(io, image);
+    if constexpr (std::is_same_v<Io, YamlWriter>)
+        WriteChannels(io, image);
+    else
+        ReadChannels(io, image);
+    FixedSection<Options>(
+        io, image, "options", [](Io &i, Options &o) { OptionsFields(i, o); }, kOptionsRange);
+    FixedSection<KeyAssignment>(
+        io, image, "key_assignment", [](Io &i, KeyAssignment &k) { KeyFields(i, k); }, std::nullopt);
+    EmbeddedMessage message = EmbeddedMessage::Load(image);
+    io.Text("message", message.text, 16, Charset::Printable);
+    message.Store(image);
+    FixedSection<Stun>(
+        io, image, "stun", [](Io &i, Stun &s) { StunFields(i, s); }, std::nullopt);
+    FixedSection<DtmfSettings>(
+        io, image, "dtmf", [](Io &i, DtmfSettings &d) { DtmfFields(i, d); }, kDtmfRange);
+    FixedSection<FiveToneSettings>(
+        io, image, "five_tone", [](Io &i, FiveToneSettings &f) { FiveToneFields(i, f); }, kFiveToneRange);
+    FixedSection<MskSettings>(
+        io, image, "msk", [](Io &i, MskSettings &m) { MskFields(i, m); }, kMskRange);
+    FixedSection<FmRadio>(
+        io, image, "fm_radio", [](Io &i, FmRadio &f) { FmFields(i, f); }, kFmRange);
+    FixedSection<TuningValues>(
+        io, image, "tuning", [](Io &i, TuningValues &t) { TuningFields(i, t); }, kTuningRange);
+    FixedSection<ToneTables>(
+        io, image, "tone_tables", [](Io &i, ToneTables &t) { ToneTableFields(i, t); }, kToneTableRange);
+    const auto unassigned = [](int a) { return !InSomeSection(a); };
+    if constexpr (std::is_same_v<Io, YamlWriter>)
+        WriteUnnamed(io, image, "unassigned", unassigned);
+    else
+        ReadUnnamed(io, image, "unassigned", unassigned);
+}
+
+// The band limits a text gives, when it gives valid ones; looked at before the text is read properly,
+// because the new image the text is read into depends on them.
+BandLimits BandsOf(const YAML::Node &root) {
+    ModelRow row;
+    try {
+        const YAML::Node model = root["model"];
+        if (!model || !model.IsMap())
+            return BandLimits{};
+        for (size_t k = 0; k < 2; ++k) {
+            const YAML::Node band = model[k == 0 ? "band_a" : "band_b"];
+            if (!band || !band.IsMap())
+                continue;
+            const Codec<LimitField> codec = LimitCodec();
+            if (band["lower"] && band["lower"].Tag() != "!hex")
+                row.limits[2 * k] = codec.parse(band["lower"]);
+            if (band["upper"] && band["upper"].Tag() != "!hex")
+                row.limits[2 * k + 1] = codec.parse(band["upper"]);
+        }
+    } catch (...) { // the proper reading reports what is wrong
+        return BandLimits{};
+    }
+    return row.Bands().value_or(BandLimits{});
+}
+
+// Looks at the text's structure before it is loaded: one document, and no aliases (a configuration
+// names every value where it applies).
+class StructureCheck : public YAML::EventHandler {
+public:
+    std::optional<YAML::Mark> alias;
+    void OnDocumentStart(const YAML::Mark &) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark &, YAML::anchor_t) override {}
+    void OnAlias(const YAML::Mark &mark, YAML::anchor_t) override {
+        if (!alias)
+            alias = mark;
+    }
+    void OnScalar(const YAML::Mark &, const std::string &, YAML::anchor_t, const std::string &) override {}
+    void OnSequenceStart(const YAML::Mark &, const std::string &, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark &, const std::string &, YAML::anchor_t,
+                    YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
+};
+
+std::optional<Error> Screen(const std::string &text) {
+    std::istringstream input(text);
+    YAML::Parser parser(input);
+    StructureCheck check;
+    if (!parser.HandleNextDocument(check))
+        return Error{0, std::string(), "the text holds no configuration"};
+    if (check.alias)
+        return Error{check.alias->line + 1, std::string(), "aliases (*name) are not taken"};
+    if (parser.HandleNextDocument(check))
+        return Error{0, std::string(), "the text holds more than one document"};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString YamlImport::ErrorText() const {
+    QStringList parts;
+    if (line > 0)
+        parts << QString::number(line);
+    if (!path.isEmpty())
+        parts << path;
+    parts << message;
+    return parts.join(QStringLiteral(": "));
+}
+
+QByteArray ExportYaml(const MemoryImage &image) {
+    YamlWriter w;
+    MemoryImage copy = image;
+    w.Emitter() << YAML::Comment("VELOR-T3 configuration. Bytes no setting names are kept as hexadecimal "
+                                 "under 'unnamed', by address.");
+    w.Emitter() << YAML::BeginMap;
+    Sections(w, copy);
+    w.Emitter() << YAML::EndMap;
+    return QByteArray::fromStdString(w.Document());
+}
+
+YamlImport ImportYaml(const QByteArray &text) {
+    YamlImport result;
+    if (text.size() > kMaxYamlSize) {
+        result.message = QStringLiteral("the text is larger than %1 bytes").arg(kMaxYamlSize);
+        return result;
+    }
+    try {
+        const std::string input = text.toStdString();
+        if (const auto refused = Screen(input)) {
+            result.line = refused->line;
+            result.message = QString::fromStdString(refused->message);
+            return result;
+        }
+        const YAML::Node root = YAML::Load(input);
+        Codeplug plug;
+        plug.bands = root.IsMap() ? BandsOf(root) : BandLimits{};
+        NewImage(plug);
+        YamlReader reader(root);
+        Sections(reader, plug.image);
+        reader.LeaveMap();
+        result.image = plug.image;
+    } catch (const Error &e) {
+        result.line = e.line;
+        result.path = QString::fromStdString(e.path);
+        result.message = QString::fromStdString(e.message);
+    } catch (const YAML::Exception &e) {
+        result.line = e.mark.is_null() ? 0 : e.mark.line + 1;
+        result.message = QString::fromStdString(e.msg);
+    }
+    return result;
+}
+
+} // namespace velor
