@@ -221,6 +221,22 @@ private slots:
         QCOMPARE(test::Bytes(SavedUnchanged<Options>(image), 0x0C80, 16), saved);
     }
 
+    void priorityChannelEntries() {
+        const auto check = [](const char *entry, std::optional<uint8_t> stored) {
+            QCOMPARE(Options::PriorityFromEntry(QString::fromUtf8(entry)), stored);
+        };
+        check("None", kErased);
+        check("无", kErased); // the none word of either language, whichever is shown
+        check(" 5 ", 4);
+        check("1", 0);
+        check("128", 127);
+        check("129", std::nullopt);
+        check("0", std::nullopt);
+        check("none", std::nullopt);
+        check("5a", std::nullopt);
+        check("", std::nullopt);
+    }
+
     void pttIdCodesWrittenByType() {
         Options o;
         o.pttIdType = 1;
