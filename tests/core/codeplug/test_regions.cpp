@@ -409,8 +409,13 @@ private slots:
         TuningValues t;
         t.SetRampUp(127);
         t.rampDown = 5;
+        t.gains[TuningValues::GainIndex(0, TuningValues::Gain::MicInput)] = 1;
+        t.gains[TuningValues::GainIndex(3, TuningValues::Gain::AudioOutput)] = 2;
+        t.gains[TuningValues::GainIndex(3, TuningValues::Gain::ModOutput)] = 3;
         t.Store(image);
         QCOMPARE(test::Bytes(image, 0x0FDA, 2), Hex("3F85"));
+        QCOMPARE(int(image[0x0FC1]), 1); // mode 0 (wide): disc input, mic input, audio output, mod output
+        QCOMPARE(test::Bytes(image, 0x0FCE, 2), Hex("0203"));     // mode 3 (compand narrow)
         QCOMPARE(test::Bytes(image, 0x0FEC, 4), Hex("FFFFFFFF")); // not part of the values
     }
 
