@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace velor {
 
@@ -112,6 +113,10 @@ struct Options : FixedRegion<Options> {
     // Stores the PIN and the message each with 0xFF after it to the end of its half of the row.
     void SetPin(const QString &text) { pin = TextBytes<8>::FromText(text); }
     void SetPowerOnMessage(const QString &text) { powerOnMessage = TextBytes<8>::FromText(text); }
+
+    // The priority channel a typed entry names: the none word of either language is none (0xFF), a whole
+    // number 1-128 that channel (stored as the number - 1); nullopt for any other entry.
+    static std::optional<uint8_t> PriorityFromEntry(const QString &entry);
 
     // The options as the dialog writes them back when nothing was changed: stored values without an item
     // replaced as the dialog reads them (scan mode and backlight 3 -> 0, colour 0 -> blue, voice 1 -> off,

@@ -1,7 +1,6 @@
 #include "gui/editors/settings/options_window.h"
 
-#include "core/codeplug/channel_codec.h"
-#include "core/codeplug/option_fields.h"
+#include "core/codeplug/channel.h"
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/ui_services.h"
@@ -27,11 +26,6 @@ QStringList Numbers(int from, int to) {
     for (int i = from; i <= to; ++i)
         items << QString::number(i);
     return items;
-}
-
-// Stored values beyond the list load as a fixed item.
-std::function<int(int)> Above(int last, int substitute) {
-    return [last, substitute](int v) { return v > last ? substitute : v; };
 }
 
 } // namespace
@@ -65,43 +59,41 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
                             QStringLiteral("50K"),  QStringLiteral("100K")};
 
     addRow(Tr(l, "Squelch Level-A", "静噪等级-A"),
-           AddList(QStringLiteral("cboSqLevel"), Numbers(0, 9), opt::kSquelchA, opt::kSquelchA, Above(9, 5)));
-    addRow(Tr(l, "Squelch Level-B", "静噪等级-B"), AddList(QStringLiteral("cboSqLevel2"), Numbers(0, 9),
-                                                           opt::kSquelchB, opt::kSquelchB, Above(9, 5)));
-    addRow(Tr(l, "Time-out Time", "超时计时器"),
-           AddList(QStringLiteral("cboToT"), tot, opt::kTimeOut, opt::kTimeOut, Above(9, 0)));
-    addRow(GetText(l, 1415),
-           AddList(QStringLiteral("cboBattSave"), {off, on}, opt::kBatterySave, opt::kBatterySave));
+           AddList(QStringLiteral("cboSqLevel"), Numbers(0, 9), &Options::squelchA));
+    addRow(Tr(l, "Squelch Level-B", "静噪等级-B"),
+           AddList(QStringLiteral("cboSqLevel2"), Numbers(0, 9), &Options::squelchB));
+    addRow(Tr(l, "Time-out Time", "超时计时器"), AddList(QStringLiteral("cboToT"), tot, &Options::timeOut));
+    addRow(GetText(l, 1415), AddList(QStringLiteral("cboBattSave"), {off, on}, &Options::batterySave));
     addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"),
-           AddList(QStringLiteral("cboWorkModeA"), workModes, opt::kWorkModeA, opt::kWorkModeA));
+           AddList(QStringLiteral("cboWorkModeA"), workModes, &Options::workModeA));
     addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"),
-           AddList(QStringLiteral("cboWorkModeB"), workModes, opt::kWorkModeB, opt::kWorkModeB));
+           AddList(QStringLiteral("cboWorkModeB"), workModes, &Options::workModeB));
     addRow(GetText(l, 1430),
            AddList(QStringLiteral("cboScanModes"), {GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)},
-                   opt::kScanMode, opt::kScanMode, Above(2, 0)));
+                   &Options::scanMode));
     addRow(Tr(l, "VFO-VHF Step", "A段全频步进"),
-           AddList(QStringLiteral("cboVFOStep"), steps, opt::kStepA, opt::kStepA, Above(7, 3)));
+           AddList(QStringLiteral("cboVFOStep"), steps, &Options::stepA));
     addRow(Tr(l, "VFO-UHF Step", "B段全频步进"),
-           AddList(QStringLiteral("cboVFOStep1"), steps, opt::kStepB, opt::kStepB, Above(7, 3)));
-    addRow(GetText(l, 1409), AddList(QStringLiteral("cboLamp"), {off, GetText(l, 1105), on}, opt::kLamp,
-                                     opt::kLamp, Above(2, 0)));
+           AddList(QStringLiteral("cboVFOStep1"), steps, &Options::stepB));
+    addRow(GetText(l, 1409), AddList(QStringLiteral("cboLamp"), {off, GetText(l, 1105), on}, &Options::lamp));
     addRow(Tr(l, "BackColor", "背光颜色"),
            AddList(
                QStringLiteral("cboColor"),
-               {Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")}, opt::kColor,
-               opt::kColor, [](int v) { return v == 0 ? 0 : v - 1; }, [](int i) { return i + 1; }));
+               {Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")},
+               [](const Options &o) { return o.color - 1; }, // colours 1-3
+               [](Options &o, int i) { o.color = static_cast<uint8_t>(i + 1); }));
     addRow(Tr(l, "Auto KeyLock", "自动键盘锁"),
-           AddList(QStringLiteral("cboAutoLock"), {off, on}, opt::kAutoLock, opt::kAutoLock));
+           AddList(QStringLiteral("cboAutoLock"), {off, on}, &Options::autoLock));
     addRow(Tr(l, "Voice Announce", "语音报号"),
            AddList(
                QStringLiteral("cboVoice"),
-               {Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")}, opt::kVoice,
-               opt::kVoice, [](int v) { return v <= 1 ? 0 : v - 1; },
-               [](int i) { return i == 0 ? 0 : i + 1; }));
-    addRow(GetText(l, 1414), AddList(QStringLiteral("cboBeepTone"), {off, on}, opt::kBeep, opt::kBeep));
+               {Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")},
+               [](const Options &o) { return o.voice == 0 ? 0 : o.voice - 1; }, // off, 2 Chinese, 3 English
+               [](Options &o, int i) { o.voice = static_cast<uint8_t>(i == 0 ? 0 : i + 1); }));
+    addRow(GetText(l, 1414), AddList(QStringLiteral("cboBeepTone"), {off, on}, &Options::beep));
     addRow(Tr(l, "Main Watch", "主守侯频段"),
            AddList(QStringLiteral("cboMainWatch"), {QStringLiteral("A"), QStringLiteral("B")},
-                   opt::kMainWatch, opt::kMainWatch));
+                   &Options::mainWatch));
 
     // The priority channel: "None" and every channel whose receive frequency is set in the channel grid.
     cboPri = new QComboBox(this);
@@ -112,7 +104,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     cboPri->setCompleter(nullptr);
     cboPri->addItem(NoneText(l));
     for (int c = 1; c <= kChannelCount; ++c) {
-        const bool used = state.channelInUse ? state.channelInUse(c) : GetChannelUsed(state.image(), c);
+        const bool used = state.channelInUse ? state.channelInUse(c) : Channel::Load(state.image(), c).inUse;
         if (used)
             cboPri->addItem(QString::number(c));
     }
@@ -134,14 +126,14 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     addRow(Tr(l, "Save Bias", "省电比例"), AddList(QStringLiteral("cboWTime"),
                                                    {QStringLiteral("1:2"), QStringLiteral("1:4"),
                                                     QStringLiteral("1:8"), QStringLiteral("1:16")},
-                                                   opt::kSaveRatioRead, opt::kSaveRatioWrite));
+                                                   &Options::saveRatio));
     addRow(QStringLiteral("Volume-A"),
-           AddList(QStringLiteral("cboVolume"), Numbers(0, 15), opt::kVolumeA, opt::kVolumeA));
+           AddList(QStringLiteral("cboVolume"), Numbers(0, 15), &Options::volumeA));
     addRow(QStringLiteral("Volume-B"),
-           AddList(QStringLiteral("cboVolume2"), Numbers(0, 15), opt::kVolumeB, opt::kVolumeB));
+           AddList(QStringLiteral("cboVolume2"), Numbers(0, 15), &Options::volumeB));
     addRow(Tr(l, "TX Select", "发射选择"),
            AddList(QStringLiteral("Combo1(0)"), {Tr(l, "FIXED", "固定"), Tr(l, "CALL IN", "呼入")},
-                   opt::kTxSelect, opt::kTxSelect));
+                   &Options::txSelect));
 
     // Right column.
     auto *vox = new QGroupBox(GetText(l, 1253), this);
@@ -152,16 +144,14 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     for (int s = 1; s <= 4; ++s)
         delays << QString::number(s) + GetText(l, 1451);
     voxGrid->addWidget(new QLabel(GetText(l, 1431), vox), 0, 0);
-    voxGrid->addWidget(
-        AddList(QStringLiteral("cboVoxLevel"), voxLevels, opt::kVoxLevel, opt::kVoxLevel, Above(9, 0)), 0, 1);
+    voxGrid->addWidget(AddList(QStringLiteral("cboVoxLevel"), voxLevels, &Options::voxLevel), 0, 1);
     voxGrid->addWidget(new QLabel(GetText(l, 1432), vox), 1, 0);
-    voxGrid->addWidget(
-        AddList(QStringLiteral("cboVoxDelay"), delays, opt::kVoxDelay, opt::kVoxDelay, Above(3, 1)), 1, 1);
+    voxGrid->addWidget(AddList(QStringLiteral("cboVoxDelay"), delays, &Options::voxDelay), 1, 1);
 
     auto *powerOn = new QGroupBox(GetText(l, 1443), this);
     auto *powerGrid = new QGridLayout(powerOn);
-    QComboBox *msgMode = AddList(QStringLiteral("cboMsgMode"), {off, GetText(l, 1454), GetText(l, 1455)},
-                                 opt::kMsgMode, opt::kMsgMode, [](int v) { return v == 3 ? 1 : v; });
+    QComboBox *msgMode =
+        AddList(QStringLiteral("cboMsgMode"), {off, GetText(l, 1454), GetText(l, 1455)}, &Options::msgMode);
     txtPoweronmsg = new QLineEdit(powerOn);
     txtPoweronmsg->setObjectName(QStringLiteral("txtPoweronmsg"));
     txtPoweronmsg->setMaxLength(7);
@@ -194,13 +184,14 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
 
     auto *ptt = new QGroupBox(QStringLiteral("Ptt ID"), this);
     auto *pttGrid = new QGridLayout(ptt);
-    pttGrid->addWidget(AddCheck(QStringLiteral("chkDisPTT"), Tr(l, "Dis.PTT", "显示PTT"), opt::kDisplayPttId),
-                       0, 0, 1, 2);
+    pttGrid->addWidget(
+        AddCheck(QStringLiteral("chkDisPTT"), Tr(l, "Dis.PTT", "显示PTT"), &Options::displayPttId), 0, 0, 1,
+        2);
     pttGrid->addWidget(AddCheck(QStringLiteral("chkPTTCancelSQ"), Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"),
-                                opt::kPttCancelSq),
+                                &Options::pttCancelSq),
                        1, 0, 1, 2);
     QComboBox *pttType = AddList(QStringLiteral("cboPttID"), {QStringLiteral("MSK"), QStringLiteral("DTMF")},
-                                 opt::kPttIdType, opt::kPttIdType, Above(1, 0));
+                                 &Options::pttIdType);
     TxtBOT = new QLineEdit(ptt);
     TxtBOT->setObjectName(QStringLiteral("TxtBOT"));
     TxtEOT = new QLineEdit(ptt);
@@ -222,16 +213,19 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
 
     auto *checksBox = new QGridLayout;
     checksBox->addWidget(
-        AddCheck(QStringLiteral("chkSideTone"), Tr(l, "DTMF SideTone", "DTMF 侧音"), opt::kSideTone), 0, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkRoger"), Tr(l, "Roger Tone", "结束提示音"), opt::kRoger),
-                         0, 1);
+        AddCheck(QStringLiteral("chkSideTone"), Tr(l, "DTMF SideTone", "DTMF 侧音"), &Options::sideTone), 0,
+        0);
     checksBox->addWidget(
-        AddCheck(QStringLiteral("chkDisName"), Tr(l, "MSK Reverse", "MSK发码反向"), opt::kMskReverse), 1, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkRelay"), Tr(l, "Repeater", "中继功能"), opt::kRepeater),
-                         1, 1);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), QStringLiteral("Duplex"), opt::kDuplex), 2, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), Tr(l, "Manul", "手动设置"), opt::kManual), 2,
-                         1);
+        AddCheck(QStringLiteral("chkRoger"), Tr(l, "Roger Tone", "结束提示音"), &Options::roger), 0, 1);
+    checksBox->addWidget(
+        AddCheck(QStringLiteral("chkDisName"), Tr(l, "MSK Reverse", "MSK发码反向"), &Options::mskReverse), 1,
+        0);
+    checksBox->addWidget(
+        AddCheck(QStringLiteral("chkRelay"), Tr(l, "Repeater", "中继功能"), &Options::repeater), 1, 1);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), QStringLiteral("Duplex"), &Options::duplex), 2,
+                         0);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), Tr(l, "Manul", "手动设置"), &Options::manual),
+                         2, 1);
 
     std::array<QPushButton *, 2> okCancel{};
     QHBoxLayout *buttons = OkCancelRow(this, l, okCancel, QStringLiteral("Command1"),
@@ -394,18 +388,18 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     Combo(QStringLiteral("cboSqLevel"))->setFocus();
 }
 
-QComboBox *frmOptFeatures::AddList(const QString &name, const QStringList &items, Bits read, Bits write,
-                                   std::function<int(int)> load, std::function<int(int)> store) {
+QComboBox *frmOptFeatures::AddList(const QString &name, const QStringList &items,
+                                   std::function<int(const Options &)> position,
+                                   std::function<void(Options &, int)> store) {
     auto *box = new QComboBox(this);
     box->setObjectName(name);
     box->addItems(items);
     box->setMinimumWidth(110);
-    lists.push_back(
-        {box, read, write, load ? load : [](int v) { return v; }, store ? store : [](int i) { return i; }});
+    lists.push_back({box, std::move(position), std::move(store)});
     return box;
 }
 
-QCheckBox *frmOptFeatures::AddCheck(const QString &name, const QString &text, Bits field) {
+QCheckBox *frmOptFeatures::AddCheck(const QString &name, const QString &text, bool Options::*field) {
     auto *box = new QCheckBox(text, this);
     box->setObjectName(name);
     checks[name] = {box, field};
@@ -445,35 +439,29 @@ void frmOptFeatures::PttTypeChanged(int type) {
 }
 
 void frmOptFeatures::Load() {
-    const MemoryImage &image = state.image();
+    loaded = Options::Load(state.image());
+    shown = loaded.Normalized();
     for (ListField &f : lists) {
-        const int index = f.load(f.read.Get(image));
         f.box->setCurrentIndex(-1); // selecting by program runs the change handling
-        f.box->setCurrentIndex(std::clamp(index, 0, f.box->count() - 1));
+        f.box->setCurrentIndex(std::clamp(f.position(shown), 0, f.box->count() - 1));
     }
     for (auto &[name, entry] : checks)
-        entry.first->setChecked(entry.second.Get(image) == 1);
+        entry.first->setChecked(loaded.*entry.second);
 
-    // The type change above set the defaults; now the stored codes.
-    if (DtmfType()) {
-        TxtBOT->setText(opt::ReadDtmfCode(image, opt::kBotCode, opt::kBotLength));
-        TxtEOT->setText(opt::ReadDtmfCode(image, opt::kEotCode, opt::kEotLength));
-    } else {
-        TxtBOT->setText(opt::ReadText(image, opt::kBotCode, 6));
-        TxtEOT->setText(opt::ReadText(image, opt::kEotCode, 6));
-    }
-    pinRequired = opt::kDisplayPttId.Get(image) == 1;
+    // The type change above set the defaults; now the stored codes, read in the type shown.
+    TxtBOT->setText(shown.BotCode());
+    TxtEOT->setText(shown.EotCode());
+    pinRequired = loaded.displayPttId;
     chkPassword->setChecked(pinRequired);
-    txtPasswordpin->setText(opt::ReadText(image, opt::kPin, 6));
-    txtPoweronmsg->setText(opt::ReadText(image, opt::kPowerOnMsg, 7));
+    txtPasswordpin->setText(loaded.PinText());
+    txtPoweronmsg->setText(loaded.PowerOnMessageText());
 
-    loadedPri = image[opt::kPriorityChannel];
+    // The priority channel and the roger type show the stored number even when no item has it.
     cboPri->setCurrentIndex(0);
-    if (loadedPri != 0xFF)
-        cboPri->setEditText(QString::number(loadedPri + 1));
-    loadedRoger = opt::kRogerType.Get(image);
-    cboRoger->setCurrentIndex(loadedRoger < 10 ? loadedRoger : -1);
-    cboRoger->setEditText(QString::number(loadedRoger + 1));
+    if (loaded.priorityChannel != kErased)
+        cboPri->setEditText(QString::number(loaded.priorityChannel + 1));
+    cboRoger->setCurrentIndex(loaded.rogerType < 10 ? loaded.rogerType : -1);
+    cboRoger->setEditText(QString::number(loaded.rogerType + 1));
 }
 
 bool frmOptFeatures::Save() {
@@ -487,39 +475,26 @@ bool frmOptFeatures::Save() {
         txtPasswordpin->setFocus();
         return false;
     }
-    MemoryImage &image = state.image();
+    Options o = loaded;
     for (const ListField &f : lists)
-        f.write.Set(image, f.store(std::max(0, f.box->currentIndex())));
+        f.store(o, std::max(0, f.box->currentIndex()));
     for (auto &[name, entry] : checks)
-        entry.second.Set(image, entry.first->isChecked() ? 1 : 0);
+        o.*entry.second = entry.first->isChecked();
 
-    // Priority channel: "None" in either language, a channel 1-128, or the value it had.
-    const QString pri = cboPri->currentText().trimmed();
-    if (pri == QLatin1String("None") || pri == QStringLiteral("无")) {
-        image[opt::kPriorityChannel] = 0xFF;
-    } else {
-        bool ok = false;
-        const int channel = pri.toInt(&ok);
-        if (ok && channel >= 1 && channel <= kChannelCount)
-            image[opt::kPriorityChannel] = static_cast<uint8_t>(channel - 1);
-        else
-            image[opt::kPriorityChannel] = static_cast<uint8_t>(loadedPri <= 127 ? loadedPri : 0xFF);
-    }
-    // Roger tone type: an item "1".."10", or the value it had when that was valid.
-    const int rogerItem = cboRoger->findText(cboRoger->currentText().trimmed());
-    opt::kRogerType.Set(image, rogerItem >= 0 ? rogerItem : (loadedRoger <= 9 ? loadedRoger : 0));
+    // Priority channel: none, a channel 1-128, or the value it had.
+    o.priorityChannel = Options::PriorityFromEntry(cboPri->currentText()).value_or(shown.priorityChannel);
+    // Roger tone type: one of the numbers 1-10 the list offers, or the value it had when that was valid.
+    const QString roger = cboRoger->currentText().trimmed();
+    bool isNumber = false;
+    const int rogerNumber = roger.toInt(&isNumber);
+    const bool rogerItem =
+        isNumber && rogerNumber >= 1 && rogerNumber <= 10 && roger == QString::number(rogerNumber);
+    o.rogerType = rogerItem ? static_cast<uint8_t>(rogerNumber - 1) : shown.rogerType;
 
-    // The whole PIN and message row: each text with the unused bytes after it erased.
-    opt::WriteText(image, opt::kPin, txtPasswordpin->text(), opt::kPowerOnMsg - opt::kPin);
-    opt::WriteText(image, opt::kPowerOnMsg, txtPoweronmsg->text(), opt::kPin + kRowSize - opt::kPowerOnMsg);
-
-    if (DtmfType()) {
-        opt::WriteDtmfCode(image, opt::kBotCode, opt::kBotLength, TxtBOT->text());
-        opt::WriteDtmfCode(image, opt::kEotCode, opt::kEotLength, TxtEOT->text());
-    } else {
-        opt::WriteText(image, opt::kBotCode, TxtBOT->text(), 6);
-        opt::WriteText(image, opt::kEotCode, TxtEOT->text(), 6);
-    }
+    o.SetPin(txtPasswordpin->text());
+    o.SetPowerOnMessage(txtPoweronmsg->text());
+    o.SetPttIdCodes(TxtBOT->text(), TxtEOT->text()); // in the coding of the type chosen above
+    o.Store(state.image());
     return true;
 }
 
