@@ -26,7 +26,8 @@ Format FormatOf(const QString &path) {
 }
 
 const QString kFormats = QStringLiteral(
-    "the extension picks the format: .csv for the channel list, .yaml or .yml for the whole configuration");
+    "unknown text format; the extension picks the format: .csv for the channel list, .yaml or .yml for the "
+    "whole configuration");
 
 // Reads a configuration text into an image; prints the place and the reason ("FILE:LINE: PATH: ...")
 // when it is refused.

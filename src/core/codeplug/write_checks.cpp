@@ -18,7 +18,7 @@ constexpr int64_t kUnitsPerMHz = 100000; // frequency fields count 10 Hz
 
 // The transmit field of a record in 10 Hz units: -1 when erased, -2 when its digits are not decimal.
 int64_t TxUnits(const MemoryImage &image, int address) {
-    const QString digits = ReadHexDigits(image, address + 4, 4);
+    const QString digits = HexDigits(image.Span(address + 4, 4));
     if (digits == QLatin1String("FFFFFFFF"))
         return -1;
     bool ok = false;

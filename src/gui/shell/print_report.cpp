@@ -3,6 +3,7 @@
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/option_fields.h"
+#include "core/codeplug/options.h"
 #include "core/config/texts.h"
 #include "gui/widgets/ui_services.h"
 
@@ -61,7 +62,8 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
     const int color = opt::kColor.Get(image);
     const int voice = opt::kVoice.Get(image);
     const int priority = image[opt::kPriorityChannel];
-    const bool dtmfIds = opt::kPttIdType.Get(image) == 1;
+    const Options options = Options::Load(image);
+    const bool dtmfIds = options.DtmfPttId();
     const BandLimits &bands = state.plug.bands;
     const auto band = [&](int b) {
         return QStringLiteral("%1-%2 MHz").arg(bands.lower[size_t(b)]).arg(bands.upper[size_t(b)]);
@@ -109,10 +111,8 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
         {Tr(l, "Dis.PTT", "显示PTT"), check(opt::kDisplayPttId)},
         {Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"), check(opt::kPttCancelSq)},
         {Tr(l, "PttID Type", "PttID 类型"), dtmfIds ? QStringLiteral("DTMF") : QStringLiteral("MSK")},
-        {Tr(l, "BOT", "发射开始"), dtmfIds ? opt::ReadDtmfCode(image, opt::kBotCode, opt::kBotLength)
-                                           : opt::ReadText(image, opt::kBotCode, 6)},
-        {Tr(l, "EOT", "发射结束"), dtmfIds ? opt::ReadDtmfCode(image, opt::kEotCode, opt::kEotLength)
-                                           : opt::ReadText(image, opt::kEotCode, 6)},
+        {Tr(l, "BOT", "发射开始"), options.BotCode()},
+        {Tr(l, "EOT", "发射结束"), options.EotCode()},
         {Tr(l, "DTMF SideTone", "DTMF 侧音"), check(opt::kSideTone)},
         {Tr(l, "MSK Reverse", "MSK发码反向"), check(opt::kMskReverse)},
         {Tr(l, "Repeater", "中继功能"), check(opt::kRepeater)},

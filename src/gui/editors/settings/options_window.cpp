@@ -493,7 +493,9 @@ bool frmOptFeatures::Save() {
 
     o.SetPin(txtPasswordpin->text());
     o.SetPowerOnMessage(txtPoweronmsg->text());
-    o.SetPttIdCodes(TxtBOT->text(), TxtEOT->text()); // in the coding of the type chosen above
+    // In the coding of the type chosen above.
+    o.SetBotCode(TxtBOT->text());
+    o.SetEotCode(TxtEOT->text());
     o.Store(state.image());
     return true;
 }
