@@ -6,113 +6,145 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace velor::cli {
 
 namespace {
 
-// The file formats of export and import, picked by the file name's extension: the channel list as
-// CSV, or the whole configuration as YAML text. "-" (standard output) takes the channel list.
-enum class Format { Unknown, ChannelsCsv, ConfigYaml };
+// What a text file holds: the whole configuration, or only the channel list.
+enum class Content { Configuration, Channels };
 
-Format FormatOf(const QString &path) {
-    if (path == QLatin1String("-"))
-        return Format::ChannelsCsv;
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == QLatin1String("csv"))
-        return Format::ChannelsCsv;
-    if (extension == QLatin1String("yaml") || extension == QLatin1String("yml"))
-        return Format::ConfigYaml;
-    return Format::Unknown;
+// A text format of export and import, chosen by the extension of the text file (or --format).
+struct TextFormat {
+    QString name;           // for --format
+    QStringList extensions; // lower case, without the dot
+    Content content;
+};
+
+const std::vector<TextFormat> &TextFormats() {
+    static const std::vector<TextFormat> formats{
+        {QStringLiteral("yaml"), {QStringLiteral("yaml"), QStringLiteral("yml")}, Content::Configuration},
+        {QStringLiteral("csv"), {QStringLiteral("csv")}, Content::Channels},
+    };
+    return formats;
 }
 
-const QString kFormats = QStringLiteral(
-    "unknown text format; the extension picks the format: .csv for the channel list, .yaml or .yml for the "
-    "whole configuration");
+const TextFormat *FormatNamed(const QString &name) {
+    for (const TextFormat &format : TextFormats())
+        if (format.name == name.toLower())
+            return &format;
+    return nullptr;
+}
 
-// Reads a configuration text into an image; prints the place and the reason ("FILE:LINE: PATH: ...")
-// when it is refused.
-std::optional<MemoryImage> ReadConfigYaml(const QString &source) {
+const TextFormat *FormatOf(const QString &path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    for (const TextFormat &format : TextFormats())
+        if (format.extensions.contains(extension))
+            return &format;
+    return nullptr;
+}
+
+QString KnownExtensions() {
+    QStringList all;
+    for (const TextFormat &format : TextFormats())
+        for (const QString &extension : format.extensions)
+            all << QLatin1Char('.') + extension;
+    return all.join(QStringLiteral(", "));
+}
+
+QString UnknownFormat(const QString &path) {
+    return QStringLiteral("%1: unknown text format; the extension must be one of %2")
+        .arg(path, KnownExtensions());
+}
+
+int ImportConfiguration(const QString &source, const QString &output) {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
         Err(source + QStringLiteral(": ") + file.errorString());
-        return std::nullopt;
+        return kExitFailure;
     }
     const QByteArray text = file.read(kMaxYamlSize + 1);
     if (text.size() > kMaxYamlSize) {
         Err(source + QStringLiteral(": the file is larger than %1 bytes").arg(kMaxYamlSize));
-        return std::nullopt;
+        return kExitFailure;
     }
     const YamlImport result = ImportYaml(text);
     if (!result.image) {
-        const QString error = result.ErrorText();
         // "CONFIG.yaml:12: channels[3].rx: ..." as compilers and editors show a place in a file.
+        const QString error = result.ErrorText();
         Err(source +
             (!error.isEmpty() && error.front().isDigit() ? QStringLiteral(":") : QStringLiteral(": ")) +
             error);
-        return std::nullopt;
+        return kExitFailure;
     }
-    return result.image;
+    return SaveImageFile(output, *result.image) ? kExitOk : kExitFailure;
 }
 
 } // namespace
 
 int RunExport(const QStringList &args) {
     QCommandLineParser parser;
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("File to write: CHANNELS.csv (or - for standard output) "
-                                                   "or CONFIG.yaml; the extension chooses the format."),
-                                    QStringLiteral("FILE"));
-    parser.addOption(output);
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Text to write; its extension chooses the format (- for standard output)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          QStringLiteral("yaml (the whole configuration) or csv (the "
+                                                         "channels), whatever the output's name."),
+                                          QStringLiteral("F"));
+    parser.addOptions({output, formatOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat)."));
-    const QString usage = QStringLiteral("velor-t3-cli export FILE -o CHANNELS.csv|CONFIG.yaml");
+    const QString usage = QStringLiteral("velor-t3-cli export FILE -o CONFIG.yaml|CHANNELS.csv [--format F]");
     if (auto exit = Parse(parser, args, usage, 1, {output}))
         return *exit;
     const QString target = parser.value(output);
-    const Format format = FormatOf(target);
-    if (format == Format::Unknown)
-        return UsageError(usage, QStringLiteral("%1: %2").arg(target, kFormats));
+    const TextFormat *format = nullptr;
+    if (parser.isSet(formatOption)) {
+        format = FormatNamed(parser.value(formatOption));
+        if (!format)
+            return UsageError(usage, QStringLiteral("--format is yaml or csv"));
+    } else {
+        format = FormatOf(target);
+        if (!format)
+            return UsageError(usage, target == QLatin1String("-")
+                                         ? QStringLiteral("standard output needs --format yaml or csv")
+                                         : UnknownFormat(target));
+    }
     const auto image = LoadImageFile(parser.positionalArguments().at(0));
     if (!image)
         return kExitFailure;
-    if (format == Format::ConfigYaml)
-        return WriteRaw(target, ExportYaml(*image)) ? kExitOk : kExitFailure;
-    return ExportChannelsCsvFile(*image, target);
+    if (format->content == Content::Channels)
+        return ExportChannelsCsvFile(*image, target);
+    return WriteRaw(target, ExportYaml(*image)) ? kExitOk : kExitFailure;
 }
 
 int RunImport(const QStringList &args) {
     QCommandLineParser parser;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption base(
-        QStringLiteral("base"),
-        QStringLiteral("For a channel list: the data file giving every other "
-                       "setting and the band limits (default: a new default image)."),
-        QStringLiteral("FILE"));
+    const QCommandLineOption base(QStringLiteral("base"),
+                                  QStringLiteral("Channel list only: the data file giving every other "
+                                                 "setting and the band limits (default: a new image)."),
+                                  QStringLiteral("FILE"));
     const QCommandLineOption replace(
-        QStringLiteral("replace"),
-        QStringLiteral("For a channel list: empty the channels it does not list."));
+        QStringLiteral("replace"), QStringLiteral("Channel list only: empty the channels it does not list."));
     parser.addOptions({output, base, replace});
-    parser.addPositionalArgument(
-        QStringLiteral("INPUT"),
-        QStringLiteral("CHANNELS.csv or CONFIG.yaml; the extension tells the format."));
+    parser.addPositionalArgument(QStringLiteral("TEXT"),
+                                 QStringLiteral("Configuration text (.yaml) or channel list (.csv)."));
     const QString usage =
-        QStringLiteral("velor-t3-cli import CHANNELS.csv [--base FILE] [--replace] -o FILE | "
-                       "velor-t3-cli import CONFIG.yaml -o FILE");
+        QStringLiteral("velor-t3-cli import CONFIG.yaml|CHANNELS.csv [--base FILE] [--replace] -o FILE");
     if (auto exit = Parse(parser, args, usage, 1, {output}))
         return *exit;
     const QString source = parser.positionalArguments().at(0);
-    const Format format = source == QLatin1String("-") ? Format::Unknown : FormatOf(source);
-    if (format == Format::Unknown)
-        return UsageError(usage, QStringLiteral("%1: %2").arg(source, kFormats));
-
-    if (format == Format::ConfigYaml) {
-        // The text holds every byte of the configuration: there is nothing to take from a base.
+    const TextFormat *format = FormatOf(source);
+    if (!format)
+        return UsageError(usage, UnknownFormat(source));
+    if (format->content == Content::Configuration) {
         if (parser.isSet(base) || parser.isSet(replace))
-            return UsageError(usage, QStringLiteral("--base and --replace go with a channel list only"));
-        const auto image = ReadConfigYaml(source);
-        if (!image)
-            return kExitFailure;
-        return SaveImageFile(parser.value(output), *image) ? kExitOk : kExitFailure;
+            return UsageError(usage, QStringLiteral("--base and --replace are for a channel list (.csv); a "
+                                                    "configuration text holds every setting"));
+        return ImportConfiguration(source, parser.value(output));
     }
 
     MemoryImage start;

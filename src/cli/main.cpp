@@ -17,13 +17,13 @@ const char *kUsage =
     "  decode FILE -o IMAGE                    data file into a raw 4096-byte image\n"
     "  dump FILE                               image as 256 lines of hex\n"
     "  info FILE                               model, band limits, channels, message\n"
-    "  read --port DEVICE -o FILE [--retries N] [--no-backup]   read the radio into a data file\n"
+    "  read --port DEVICE -o FILE [--retries N]   read the radio into a data file\n"
     "  write --port DEVICE FILE [--retries N]     write a data file to the radio\n"
-    "  export FILE -o CHANNELS.csv             channels of a data file as CSV\n"
     "  export FILE -o CONFIG.yaml              the whole configuration as text (.yaml, .yml)\n"
+    "  export FILE -o CHANNELS.csv             the channels as CSV\n"
+    "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
     "  import CHANNELS.csv [--base FILE] [--replace] -o FILE\n"
     "                                          channels from CSV into a data file\n"
-    "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
     "\n"
     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
 }

@@ -136,29 +136,40 @@ private slots:
             QStringLiteral("Unknown option 'o'"));
 
         const QString csv = Path(QStringLiteral("in.csv"));
-        const QString exportUsage = QStringLiteral("velor-t3-cli export FILE -o CHANNELS.csv");
+        const QString exportUsage =
+            QStringLiteral("velor-t3-cli export FILE -o CONFIG.yaml|CHANNELS.csv [--format F]");
         const QString exp = QStringLiteral("export");
         row("export: nothing", {exp}, exportUsage, QStringLiteral("missing option -o"));
         row("export: no file", {exp, o, csv}, exportUsage, QStringLiteral("missing argument"));
         row("export: no -o", {exp, dat}, exportUsage, QStringLiteral("missing option -o"));
         row("export: two files", {exp, dat, dat, o, csv}, exportUsage, QStringLiteral("unexpected argument"));
         row("export: unknown format", {exp, dat, o, out}, exportUsage,
-            QStringLiteral("the extension picks the format"));
+            QStringLiteral("unknown text format; the extension must be one of .yaml, .yml, .csv"));
+        row("export: standard output without --format", {exp, dat, o, QStringLiteral("-")}, exportUsage,
+            QStringLiteral("standard output needs --format yaml or csv"));
+        row("export: bad --format",
+            {exp, dat, o, QStringLiteral("-"), QStringLiteral("--format"), QStringLiteral("xml")},
+            exportUsage, QStringLiteral("--format is yaml or csv"));
         row("export: has no --base", {exp, dat, QStringLiteral("--base"), dat, o, csv}, exportUsage,
             QStringLiteral("Unknown option 'base'"));
 
         const QString importUsage =
-            QStringLiteral("velor-t3-cli import CHANNELS.csv [--base FILE] [--replace] -o FILE");
+            QStringLiteral("velor-t3-cli import CONFIG.yaml|CHANNELS.csv [--base FILE] [--replace] -o FILE");
         const QString imp = QStringLiteral("import");
         const QString base = QStringLiteral("--base");
         row("import: nothing", {imp}, importUsage, QStringLiteral("missing option -o"));
         row("import: no list", {imp, o, out}, importUsage, QStringLiteral("missing argument"));
         row("import: no -o", {imp, csv}, importUsage, QStringLiteral("missing option -o"));
         row("import: two lists", {imp, csv, csv, o, out}, importUsage, QStringLiteral("unexpected argument"));
-        row("import: not a csv name", {imp, dat, o, out}, importUsage,
-            QStringLiteral("the extension picks the format"));
+        row("import: not a text name", {imp, dat, o, out}, importUsage,
+            QStringLiteral("unknown text format"));
         row("import: from standard input", {imp, QStringLiteral("-"), o, out}, importUsage,
-            QStringLiteral("the extension picks the format"));
+            QStringLiteral("unknown text format"));
+        row("import: --base with a configuration text", {imp, QStringLiteral("c.yaml"), base, dat, o, out},
+            importUsage, QStringLiteral("--base and --replace are for a channel list (.csv)"));
+        row("import: --replace with a configuration text",
+            {imp, QStringLiteral("c.yml"), QStringLiteral("--replace"), o, out}, importUsage,
+            QStringLiteral("--base and --replace are for a channel list (.csv)"));
         row("import: --base without value", {imp, csv, o, out, base}, importUsage,
             QStringLiteral("Missing value after '--base'"));
         row("import: empty --base", {imp, csv, QStringLiteral("--base="), o, out}, importUsage,

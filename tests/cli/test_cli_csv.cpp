@@ -66,11 +66,17 @@ private slots:
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         QCOMPARE(Read(csv), expected);
         // The same text on standard output.
-        const test::CliRun out = Cli({QStringLiteral("export"), Path(QStringLiteral("wide.dat")),
-                                      QStringLiteral("-o"), QStringLiteral("-")});
+        const test::CliRun out =
+            Cli({QStringLiteral("export"), Path(QStringLiteral("wide.dat")), QStringLiteral("-o"),
+                 QStringLiteral("-"), QStringLiteral("--format"), QStringLiteral("csv")});
         QCOMPARE(out.exit, 0);
         QCOMPARE(out.out, expected);
-        // An upper-case extension is a CSV too.
+        // --format names the format whatever the name; an upper-case extension is a CSV too.
+        QCOMPARE(Cli({QStringLiteral("export"), Path(QStringLiteral("wide.dat")), QStringLiteral("-o"),
+                      Path(QStringLiteral("list.txt")), QStringLiteral("--format"), QStringLiteral("CSV")})
+                     .exit,
+                 0);
+        QCOMPARE(Read(Path(QStringLiteral("list.txt"))), expected);
         QCOMPARE(Cli({QStringLiteral("export"), Path(QStringLiteral("wide.dat")), QStringLiteral("-o"),
                       Path(QStringLiteral("OUT.CSV"))})
                      .exit,

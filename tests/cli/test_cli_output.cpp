@@ -2,6 +2,8 @@
 // is not a regular file (a named pipe, a device, standard output) is written as it is and never
 // replaced by a file of its own, and "-o -" is standard output.
 #include "core/datafile/data_file.h"
+#include "core/formats/csv_channels.h"
+#include "core/formats/yaml_config.h"
 #include "support/cli_run.h"
 #include "support/default_image.h"
 
