@@ -63,7 +63,7 @@ int main(int argc, char *argv[]) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
         if (a == "--help" || a == "-h") {
-            std::printf(usage, argv[0]);
+            std::printf(kUsage, argv[0]);
             return 0;
         } else if (a == "--echo")
             faults.echo = true;

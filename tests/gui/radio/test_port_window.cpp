@@ -200,8 +200,7 @@ private slots:
         for (int language : {0, 1}) {
             test::DialogState s(language);
             s.state.PortOverride = device;
-            s.state.TransferDirection = 0;
-            frmClone clone(s.state, nullptr);
+            frmClone clone(s.state, nullptr, TransferPlan::FullRead());
             clone.Run();
             QCOMPARE(s.answers.asked.size(), 1);
             const MessageRequest &m = s.answers.asked.first();
