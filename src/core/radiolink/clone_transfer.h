@@ -57,6 +57,7 @@ public:
     // Ends the transfer the way Cancel does, from any step: no automatic handshake repeat follows.
     void Cancel();
 
+    // What the starter set: the plan, the serial device, the language of the texts.
     const TransferPlan &Plan() const { return plan; }
     const QString &Device() const { return device; }
     int Language() const { return language; }
@@ -64,8 +65,9 @@ public:
     int CurrentStep() const { return currentStep; }
     // The transfer has ended (end command sent, model mismatch, port failure, or closing).
     bool Finished() const { return finished; }
-    // The end command followed the last block (also allows the window to close).
+    // The window may close: the end command followed the last block, or nothing more can run.
     bool CompletedOk() const { return completedOk; }
+    // Automatic repeats of the handshake used so far (at most 2 a transfer).
     int HandshakeRetries() const { return handshakeRetries; }
     // The completion percentage, "0.00%" to "100.00%".
     const QString &ProgressText() const { return progressText; }
