@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,17 +102,12 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
 
     txtMsg->setText(opt::ReadCharacters(state.image(), opt::kMessage, 16));
     EnterMovesFocus(this);
+    // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
+    DialogButtonKeys(this, nullptr);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         opt::WriteText(state.image(), opt::kMessage, txtMsg->text(), 16);
         accept();
     });
-}
-
-void frmEmbMsg::keyPressEvent(QKeyEvent *event) {
-    // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
@@ -128,12 +122,14 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chkTxStun);
     layout->addWidget(chkRxStun);
-    layout->addLayout(
-        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+    layout->addLayout(OkCancelRow(
+        this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"),
+        [this] {
             opt::kTxStun.Set(state.image(), chkTxStun->isChecked() ? 1 : 0);
             opt::kRxStun.Set(state.image(), chkRxStun->isChecked() ? 1 : 0);
             return true;
-        }));
+        },
+        EscKey::Cancels));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(240);
 
