@@ -138,6 +138,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DialogButtonKeys(this, nullptr); // Esc is no Cancel here
     grid.SetCurrent(1, 1);
     TxtAddr->setText(QStringLiteral("0000"));
 }

@@ -157,6 +157,7 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
         accept();
     });
     EnterMovesFocus(this);
+    DialogButtonKeys(this, nullptr); // Esc is no Cancel here
     LoadFields();
 }
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -15,9 +16,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace velor {
 
@@ -160,21 +165,47 @@ QChar HexDigitKey(QChar typed) {
 }
 
 namespace {
-// The entry rule of a number box. It is a child of the box, so it goes with the box.
-class LeaveFilter : public QObject {
+// The entry rule of a box. It is a child of the box, so it goes with the box.
+class EntryRule : public QObject {
 public:
-    LeaveFilter(QLineEdit *box, std::function<void()> apply)
-        : QObject(box), box(box), apply(std::move(apply)) {
+    EntryRule(QLineEdit *box, std::function<bool()> accept, std::function<void()> refused)
+        : QObject(box), box(box), accept(std::move(accept)), refused(std::move(refused)) {
         box->installEventFilter(this);
     }
+
+    QLineEdit *Box() const { return box; }
+
+    // Applies the entry. A refusal is told to the user and the focus goes back to the box: at once, or,
+    // while the focus is leaving the box, once that change has settled.
+    bool Apply(bool later) {
+        if (accept()) {
+            pending = false;
+            return true;
+        }
+        if (!later) {
+            pending = false;
+            Refuse();
+        } else if (!pending) {
+            pending = true;
+            QTimer::singleShot(0, this, [this] {
+                if (!pending)
+                    return; // OK told the user already
+                pending = false;
+                if (box->window()->isVisible())
+                    Refuse();
+            });
+        }
+        return false;
+    }
+
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::FocusOut) {
             if (Left(static_cast<QFocusEvent *>(event)->reason()))
-                apply();
+                Apply(true);
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                apply();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !Apply(true))
+                return true; // a refused entry keeps the focus
         }
         return false;
     }
@@ -189,13 +220,79 @@ private:
         return box->window()->isVisible();
     }
 
+    void Refuse() {
+        if (refused)
+            refused();
+        box->setFocus(Qt::OtherFocusReason);
+    }
+
     QLineEdit *box;
-    std::function<void()> apply;
+    std::function<bool()> accept;
+    std::function<void()> refused;
+    bool pending = false;
+};
+
+// Enter on a focused push button presses it; Esc presses the dialog's Esc button or does nothing.
+class ButtonKeys : public QObject {
+public:
+    ButtonKeys(QDialog *dialog, QAbstractButton *escape) : QObject(dialog), dialog(dialog), escape(escape) {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // Keys the focused control left unused reach the dialog last.
+        if (watched != dialog || event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape) {
+            if (escape && escape->isEnabled())
+                escape->click();
+            return true;
+        }
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (!button || !dialog->isAncestorOf(button) || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    QDialog *dialog;
+    QPointer<QAbstractButton> escape;
 };
 } // namespace
 
 void ApplyWhenLeft(QLineEdit *box, std::function<void()> apply) {
-    new LeaveFilter(box, std::move(apply));
+    new EntryRule(box,
+                  [apply = std::move(apply)] {
+                      apply();
+                      return true;
+                  },
+                  {});
+}
+
+void CheckWhenLeft(QLineEdit *box, std::function<bool()> accept, std::function<void()> refused) {
+    new EntryRule(box, std::move(accept), std::move(refused));
+}
+
+bool ApplyEntries(QWidget *window) {
+    std::vector<EntryRule *> rules;
+    for (QObject *child : window->findChildren<QObject *>())
+        if (auto *rule = dynamic_cast<EntryRule *>(child))
+            rules.push_back(rule);
+    // The box with the focus first: it holds what was typed last.
+    QWidget *focus = QApplication::focusWidget();
+    std::stable_partition(rules.begin(), rules.end(), [focus](EntryRule *r) { return r->Box() == focus; });
+    for (EntryRule *rule : rules)
+        if (!rule->Apply(false))
+            return false;
+    return true;
+}
+
+void DialogButtonKeys(QDialog *dialog, QAbstractButton *escape) {
+    new ButtonKeys(dialog, escape);
 }
 
 TextBoxKeys::TextBoxKeys(QLineEdit *box, Filter filter) : QObject(box), box(box), filter(std::move(filter)) {
@@ -241,6 +338,10 @@ bool TextBoxKeys::eventFilter(QObject *, QEvent *event) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape) {
+            // The first Esc puts back the text the box had; with nothing to put back the key goes on
+            // to the dialog (a Cancel, where the window makes Esc its Cancel).
+            if (box->text() == focusText)
+                return false;
             box->setText(focusText);
             box->selectAll();
             return true;

@@ -148,6 +148,7 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DialogButtonKeys(this, nullptr); // Esc is no Cancel here
     Load();
 }
 

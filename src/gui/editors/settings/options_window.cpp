@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velor {
@@ -202,7 +200,13 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
                 return c.unicode() < 0x100 ? c : QChar(); // MSK IDs: any single-byte character
             return HexDigitKey(c);
         });
-        code->installEventFilter(this);
+        // A DTMF code needs at least three digits, whether the box is left or OK is pressed.
+        CheckWhenLeft(
+            code, [this, code] { return !DtmfType() || code->text().size() >= 3; },
+            [this] {
+                Ask(state, this, Tr(state.CurrentLanguage, "Input format error!", "输入格式错误！"),
+                    QStringLiteral("VELOR-T3"), AskIcon::Warning);
+            });
     }
     pttGrid->addWidget(new QLabel(Tr(l, "PttID Type", "PttID 类型"), ptt), 2, 0);
     pttGrid->addWidget(pttType, 2, 1);
@@ -228,8 +232,9 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
                          2, 1);
 
     std::array<QPushButton *, 2> okCancel{};
-    QHBoxLayout *buttons = OkCancelRow(this, l, okCancel, QStringLiteral("Command1"),
-                                       QStringLiteral("Command2"), [this] { return Save(); });
+    QHBoxLayout *buttons = OkCancelRow(
+        this, l, okCancel, QStringLiteral("Command1"), QStringLiteral("Command2"), [this] { return Save(); },
+        EscKey::Cancels);
     Command1 = okCancel[0];
     Command2 = okCancel[1];
 
@@ -505,18 +510,6 @@ bool frmOptFeatures::eventFilter(QObject *watched, QEvent *event) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
         return text.size() == 1 && text[0].isPrint(); // no selection by typing
-    }
-    if ((watched == TxtBOT || watched == TxtEOT) && event->type() == QEvent::FocusOut) {
-        auto *box = static_cast<QLineEdit *>(watched);
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (DtmfType() && box->text().size() < 3 && reason != Qt::PopupFocusReason &&
-            reason != Qt::ActiveWindowFocusReason && isVisible()) {
-            QTimer::singleShot(0, this, [this, box] {
-                Ask(state, this, Tr(state.CurrentLanguage, "Input format error!", "输入格式错误！"),
-                    QStringLiteral("VELOR-T3"), AskIcon::Warning);
-                box->setFocus();
-            });
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,19 +106,14 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
 
     txtMsg->setText(EmbeddedMessage::Load(state.image()).Text());
     EnterMovesFocus(this);
+    // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
+    DialogButtonKeys(this, nullptr);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         EmbeddedMessage message;
         message.SetText(txtMsg->text());
         message.Store(state.image());
         accept();
     });
-}
-
-void frmEmbMsg::keyPressEvent(QKeyEvent *event) {
-    // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
@@ -134,14 +128,16 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chkTxStun);
     layout->addWidget(chkRxStun);
-    layout->addLayout(
-        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
+    layout->addLayout(OkCancelRow(
+        this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"),
+        [this] {
             Stun stun;
             stun.tx = chkTxStun->isChecked();
             stun.rx = chkRxStun->isChecked();
             stun.Store(state.image());
             return true;
-        }));
+        },
+        EscKey::Cancels));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(240);
 
