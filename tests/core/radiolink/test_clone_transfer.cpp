@@ -220,7 +220,11 @@ private slots:
             engine.SetDevice(device);
             const Outcome out = Run(engine, 1);
             QVERIFY(!out.ok);
-            QCOMPARE(out.failure, device + QStringLiteral(": Device disconnected"));
+            // The pulled line reports as a read error or, when the system notices first, as its own
+            // error (EIO): either way the message is exactly the device and the port's error.
+            const QStringList pulled{device + QStringLiteral(": Device disconnected"),
+                                     device + QStringLiteral(": Input/output error")};
+            QVERIFY2(pulled.contains(out.failure), qPrintable(out.failure));
             QCOMPARE(out.retriesUsed, 0);
             QCOMPARE(radio.Count('G'), 1);
             QVERIFY(!link.IsOpen());

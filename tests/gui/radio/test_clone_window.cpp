@@ -56,7 +56,11 @@ private slots:
             frmClone clone(s.state, nullptr, TransferPlan::FullRead());
             clone.Run(); // returns once the window has closed
             QVERIFY(!clone.isVisible());
-            QCOMPARE(s.answers.Texts(), QStringList{device + QStringLiteral(": Device disconnected")});
+            // A read error or the system's own error (EIO), whichever the pulled line reports first.
+            QCOMPARE(s.answers.Texts().size(), 1);
+            const QStringList pulled{device + QStringLiteral(": Device disconnected"),
+                                     device + QStringLiteral(": Input/output error")};
+            QVERIFY2(pulled.contains(s.answers.Texts().first()), qPrintable(s.answers.Texts().first()));
             QCOMPARE(s.answers.asked.first().icon, AskIcon::Warning);
             QVERIFY(!clone.ReadCommitted());
             QVERIFY(s.image() == before);
