@@ -10,8 +10,10 @@ _velor_t3_cli() {
         [decode]="-o= --output= -h --help"
         [dump]="-h --help"
         [info]="-h --help"
-        [read]="--port= --retries= -o= --output= -h --help"
+        [read]="--port= --retries= -o= --output= --no-backup -h --help"
         [write]="--port= --retries= -h --help"
+        [export]="-o= --output= --format= -h --help"
+        [import]="-o= --output= --base= --replace -h --help"
     )
 
     # $2 is the text being completed. Bash splits "--port=tty" into "--port" "=" "tty", so the option
