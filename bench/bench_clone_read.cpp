@@ -1,62 +1,24 @@
-// Times full reads of the image from the test radio paced at 115200 baud with no turnaround delay and
-// reports wall time over the line-rate time of every byte of the exchange.
+// Full read of the radio into a data file through velor-t3-cli against the paced test radio.
+// Exchanged: handshake 7 + 8, 64 blocks of 4 + 68, the end command 1 = 4624 bytes.
 
-#include "core/radiolink/clone_transfer.h"
-#include "core/radiolink/headless_transfer.h"
-#include "core/radiolink/serial_port.h"
-#include "support/test_radio.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-
-#include <cstdio>
+#include "bench_clone_common.h"
 
 using namespace velor;
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    // Handshake 7 + 8, 64 blocks of 4 + 68, the end command: 4624 bytes of 10 bits.
-    const double lineSeconds = 4624.0 * 10.0 / 115200.0;
-
-    test::RadioFaults faults;
-    faults.paced = true;
-    test::TestRadio radio(faults);
-    double best = 1e9, total = 0;
-    for (int i = 0; i < runs; ++i) {
-        MemoryImage image;
-        QSerialPortLink link;
-        CloneTransfer engine(image, link);
-        engine.Device = QString::fromStdString(radio.Device());
-        HeadlessTransfer session(engine, 0);
-        QEventLoop loop;
-        bool ok = false;
-        QElapsedTimer timer;
-        double seconds = 0;
-        // The transfer proper ends when the end command goes out; the completion message and the
-        // window's own 200 ms close delay are not part of the exchange.
-        QObject::connect(&engine, &CloneTransfer::statusChanged, [&](const QString &line) {
-            if (line.endsWith(QStringLiteral("100.00%")))
-                seconds = timer.nsecsElapsed() / 1e9;
+    return bench::TimeCli(
+        "full read", runs, 7 + 8 + 64 * (4 + 68) + 1,
+        [](test::TestRadio &radio, const QString &folder) {
+            std::array<uint8_t, 4096> memory{};
+            for (size_t a = 0; a < memory.size(); ++a)
+                memory[a] = static_cast<uint8_t>(a * 13 + 7);
+            radio.SetMemory(memory);
+            QFile::remove(folder + QStringLiteral("/radio.dat"));
+        },
+        [](const QString &device, const QString &folder) {
+            return QStringList{QStringLiteral("read"), QStringLiteral("--port"), device, QStringLiteral("-o"),
+                               folder + QStringLiteral("/radio.dat")};
         });
-        QObject::connect(&session, &HeadlessTransfer::finished, [&](bool r) {
-            ok = r;
-            loop.quit();
-        });
-        timer.start();
-        session.Start();
-        loop.exec();
-        if (!ok) {
-            std::fprintf(stderr, "read %d failed\n", i + 1);
-            return 1;
-        }
-        best = std::min(best, seconds);
-        total += seconds;
-        std::printf("run %d: %.3f s (ratio %.2f)\n", i + 1, seconds, seconds / lineSeconds);
-    }
-    std::printf("full read: best %.3f s, mean %.3f s; line-rate time %.3f s; ratio best %.2f, mean %.2f "
-                "(goal <= 1.5)\n",
-                best, total / runs, lineSeconds, best / lineSeconds, total / runs / lineSeconds);
-    return 0;
 }

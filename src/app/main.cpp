@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -21,6 +22,8 @@ int main(int argc, char *argv[]) {
         QStringLiteral("Serial device for this session: a path (/dev/ttyUSB0) or a name (ttyUSB0)."),
         QStringLiteral("DEVICE"));
     parser.addOption(port);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat) to open."),
+                                 QStringLiteral("[FILE]"));
     parser.process(app);
 
     velor::SettingsStore settings;
@@ -31,5 +34,10 @@ int main(int argc, char *argv[]) {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString file = parser.positionalArguments().constFirst();
+        // Once the window is up, so that any message about the file has its parent on screen.
+        QTimer::singleShot(0, &window, [&window, file] { window.OpenPath(file); });
+    }
     return app.exec();
 }

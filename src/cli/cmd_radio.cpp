@@ -1,14 +1,24 @@
 #include "cli/cli_common.h"
 
-#include "core/codeplug/tone_tables.h"
+#include "core/datafile/backups.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
+#include "core/radiolink/progress_pacer.h"
 #include "core/radiolink/serial_port.h"
 
 #include <QEventLoop>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <unistd.h>
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#endif
 
 namespace velor::cli {
 
@@ -24,16 +34,91 @@ struct RadioOptions {
         QStringLiteral("N"), QStringLiteral("2")};
 };
 
-// Runs one transfer to its end; prints progress on a terminal and the failure on stderr.
-bool RunTransfer(CloneTransfer &engine, int retries) {
+// The exit status of a transfer that Ctrl+C or a termination signal cancelled.
+constexpr int kExitInterrupted = 130;
+
+#ifdef Q_OS_UNIX
+// While it exists, Ctrl+C (SIGINT) and termination (SIGTERM) become an event of the event loop instead
+// of ending the process: the handler only writes a byte into a pipe whose other end a socket notifier
+// watches, so the transfer can be cancelled the way the Cancel button does it.
+class InterruptWatch {
+public:
+    explicit InterruptWatch(std::function<void()> onInterrupt) {
+        if (::pipe(fds) != 0)
+            return;
+        for (const int fd : fds)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        writeEnd = fds[1];
+        notifier = std::make_unique<QSocketNotifier>(fds[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this, onInterrupt] {
+            char drain[16];
+            while (::read(fds[0], drain, sizeof drain) > 0) {
+            }
+            if (!interrupted) {
+                interrupted = true;
+                onInterrupt();
+            }
+        });
+        struct sigaction action {};
+        action.sa_handler = &InterruptWatch::Handler;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &action, &oldInt);
+        sigaction(SIGTERM, &action, &oldTerm);
+    }
+    ~InterruptWatch() {
+        if (!notifier)
+            return;
+        sigaction(SIGINT, &oldInt, nullptr);
+        sigaction(SIGTERM, &oldTerm, nullptr);
+        writeEnd = -1;
+        notifier.reset();
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+    InterruptWatch(const InterruptWatch &) = delete;
+    InterruptWatch &operator=(const InterruptWatch &) = delete;
+
+    bool Interrupted() const { return interrupted; }
+
+private:
+    static void Handler(int) {
+        const char byte = 1;
+        if (::write(writeEnd, &byte, 1) < 0) {
+            // the pipe is full: an interruption is already waiting
+        }
+    }
+
+    static inline volatile sig_atomic_t writeEnd = -1;
+    int fds[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier;
+    struct sigaction oldInt {};
+    struct sigaction oldTerm {};
+    bool interrupted = false;
+};
+#else
+// Elsewhere Ctrl+C keeps its default meaning.
+class InterruptWatch {
+public:
+    explicit InterruptWatch(const std::function<void()> &) {}
+    bool Interrupted() const { return false; }
+};
+#endif
+
+// Runs one transfer to its end; prints progress on a terminal and the failure on stderr. Returns the
+// exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it.
+int RunTransfer(CloneTransfer &engine, int retries) {
     HeadlessTransfer session(engine, retries);
+    const InterruptWatch interrupt([&session] { session.Cancel(); });
     const bool terminal = isatty(fileno(stderr));
-    QObject::connect(&session, &HeadlessTransfer::progress, [terminal](const QString &line) {
-        if (terminal) {
+    ProgressPacer pacer;
+    if (terminal) {
+        QObject::connect(&session, &HeadlessTransfer::progress, &pacer, &ProgressPacer::Offer);
+        QObject::connect(&pacer, &ProgressPacer::show, [](const QString &line) {
             std::fputs(("\r" + line + "   ").toUtf8().constData(), stderr);
             std::fflush(stderr);
-        }
-    });
+        });
+    }
     QEventLoop loop;
     bool ok = false;
     QObject::connect(&session, &HeadlessTransfer::finished, &loop, [&](bool result) {
@@ -43,13 +128,19 @@ bool RunTransfer(CloneTransfer &engine, int retries) {
     session.Start();
     if (session.Running())
         loop.exec();
-    if (terminal)
+    if (terminal) {
+        pacer.Flush();
         std::fputs("\n", stderr);
+    }
+    if (interrupt.Interrupted()) {
+        Err(QStringLiteral("Interrupted: the transfer was cancelled."));
+        return kExitInterrupted;
+    }
     if (!ok)
         Err(session.FailureText.isEmpty() ? QStringLiteral("Check Connection.") : session.FailureText);
     else if (!session.Messages.isEmpty())
         Err(session.Messages.last());
-    return ok;
+    return ok ? kExitOk : kExitFailure;
 }
 
 std::optional<int> ParseRetries(const QString &text) {
@@ -67,8 +158,11 @@ int RunRead(const QStringList &args) {
     RadioOptions opt;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
-    parser.addOptions({opt.port, opt.retries, output});
-    const QString usage = QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N]");
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"),
+                                      QStringLiteral("Keep no backup of the image in the data folder."));
+    parser.addOptions({opt.port, opt.retries, output, noBackup});
+    const QString usage =
+        QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N] [--no-backup]");
     if (auto exit = Parse(parser, args, usage, 0))
         return *exit;
     const auto retries = ParseRetries(parser.value(opt.retries));
@@ -79,18 +173,14 @@ int RunRead(const QStringList &args) {
 
     Codeplug plug;
     QSerialPortLink link;
-    CloneTransfer engine(plug.image, link);
-    engine.Device = DeviceFromArgument(parser.value(opt.port));
-    engine.TransferDirection = 0;
-    engine.DataStep = 0;
-    engine.ExitStep = 252;
-    engine.ShowPrg = true;
-    if (!RunTransfer(engine, *retries))
-        return kExitFailure;
-    // As after a read in the program: our tone tables replace the radio's, the limits come from the image.
-    WriteToneTables(plug.image);
-    TakeSnapshot(plug);
-    LoadBandLimits(plug);
+    CloneTransfer engine(plug.image, link, TransferPlan::FullRead());
+    engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
+    if (const int status = RunTransfer(engine, *retries); status != kExitOk)
+        return status; // nothing is written
+    if (!parser.isSet(noBackup))
+        if (const BackupResult backup = WriteBackup(plug.image, BackupKind::Read); !backup.ok)
+            Err(QStringLiteral("No backup was kept: ") + backup.systemError);
+    AfterRead(plug); // as after a read in the program
     return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
 }
 
@@ -112,13 +202,9 @@ int RunWrite(const QStringList &args) {
     if (!image)
         return kExitFailure;
     QSerialPortLink link;
-    CloneTransfer engine(*image, link);
-    engine.Device = DeviceFromArgument(parser.value(opt.port));
-    engine.TransferDirection = 1;
-    engine.DataStep = 0;
-    engine.ExitStep = 248;
-    engine.ShowPrg = true;
-    return RunTransfer(engine, *retries) ? kExitOk : kExitFailure;
+    CloneTransfer engine(*image, link, TransferPlan::FullWrite());
+    engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
+    return RunTransfer(engine, *retries);
 }
 
 } // namespace velor::cli

@@ -3,10 +3,13 @@
 #include "support/default_image.h"
 #include "support/test_radio.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using namespace velor;
 
@@ -25,6 +28,7 @@ class TestCli : public QObject {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         p.setProcessEnvironment(env);
         p.start(qEnvironmentVariable("VELOR_CLI"), args);
         if (!p.waitForFinished(30000))
@@ -161,6 +165,16 @@ private slots:
         expected.bytes = memory;
         WriteToneTables(expected); // the program's tone tables replace the radio's
         QVERIFY(loaded.image == expected);
+        // The radio's own image is kept as a backup in the data folder, unless asked not to.
+        const QDir backups(dir.filePath(QStringLiteral("data/Zentar/VELOR-T3/backups")));
+        const QStringList kept = backups.entryList({QStringLiteral("*_read.dat")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(LoadDataFile(backups.filePath(kept.first())).image.bytes, memory);
+        QCOMPARE(Cli({QStringLiteral("read"), QStringLiteral("--port"), dev, QStringLiteral("-o"), dat,
+                      QStringLiteral("--no-backup")})
+                     .exit,
+                 0);
+        QCOMPARE(backups.entryList({QStringLiteral("*.dat")}, QDir::Files).size(), 1);
 
         // Write a default image back: rows 0-251 change, the tuning rows stay the radio's own.
         const QString fresh = Path(QStringLiteral("fresh.dat"));
@@ -207,6 +221,105 @@ private slots:
                       QStringLiteral("x"), fresh})
                      .exit,
                  2);
+    }
+
+    // Ctrl+C or termination during a transfer cancels it as the Cancel button does: the end command
+    // goes out so the radio leaves clone mode, nothing is written, and the exit status is 130.
+    void interruptCancelsTheTransfer_data() {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("read, Ctrl+C") << true << SIGINT;
+        QTest::newRow("read, terminated") << true << SIGTERM;
+        QTest::newRow("write, Ctrl+C") << false << SIGINT;
+    }
+    void interruptCancelsTheTransfer() {
+        QFETCH(bool, read);
+        QFETCH(int, signal);
+        test::RadioFaults paced; // a whole transfer takes about half a second
+        paced.paced = true;
+        test::TestRadio radio(paced);
+        radio.SetMemory(test::DefaultImage().bytes);
+        const auto radioBefore = radio.Memory();
+        const QString dev = QString::fromStdString(radio.Device());
+        const QString fresh = Path(QStringLiteral("interrupt-fresh.dat"));
+        const QString out = Path(QStringLiteral("interrupted.dat"));
+        QFile::remove(out);
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), fresh}).exit, 0);
+
+        QProcess p;
+        p.start(qEnvironmentVariable("VELOR_CLI"),
+                read ? QStringList{QStringLiteral("read"), QStringLiteral("--port"), dev,
+                                   QStringLiteral("-o"), out}
+                     : QStringList{QStringLiteral("write"), QStringLiteral("--port"), dev, fresh});
+        const char kind = read ? 'R' : 'W';
+        QTRY_VERIFY_WITH_TIMEOUT(radio.Count(kind) >= 3, 10000);
+        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 130);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Interrupted")));
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(radio.Count(kind) < (read ? 64 : 63)); // it stopped part way
+        QTRY_VERIFY(radio.Count('E') >= 1);
+        if (read)
+            QVERIFY(radio.Memory() == radioBefore);
+    }
+
+    // The test radio program runs with standard input closed (or in the background) until it is told to
+    // stop or its --seconds are over, starts as a radio fresh from the factory, and takes a data file
+    // or a raw image as its memory.
+    void testRadioProgram() {
+        const QString program =
+            QFileInfo(qEnvironmentVariable("VELOR_CLI")).dir().filePath(QStringLiteral("velor-test-radio"));
+        const auto start = [&](QProcess &radio, const QStringList &args) {
+            radio.start(program, args);
+            radio.closeWriteChannel();
+            return radio.waitForReadyRead(10000) ? QString::fromUtf8(radio.readLine()).trimmed() : QString();
+        };
+        const auto readRadio = [&](const QString &device) {
+            const QString dat = Path(QStringLiteral("from-test-radio.dat"));
+            QFile::remove(dat);
+            const Run r =
+                Cli({QStringLiteral("read"), QStringLiteral("--port"), device, QStringLiteral("-o"), dat});
+            return r.exit == 0 ? LoadDataFile(dat).image : MemoryImage();
+        };
+        MemoryImage factory = test::DefaultImage();
+        WriteToneTables(factory); // as every read leaves it
+        {
+            QProcess radio;
+            const QString device = start(radio, {});
+            QVERIFY(!device.isEmpty());
+            QVERIFY(readRadio(device) == factory);
+            QVERIFY(readRadio(device) == factory); // still there for the next transfer
+            QCOMPARE(::kill(static_cast<pid_t>(radio.processId()), SIGTERM), 0);
+            QVERIFY(radio.waitForFinished(10000));
+            QCOMPARE(radio.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(radio.exitCode(), 0);
+        }
+        const QString uhf = Path(QStringLiteral("uhf.dat"));
+        const QString raw = Path(QStringLiteral("uhf.bin"));
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("--band-a"), QStringLiteral("430-440"),
+                      QStringLiteral("-o"), uhf})
+                     .exit,
+                 0);
+        QCOMPARE(Cli({QStringLiteral("decode"), uhf, QStringLiteral("-o"), raw}).exit, 0);
+        MemoryImage expected = LoadDataFile(uhf).image;
+        WriteToneTables(expected);
+        for (const QString &image : {uhf, raw}) {
+            QProcess radio;
+            const QString device = start(
+                radio, {QStringLiteral("--image"), image, QStringLiteral("--seconds"), QStringLiteral("1")});
+            QVERIFY(!device.isEmpty());
+            QVERIFY2(readRadio(device) == expected, qPrintable(image));
+            QVERIFY(radio.waitForFinished(10000)); // over after its second
+            QCOMPARE(radio.exitCode(), 0);
+        }
+        const QString notAnImage = Path(QStringLiteral("not-an-image.dat"));
+        Put(notAnImage, QByteArray("neither an image nor a data file"));
+        QProcess refused;
+        refused.start(program, {QStringLiteral("--image"), notAnImage});
+        QVERIFY(refused.waitForFinished(10000));
+        QCOMPARE(refused.exitCode(), 1);
     }
 
     void defaultPinSetting() {

@@ -3,12 +3,6 @@
 namespace velor {
 
 namespace {
-struct TimingRange {
-    uint8_t min, max, fallback;
-};
-constexpr std::array<TimingRange, 5> kTimingRanges{
-    {{5, 20, 5}, {5, 20, 5}, {5, 20, 5}, {2, 20, 2}, {2, 20, 2}}};
-
 uint8_t Within(uint8_t value, int min, int max, uint8_t fallback) {
     return (value < min || value > max) ? fallback : value;
 }

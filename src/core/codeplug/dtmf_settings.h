@@ -36,6 +36,13 @@ constexpr CodePlace AutodialPlace(int index) { // index 0-8
 // autodial numbers. Bytes the region does not name stay as they are. A default DtmfSettings holds the
 // values of a new image.
 struct DtmfSettings : FixedRegion<DtmfSettings> {
+    // The range of each timing and the value that replaces one outside it.
+    struct TimingRange {
+        uint8_t min, max, fallback;
+    };
+    static constexpr std::array<TimingRange, 5> kTimingRanges{
+        {{5, 20, 5}, {5, 20, 5}, {5, 20, 5}, {2, 20, 2}, {2, 20, 2}}};
+
     std::array<uint8_t, 5> timing{5, 5, 5, 2, 2}; // 0x0D00-0x0D04
     uint8_t dKey = 0;
     uint8_t autodialGroup = 0;

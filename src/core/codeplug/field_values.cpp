@@ -139,7 +139,8 @@ QString CountedCode::Dtmf(int minCount, int maxCount) const {
 CountedCode CountedCode::FromHex(const QString &hex) {
     CountedCode c;
     c.bytes[5] = static_cast<uint8_t>(std::min<qsizetype>(hex.size(), 255));
-    PackHexDigits(std::span(c.bytes).first(5), hex.left(10).leftJustified(10, QLatin1Char('F')));
+    PackHexDigits(std::span(c.bytes).first(5),
+                  hex.left(kMaxDigits).leftJustified(kMaxDigits, QLatin1Char('F')));
     return c;
 }
 

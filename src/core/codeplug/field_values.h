@@ -81,6 +81,7 @@ template <int N> struct TextBytes {
 // A counted code: ten packed digits in five bytes (bytes[0..4]) and the number of digits (bytes[5], kept
 // in its own image byte).
 struct CountedCode {
+    static constexpr int kMaxDigits = 10; // what the five digit bytes hold
     std::array<uint8_t, 6> bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
     uint8_t Count() const { return bytes[5]; }

@@ -11,14 +11,6 @@ QString ReadText(const MemoryImage &image, int address, int max) {
     return TextUpToErased(image.Span(address, max), max);
 }
 
-QString ReadCharacters(const MemoryImage &image, int address, int area) {
-    return TextSkippingErased(image.Span(address, area));
-}
-
-void WriteText(MemoryImage &image, int address, const QString &text, int area) {
-    PackText(image.Span(address, area), text);
-}
-
 QString DtmfPttCode(std::span<const uint8_t> digits, uint8_t length) {
     const int shown = (length < 3 || length > 8) ? 3 : length;
     return HexDigits(digits.first(4)).left(shown);
@@ -35,14 +27,6 @@ uint8_t PackDtmfPttCode(std::span<uint8_t> digits, const QString &code) {
     hex = hex.left(8);
     PackHexDigits(digits.first(4), hex.leftJustified(8, QLatin1Char('F')));
     return static_cast<uint8_t>(hex.size());
-}
-
-QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress) {
-    return DtmfPttCode(image.Span(address, 4), image[lengthAddress]);
-}
-
-void WriteDtmfCode(MemoryImage &image, int address, int lengthAddress, const QString &code) {
-    image[lengthAddress] = PackDtmfPttCode(image.Span(address, 4), code);
 }
 
 } // namespace velor::opt

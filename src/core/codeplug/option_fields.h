@@ -56,17 +56,9 @@ constexpr int kMessage = 0x0C50;    // embedded message, 16 characters
 
 // Reads up to `max` single-byte characters from `address`, stopping before the first 0xFF.
 QString ReadText(const MemoryImage &image, int address, int max);
-// Every byte of the area that is not 0xFF, as characters, wherever the 0xFF bytes stand.
-QString ReadCharacters(const MemoryImage &image, int address, int area);
-// Erases the `area` bytes at `address` to 0xFF and writes the text's single-byte codes from its start.
-void WriteText(MemoryImage &image, int address, const QString &text, int area);
 // A DTMF PTT ID code from its four digit bytes and its length (3-8, else 3).
 QString DtmfPttCode(std::span<const uint8_t> digits, uint8_t length);
 // Packs the code's hexadecimal digits (others dropped, at most eight) with F after them; returns the length.
 uint8_t PackDtmfPttCode(std::span<uint8_t> digits, const QString &code);
-// A DTMF PTT ID code: `length` (3-8, else 3) of the eight hexadecimal digits at `address`.
-QString ReadDtmfCode(const MemoryImage &image, int address, int lengthAddress);
-// Writes a DTMF PTT ID code: hexadecimal digits two per byte, F after the last, and its length.
-void WriteDtmfCode(MemoryImage &image, int address, int lengthAddress, const QString &code);
 
 } // namespace velor::opt

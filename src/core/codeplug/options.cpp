@@ -1,5 +1,7 @@
 #include "core/codeplug/options.h"
 
+#include "core/codeplug/bilingual.h"
+
 namespace velor {
 
 namespace {
@@ -42,6 +44,17 @@ void Options::SetEotCode(const QString &eot) {
         pttIdCodes[kEotLength] = opt::PackDtmfPttCode(row.subspan(kEot, 4), eot);
     else
         PackText(row.subspan(kEot, kMskCodeSize), eot);
+}
+
+std::optional<uint8_t> Options::PriorityFromEntry(const QString &entry) {
+    const QString text = entry.trimmed();
+    if (text == NoneText(kEnglish) || text == NoneText(kChinese))
+        return kErased;
+    bool ok = false;
+    const int channel = text.toInt(&ok);
+    if (ok && channel >= 1 && channel <= kChannelCount)
+        return static_cast<uint8_t>(channel - 1);
+    return std::nullopt;
 }
 
 Options Options::Normalized() const {

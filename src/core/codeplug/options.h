@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace velor {
 
@@ -18,29 +19,29 @@ namespace velor {
 // Values are stored values (a default Options holds those of a new image); Normalized() gives them as
 // the dialog shows them.
 struct Options : FixedRegion<Options> {
-    uint8_t workModeA = 0;   // 0 VFO, 1 MR, 2 channel name, 3 channel frequency
-    bool mskReverse = false; //
-    bool roger = false;      // roger tone on
-    uint8_t workModeB = 0;   // as work mode A
+    uint8_t workModeA = 0; // 0 VFO, 1 MR, 2 channel name, 3 channel frequency
+    bool mskReverse = false;
+    bool roger = false;    // roger tone on
+    uint8_t workModeB = 0; // as work mode A
     bool displayPttId = true;
     bool pttCancelSq = true;
-    uint8_t scanMode = 0;           // 0 time, 1 carrier, 2 seek
-    bool autoLock = false;          //
-    uint8_t lamp = 1;               // backlight: 0 off, 1 auto, 2 on
-    uint8_t color = 1;              // backlight colour: 1 blue, 2 orange, 3 purple
-    uint8_t voice = 0;              // 0 off, 2 Chinese, 3 English
-    bool beep = true;               //
-    bool batterySave = true;        //
-    uint8_t msgMode = 2;            // power-on display: 0 off, 1 supply voltage, 2 message
-    uint8_t squelchA = 4;           // 0-9
-    uint8_t squelchB = 4;           // 0-9
-    uint8_t timeOut = 2;            // 0 off, n = n x 30 s (1-9)
-    uint8_t voxLevel = 0;           // 0 off, 1-9
-    bool repeater = false;          //
-    bool manual = true;             //
-    uint8_t voxDelay = 1;           // n = n + 1 seconds (0-3)
-    uint8_t stepA = 3;              // 2.5, 5, 6.25, 10, 12.5, 25, 50, 100 kHz
-    uint8_t stepB = 3;              //
+    uint8_t scanMode = 0; // 0 time, 1 carrier, 2 seek
+    bool autoLock = false;
+    uint8_t lamp = 1;  // backlight: 0 off, 1 auto, 2 on
+    uint8_t color = 1; // backlight colour: 1 blue, 2 orange, 3 purple
+    uint8_t voice = 0; // 0 off, 2 Chinese, 3 English
+    bool beep = true;
+    bool batterySave = true;
+    uint8_t msgMode = 2;  // power-on display: 0 off, 1 supply voltage, 2 message
+    uint8_t squelchA = 4; // 0-9
+    uint8_t squelchB = 4; // 0-9
+    uint8_t timeOut = 2;  // 0 off, n = n x 30 s (1-9)
+    uint8_t voxLevel = 0; // 0 off, 1-9
+    bool repeater = false;
+    bool manual = true;
+    uint8_t voxDelay = 1; // n = n + 1 seconds (0-3)
+    uint8_t stepA = 3;    // 2.5, 5, 6.25, 10, 12.5, 25, 50, 100 kHz
+    uint8_t stepB = 3;
     uint8_t pttIdType = 0;          // 0 MSK, 1 DTMF: the coding of the PTT ID codes
     bool sideTone = true;           // DTMF side tone
     uint8_t mainWatch = 0;          // 0 band A, 1 band B
@@ -48,14 +49,13 @@ struct Options : FixedRegion<Options> {
     uint8_t channelReference = 0;   // 0x0C6C: a channel number - 1, erased with that channel
     uint8_t priorityChannel = 0xFF; // channel number - 1 (0-127), 0xFF none
     uint8_t saveRatio = 0;          // bits 0-2: 1:2, 1:4, 1:8, 1:16
-    bool duplex = false;            //
-    uint8_t txSelect = 0;           // 0 fixed, 1 call-in
-    uint8_t volumeA = 15;           // 0-15
-    uint8_t volumeB = 15;           // 0-15
+    bool duplex = false;
+    uint8_t txSelect = 0;                                                // 0 fixed, 1 call-in
+    uint8_t volumeA = 15;                                                // 0-15
+    uint8_t volumeB = 15;                                                // 0-15
     TextBytes<8> pin = TextBytes<8>::FromText(QStringLiteral("000000")); // up to six digits, two spare bytes
     TextBytes<8> powerOnMessage = TextBytes<8>::FromText(QStringLiteral("MERIDOX")); // up to seven characters
-    std::array<uint8_t, 16> pttIdCodes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    std::array<uint8_t, 16> pttIdCodes = Filled<16, uint8_t>(0xFF); // the PTT ID row, read by type
 
     template <class Self, class Io> static void Fields(Self &o, Io &&io) {
         io(opt::kWorkModeA, o.workModeA);
@@ -112,6 +112,10 @@ struct Options : FixedRegion<Options> {
     // Stores the PIN and the message each with 0xFF after it to the end of its half of the row.
     void SetPin(const QString &text) { pin = TextBytes<8>::FromText(text); }
     void SetPowerOnMessage(const QString &text) { powerOnMessage = TextBytes<8>::FromText(text); }
+
+    // The priority channel a typed entry names: the none word of either language is none (0xFF), a whole
+    // number 1-128 that channel (stored as the number - 1); nullopt for any other entry.
+    static std::optional<uint8_t> PriorityFromEntry(const QString &entry);
 
     // The options as the dialog writes them back when nothing was changed: stored values without an item
     // replaced as the dialog reads them (scan mode and backlight 3 -> 0, colour 0 -> blue, voice 1 -> off,

@@ -65,21 +65,4 @@ QString CountedDigits(std::span<const uint8_t> digits, uint8_t count, int minCou
     return HexDigits(digits).left(count);
 }
 
-QString ReadHexDigits(const MemoryImage &image, int address, int bytes) {
-    return HexDigits(image.Span(address, bytes));
-}
-
-void WriteHexDigits(MemoryImage &image, int address, const QString &hex) {
-    PackHexDigits(image.Span(address, static_cast<int>(hex.size() / 2)), hex);
-}
-
-QString ReadCountedCode(const MemoryImage &image, int digits, int countAddress, int minCount, int maxCount) {
-    return CountedDigits(image.Span(digits, 5), image[countAddress], minCount, maxCount);
-}
-
-void WriteCountedCode(MemoryImage &image, int digits, int countAddress, const QString &hex) {
-    image[countAddress] = static_cast<uint8_t>(hex.size());
-    WriteHexDigits(image, digits, hex.left(10).leftJustified(10, QLatin1Char('F')));
-}
-
 } // namespace velor

@@ -33,11 +33,4 @@ void PackBcd(std::span<uint8_t> bytes, uint64_t value);
 // nothing when the count lies outside minCount..maxCount.
 QString CountedDigits(std::span<const uint8_t> digits, uint8_t count, int minCount, int maxCount);
 
-// The image forms of the above, at an address.
-QString ReadHexDigits(const MemoryImage &image, int address, int bytes);
-void WriteHexDigits(MemoryImage &image, int address, const QString &hex);
-QString ReadCountedCode(const MemoryImage &image, int digits, int countAddress, int minCount, int maxCount);
-// Stores the text's length in the count byte and its digits, padded with F, in the five digit bytes.
-void WriteCountedCode(MemoryImage &image, int digits, int countAddress, const QString &hex);
-
 } // namespace velor

@@ -41,6 +41,9 @@ struct TuningValues : FixedRegion<TuningValues> {
         io(tuning::kRampDown, t.rampDown);
         io(tuning::kPowers, t.powers);
     }
+    // The four gains of each mode (0 wide, 1 narrow, 2 compand wide, 3 compand narrow), in their order.
+    enum class Gain { DiscInput = 0, MicInput = 1, AudioOutput = 2, ModOutput = 3 };
+    static constexpr size_t GainIndex(int mode, Gain gain) { return size_t(4 * mode + int(gain)); }
     // Ramp Rate Up, 0-127, from its two places.
     int RampUp() const { return rampUpHigh * 2 + rampUpLow; }
     void SetRampUp(int value) {

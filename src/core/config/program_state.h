@@ -39,6 +39,8 @@ struct ProgramState {
     Codeplug plug;
     int CurrentLanguage = 0;
     int ComPortNumber = 1;
+    // The chosen port's device identity (core/radiolink/port_info.h); empty while none was chosen.
+    QString ComPortIdentity;
     QString CurrentFileName = QStringLiteral("Untitled.tw");
     uint8_t OpenWindowFlags = kChannelWindowLoaded;
     uint8_t ViewFlags = kViewTree | kViewToolBar | kViewStatus;

@@ -2,6 +2,7 @@
 
 #include "core/codeplug/memory_image.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace velor {
@@ -54,6 +55,50 @@ bool SettingsStore::WriteLanguage(int language) {
 QString SettingsStore::ReadDefaultPin() const {
     const QString pin = Read(QLatin1String(kDefaultPinValue)).trimmed();
     return IsValidPin(pin) ? pin : QLatin1String(kFactoryPin);
+}
+
+namespace {
+QString AbsolutePath(const QString &path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
+QStringList SettingsStore::ReadRecentFiles() const {
+    QStringList files;
+    // The list is the user's own file, but a hand-edited one may hold anything: keep it short and plain.
+    for (const QString &path : settings->value(QLatin1String(kRecentFilesValue)).toStringList()) {
+        if (!path.isEmpty() && !files.contains(path))
+            files << path;
+        if (files.size() == kRecentFilesKept)
+            break;
+    }
+    return files;
+}
+
+QStringList SettingsStore::AddRecentFile(const QString &path) {
+    const QString absolute = AbsolutePath(path);
+    QStringList files = ReadRecentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > kRecentFilesKept)
+        files.removeLast();
+    settings->setValue(QLatin1String(kRecentFilesValue), files);
+    settings->sync();
+    return files;
+}
+
+QStringList SettingsStore::RemoveRecentFile(const QString &path) {
+    QStringList files = ReadRecentFiles();
+    files.removeAll(path);
+    files.removeAll(AbsolutePath(path));
+    settings->setValue(QLatin1String(kRecentFilesValue), files);
+    settings->sync();
+    return files;
+}
+
+void SettingsStore::ClearRecentFiles() {
+    settings->remove(QLatin1String(kRecentFilesValue));
+    settings->sync();
 }
 
 } // namespace velor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,6 +29,14 @@ public:
     // The default power-on password NewImage writes: six digits, "000000" when unset or invalid.
     QString ReadDefaultPin() const;
 
+    // The data files opened or saved last, newest first (at most kRecentFilesKept).
+    QStringList ReadRecentFiles() const;
+    // Puts `path` first in the recent files (once, as an absolute path) and drops the oldest beyond the
+    // limit; returns the new list.
+    QStringList AddRecentFile(const QString &path);
+    QStringList RemoveRecentFile(const QString &path);
+    void ClearRecentFiles();
+
 private:
     std::unique_ptr<QSettings> settings;
 };
@@ -35,5 +44,7 @@ private:
 constexpr const char *kLanguageValue = "Language";
 constexpr const char *kDefaultPinValue = "DefaultPin";
 constexpr const char *kFactoryPin = "000000";
+constexpr const char *kRecentFilesValue = "RecentFiles";
+constexpr int kRecentFilesKept = 8;
 
 } // namespace velor

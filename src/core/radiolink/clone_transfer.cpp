@@ -7,7 +7,6 @@ namespace velor {
 
 namespace {
 constexpr int kBlockBytes = 64;
-constexpr qsizetype kReceiveKeep = 64 * 1024; // only the last bytes of a reply count
 
 void SingleShot(QTimer &timer) {
     timer.setSingleShot(true);
@@ -15,15 +14,15 @@ void SingleShot(QTimer &timer) {
 }
 } // namespace
 
-CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, QObject *parent)
-    : QObject(parent), image(image), link(link) {
-    for (QTimer *t : {&tmrSend, &tmrOvertime, &replyWindow, &quiet})
+CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, const TransferPlan &plan, QObject *parent)
+    : QObject(parent), image(image), link(link), plan(plan) {
+    for (QTimer *t : {&tmrOvertime, &replyWindow})
         SingleShot(*t);
-    connect(&tmrSend, &QTimer::timeout, this, &CloneTransfer::OnSendTimer);
     connect(&tmrOvertime, &QTimer::timeout, this, &CloneTransfer::OnOvertime);
     connect(&replyWindow, &QTimer::timeout, this, &CloneTransfer::OnReplyWindow);
-    connect(&quiet, &QTimer::timeout, this, &CloneTransfer::TakeReply);
     connect(&link, &SerialLink::dataReceived, this, &CloneTransfer::OnDataReceived);
+    connect(&link, &SerialLink::allSent, this, &CloneTransfer::OnAllSent);
+    connect(&link, &SerialLink::lineFailed, this, &CloneTransfer::OnLineFailed);
 }
 
 CloneTransfer::~CloneTransfer() = default;
@@ -54,192 +53,205 @@ QByteArray CloneTransfer::WriteFrame(const MemoryImage &image, int block) {
 }
 
 QString CloneTransfer::StatusText() const {
-    return GetText(Language, TransferDirection == 0 ? 1652 : 1653);
+    return GetText(language, plan.TransferDirection == 0 ? 1652 : 1653);
+}
+
+void CloneTransfer::StopTimers() {
+    tmrOvertime.stop();
+    replyWindow.stop();
+    awaitingDrain = false;
 }
 
 void CloneTransfer::TransferDatas() {
-    tmrSend.stop();
-    tmrOvertime.stop();
-    replyWindow.stop();
-    quiet.stop();
+    StopTimers();
     link.Close();
-    if (!link.Open(Device)) {
-        Finished = true;
-        CompletedOk = true; // nothing ran: the window may close at once
+    if (!link.Open(device)) {
+        finished = true;
+        completedOk = true; // nothing ran: the window may close at once
         emit portFailed(link.ErrorString());
         return;
     }
     link.SetThreshold(0);
     link.ClearReceive();
     link.ClearSend();
-    if (TransferDirection == 0 && !ReadCommitted)
+    if (plan.TransferDirection == 0 && !readCommitted)
         staged = image;
-    Finished = false;
-    Failed = false;
-    CompletedOk = false;
-    SavedStep = CurrentStep = kHandshakeStep;
+    finished = false;
+    failed = false;
+    completedOk = false;
+    savedStep = currentStep = kHandshakeStep;
     SetStatus(); // a restart begins again at the handshake
-    tmrSend.start(1);
+    SendStep();
 }
 
-void CloneTransfer::OnSendTimer() {
-    tmrSend.stop();
-    link.ClearSend();
+void CloneTransfer::SendStep() {
     QByteArray frame;
-    if (CurrentStep == kHandshakeStep) {
+    if (currentStep == kHandshakeStep) {
         frame = HandshakeFrame();
-        ExpectedLength = 8;
-    } else if (CurrentStep == kEndStep) {
+        expectedLength = 8;
+        // Only a write checks the model, so only a write needs to find it in the answer.
+        matcher.Expect(frame, AnswerKind::Handshake,
+                       plan.TransferDirection == 1 ? image.Slice(kModelId, 6) : QByteArray());
+    } else if (currentStep == kEndStep) {
         frame = QByteArray("E");
-        ExpectedLength = 0;
-    } else if (TransferDirection == 0) {
-        frame = ReadFrame(CurrentStep);
-        ExpectedLength = 68;
+        expectedLength = 0;
+    } else if (plan.TransferDirection == 0) {
+        frame = ReadFrame(currentStep);
+        expectedLength = 68;
+        matcher.Expect(frame, AnswerKind::Block);
     } else {
-        frame = WriteFrame(image, CurrentStep);
-        ExpectedLength = 1;
+        frame = WriteFrame(image, currentStep);
+        expectedLength = 1;
+        matcher.Expect(frame, AnswerKind::Ack);
     }
-    link.Send(frame);
-    // Bytes that arrived before the frame went out belong to no reply.
+    // Whatever is still queued or arrived before the frame belongs to no reply of this step.
+    link.ClearSend();
     link.ClearReceive();
-    received.clear();
     replyStarted = false;
-    sentFrame = frame;
-    link.SetThreshold(1);
-    if (CurrentStep == kEndStep) {
+    link.Send(frame);
+    if (currentStep == kEndStep) {
         link.SetThreshold(0);
-        TransferComplete = true;
-        Finished = true;
-        CompletedOk = true;
-        tmrOvertime.start(kWholeReplyMs);
+        transferComplete = true;
+        finished = true;
+        completedOk = true;
+        PauseBeforeClose();
     } else {
-        tmrOvertime.start(kFirstByteTimeoutMs);
+        link.SetThreshold(1);
+        tmrOvertime.start(firstByteLimitMs);
     }
-}
-
-int CloneTransfer::NeededBytes() const {
-    // A cable that echoes what it sends returns the frame first; the reply follows it.
-    const bool echo = received.size() >= sentFrame.size() && received.startsWith(sentFrame);
-    return ExpectedLength + (echo ? int(sentFrame.size()) : 0);
 }
 
 void CloneTransfer::OnDataReceived() {
-    if (Failed || Finished || ExpectedLength == 0) {
-        link.ReadAll(); // late bytes of an abandoned step
+    const QByteArray bytes = link.ReadAll(); // late bytes of an abandoned step are dropped as well
+    if (failed || finished || expectedLength == 0 || bytes.isEmpty())
         return;
-    }
-    received.append(link.ReadAll());
-    if (received.size() > kReceiveKeep)
-        received.remove(0, received.size() - kReceiveKeep);
     if (!replyStarted) {
         replyStarted = true;
         tmrOvertime.stop();
-        replyWindow.start(kWholeReplyMs);
+        replyWindow.start(wholeReplyLimitMs);
     }
-    if (received.size() >= NeededBytes())
-        quiet.start(kQuietMs);
-    else if (received.size() >= ExpectedLength)
-        quiet.start(kAmbiguousQuietMs); // enough bytes, but they may still be our own echo
-    else
-        quiet.stop();
+    if (matcher.Feed(bytes)) {
+        replyWindow.stop();
+        link.SetThreshold(0);
+        ActOnReply(matcher.Answer());
+    }
 }
 
 void CloneTransfer::OnReplyWindow() {
-    // The whole-reply window is over: take what is there, or fail.
-    if (received.size() >= ExpectedLength)
-        TakeReply();
+    // The whole-reply time is over. A handshake that never began with our model is the answer of
+    // another radio: its last 8 bytes go to the model check. Anything else failed.
+    if (failed || finished)
+        return;
+    link.SetThreshold(0);
+    if (matcher.HandshakeHeard())
+        ActOnReply(matcher.Answer());
     else
         FailurePath();
 }
 
-void CloneTransfer::TakeReply() {
-    quiet.stop();
-    replyWindow.stop();
-    if (Failed || Finished || ExpectedLength == 0 || received.size() < ExpectedLength)
-        return;
-    link.SetThreshold(0);
-    const QByteArray reply = received.right(ExpectedLength);
-    received.clear();
-    ActOnReply(reply);
-}
-
 void CloneTransfer::ActOnReply(const QByteArray &reply) {
-    if (CurrentStep == kHandshakeStep) {
-        if (TransferDirection == 1) {
+    if (currentStep == kHandshakeStep) {
+        if (plan.TransferDirection == 1) {
             for (int i = 0; i < 6; ++i) {
                 if (static_cast<uint8_t>(reply[i]) != image[kModelId + i]) {
-                    emit message(Tr(Language, "Model error!", "机型错误！"), QStringLiteral("Warning"),
+                    emit message(Tr(language, "Model error!", "机型错误！"), QStringLiteral("Warning"),
                                  MessageIcon::Error);
-                    Finished = true;
+                    finished = true;
                     FailurePath();
                     return;
                 }
             }
         }
-        SavedStep = CurrentStep = DataStep;
+        savedStep = currentStep = plan.DataStep;
     } else {
-        if (TransferDirection == 0) {
-            staged.Write(CurrentStep * kRowSize, reinterpret_cast<const uint8_t *>(reply.constData()) + 4,
+        if (plan.TransferDirection == 0) {
+            staged.Write(currentStep * kRowSize, reinterpret_cast<const uint8_t *>(reply.constData()) + 4,
                          kBlockBytes);
         }
         Advance();
     }
     SetStatus();
-    tmrSend.start(1);
+    SendStep();
 }
 
 void CloneTransfer::Advance() {
-    if (SavedStep == ExitStep) {
-        SavedStep = kEndStep;
-        if (TransferDirection == 0) {
+    if (savedStep == plan.ExitStep) {
+        savedStep = kEndStep;
+        if (plan.TransferDirection == 0) {
             // Every block arrived: only now does the radio's data replace the image.
-            for (int block = DataStep; block <= ExitStep; block += 4)
+            for (int block = plan.DataStep; block <= plan.ExitStep; block += 4)
                 image.Write(block * kRowSize, staged.data() + block * kRowSize, kBlockBytes);
-            ReadCommitted = true;
+            readCommitted = true;
         }
     } else {
-        SavedStep += 4;
+        savedStep += 4;
     }
-    CurrentStep = SavedStep;
+    currentStep = savedStep;
 }
 
 void CloneTransfer::SetStatus() {
     QString line = StatusText();
-    if (ShowPrg && CurrentStep >= DataStep) {
-        if (CurrentStep == kEndStep) {
-            ProgressText = QStringLiteral("100.00%");
+    if (plan.ShowPrg && currentStep >= plan.DataStep) {
+        if (currentStep == kEndStep) {
+            progressText = QStringLiteral("100.00%");
         } else {
-            const int span = ExitStep - DataStep;
-            const int hundredths = span > 0 ? ((CurrentStep - DataStep) * 20000 / span + 1) / 2 : 0;
-            ProgressText =
+            const int span = plan.ExitStep - plan.DataStep;
+            const int hundredths = span > 0 ? ((currentStep - plan.DataStep) * 20000 / span + 1) / 2 : 0;
+            progressText =
                 QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
         }
-        line += QStringLiteral("   ") + ProgressText;
+        line += QStringLiteral("   ") + progressText;
     }
     emit statusChanged(line);
 }
 
 void CloneTransfer::FailurePath() {
-    quiet.stop();
     replyWindow.stop();
     link.SetThreshold(0);
-    Failed = true;
+    failed = true;
     tmrOvertime.start(1);
+}
+
+void CloneTransfer::PauseBeforeClose() {
+    if (closePauseMs > 0) {
+        tmrOvertime.start(closePauseMs);
+        return;
+    }
+    // Report the end once the end command has left for the port; the time limit still bounds it.
+    awaitingDrain = true;
+    tmrOvertime.start(link.BytesToWrite() == 0 ? 0 : wholeReplyLimitMs);
+}
+
+void CloneTransfer::OnAllSent() {
+    if (awaitingDrain)
+        tmrOvertime.start(0);
+}
+
+void CloneTransfer::OnLineFailed(const QString &description) {
+    // A pulled cable ends a step in progress at once, with the port's own words. Between steps (a
+    // failure being reported, the end command gone out) the closed port shows when the transfer goes on.
+    if (failed || finished)
+        return;
+    StopTimers();
+    finished = true;
+    completedOk = true; // nothing more can be sent: the window may close
+    emit portFailed(description);
 }
 
 void CloneTransfer::OnOvertime() {
     tmrOvertime.stop();
-    if (HandshakeRetries < 2 && CurrentStep == kHandshakeStep) {
-        ++HandshakeRetries;
+    awaitingDrain = false;
+    if (!cancelled && handshakeRetries < 2 && currentStep == kHandshakeStep) {
+        ++handshakeRetries;
         TransferDatas();
         return;
     }
-    if (Finished) {
-        if (CompletedOk) {
-            emit message(GetText(Language, TransferDirection == 0 ? 1608 : 1609), QStringLiteral("VELOR-T3"),
-                         MessageIcon::Information);
+    if (finished) {
+        if (completedOk) {
+            emit message(GetText(language, plan.TransferDirection == 0 ? 1608 : 1609),
+                         QStringLiteral("VELOR-T3"), MessageIcon::Information);
         }
-        CompletedOk = true;
+        completedOk = true;
         emit closeRequested();
         return;
     }
@@ -253,25 +265,25 @@ void CloneTransfer::AnswerRetry(bool retry) {
         emit closeRequested();
 }
 
+void CloneTransfer::Cancel() {
+    cancelled = true;
+    emit closeRequested();
+}
+
 bool CloneTransfer::RequestClose() {
-    const bool allowed = CompletedOk;
-    tmrSend.stop();
-    quiet.stop();
-    replyWindow.stop();
-    if (!link.IsOpen() && !Device.isEmpty())
-        link.Open(Device);
+    const bool allowed = completedOk;
+    StopTimers();
+    if (!link.IsOpen() && !device.isEmpty())
+        link.Open(device);
     link.Send(QByteArray("E"));
     link.SetThreshold(0);
-    Finished = true;
-    tmrOvertime.start(kWholeReplyMs);
+    finished = true;
+    PauseBeforeClose();
     return allowed;
 }
 
 void CloneTransfer::Shutdown() {
-    tmrSend.stop();
-    tmrOvertime.stop();
-    replyWindow.stop();
-    quiet.stop();
+    StopTimers();
     link.Close();
 }
 

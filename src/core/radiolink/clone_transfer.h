@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/codeplug/memory_image.h"
+#include "core/radiolink/reply_matcher.h"
+#include "core/radiolink/transfer_plan.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,27 +17,33 @@ constexpr int kHandshakeStep = -2;
 constexpr int kEndStep = 800;
 constexpr int kFirstByteTimeoutMs = 2000; // a step waits this long for the first reply byte
 constexpr int kWholeReplyMs = 200;        // then this long for the whole reply
-constexpr int kQuietMs = 1;               // a complete reply is taken once the line is quiet this long
-constexpr int kAmbiguousQuietMs = 30;     // quiet time when the reply might still be an echo
+constexpr int kClosePauseMs = 200;        // the clone window's pause after the end command
 
 enum class MessageIcon { Information, Warning, Error };
 
-// The clone transfer: reads or writes 64-byte blocks of the image over the serial link. Event driven:
-// two single-shot timers and the link's receive notification; nothing blocks the UI thread. Questions
-// and messages leave as signals for the front end to answer.
+// The clone transfer: reads or writes 64-byte blocks of the image over the serial link. Event driven by
+// the link's receive notification: a reply is recognised by its content and the next frame leaves the
+// moment it is complete; single-shot timers only bound the waiting (2000 ms for a first byte, 200 ms
+// for the whole reply). Nothing blocks the UI thread. Questions and messages leave as signals for the
+// front end to answer.
 class CloneTransfer : public QObject {
     Q_OBJECT
 public:
-    CloneTransfer(MemoryImage &image, SerialLink &link, QObject *parent = nullptr);
+    CloneTransfer(MemoryImage &image, SerialLink &link, const TransferPlan &plan, QObject *parent = nullptr);
     ~CloneTransfer() override;
 
     // Set by the starter before TransferDatas.
-    int TransferDirection = 0; // 0 read from the radio, 1 write to the radio
-    int DataStep = 0;          // first block (image row, multiple of 4)
-    int ExitStep = 252;        // last block
-    bool ShowPrg = true;
-    QString Device; // serial device the transfer uses
-    int Language = 0;
+    void SetDevice(const QString &name) { device = name; }
+    void SetLanguage(int value) { language = value; }
+    // After the end command: the pause before the transfer reports its end (the clone window's 200 ms),
+    // or 0 to report it as soon as the command has left for the port.
+    void SetClosePause(int ms) { closePauseMs = ms; }
+    // The time limits of a step: the first reply byte, then the whole reply. Shorter ones than the
+    // radio's 2000 and 200 ms serve only to drive the engine fast through its failure paths.
+    void SetTimeLimits(int firstByteMs, int wholeReplyMs) {
+        firstByteLimitMs = firstByteMs;
+        wholeReplyLimitMs = wholeReplyMs;
+    }
 
     // Starts, or starts again, the transfer from the handshake.
     void TransferDatas();
@@ -46,23 +54,31 @@ public:
     bool RequestClose();
     // The window really closes: closes the port.
     void Shutdown();
+    // Ends the transfer the way Cancel does, from any step: no automatic handshake repeat follows.
+    void Cancel();
 
-    // State of the transfer.
-    int CurrentStep = kHandshakeStep;
-    int SavedStep = kHandshakeStep;
-    int ExpectedLength = 0;
-    bool Finished = false;
-    bool Failed = false;
-    bool CompletedOk = false;
-    int HandshakeRetries = 0;
-    QString ProgressText;
-    // True once every block of a read arrived and was put into the image.
-    bool ReadCommitted = false;
-    // True once the end command followed the last block.
-    bool TransferComplete = false;
-
+    // What the starter set: the plan, the serial device, the language of the texts.
+    const TransferPlan &Plan() const { return plan; }
+    const QString &Device() const { return device; }
+    int Language() const { return language; }
+    // -2 handshake, a block, or 800 for the end command.
+    int CurrentStep() const { return currentStep; }
+    // The transfer has ended (end command sent, model mismatch, port failure, or closing).
+    bool Finished() const { return finished; }
+    // The window may close: the end command followed the last block, or nothing more can run.
+    bool CompletedOk() const { return completedOk; }
+    // Automatic repeats of the handshake used so far (at most 2 a transfer).
+    int HandshakeRetries() const { return handshakeRetries; }
+    // The completion percentage, "0.00%" to "100.00%".
+    const QString &ProgressText() const { return progressText; }
+    // Every block of a read arrived and is now in the image.
+    bool ReadCommitted() const { return readCommitted; }
+    // The end command followed the last block.
+    bool TransferComplete() const { return transferComplete; }
     // "Now Reading !" or "Now Writting !" in the current language.
     QString StatusText() const;
+    // Bytes held back for the reply of the current step (never more than one reply).
+    qsizetype HeldBytes() const { return matcher.Held(); }
 
     // Wire frames, exposed for the tests and the test radio.
     static QByteArray HandshakeFrame();
@@ -75,33 +91,53 @@ signals:
     void message(const QString &text, const QString &title, MessageIcon icon);
     // "Check Connection. Retry or Cancel?": answer with AnswerRetry.
     void retryRequested();
-    // The port could not be opened (system error description); no transfer runs.
+    // The port could not be opened, or it failed during the transfer (a pulled cable): the system's
+    // error description. The transfer is over; the port is closed.
     void portFailed(const QString &description);
     // The transfer is over and the clone window should close.
     void closeRequested();
 
 private:
-    void OnSendTimer();
+    void SendStep();
     void OnOvertime();
     void OnDataReceived();
     void OnReplyWindow();
-    void TakeReply();
+    void OnAllSent();
+    void OnLineFailed(const QString &description);
     void ActOnReply(const QByteArray &reply);
     void Advance();
     void FailurePath();
+    void PauseBeforeClose();
     void SetStatus();
-    int NeededBytes() const;
+    void StopTimers();
 
     MemoryImage &image;
     SerialLink &link;
+    const TransferPlan plan;
+    QString device;
+    int language = 0;
+    int closePauseMs = kClosePauseMs;
+    int firstByteLimitMs = kFirstByteTimeoutMs;
+    int wholeReplyLimitMs = kWholeReplyMs;
+
+    int currentStep = kHandshakeStep;
+    int savedStep = kHandshakeStep; // the block the transfer continues from
+    int expectedLength = 0;         // reply bytes the current step waits for
+    bool finished = false;
+    bool failed = false; // the current step got no usable reply
+    bool completedOk = false;
+    int handshakeRetries = 0;
+    QString progressText;
+    bool readCommitted = false;
+    bool transferComplete = false;
+
     MemoryImage staged; // blocks of a read, committed to the image only when the last one arrived
-    QTimer tmrSend;
     QTimer tmrOvertime;
     QTimer replyWindow;
-    QTimer quiet;
-    QByteArray sentFrame;
-    QByteArray received;
+    ReplyMatcher matcher;
     bool replyStarted = false;
+    bool awaitingDrain = false;
+    bool cancelled = false;
 };
 
 } // namespace velor

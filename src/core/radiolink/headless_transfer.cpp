@@ -6,6 +6,7 @@ namespace velor {
 
 HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *parent)
     : QObject(parent), engine(engine), retries(retries) {
+    engine.SetClosePause(0);
     connect(&engine, &CloneTransfer::statusChanged, this, &HeadlessTransfer::progress);
     connect(&engine, &CloneTransfer::message, this,
             [this](const QString &text, const QString &, MessageIcon icon) {
@@ -18,12 +19,12 @@ HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *
             ++RetriesUsed;
             this->engine.AnswerRetry(true);
         } else {
-            FailureText = Tr(this->engine.Language, "Check Connection.", "检测连接。");
+            FailureText = Tr(this->engine.Language(), "Check Connection.", "检测连接。");
             this->engine.AnswerRetry(false);
         }
     });
     connect(&engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
-        FailureText = this->engine.Device + QStringLiteral(": ") + description;
+        FailureText = this->engine.Device() + QStringLiteral(": ") + description;
         Messages << description;
         this->engine.Shutdown();
         running = false;
@@ -38,12 +39,18 @@ void HeadlessTransfer::Start() {
     engine.TransferDatas();
 }
 
+void HeadlessTransfer::Cancel() {
+    if (running)
+        engine.Cancel();
+}
+
 void HeadlessTransfer::Close() {
     if (!running || !engine.RequestClose())
         return; // refused: the engine asks again once the end command has gone out
     engine.Shutdown();
     running = false;
-    const bool ok = engine.TransferComplete && (engine.TransferDirection == 1 || engine.ReadCommitted);
+    const bool ok =
+        engine.TransferComplete() && (engine.Plan().TransferDirection == 1 || engine.ReadCommitted());
     if (ok)
         FailureText.clear();
     emit finished(ok);

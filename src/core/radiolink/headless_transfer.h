@@ -7,7 +7,8 @@
 namespace velor {
 
 // Runs a clone transfer without a window: answers "Retry or Cancel?" with Retry a fixed number of
-// times, then Cancel, and closes the way the clone window does. Used by the command-line tool.
+// times, then Cancel, and closes the way the clone window does, without its pause: the end is reported
+// as soon as the end command has left for the port. Used by the command-line tool.
 class HeadlessTransfer : public QObject {
     Q_OBJECT
 public:
@@ -16,6 +17,9 @@ public:
     // Starts the transfer; `finished` follows when it is over.
     void Start();
     bool Running() const { return running; }
+    // Cancels the running transfer as the Cancel button does (the end command goes out); `finished`
+    // follows with false.
+    void Cancel();
 
     // Messages the transfer showed, in order (text only).
     QStringList Messages;

@@ -1,8 +1,17 @@
 #include "core/radiolink/port_naming.h"
 
-#include <QSerialPortInfo>
+#include "core/codeplug/bilingual.h"
+#include "core/config/program_state.h"
+#include "core/config/settings.h"
+#include "core/config/texts.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace velor {
 
@@ -26,29 +35,39 @@ bool NaturalLess(const QString &a, const QString &b) {
     };
     return split(a) < split(b);
 }
+
+bool DeviceLess(const QString &a, const QString &b) {
+    if (Group(a) != Group(b))
+        return Group(a) < Group(b);
+    return NaturalLess(a, b);
+}
+
+const QString kComPrefix = QStringLiteral("com:");
+
+// The COM number of a com-only identity ("com:7"); 0 for any other identity.
+int ComOfIdentity(const QString &identity) {
+    if (!identity.startsWith(kComPrefix))
+        return 0;
+    bool ok = false;
+    const int n = identity.mid(kComPrefix.size()).toInt(&ok);
+    return ok && n >= 1 && n <= kPortCount ? n : 0;
+}
+
+QString ComName(int language, int n) {
+    return GetText(language, 1318) + QString::number(n);
+}
+
+int IndexOfDevice(const QList<PortInfo> &ports, const QString &device) {
+    for (int i = 0; i < ports.size(); ++i)
+        if (ports[i].device == device || ports[i].stableName == device)
+            return i;
+    return -1;
+}
 } // namespace
 
 QStringList OrderPortDevices(QStringList names) {
-    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        if (Group(a) != Group(b))
-            return Group(a) < Group(b);
-        return NaturalLess(a, b);
-    });
+    std::stable_sort(names.begin(), names.end(), DeviceLess);
     return names;
-}
-
-QStringList PortDevices() {
-#ifdef Q_OS_WIN
-    QStringList names;
-    for (int n = 1; n <= kPortCount; ++n)
-        names << QStringLiteral("COM%1").arg(n);
-    return names;
-#else
-    QStringList names;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        names << info.systemLocation();
-    return OrderPortDevices(names);
-#endif
 }
 
 QString DeviceForPort(int comPortNumber, const QStringList &devices) {
@@ -65,6 +84,205 @@ QString DeviceFromArgument(const QString &argument) {
         return argument;
     return QStringLiteral("/dev/") + argument;
 #endif
+}
+
+QList<PortInfo> OrderedPorts(const PortInfoSource &source) {
+    QList<PortInfo> ports = source.Ports();
+    std::stable_sort(ports.begin(), ports.end(),
+                     [](const PortInfo &a, const PortInfo &b) { return DeviceLess(a.device, b.device); });
+    return ports;
+}
+
+int ComNumberOf(const QList<PortInfo> &ordered, int index) {
+    if (index < 0 || index >= ordered.size())
+        return 0;
+#ifdef Q_OS_WIN
+    const QString &name = ordered[index].device;
+    const int n = name.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) ? name.mid(3).toInt() : 0;
+#else
+    const int n = index + 1;
+#endif
+    return n >= 1 && n <= kPortCount ? n : 0;
+}
+
+int PortIndexOf(const QList<PortInfo> &ordered, int comPortNumber) {
+    for (int i = 0; i < ordered.size(); ++i)
+        if (ComNumberOf(ordered, i) == comPortNumber)
+            return i;
+    return -1;
+}
+
+QString ComIdentity(int comPortNumber) {
+    return kComPrefix + QString::number(comPortNumber);
+}
+
+PortChoice ResolvePort(const ProgramState &state, const QList<PortInfo> &ordered) {
+    PortChoice choice;
+    if (!state.PortOverride.isEmpty()) {
+        choice.override = true;
+        choice.device = DeviceFromArgument(state.PortOverride);
+        choice.index = IndexOfDevice(ordered, choice.device);
+        return choice;
+    }
+    const auto take = [&](int index) {
+        choice.index = index;
+        choice.device = ordered[index].device;
+        choice.comPortNumber = ComNumberOf(ordered, index);
+    };
+    const QString &identity = state.ComPortIdentity;
+    if (!identity.isEmpty() && !ComOfIdentity(identity)) {
+        const int found = FindPortByIdentity(ordered, identity);
+        if (found >= 0) {
+            take(found);
+            return choice;
+        }
+    }
+    if (identity.isEmpty()) {
+        int adapter = -1, adapters = 0;
+        for (int i = 0; i < ordered.size(); ++i) {
+            if (IsUsbSerialAdapter(ordered[i])) {
+                adapter = i;
+                ++adapters;
+            }
+        }
+        if (adapters == 1) {
+            take(adapter);
+            choice.automatic = true;
+            return choice;
+        }
+    }
+    // The COM number as it stands: the chosen adapter is gone, or a number without a device was chosen.
+    choice.comPortNumber = state.ComPortNumber;
+    const int index = PortIndexOf(ordered, state.ComPortNumber);
+    if (index >= 0)
+        take(index);
+    return choice;
+}
+
+QString ChosenDevice(const ProgramState &state, const PortInfoSource &source) {
+    const PortChoice choice = ResolvePort(state, OrderedPorts(source));
+    return choice.device.isEmpty() ? QStringLiteral("COM%1").arg(state.ComPortNumber) : choice.device;
+}
+
+QString PortLabel(const PortInfo &port) {
+    QString what = port.description.trimmed();
+    if (what.isEmpty() || what == QLatin1String("n/a"))
+        what = BridgeChip(port);
+    return what.isEmpty() ? port.device : QStringLiteral("%1 (%2)").arg(port.device, what);
+}
+
+QString PortStatusText(const ProgramState &state, const PortInfoSource &source) {
+    const int l = state.CurrentLanguage;
+    const QList<PortInfo> ordered = OrderedPorts(source);
+    const PortChoice choice = ResolvePort(state, ordered);
+    if (choice.override)
+        return Tr(l, "Port: %1 (--port)", "端口：%1（--port）").arg(choice.device);
+    const QString com = choice.comPortNumber > 0 ? ComName(l, choice.comPortNumber) : GetText(l, 1050);
+    if (choice.index < 0)
+        return Tr(l, "%1: no device", "%1：无设备").arg(com);
+    QString text = Tr(l, "%1: %2", "%1：%2").arg(com, PortLabel(ordered[choice.index]));
+    if (choice.automatic)
+        text += Tr(l, " - the only USB serial adapter", "（唯一的USB串口适配器）");
+    return text;
+}
+
+void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const PortInfoSource &source) {
+    const QString identity = settings.Read(QLatin1String(kComPortValue)).trimmed();
+    if (identity.isEmpty())
+        return;
+    state.ComPortIdentity = identity;
+    bool ok = false;
+    const int stored = settings.Read(QLatin1String(kComPortNumberValue)).trimmed().toInt(&ok);
+    if (ok && stored >= 1 && stored <= kPortCount)
+        state.ComPortNumber = stored;
+    if (const int com = ComOfIdentity(identity)) {
+        state.ComPortNumber = com;
+        return;
+    }
+    // The adapter may sit at another position now: its number follows it.
+    const QList<PortInfo> ordered = OrderedPorts(source);
+    if (const int number = ComNumberOf(ordered, FindPortByIdentity(ordered, identity)))
+        state.ComPortNumber = number;
+}
+
+void StorePortChoice(const ProgramState &state, SettingsStore &settings) {
+    if (state.ComPortIdentity.isEmpty())
+        return;
+    settings.Write(QLatin1String(kComPortValue), state.ComPortIdentity);
+    settings.Write(QLatin1String(kComPortNumberValue), QString::number(state.ComPortNumber));
+}
+
+DeviceFacts ProbeDevice(const QString &device) {
+    DeviceFacts facts;
+    const QFileInfo file(device);
+    facts.exists = file.exists();
+    if (!facts.exists)
+        return facts;
+    facts.group = file.group();
+#ifdef Q_OS_UNIX
+    facts.accessible = ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0;
+#else
+    facts.accessible = true;
+#endif
+    return facts;
+}
+
+QString ExplainOpenFailure(const QString &deviceLabel, const QString &systemText, const DeviceFacts &facts,
+                           int language) {
+    const int l = language;
+    const QString head = Tr(l, "The port %1 could not be opened: ", "无法打开端口 %1：").arg(deviceLabel);
+    const QString lower = systemText.toLower();
+    const bool inUse = lower.contains(QLatin1String("lock")) || lower.contains(QLatin1String("busy")) ||
+                       lower.contains(QLatin1String("in use"));
+    QString reason, fix;
+    if (!facts.exists) {
+        reason = Tr(l, "there is no such device on this computer (is the cable plugged in?).",
+                    "本机没有这个设备（写频线插好了吗？）。");
+        fix = Tr(l, "Plug in the programming cable, then choose its port under Program > Communication Port.",
+                 "请插好写频线，然后在“编程 > 通信端口”中选择它的端口。");
+    } else if (inUse) {
+        reason = Tr(l, "it is in use by another program.", "它正被另一个程序使用。");
+        fix = Tr(l,
+                 "Close the program that is using it (a terminal, another programming tool or a modem "
+                 "manager) and try again.",
+                 "请关闭正在使用它的程序（终端、其他写频软件或调制解调器管理程序），然后重试。");
+    } else if (!facts.accessible) {
+        const QString group = facts.group.isEmpty() || facts.group == QLatin1String("root")
+                                  ? QStringLiteral("dialout")
+                                  : facts.group;
+        reason = Tr(l, "you have no permission to use it.", "您没有使用它的权限。");
+        fix = Tr(l,
+                 "On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log out and "
+                 "in again.",
+                 "在 Linux 上，请把您的用户加入 %1 组（sudo usermod -aG %1 $USER），然后注销并重新登录。")
+                  .arg(group);
+    } else {
+#ifdef Q_OS_WIN
+        // Windows refuses a port that another program holds open ("Access is denied").
+        reason = Tr(l, "it is in use by another program.", "它正被另一个程序使用。");
+        fix =
+            Tr(l, "Close the program that is using it and try again.", "请关闭正在使用它的程序，然后重试。");
+#else
+        reason = systemText.isEmpty() ? Tr(l, "the system gave no reason.", "系统未给出原因。")
+                                      : systemText + QLatin1Char('.');
+#endif
+    }
+    QString text = head + reason;
+    if (!fix.isEmpty())
+        text += QLatin1Char('\n') + fix;
+    if (!systemText.isEmpty() && !reason.startsWith(systemText))
+        text += QStringLiteral("\n(") + Tr(l, "System: ", "系统：") + systemText + QLatin1Char(')');
+    return text;
+}
+
+QString ExplainOpenFailure(const QString &device, const QString &systemText, int language,
+                           const PortInfoSource &source) {
+    const QList<PortInfo> ports = source.Ports();
+    const int index = IndexOfDevice(ports, device);
+    DeviceFacts facts = ProbeDevice(device);
+    if (index >= 0)
+        facts.exists = true; // a listed port is there even where it has no device file (Windows)
+    return ExplainOpenFailure(index >= 0 ? PortLabel(ports[index]) : device, systemText, facts, language);
 }
 
 } // namespace velor

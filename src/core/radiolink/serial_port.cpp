@@ -9,12 +9,21 @@ QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new
         if (receiveThreshold > 0)
             emit dataReceived();
     });
+    connect(port, &QSerialPort::bytesWritten, this, [this] {
+        if (port->bytesToWrite() == 0)
+            emit allSent();
+    });
     connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && port->isOpen()) {
-            lastError = port->errorString();
-            port->close(); // report a vanished device once and release it
-            emit lineFailed(lastError);
-        }
+        const bool readWrite = error == QSerialPort::ReadError || error == QSerialPort::WriteError;
+        if ((error != QSerialPort::ResourceError && !readWrite) || !port->isOpen())
+            return;
+        // A device that went away: an unplugged adapter fails with an error of its own (EIO), a line
+        // that hung up reads end of file, which the port reports with whatever error came before.
+        lastError = readWrite ? QStringLiteral("Device disconnected") : port->errorString();
+        port->close(); // release it at once: a hung-up line would report the same error again and again
+        // Reported from the event loop, not from inside the port's own notification.
+        QMetaObject::invokeMethod(
+            this, [this, text = lastError] { emit lineFailed(text); }, Qt::QueuedConnection);
     });
 }
 
@@ -30,6 +39,7 @@ bool QSerialPortLink::Open(const QString &device) {
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    port->setReadBufferSize(kReceiveBuffer);
     receiveThreshold = 0;
     if (!port->open(QIODevice::ReadWrite)) {
         lastError = port->errorString();
@@ -68,8 +78,14 @@ void QSerialPortLink::ClearSend() {
 }
 
 void QSerialPortLink::Send(const QByteArray &bytes) {
-    if (port->isOpen())
-        port->write(bytes);
+    if (!port->isOpen())
+        return;
+    port->write(bytes);
+    port->flush(); // hand the frame to the port now, not on the next pass of the event loop
+}
+
+qint64 QSerialPortLink::BytesToWrite() const {
+    return port->isOpen() ? port->bytesToWrite() : 0;
 }
 
 qint64 QSerialPortLink::BytesWaiting() const {

@@ -25,6 +25,8 @@ public:
     virtual void ClearSend() = 0;
     // Queues bytes for sending and returns at once.
     virtual void Send(const QByteArray &bytes) = 0;
+    // Bytes queued that have not yet left for the port.
+    virtual qint64 BytesToWrite() const = 0;
     virtual qint64 BytesWaiting() const = 0;
     // Returns and removes every byte waiting.
     virtual QByteArray ReadAll() = 0;
@@ -34,6 +36,8 @@ public:
 
 signals:
     void dataReceived();
+    // Every queued byte has left for the port.
+    void allSent();
     // The device went away or failed while open (cable pulled, adapter unplugged).
     void lineFailed(const QString &description);
 
@@ -55,8 +59,12 @@ public:
     void ClearReceive() override;
     void ClearSend() override;
     void Send(const QByteArray &bytes) override;
+    qint64 BytesToWrite() const override;
     qint64 BytesWaiting() const override;
     QByteArray ReadAll() override;
+
+    // Bytes the port keeps for the program at most; the line waits while they are not read.
+    static constexpr qint64 kReceiveBuffer = 1024;
 
 private:
     QSerialPort *port;

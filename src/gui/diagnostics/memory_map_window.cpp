@@ -72,7 +72,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
     }
     msgMemory->setUpdatesEnabled(true);
 
-    editing = new GridEditing(grid, txtMemory, nullptr, nullptr, this);
+    editing = new GridEditing(grid, txtMemory, nullptr, nullptr);
     ColumnRules byte;
     byte.kind = EditorKind::Text;
     byte.maxLength = 2;
@@ -138,6 +138,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DialogButtonKeys(this, nullptr); // Esc is no Cancel here
     grid.SetCurrent(1, 1);
     TxtAddr->setText(QStringLiteral("0000"));
 }

@@ -3,6 +3,7 @@
 #include "core/config/texts.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/port_naming.h"
+#include "core/radiolink/progress_pacer.h"
 #include "core/radiolink/serial_port.h"
 #include "gui/widgets/ui_services.h"
 
@@ -12,14 +13,14 @@
 
 namespace velor {
 
-frmClone::frmClone(ProgramState &state, QWidget *starter)
+frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &plan)
     : QDialog(starter, Qt::Dialog | Qt::FramelessWindowHint), state(state), starter(starter) {
     setObjectName(QStringLiteral("frmClone"));
     setModal(true);
+    state.TransferDirection = plan.TransferDirection;
     link = new QSerialPortLink(this);
-    engine = new CloneTransfer(state.image(), *link, this);
-    engine->Language = state.CurrentLanguage;
-    engine->TransferDirection = state.TransferDirection;
+    engine = new CloneTransfer(state.image(), *link, plan, this);
+    engine->SetLanguage(state.CurrentLanguage);
 
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::Panel);
@@ -40,28 +41,37 @@ frmClone::frmClone(ProgramState &state, QWidget *starter)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
 
-    connect(engine, &CloneTransfer::statusChanged, status, &QLabel::setText);
+    // The engine reports every block; the label repaints at most about 30 times a second.
+    auto *pacer = new ProgressPacer(this);
+    connect(engine, &CloneTransfer::statusChanged, pacer, &ProgressPacer::Offer);
+    connect(pacer, &ProgressPacer::show, status, &QLabel::setText);
     connect(engine, &CloneTransfer::message, this,
-            [this](const QString &text, const QString &title, MessageIcon icon) {
+            [this, pacer](const QString &text, const QString &title, MessageIcon icon) {
+                pacer->Flush(); // the line under the message is the last one reached
                 const AskIcon ask = icon == MessageIcon::Information ? AskIcon::Information
                                     : icon == MessageIcon::Warning   ? AskIcon::Warning
                                                                      : AskIcon::Error;
                 Ask(this->state, isVisible() ? static_cast<QWidget *>(this) : this->starter, text, title,
                     ask);
             });
-    connect(engine, &CloneTransfer::retryRequested, this, [this] {
+    connect(engine, &CloneTransfer::retryRequested, this, [this, pacer] {
+        pacer->Flush();
         const int answer = Ask(this->state, this, GetText(this->state.CurrentLanguage, 1607),
                                QStringLiteral("VELOR-T3"), AskIcon::Error, button::Retry | button::Cancel);
         engine->AnswerRetry(answer == button::Retry);
     });
     connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
-        // The system's description, with the device it is about.
-        Ask(this->state, this->starter, engine->Device + QStringLiteral(": ") + description,
-            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        // The port could not be opened, or it went away during the transfer: the window closes and
+        // the message, with the device it is about, is shown over the starter. An open that failed
+        // is explained in plain words with the usual fix.
         done = true;
         engine->Shutdown();
         if (isVisible())
             QDialog::done(QDialog::Rejected);
+        const QString text = started ? engine->Device() + QStringLiteral(": ") + description
+                                     : ExplainOpenFailure(engine->Device(), description,
+                                                          this->state.CurrentLanguage, SystemPortInfo());
+        Ask(this->state, this->starter, text, QStringLiteral("VELOR-T3"), AskIcon::Warning);
     });
     connect(engine, &CloneTransfer::closeRequested, this, &QWidget::close);
 }
@@ -71,24 +81,18 @@ frmClone::~frmClone() {
 }
 
 QString frmClone::DeviceFor(const ProgramState &state) {
-    if (!state.PortOverride.isEmpty())
-        return DeviceFromArgument(state.PortOverride);
-    const QString device = DeviceForPort(state.ComPortNumber, PortDevices());
-    // A COM number with no device behind it: the open fails and reports it.
-    return device.isEmpty() ? QStringLiteral("COM%1").arg(state.ComPortNumber) : device;
+    return ChosenDevice(state, SystemPortInfo());
 }
 
 void frmClone::Run() {
-    engine->DataStep = DataStep;
-    engine->ExitStep = ExitStep;
-    engine->ShowPrg = ShowPrg;
-    engine->Device = DeviceFor(state);
+    engine->SetDevice(DeviceFor(state));
     status->setText(engine->StatusText());
     adjustSize();
     CentreOver(this, starter);
     engine->TransferDatas();
     if (done)
         return; // the port could not be opened: no transfer runs and the window does not stay
+    started = true;
     exec();
     // Give the keyboard back to the window that started the transfer (a frameless window's closing
     // leaves some window managers with nothing active).
@@ -97,10 +101,10 @@ void frmClone::Run() {
 }
 
 bool frmClone::ReadCommitted() const {
-    return engine->ReadCommitted;
+    return engine->ReadCommitted();
 }
 bool frmClone::TransferComplete() const {
-    return engine->TransferComplete;
+    return engine->TransferComplete();
 }
 
 void frmClone::closeEvent(QCloseEvent *event) {

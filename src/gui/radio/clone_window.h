@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/program_state.h"
+#include "core/radiolink/transfer_plan.h"
 
 #include <QDialog>
 
@@ -11,27 +12,23 @@ namespace velor {
 class CloneTransfer;
 class QSerialPortLink;
 
-// The clone window: borderless and modal, one status line in a large font; runs a clone transfer
-// and closes itself when it ends.
+// The clone window: borderless and modal, one status line in a large font; runs the clone transfer of
+// its plan and closes itself when it ends. Sets the program-wide TransferDirection from the plan.
 class frmClone : public QDialog {
     Q_OBJECT
 public:
-    frmClone(ProgramState &state, QWidget *starter);
+    frmClone(ProgramState &state, QWidget *starter, const TransferPlan &plan);
     ~frmClone() override;
-
-    int DataStep = 0;
-    int ExitStep = 252;
-    bool ShowPrg = true;
 
     // Starts the transfer (TransferDatas) and shows the window modally until it closes.
     void Run();
     // True when a read brought every block and the image now holds them.
     bool ReadCommitted() const;
     bool TransferComplete() const;
-    CloneTransfer &Engine() { return *engine; }
+    const CloneTransfer &Engine() const { return *engine; }
     QLabel *StatusLabel() const { return status; }
 
-    // The serial device COM`ComPortNumber` stands for, or the --port override.
+    // The serial device a transfer opens: the --port override or the chosen port.
     static QString DeviceFor(const ProgramState &state);
 
 protected:
@@ -45,6 +42,7 @@ private:
     CloneTransfer *engine;
     QLabel *status;
     bool done = false;
+    bool started = false; // the port opened and the exchange began
 };
 
 } // namespace velor

@@ -1,5 +1,6 @@
 #include "gui/radio/tuning_window.h"
 
+#include "core/codeplug/tuning.h"
 #include "core/config/texts.h"
 #include "gui/radio/clone_window.h"
 #include "gui/widgets/dialog_keys.h"
@@ -20,16 +21,23 @@
 namespace velor {
 
 namespace {
-constexpr int kGains = 0x0FC0;    // four modes of four bytes
-constexpr int kWords = 0x0FD0;    // 16-bit big-endian values
-constexpr int kRampUp = 0x0FDA;   // bits 0-5: the upper six bits of Ramp Rate Up
-constexpr int kRampDown = 0x0FDB; // bit 7: the lowest bit of Ramp Rate Up; bits 0-6 Ramp Rate Down
-constexpr int kPowers = 0x0FE0;   // boxes 9-20, one byte each
-constexpr int kTuningBlock = 252;
 
-// The 16-bit boxes and their addresses.
-constexpr std::array<std::pair<int, int>, 7> kWordBoxes{
-    {{0, 0x0FD0}, {1, 0x0FD2}, {2, 0x0FD4}, {3, 0x0FD6}, {4, 0x0FD8}, {6, 0x0FDC}, {7, 0x0FDE}}};
+// Cboinput(2m) and (2m + 1) are mode m's disc and mic input gains, Cbooutput(2m) and (2m + 1) its audio
+// and mod output gains.
+size_t InputGain(int list) {
+    return TuningValues::GainIndex(list / 2, list % 2 == 0 ? TuningValues::Gain::DiscInput
+                                                           : TuningValues::Gain::MicInput);
+}
+size_t OutputGain(int list) {
+    return TuningValues::GainIndex(list / 2, list % 2 == 0 ? TuningValues::Gain::AudioOutput
+                                                           : TuningValues::Gain::ModOutput);
+}
+
+// The 16-bit boxes: Text1 index of each of the seven words, in the order the values keep them.
+constexpr std::array<int, 7> kWordBoxes{0, 1, 2, 3, 4, 6, 7};
+constexpr int kRampUpBox = 5;
+constexpr int kRampDownBox = 8;
+constexpr int kFirstPowerBox = 9; // boxes 9-20: low power, then high power
 
 QStringList InputItems() {
     QStringList items{QStringLiteral("0db")};
@@ -53,47 +61,6 @@ int TuningMaximum(int box) {
     if (box == 5 || box == 8)
         return 127;
     return 255;
-}
-
-TuningFields LoadTuning(const MemoryImage &image) {
-    TuningFields f;
-    // Mode m: disc input, mic input, audio output, mod output.
-    for (int m = 0; m < 4; ++m) {
-        for (int k = 0; k < 2; ++k) {
-            const int in = image[kGains + 4 * m + k];
-            const int out = image[kGains + 4 * m + 2 + k];
-            f.input[size_t(2 * m + k)] = in < 8 ? in : 0;
-            f.output[size_t(2 * m + k)] = out < 8 ? out : 0;
-        }
-    }
-    for (const auto &[box, address] : kWordBoxes) {
-        const int high = image[address], low = image[address + 1];
-        f.boxes[size_t(box)] = high < 0x40 ? high * 256 + low : 16383;
-    }
-    f.boxes[5] = (image[kRampUp] & 0x3F) * 2 + (image[kRampDown] >> 7);
-    f.boxes[8] = image[kRampDown] & 0x7F;
-    for (int box = 9; box <= 20; ++box)
-        f.boxes[size_t(box)] = image[kPowers + box - 9];
-    return f;
-}
-
-void StoreTuning(MemoryImage &image, const TuningFields &f) {
-    for (int m = 0; m < 4; ++m) {
-        for (int k = 0; k < 2; ++k) {
-            image[kGains + 4 * m + k] = static_cast<uint8_t>(f.input[size_t(2 * m + k)]);
-            image[kGains + 4 * m + 2 + k] = static_cast<uint8_t>(f.output[size_t(2 * m + k)]);
-        }
-    }
-    for (const auto &[box, address] : kWordBoxes) {
-        const int v = static_cast<int16_t>(f.boxes[size_t(box)]);
-        image[address] = static_cast<uint8_t>((v / 256) & 0xFF);
-        image[address + 1] = static_cast<uint8_t>(v & 0xFF);
-    }
-    image[kRampUp] = static_cast<uint8_t>(f.boxes[5] / 2);
-    image[kRampDown] = static_cast<uint8_t>((f.boxes[5] & 1) * 128);
-    image[kRampDown] |= static_cast<uint8_t>(f.boxes[8]);
-    for (int box = 9; box <= 20; ++box)
-        image[kPowers + box - 9] = static_cast<uint8_t>(f.boxes[size_t(box)]);
 }
 
 FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
@@ -190,33 +157,48 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
         accept();
     });
     EnterMovesFocus(this);
+    DialogButtonKeys(this, nullptr); // Esc is no Cancel here
     LoadFields();
 }
 
 void FrmAdvance::LoadFields() {
-    const TuningFields f = LoadTuning(state.image());
+    // Values the boxes cannot hold show as the window's choice (a gain without an item as the first).
+    const TuningValues t = TuningValues::Load(state.image()).Normalized();
     for (int i = 0; i < 8; ++i) {
-        Cboinput[size_t(i)]->setCurrentIndex(f.input[size_t(i)]);
-        Cbooutput[size_t(i)]->setCurrentIndex(f.output[size_t(i)]);
+        Cboinput[size_t(i)]->setCurrentIndex(t.gains[InputGain(i)]);
+        Cbooutput[size_t(i)]->setCurrentIndex(t.gains[OutputGain(i)]);
     }
+    std::array<int, 21> boxes{};
+    for (size_t w = 0; w < kWordBoxes.size(); ++w)
+        boxes[size_t(kWordBoxes[w])] = t.words[w];
+    boxes[kRampUpBox] = t.RampUp();
+    boxes[kRampDownBox] = t.rampDown;
+    for (size_t p = 0; p < t.powers.size(); ++p)
+        boxes[kFirstPowerBox + p] = t.powers[p];
     for (int i = 0; i < 21; ++i) {
-        UpDown1[size_t(i)]->SetValue(f.boxes[size_t(i)]);
-        Text1[size_t(i)]->setText(QString::number(f.boxes[size_t(i)]));
+        UpDown1[size_t(i)]->SetValue(boxes[size_t(i)]);
+        Text1[size_t(i)]->setText(QString::number(boxes[size_t(i)]));
     }
 }
 
 void FrmAdvance::StoreFields() {
-    TuningFields f;
+    TuningValues t = TuningValues::Load(state.image());
     for (int i = 0; i < 8; ++i) {
-        f.input[size_t(i)] = std::max(0, Cboinput[size_t(i)]->currentIndex());
-        f.output[size_t(i)] = std::max(0, Cbooutput[size_t(i)]->currentIndex());
+        t.gains[InputGain(i)] = static_cast<uint8_t>(std::max(0, Cboinput[size_t(i)]->currentIndex()));
+        t.gains[OutputGain(i)] = static_cast<uint8_t>(std::max(0, Cbooutput[size_t(i)]->currentIndex()));
     }
-    for (int i = 0; i < 21; ++i) {
+    const auto box = [this](int i) {
         bool ok = false;
         const int typed = Text1[size_t(i)]->text().toInt(&ok);
-        f.boxes[size_t(i)] = std::clamp(ok ? typed : UpDown1[size_t(i)]->Value(), 0, TuningMaximum(i));
-    }
-    StoreTuning(state.image(), f);
+        return std::clamp(ok ? typed : UpDown1[size_t(i)]->Value(), 0, TuningMaximum(i));
+    };
+    for (size_t w = 0; w < kWordBoxes.size(); ++w)
+        t.words[w] = static_cast<uint16_t>(box(kWordBoxes[w]));
+    t.SetRampUp(box(kRampUpBox));
+    t.rampDown = static_cast<uint8_t>(box(kRampDownBox));
+    for (size_t p = 0; p < t.powers.size(); ++p)
+        t.powers[p] = static_cast<uint8_t>(box(kFirstPowerBox + int(p)));
+    t.Store(state.image());
 }
 
 void FrmAdvance::ApplyBox(int i) {
@@ -254,11 +236,7 @@ bool FrmAdvance::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void FrmAdvance::ReadBlock() {
-    state.TransferDirection = 0;
-    frmClone clone(state, this);
-    clone.DataStep = kTuningBlock;
-    clone.ExitStep = kTuningBlock;
-    clone.ShowPrg = false;
+    frmClone clone(state, this, TransferPlan::TuningRead());
     clone.Run();
     // A failed or cancelled read left the block as it was; the fields show the image either way.
     LoadFields();
@@ -266,11 +244,7 @@ void FrmAdvance::ReadBlock() {
 
 void FrmAdvance::WriteBlock() {
     StoreFields();
-    state.TransferDirection = 1;
-    frmClone clone(state, this);
-    clone.DataStep = kTuningBlock;
-    clone.ExitStep = kTuningBlock;
-    clone.ShowPrg = false;
+    frmClone clone(state, this, TransferPlan::TuningWrite());
     clone.Run();
 }
 

@@ -14,16 +14,6 @@ namespace velor {
 
 class UpDown;
 
-// Fields of the analog tuning block (rows 252-255).
-struct TuningFields {
-    std::array<int, 8> input{};  // Cboinput(0)-(7)
-    std::array<int, 8> output{}; // Cbooutput(0)-(7)
-    std::array<int, 21> boxes{}; // Text1(0)-(20)
-};
-// Loads the fields from the image (erased or odd values substituted as the radio expects).
-TuningFields LoadTuning(const MemoryImage &image);
-// Stores the fields into 0x0FC0-0x0FEB; 0x0FEC-0x0FFF stay as they are.
-void StoreTuning(MemoryImage &image, const TuningFields &fields);
 // The maximum of tuning box i.
 int TuningMaximum(int box);
 

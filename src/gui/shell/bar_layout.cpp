@@ -5,6 +5,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+
+// Where the installed layout files are, seen from the installed executable (set by the build).
+#ifndef VELOR_DATA_FROM_BIN
+#define VELOR_DATA_FROM_BIN "../share/velor-t3"
+#endif
 
 // The embedded layouts live in a static library: register them before the first use.
 static void InitLayoutResources() {
@@ -27,6 +33,7 @@ bool ParseEntry(const QJsonValue &value, BarEntry &entry) {
     entry.shortcut = o.value(QStringLiteral("shortcut")).toString();
     entry.icon = o.value(QStringLiteral("icon")).toString();
     entry.checkable = o.value(QStringLiteral("checkable")).toBool();
+    entry.submenu = o.value(QStringLiteral("submenu")).toBool();
     return !entry.key.isEmpty();
 }
 } // namespace
@@ -71,12 +78,24 @@ QString BarLayoutFileName(int language) {
     return language != 0 ? QStringLiteral("Bar_C.tlb") : QStringLiteral("Bar_E.tlb");
 }
 
+namespace {
+QStringList BarLayoutFolders(const QString &programFolder) {
+    // Beside the program in the build tree (and where a user drops an edited layout); in the installed
+    // data folder, which the build gives relative to the installed executable.
+    return {QDir::cleanPath(programFolder),
+            QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(VELOR_DATA_FROM_BIN))};
+}
+} // namespace
+
 BarLayout LoadBarLayout(const QString &folder, int language) {
     BarLayout layout;
-    QFile file(QDir(folder).filePath(BarLayoutFileName(language)));
-    // A layout file is a few kilobytes; anything far larger is not one.
-    if (file.open(QIODevice::ReadOnly) && file.size() < 1024 * 1024 && ParseBarLayout(file.readAll(), layout))
-        return layout;
+    for (const QString &candidate : BarLayoutFolders(folder)) {
+        QFile file(QDir(candidate).filePath(BarLayoutFileName(language)));
+        // A layout file is a few kilobytes; anything far larger is not one.
+        if (file.open(QIODevice::ReadOnly) && file.size() < 1024 * 1024 &&
+            ParseBarLayout(file.readAll(), layout))
+            return layout;
+    }
     InitLayoutResources();
     QFile embedded(QStringLiteral(":/layout/") + BarLayoutFileName(language));
     if (embedded.open(QIODevice::ReadOnly))

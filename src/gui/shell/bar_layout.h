@@ -13,6 +13,7 @@ struct BarEntry {
     QString icon;
     bool checkable = false;
     bool separator = false;
+    bool submenu = false; // a sub-menu the program fills (Recent Files)
 };
 
 struct BarMenu {
@@ -29,8 +30,8 @@ struct BarLayout {
 
 // Parses a layout file's JSON; false when it is not a valid layout.
 bool ParseBarLayout(const QByteArray &json, BarLayout &layout);
-// Loads "Bar_E.tlb" (language 0) or "Bar_C.tlb" from `folder`; the embedded copy when the file is
-// missing or unreadable.
+// Loads "Bar_E.tlb" (language 0) or "Bar_C.tlb" from the program's folder `folder` or else from the
+// installed data folder beside it (../share/velor-t3); the embedded copy when neither holds a valid one.
 BarLayout LoadBarLayout(const QString &folder, int language);
 QString BarLayoutFileName(int language);
 

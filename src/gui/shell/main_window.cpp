@@ -4,12 +4,16 @@
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/datafile/data_file.h"
+#include "core/radiolink/clone_transfer.h"
+#include "core/radiolink/port_naming.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/radio/clone_window.h"
 #include "gui/shell/model_info_window.h"
+#include "gui/shell/print_report.h"
 #include "gui/shell/tree_view.h"
 #include "gui/shell/window_registry.h"
+#include "gui/widgets/grid_editing.h"
 #include "gui/widgets/icons.h"
 #include "gui/widgets/ui_services.h"
 
@@ -18,13 +22,20 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace velor {
 
@@ -33,23 +44,11 @@ void ProgressStrip::mousePressEvent(QMouseEvent *event) {
     QProgressBar::mousePressEvent(event);
 }
 
-class BandDock : public QDockWidget {
-public:
-    using QDockWidget::QDockWidget;
-    std::function<void()> onUserClose;
-
-protected:
-    void closeEvent(QCloseEvent *event) override {
-        QDockWidget::closeEvent(event);
-        if (onUserClose)
-            onUserClose();
-    }
-};
-
 MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWidget *parent)
     : QMainWindow(parent), state(programState), settings(settingsStore) {
     setObjectName(QStringLiteral("MDIForm1"));
     ProgramFolder = QCoreApplication::applicationDirPath();
+    setAcceptDrops(true); // a data file dropped on the window opens
 
     mdi = new QMdiArea(this);
     mdi->setObjectName(QStringLiteral("MDIArea"));
@@ -60,24 +59,21 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     toolBar->setMovable(false);
     toolBar->setIconSize(QSize(24, 24));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolBar->toggleViewAction()->setEnabled(false); // the View menu owns this switch
     addToolBar(Qt::TopToolBarArea, toolBar);
+    connect(toolBar->toggleViewAction(), &QAction::toggled, this,
+            [this](bool shown) { FollowView(kViewToolBar, "miToolBar", shown); });
 
-    bandTree = new BandDock(this);
+    bandTree = new QDockWidget(this);
     bandTree->setObjectName(QStringLiteral("BandTree"));
     bandTree->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     bandTree->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     treeView = new frmTreeView(state, bandTree);
     bandTree->setWidget(treeView);
     addDockWidget(Qt::LeftDockWidgetArea, bandTree);
-    bandTree->onUserClose = [this] {
-        // The user closed the navigation band: untick its view entry.
-        if (exiting)
-            return;
-        state.ViewFlags &= static_cast<uint8_t>(~kViewTree);
-        if (QAction *a = Action(QStringLiteral("miTreeView")))
-            a->setChecked(false);
-    };
+    // However the band or the tool bar is shown or hidden (its close button, the View menu, dragging it
+    // off and closing it), the view flags and the View menu's ticks follow.
+    connect(bandTree->toggleViewAction(), &QAction::toggled, this,
+            [this](bool shown) { FollowView(kViewTree, "miTreeView", shown); });
     connect(treeView, &frmTreeView::nodeClicked, this, &MDIForm1::OnTreeNode);
 
     picClone = new QStatusBar(this);
@@ -88,14 +84,30 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     prgClone->setTextVisible(false);
     prgClone->setMaximumHeight(14);
     picClone->addWidget(prgClone, 1); // the progress bar takes the strip's full width
+    // At the right of the strip: the port a transfer would use.
+    portStatus = new QLabel(picClone);
+    portStatus->setObjectName(QStringLiteral("lblPort"));
+    picClone->addPermanentWidget(portStatus);
     setStatusBar(picClone);
     connect(prgClone, &ProgressStrip::pressed, this, &MDIForm1::OnStripPressed);
 
     commands = {
         {QStringLiteral("miNew"), [this] { NewCommand(); }},
         {QStringLiteral("miOpen"), [this] { Open(); }},
-        {QStringLiteral("miSave"), [this] { SaveAs(); }},
+        {QStringLiteral("miSave"), [this] { Save(); }},
+        {QStringLiteral("miSaveAs"), [this] { SaveAs(); }},
+        {QStringLiteral("miBackups"), [this] { OpenBackupFolder(); }},
         {QStringLiteral("miPrint"), [this] { PrintCommand(); }},
+        {QStringLiteral("miPrintPreview"),
+         [this] {
+             SaveAll();
+             PreviewChannelReport(state, this);
+         }},
+        {QStringLiteral("miExportPdf"),
+         [this] {
+             SaveAll();
+             ExportChannelReportPdf(state, this);
+         }},
         {QStringLiteral("miExit"), [this] { close(); }},
         {QStringLiteral("miChannel"), [this] { ShowChannelWindow(); }},
         {QStringLiteral("miVFO"), [this] { ShowVfoWindow(); }},
@@ -116,7 +128,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
              state.ViewFlags ^= kViewStatus;
              ApplyViewFlags();
          }},
-        {QStringLiteral("miCascade"), [this] { mdi->cascadeSubWindows(); }},
+        {QStringLiteral("miCascade"), [this] { Cascade(); }},
         {QStringLiteral("miTileH"), [this] { Tile(Qt::Vertical); }},
         {QStringLiteral("miTileV"), [this] { Tile(Qt::Horizontal); }},
         {QStringLiteral("miArrange"), [this] { ArrangeIcons(); }},
@@ -142,6 +154,9 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
 }
 
 MDIForm1::~MDIForm1() {
+    // Closing the frame hides the bars: that is no choice of the user's.
+    disconnect(bandTree->toggleViewAction(), nullptr, this, nullptr);
+    disconnect(toolBar->toggleViewAction(), nullptr, this, nullptr);
     state.channelInUse = nullptr;
     state.statusMessage = nullptr;
 }
@@ -149,7 +164,9 @@ MDIForm1::~MDIForm1() {
 void MDIForm1::Startup() {
     setWindowTitle(QStringLiteral("VELOR-T3"));
     state.CurrentLanguage = settings.ReadLanguage();
+    LoadQtTexts();
     state.ComPortNumber = 1;
+    RestorePortChoice(state, settings, SystemPortInfo());
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
@@ -214,10 +231,16 @@ void MDIForm1::BuildBars() {
         menu->menuAction()->setObjectName(m.key);
         menus[m.key] = menu;
         for (const BarEntry &entry : m.items) {
-            if (entry.separator)
+            if (entry.separator) {
                 menu->addSeparator();
-            else
+            } else if (entry.submenu) {
+                QMenu *sub = menu->addMenu(entry.caption);
+                sub->setObjectName(entry.key);
+                sub->menuAction()->setObjectName(entry.key);
+                menus[entry.key] = sub;
+            } else {
                 menu->addAction(actionFor(entry));
+            }
         }
     }
     for (const BarEntry &entry : layout.toolBar) {
@@ -234,12 +257,6 @@ void MDIForm1::BuildBars() {
 
 void MDIForm1::RefreshAll() {
     BuildBars();
-    // Unavailable in this model: the band model, 5-tone and the language menu are shown disabled.
-    for (const char *key : {"miModel", "mi5Tone"})
-        if (QAction *a = Action(QString::fromLatin1(key)))
-            a->setEnabled(false);
-    if (QMenu *language = Menu(QStringLiteral("miLanguage")))
-        language->menuAction()->setEnabled(false);
     if (QAction *a = Action(QStringLiteral("miChinese")))
         a->setChecked(state.CurrentLanguage == 1);
     if (QAction *a = Action(QStringLiteral("miEnglish")))
@@ -248,10 +265,37 @@ void MDIForm1::RefreshAll() {
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
     treeView->RefreshFace();
+    portStatus->setText(PortStatusText(state, SystemPortInfo()));
     state.ToneNames[0] = NoneText(state.CurrentLanguage);
     EnsureChildEditors();
     channel->RefreshChannel();
     vfo->RefreshChannel();
+    RefreshRecentMenu();
+    SetTitle();
+}
+
+void MDIForm1::SetTitle() {
+    const QString name = currentFile.isEmpty() ? Tr(state.CurrentLanguage, "Untitled", "未命名")
+                                               : QFileInfo(currentFile).fileName();
+    setWindowTitle(QStringLiteral("VELOR-T3 - %1[*]").arg(name));
+}
+
+void MDIForm1::UpdateModifiedMark() {
+    const bool editing = (channel && channel->Editing().EditorOpen()) ||
+                         (vfo && (vfo->Editing(0).EditorOpen() || vfo->Editing(1).EditorOpen()));
+    if (!editing)
+        setWindowModified(Modified());
+}
+
+void MDIForm1::ScheduleModifiedMark() {
+    // Once per burst of commits, after the grid has finished with its editor.
+    if (markPending)
+        return;
+    markPending = true;
+    QTimer::singleShot(0, this, [this] {
+        markPending = false;
+        UpdateModifiedMark();
+    });
 }
 
 void MDIForm1::ApplyViewFlags() {
@@ -277,6 +321,7 @@ void MDIForm1::EnsureChildEditors() {
         channelSub->setAttribute(Qt::WA_DeleteOnClose);
         channelSub->hide();
         state.OpenWindowFlags |= kChannelWindowLoaded;
+        connect(&channel->Editing(), &GridEditing::committed, this, &MDIForm1::ScheduleModifiedMark);
     }
     if (!vfo) {
         vfo = new frmVFO(state);
@@ -284,6 +329,8 @@ void MDIForm1::EnsureChildEditors() {
         vfoSub->setWindowIcon(CommandIcon(QStringLiteral("vfo")));
         vfoSub->setAttribute(Qt::WA_DeleteOnClose);
         vfoSub->hide();
+        for (int g = 0; g < 2; ++g)
+            connect(&vfo->Editing(g), &GridEditing::committed, this, &MDIForm1::ScheduleModifiedMark);
     }
 }
 
@@ -301,6 +348,8 @@ void MDIForm1::MarkSaved() {
     SaveAll();
     baseline = state.image();
     state.image() = raw;
+    setWindowModified(false);
+    SetTitle();
 }
 
 bool MDIForm1::Modified() {
@@ -315,27 +364,58 @@ bool MDIForm1::VfoWindowShown() const {
     return vfoSub && vfoSub->isVisible();
 }
 
+void MDIForm1::FollowView(uint8_t flag, const char *key, bool shown) {
+    if (exiting)
+        return;
+    state.ViewFlags = shown ? (state.ViewFlags | flag) : (state.ViewFlags & static_cast<uint8_t>(~flag));
+    if (QAction *a = Action(QString::fromLatin1(key)))
+        a->setChecked(shown);
+}
+
+QMenu *MDIForm1::createPopupMenu() {
+    // The right-click menu of the bars offers the View menu's own switches, which keep the flags.
+    auto *menu = new QMenu(this);
+    for (const char *key : {"miTreeView", "miToolBar", "miStatusBar"})
+        if (QAction *a = Action(QString::fromLatin1(key)))
+            menu->addAction(a);
+    return menu;
+}
+
+void MDIForm1::ShowChildWindow(QMdiSubWindow *sub) {
+    if (sub->isMinimized()) {
+        sub->showNormal();
+    } else if (!sub->isVisible()) {
+        // Like every MDI child: maximised when the others are (or there are none), otherwise a window of a
+        // usable size among them.
+        bool alone = true, othersMaximised = false;
+        for (const QMdiSubWindow *other : mdi->subWindowList())
+            if (other != sub && other->isVisible() && !other->isMinimized()) {
+                alone = false;
+                othersMaximised = othersMaximised || other->isMaximized();
+            }
+        if (alone || othersMaximised) {
+            sub->showMaximized();
+        } else {
+            sub->show();
+            if (sub == vfoSub) // three rows: its own size shows them all
+                sub->resize(sub->sizeHint().expandedTo(vfo->sizeHint() + QSize(16, 40)));
+            else
+                PlaceCascaded(sub, 1, 2);
+        }
+    }
+    // A window the user tiled or cascaded keeps its place: it only comes to the front.
+    mdi->setActiveSubWindow(sub);
+    sub->raise();
+}
+
 void MDIForm1::ShowChannelWindow() {
     EnsureChildEditors();
-    channelSub->showMaximized();
-    mdi->setActiveSubWindow(channelSub);
-    channelSub->raise();
+    ShowChildWindow(channelSub);
 }
 
 void MDIForm1::ShowVfoWindow() {
     EnsureChildEditors();
-    if (!vfoSub->isVisible()) {
-        // Like every MDI child: maximised when the others are.
-        const QMdiSubWindow *active = mdi->activeSubWindow();
-        if (active && active->isMaximized()) {
-            vfoSub->showMaximized();
-        } else {
-            vfoSub->show();
-            vfoSub->resize(vfoSub->sizeHint().expandedTo(vfo->sizeHint() + QSize(16, 40)));
-        }
-    }
-    mdi->setActiveSubWindow(vfoSub);
-    vfoSub->raise();
+    ShowChildWindow(vfoSub);
 }
 
 void MDIForm1::Dispatch(const QString &key) {
@@ -354,6 +434,7 @@ void MDIForm1::OpenModal(const QString &key) {
         frmModelInfo window(state, this);
         if (window.exec() == QDialog::Accepted && window.Changed()) {
             NewImage(state.plug);
+            currentFile.clear();
             RefreshAll();
             MarkSaved();
             state.CurrentFileName = QStringLiteral("Untitled");
@@ -367,11 +448,17 @@ void MDIForm1::OpenModal(const QString &key) {
     if (!window)
         return; // a window this build does not have
     CentreOver(window.get(), this);
-    if (window->exec() == QDialog::Accepted && rawBytes) {
+    const bool accepted = window->exec() == QDialog::Accepted;
+    if (accepted && key == QLatin1String("miComPort")) {
+        StorePortChoice(state, settings);
+        portStatus->setText(PortStatusText(state, SystemPortInfo()));
+    }
+    if (accepted && rawBytes) {
         // Bytes changed under the grids: reload them, or their next save would write the old values back.
         channel->RefreshChannel();
         vfo->RefreshChannel();
     }
+    UpdateModifiedMark();
 }
 
 void MDIForm1::OnTreeNode(const QString &key) {
@@ -381,6 +468,7 @@ void MDIForm1::OnTreeNode(const QString &key) {
         {QStringLiteral("Item9"), QStringLiteral("miVFO")},
         {QStringLiteral("Item2"), QStringLiteral("miCommonSet")},
         {QStringLiteral("Item3"), QStringLiteral("miDTMF")},
+        {QStringLiteral("Item5"), QStringLiteral("mi5Tone")},
         {QStringLiteral("Item4"), QStringLiteral("miMSK")},
         {QStringLiteral("Item10"), QStringLiteral("miStun")},
         {QStringLiteral("Item6"), QStringLiteral("miKeySet")},
@@ -421,6 +509,31 @@ void MDIForm1::Tile(Qt::Orientation stacking) {
     }
 }
 
+void MDIForm1::PlaceCascaded(QMdiSubWindow *sub, int position, int count) {
+    // Each window one title bar down and right of the one before; all take the area that leaves, so a
+    // grid shows many rows and columns instead of the few of its size hint.
+    const QRect area = mdi->viewport()->rect();
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, mdi) + 4;
+    const int last = step * (count - 1);
+    const QSize size = QSize(area.width() - last, area.height() - last).expandedTo(sub->minimumSizeHint());
+    sub->setGeometry(QRect(QPoint(step * position, step * position), size));
+}
+
+void MDIForm1::Cascade() {
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sub : mdi->subWindowList(QMdiArea::StackingOrder))
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    QMdiSubWindow *active = mdi->activeSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        PlaceCascaded(windows[i], i, int(windows.size()));
+        windows[i]->raise();
+    }
+    if (active && windows.contains(active))
+        mdi->setActiveSubWindow(active);
+}
+
 void MDIForm1::ArrangeIcons() {
     int x = 0;
     const int bottom = mdi->viewport()->height();
@@ -430,17 +543,6 @@ void MDIForm1::ArrangeIcons() {
         sub->move(x, bottom - sub->height());
         x += sub->width();
     }
-}
-
-void MDIForm1::NewCommand() {
-    const int answer =
-        Ask(state, this, Tr(state.CurrentLanguage, "Clear All Data!", "清空所有数据!"),
-            QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Ok | button::Cancel, button::Cancel);
-    if (answer == button::Cancel)
-        return;
-    NewImage(state.plug);
-    RefreshAll();
-    MarkSaved();
 }
 
 void MDIForm1::CloseAll() {
@@ -453,61 +555,34 @@ void MDIForm1::CloseAll() {
     state.OpenWindowFlags = 0;
 }
 
+void MDIForm1::LoadQtTexts() {
+    // Qt's own buttons and dialogs (OK/Cancel, file and print dialogs) speak the program's language.
+    if (qtTexts) {
+        QCoreApplication::removeTranslator(qtTexts.get());
+        qtTexts.reset();
+    }
+    if (state.CurrentLanguage != kChinese)
+        return;
+    auto texts = std::make_unique<QTranslator>();
+    if (texts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(texts.get()))
+        qtTexts = std::move(texts);
+}
+
 void MDIForm1::SwitchLanguage(int language) {
     SaveAll();
     if (state.CurrentLanguage == language)
         return;
     state.CurrentLanguage = language;
+    settings.WriteLanguage(language); // remembered now, not only at a clean exit
+    LoadQtTexts();
     RefreshAll();
-}
-
-bool MDIForm1::SaveAs() {
-    SaveAll();
-    const QString path = AskDataFile(state, this, true, state.CurrentFileName);
-    if (path.isEmpty())
-        return false;
-    state.CurrentFileName = path;
-    const SaveResult result = SaveDataFile(path, state.image());
-    if (!result.ok) {
-        Ask(state, this, result.systemError, QStringLiteral("VELOR-T3"), AskIcon::Warning);
-        return false;
-    }
-    MarkSaved();
-    return true;
-}
-
-bool MDIForm1::ConfirmDiscard() {
-    if (!Modified())
-        return true;
-    const int answer = Ask(state, this, GetText(state.CurrentLanguage, 1110), QStringLiteral("VELOR-T3"),
-                           AskIcon::Warning, button::Yes | button::No | button::Cancel);
-    if (answer == button::Yes)
-        return SaveAs();
-    return answer == button::No;
-}
-
-bool MDIForm1::Open() {
-    if (!ConfirmDiscard())
-        return false;
-    const QString path = AskDataFile(state, this, false, QString());
-    if (path.isEmpty())
-        return false;
-    const LoadResult result = LoadDataFile(path);
-    if (result.outcome != LoadOutcome::Ok) {
-        const QString text = LoadMessage(result.outcome, state.CurrentLanguage);
-        if (!text.isEmpty())
-            Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
-        return false;
-    }
-    state.image() = result.image;
-    RefreshAll();
-    MarkSaved();
-    return true;
 }
 
 void MDIForm1::PrintCommand() {
     SaveAll();
-    AskPrint(state, this); // the dialog only; nothing is printed
+    PrintChannelReport(state, this);
 }
 
 void MDIForm1::ReadCommand() {
@@ -516,39 +591,38 @@ void MDIForm1::ReadCommand() {
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
             button::Ok | button::Cancel) != button::Ok)
         return;
-    state.TransferDirection = 0;
-    frmClone clone(state, this);
-    clone.DataStep = 0;
-    clone.ExitStep = 252;
-    clone.ShowPrg = true;
+    frmClone clone(state, this, TransferPlan::FullRead());
     clone.Run();
     if (!clone.ReadCommitted())
         return; // a failed or cancelled read leaves the image as it was
-    WriteToneTables(state.image());
-    const MemoryImage radio = state.image();
-    LoadBandLimits(state.plug);
-    const bool limitsReset = state.image().Slice(kBandLimits, 8) != radio.Slice(kBandLimits, 8);
+    OnRadioRead();
+    AfterRead(state.plug);
+    const MemoryImage readSnapshot = state.plug.snapshot;
     RefreshAll();
     MarkSaved();
-    if (limitsReset) { // the rewritten model row is a change the user has not saved
-        state.plug.snapshot.Write(kBandLimits, radio.data() + kBandLimits, 8);
-        baseline.Write(kBandLimits, radio.data() + kBandLimits, 8);
-    }
+    // Band limits the read had to reset are a change the user has not saved: the save point keeps the
+    // radio's own model row.
+    state.plug.snapshot.Write(kBandLimits, readSnapshot.data() + kBandLimits, 8);
+    baseline.Write(kBandLimits, readSnapshot.data() + kBandLimits, 8);
 }
 
 void MDIForm1::WriteCommand() {
     SaveAll();
+    if (!ConfirmWriteChecks())
+        return;
     const QString question =
         GetText(state.CurrentLanguage, 1603) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
             button::Ok | button::Cancel) != button::Ok)
         return;
-    state.TransferDirection = 1;
-    frmClone clone(state, this);
-    clone.DataStep = 0;
-    clone.ExitStep = 248;
-    clone.ShowPrg = true;
+    frmClone clone(state, this, TransferPlan::FullWrite());
+    KeepBackup(BackupKind::Write);
+    bool blocksSent = false; // past the handshake: the radio's memory is being overwritten
+    connect(&clone.Engine(), &CloneTransfer::statusChanged, this,
+            [&] { blocksSent = blocksSent || clone.Engine().CurrentStep() != kHandshakeStep; });
     clone.Run();
+    if (blocksSent && !clone.TransferComplete())
+        WarnUnfinishedWrite();
 }
 
 void MDIForm1::closeEvent(QCloseEvent *event) {

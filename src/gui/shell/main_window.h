@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/program_state.h"
+#include "core/datafile/backups.h"
 #include "gui/shell/bar_layout.h"
 
 #include <QMainWindow>
@@ -9,14 +10,20 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QDockWidget;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 class QToolBar;
+class QTranslator;
+class QUrl;
 
 namespace velor {
 
@@ -36,9 +43,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
-
-// A docked band that tells when the user closes it.
-class BandDock;
 
 // The main window: the MDI frame with the bars, the navigation band and the status strip.
 class MDIForm1 : public QMainWindow {
@@ -60,8 +64,16 @@ public:
 
     // Opens a data file through the dialog (the Open command); true when an image was loaded.
     bool Open();
-    // Saves through the dialog (the Save As command); true when the file was written.
+    // Opens the data file at `path` (command line, dropped file, Recent Files), after the question
+    // about unsaved edits; true when an image was loaded.
+    bool OpenPath(const QString &path);
+    // Writes the current file, or asks for a name when there is none (the Save command).
+    bool Save();
+    // Asks for a name and saves there (the Save As command); true when the file was written.
     bool SaveAs();
+    // The data file the image was opened from or saved to last; empty for a new image or one read
+    // from the radio.
+    QString CurrentFile() const { return currentFile; }
 
     // Parts tests and the tree reach.
     QAction *Action(const QString &key) const;
@@ -80,15 +92,23 @@ public:
 
     // The program folder the bar layout files are read from (the executable's folder by default).
     QString ProgramFolder;
+    // Shows a folder in the desktop's file manager (File > Open Backup Folder); tests replace it.
+    std::function<bool(const QUrl &)> OpenUrl;
+
+    // The bars' right-click menu: the View menu's switches.
+    QMenu *createPopupMenu() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void Startup();
     void BuildBars();
     void ApplyViewFlags();
     void SwitchLanguage(int language);
+    void LoadQtTexts();
     void NewCommand();
     void CloseAll();
     void Tile(Qt::Orientation stacking);
@@ -96,22 +116,46 @@ private:
     void ReadCommand();
     void WriteCommand();
     void PrintCommand();
+    void ShowChildWindow(QMdiSubWindow *sub);
     void ShowChannelWindow();
+    void FollowView(uint8_t flag, const char *key, bool shown);
+    void PlaceCascaded(QMdiSubWindow *sub, int position, int count);
+    void Cascade();
     void ShowVfoWindow();
     void EnsureChildEditors();
     void OnTreeNode(const QString &key);
     void OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void OpenModal(const QString &key);
     bool ConfirmDiscard();
+    bool LoadFile(const QString &path, bool explainUnreadable);
+    bool WriteFile(const QString &path);
+    QString ProposedName() const;
+    void RefreshRecentMenu();
+    void OpenRecent(const QString &path);
+    // The caption: program name, file name and the unsaved mark.
+    void SetTitle();
+    // Works out the unsaved mark again (not while a cell editor is open: that would commit it).
+    void UpdateModifiedMark();
+    void ScheduleModifiedMark();
+    // Backups and checks around transfers.
+    void KeepBackup(BackupKind kind);
+    void OpenBackupFolder();
+    void OnRadioRead();
+    bool ConfirmWriteChecks();
+    void WarnUnfinishedWrite();
+    // Takes a whole image from a data file: the bands from its model row, every window refreshed, the
+    // snapshot taken.
+    void AdoptImage(const MemoryImage &loaded);
 
     ProgramState &state;
     SettingsStore &settings;
     QMdiArea *mdi;
     QToolBar *toolBar;
-    BandDock *bandTree;
+    QDockWidget *bandTree;
     frmTreeView *treeView;
     QStatusBar *picClone;
     ProgressStrip *prgClone;
+    QLabel *portStatus;
     std::map<QString, QAction *> actions;
     std::map<QString, QMenu *> menus;
     std::map<QString, std::function<void()>> commands;
@@ -120,7 +164,10 @@ private:
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
     MemoryImage baseline; // the snapshot as the editors write it back
+    QString currentFile;
+    std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
+    bool markPending = false;
 };
 
 } // namespace velor

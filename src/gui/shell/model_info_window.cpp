@@ -15,6 +15,15 @@ namespace {
 QString ModelText(int lower, int upper) {
     return QStringLiteral("%1 - %2MHz").arg(lower).arg(upper);
 }
+
+// The position in the model list of a band's limits; -1 when they are none of the four.
+int ModelOf(const BandLimits &bands, int band) {
+    for (size_t m = 0; m < kBandModels.size(); ++m)
+        if (kBandModels[m].lower == bands.lower[size_t(band)] &&
+            kBandModels[m].upper == bands.upper[size_t(band)])
+            return int(m);
+    return -1;
+}
 } // namespace
 
 frmModelInfo::frmModelInfo(ProgramState &state, QWidget *parent) : QDialog(parent), state(state) {
@@ -32,10 +41,8 @@ frmModelInfo::frmModelInfo(ProgramState &state, QWidget *parent) : QDialog(paren
         list->setObjectName(QStringLiteral("cboModel(%1)").arg(band));
         for (const BandModel &m : kBandModels)
             list->addItem(ModelText(m.lower, m.upper));
-        list->setCurrentIndex(0);
-        const int match = list->findText(CurrentText(band));
-        if (match >= 0)
-            list->setCurrentIndex(match);
+        // The band's model when its limits are one of the four, else the first.
+        list->setCurrentIndex(std::max(0, ModelOf(state.plug.bands, band)));
         cboModel[size_t(band)] = list;
         grid->addWidget(lblModel[size_t(band)], band, 0);
         grid->addWidget(list, band, 1);
@@ -57,25 +64,26 @@ frmModelInfo::frmModelInfo(ProgramState &state, QWidget *parent) : QDialog(paren
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString frmModelInfo::CurrentText(int band) const {
-    return ModelText(state.plug.bands.lower[size_t(band)], state.plug.bands.upper[size_t(band)]);
+BandLimits frmModelInfo::Chosen() const {
+    BandLimits bands;
+    for (size_t band = 0; band < 2; ++band) {
+        const BandModel &m = kBandModels[size_t(std::max(0, cboModel[band]->currentIndex()))];
+        bands.lower[band] = static_cast<int16_t>(m.lower);
+        bands.upper[band] = static_cast<int16_t>(m.upper);
+    }
+    return bands;
 }
 
 void frmModelInfo::Confirm() {
-    const bool differs =
-        cboModel[0]->currentText() != CurrentText(0) || cboModel[1]->currentText() != CurrentText(1);
-    if (!differs) {
+    const BandLimits chosen = Chosen();
+    if (chosen == state.plug.bands) {
         accept();
         return;
     }
     const int lang = state.CurrentLanguage;
     if (Ask(state, this, GetText(lang, 1650), GetText(lang, 1642), AskIcon::Warning,
             button::Ok | button::Cancel) == button::Ok) {
-        for (int band = 0; band < 2; ++band) {
-            const BandModel &m = kBandModels[size_t(std::max(0, cboModel[size_t(band)]->currentIndex()))];
-            state.plug.bands.lower[size_t(band)] = static_cast<int16_t>(m.lower);
-            state.plug.bands.upper[size_t(band)] = static_cast<int16_t>(m.upper);
-        }
+        state.plug.bands = chosen;
         changed = true;
     }
     accept();

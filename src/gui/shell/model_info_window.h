@@ -29,7 +29,8 @@ public:
 
 private:
     void Confirm();
-    QString CurrentText(int band) const;
+    // The band limits of the two selected models.
+    BandLimits Chosen() const;
     ProgramState &state;
     bool changed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/codeplug/bilingual.h"
 
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ constexpr NodeSpec kNodes[] = {
     {"Item9", "VFO", "全频信道"},
     {"Item2", "Optional Features", "可选功能"},
     {"Item3", "DTMF", "DTMF"},
+    {"Item5", "5-Tone", "五音"},
     {"Item4", "MSK", "MSK"},
     {"Item10", "DisStun", "解除遥毙"},
     {"Item6", "Key Assignment", "侧键设定"},
@@ -47,6 +49,21 @@ frmTreeView::frmTreeView(ProgramState &state, QWidget *parent) : QWidget(parent)
     Tree0->setCurrentItem(Node(QStringLiteral("Item1")));
     connect(Tree0, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { emit nodeClicked(item->data(0, kKeyRole).toString()); });
+    Tree0->installEventFilter(this);
+}
+
+bool frmTreeView::eventFilter(QObject *watched, QEvent *event) {
+    // Enter or Space opens the selected node, as a click does.
+    if (watched == Tree0 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool opens =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (opens && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Tree0->currentItem()) {
+            emit nodeClicked(Tree0->currentItem()->data(0, kKeyRole).toString());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QTreeWidgetItem *frmTreeView::Node(const QString &key) const {

@@ -20,8 +20,10 @@ public:
     QTreeWidgetItem *Node(const QString &key) const;
     QTreeWidget *Tree0;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
-    // A node was clicked (its key; "Root" for the root).
+    // A node was clicked, or chosen with Enter or Space (its key; "Root" for the root).
     void nodeClicked(const QString &key);
 
 private:

@@ -1,5 +1,7 @@
 #include "gui/widgets/grid_editing.h"
 
+#include "gui/widgets/dialog_keys.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +12,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
+
+#include <cstdlib>
 
 namespace velor {
 
@@ -174,11 +178,14 @@ void Grid::SetCellDisabled(int row, int col, bool disabled) {
     QTableWidgetItem *item = ItemAt(table, row, col);
     item->setData(kDisabledRole, disabled);
     if (disabled) {
-        item->setBackground(table->palette().color(QPalette::Disabled, QPalette::WindowText).lighter(160));
-        item->setForeground(table->palette().color(QPalette::Disabled, QPalette::Text));
+        // The system's grey-text colour as the background; its text stays readable on it.
+        const QPalette &palette = table->palette();
+        QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+        if (std::abs(grey.lightness() - palette.color(QPalette::Base).lightness()) < 48)
+            grey = palette.color(QPalette::Mid); // a theme whose grey text hardly differs from the cells
+        item->setBackground(grey);
     } else {
         item->setData(Qt::BackgroundRole, QVariant());
-        item->setData(Qt::ForegroundRole, QVariant());
     }
 }
 
@@ -188,21 +195,27 @@ void Grid::SetRedraw(bool on) {
         table->viewport()->update();
 }
 
-GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor,
-                         QObject *parent)
-    : QObject(parent), grid(g), text(textEditor), list(listEditor), tone(toneEditor) {
+GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor)
+    : QObject(g.Table()), grid(g), viewport(g.Table()->viewport()), text(textEditor), list(listEditor),
+      tone(toneEditor) {
     QTableWidget *table = grid.Table();
     table->installEventFilter(this);
-    table->viewport()->installEventFilter(this);
-    for (QWidget *w :
-         {static_cast<QWidget *>(text), static_cast<QWidget *>(list), static_cast<QWidget *>(tone)}) {
-        if (!w)
-            continue;
+    viewport->installEventFilter(this);
+    for (QWidget *w : Editors()) {
         w->installEventFilter(this);
         w->hide();
     }
     if (tone && tone->lineEdit())
         tone->lineEdit()->installEventFilter(this);
+    // Pasted or dropped text goes into an open editor as if typed, through the column's key rule.
+    if (text)
+        pasteRules.emplace_back(PasteAsTyped(
+            text, [this](QChar c) { TypeInto(text.data(), c); }, nullptr,
+            [this] { return openEditor.data() == text.data(); }));
+    if (tone && tone->lineEdit())
+        pasteRules.emplace_back(PasteAsTyped(
+            tone->lineEdit(), [this](QChar c) { TypeInto(tone.data(), c); }, tone,
+            [this] { return openEditor.data() == tone.data(); }));
     const auto scrolled = [this] {
         if (scrollCommits)
             CommitOpen();
@@ -212,6 +225,26 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(qApp, &QApplication::focusChanged, this, &GridEditing::OnFocusChanged);
+}
+
+GridEditing::~GridEditing() {
+    // The table is going; editors that belong to the window (and may serve another grid) stay, without
+    // this grid's filter.
+    for (QWidget *w : Editors())
+        w->removeEventFilter(this);
+    if (tone && tone->lineEdit())
+        tone->lineEdit()->removeEventFilter(this);
+    for (const QPointer<QObject> &rule : pasteRules)
+        delete rule.data();
+}
+
+std::vector<QWidget *> GridEditing::Editors() const {
+    std::vector<QWidget *> editors;
+    for (QWidget *w : {static_cast<QWidget *>(text.data()), static_cast<QWidget *>(tone.data()),
+                       static_cast<QWidget *>(list.data())})
+        if (w)
+            editors.push_back(w);
+    return editors;
 }
 
 void GridEditing::SetColumn(int col, ColumnRules rules) {
@@ -226,11 +259,11 @@ const ColumnRules &GridEditing::Column(int col) const {
 }
 
 bool GridEditing::EditorOpen() const {
-    return openEditor != nullptr;
+    return !openEditor.isNull();
 }
 
 QWidget *GridEditing::OpenEditor() const {
-    return openEditor;
+    return openEditor.data();
 }
 
 void GridEditing::PlaceOver(QWidget *editor, int row, int col, int grow) {
@@ -272,6 +305,8 @@ void GridEditing::Open(QChar typed) {
             return;
         PlaceOver(tone, row, col, 1);
         if (tone->isEditable()) {
+            // The list opens on the cell's own item (none for a tone between the listed ones).
+            tone->setCurrentIndex(tone->findText(cell));
             tone->setEditText(cell);
             tone->lineEdit()->selectAll();
         } else { // a plain list: the cell's item, or the cell's text over no item
@@ -304,7 +339,7 @@ void GridEditing::Open(QChar typed) {
 }
 
 void GridEditing::CommitEditor(QWidget *editor) {
-    if (openEditor != editor || !editor)
+    if (!editor || openEditor.data() != editor)
         return;
     QString value;
     if (editor == text)
@@ -335,7 +370,7 @@ void GridEditing::HideEditor(QWidget *editor) {
 }
 
 void GridEditing::CancelOpen() {
-    QWidget *editor = openEditor;
+    QWidget *editor = openEditor.data();
     if (!editor)
         return;
     openEditor = nullptr;
@@ -345,9 +380,8 @@ void GridEditing::CancelOpen() {
 
 void GridEditing::CommitOpen() {
     // Text editor first, then the drop-downs.
-    for (QWidget *w :
-         {static_cast<QWidget *>(text), static_cast<QWidget *>(tone), static_cast<QWidget *>(list)})
-        if (w && openEditor == w)
+    for (QWidget *w : Editors())
+        if (openEditor.data() == w)
             CommitEditor(w);
 }
 
@@ -380,8 +414,10 @@ void GridEditing::Move(EnterMove move) {
 }
 
 bool GridEditing::HandleGridKey(QKeyEvent *event) {
+    // A key that reaches the grid while an editor is open is one the editor dropped (Up and Down in a
+    // text box, Page Up...): it must not move the current cell under the editor.
     if (EditorOpen())
-        return false;
+        return true;
     int col = grid.Col();
     const int row = grid.Row();
     if (row < 1 || col < 1)
@@ -412,7 +448,7 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
             Open(opening);
         } else if (rules.openEmptyKey && rules.openEmptyKey(typed[0])) {
             Open();
-            if (openEditor == text)
+            if (openEditor.data() == text.data())
                 text->clear();
         }
     }
@@ -421,6 +457,9 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
 
 bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
     const ColumnRules &rules = Column(editCol);
+    // Tab and Shift+Tab are dropped: passed on, they would make the grid move its current cell.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return true;
     if (IsEnter(event)) {
         CommitEditor(editor);
         grid.Table()->setFocus();
@@ -483,11 +522,29 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
     return true;
 }
 
+void GridEditing::TypeInto(QWidget *editor, QChar typed) {
+    QLineEdit *box = editor == text.data() ? text.data() : tone ? tone->lineEdit() : nullptr;
+    if (!box)
+        return;
+    const ColumnRules &rules = Column(editCol);
+    const QChar accepted = rules.editKey ? rules.editKey(typed, box->text(), box->hasSelectedText()) : typed;
+    if (!accepted.isNull())
+        box->insert(QString(accepted));
+}
+
 bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
+    // Only key presses and mouse releases open, filter or commit. The type is looked at first and the
+    // watched object is only compared: a table or editor being torn down still sends focus, hide and
+    // paint events, and must not be called then.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease)
+        return false;
     QTableWidget *table = grid.Table();
-    if (watched == table && event->type() == QEvent::KeyPress)
-        return HandleGridKey(static_cast<QKeyEvent *>(event));
-    if (watched == table->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == table)
+        return type == QEvent::KeyPress && HandleGridKey(static_cast<QKeyEvent *>(event));
+    if (watched == viewport.data()) {
+        if (type != QEvent::MouseButtonRelease)
+            return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton || EditorOpen())
             return false;
@@ -503,14 +560,15 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
         Open();
         return false;
     }
-    if (event->type() == QEvent::KeyPress && openEditor) {
+    if (type == QEvent::KeyPress && openEditor) {
         QWidget *editor = nullptr;
-        if (watched == text && openEditor == text)
-            editor = text;
-        else if (tone && (watched == tone || watched == tone->lineEdit()) && openEditor == tone)
-            editor = tone;
-        else if (watched == list && openEditor == list)
-            editor = list;
+        if (watched == text.data() && openEditor.data() == text.data())
+            editor = text.data();
+        else if (tone && (watched == tone.data() || watched == tone->lineEdit()) &&
+                 openEditor.data() == tone.data())
+            editor = tone.data();
+        else if (watched == list.data() && openEditor.data() == list.data())
+            editor = list.data();
         if (editor)
             return HandleEditorKey(editor, static_cast<QKeyEvent *>(event));
     }
@@ -518,17 +576,21 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void GridEditing::OnFocusChanged(QWidget *, QWidget *now) {
-    if (!openEditor || !now)
+    QWidget *editor = openEditor.data();
+    if (!editor || !now)
         return;
-    if (now == openEditor || openEditor->isAncestorOf(now))
+    if (now == editor || editor->isAncestorOf(now))
         return;
     // The drop-down's own popup list takes the focus while it is open.
-    if (auto *combo = qobject_cast<QComboBox *>(openEditor)) {
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         if (combo->view() && (now == combo->view() || combo->view()->isAncestorOf(now) ||
                               now->window() == combo->view()->window()))
             return;
     }
-    CommitEditor(openEditor);
+    // A window that is closing or gone is not left for another control: nothing to commit into.
+    if (!editor->window()->isVisible())
+        return;
+    CommitEditor(editor);
 }
 
 } // namespace velor

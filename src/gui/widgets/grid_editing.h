@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -71,12 +72,14 @@ struct ColumnRules {
 
 // The in-place editing pattern shared by every table editor: one text box and two drop-downs that
 // open over the current cell, filter keys per column, and commit through the window's rules.
+// It lives inside the grid's table and goes with it, so it never watches a table that is gone; the
+// editor widgets belong to the window (several grids of one window may share them) and are let go
+// when the table goes.
 class GridEditing : public QObject {
     Q_OBJECT
 public:
-    // The editor widgets belong to the window (several grids of one window may share them).
-    GridEditing(Grid grid, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor,
-                QObject *parent = nullptr);
+    GridEditing(Grid grid, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor);
+    ~GridEditing() override;
 
     Grid &GetGrid() { return grid; }
     void SetColumn(int col, ColumnRules rules);
@@ -117,22 +120,30 @@ signals:
 private:
     bool HandleGridKey(QKeyEvent *event);
     bool HandleEditorKey(QWidget *editor, QKeyEvent *event);
+    // One character pasted or dropped into the open text or tone editor, through the column's key rule.
+    void TypeInto(QWidget *editor, QChar typed);
     void CommitEditor(QWidget *editor);
     void HideEditor(QWidget *editor);
     void Move(EnterMove move);
     void PlaceOver(QWidget *editor, int row, int col, int grow);
     QWidget *OpenEditor() const;
+    // The editors that still exist: text editor first, then the tone and list drop-downs.
+    std::vector<QWidget *> Editors() const;
     void OnFocusChanged(QWidget *old, QWidget *now);
 
     Grid grid;
-    QLineEdit *text;
-    QComboBox *list;
-    QComboBox *tone;
+    // What the filters compare events against; guarded, since a shared editor may go first.
+    QPointer<QWidget> viewport;
+    QPointer<QLineEdit> text;
+    QPointer<QComboBox> list;
+    QPointer<QComboBox> tone;
     std::vector<ColumnRules> columns;
     int editRow = -1;
     int editCol = -1;
     QString oldValue;
-    QWidget *openEditor = nullptr;
+    QPointer<QWidget> openEditor;
+    // The paste rules put on the editors; they go with this grid, the editors may stay.
+    std::vector<QPointer<QObject>> pasteRules;
 };
 
 } // namespace velor

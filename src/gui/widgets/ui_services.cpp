@@ -1,6 +1,7 @@
 #include "gui/widgets/ui_services.h"
 
 #include "core/config/texts.h"
+#include "gui/widgets/dialog_keys.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -10,6 +11,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace velor {
 
@@ -81,36 +84,50 @@ QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QStri
     if (state.fileDialogHook)
         return state.fileDialogHook(save, proposed);
     const QString filter = QStringLiteral("FPU Data Files (*.dat)");
-    if (save)
-        return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    if (save) {
+        QFileDialog dialog(parent, QString(), QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("dat")); // a name typed without an extension gets ".dat"
+        dialog.selectFile(proposed);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    }
+    const QString all = Tr(state.CurrentLanguage, "All files (*)", "所有文件 (*)");
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter + QStringLiteral(";;") + all);
 }
 
-bool AskPrint(ProgramState &state, QWidget *parent) {
+bool AskPrint(ProgramState &state, QWidget *parent, QPrinter &printer, int pageCount) {
     if (state.printDialogHook)
         return state.printDialogHook();
-    QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setMinMax(1, std::max(1, pageCount));
     return dialog.exec() == QDialog::Accepted;
 }
 
 QHBoxLayout *OkCancelRow(QDialog *dialog, int language, std::array<QPushButton *, 2> &buttons,
-                         const QString &okName, const QString &cancelName, std::function<bool()> confirm) {
+                         const QString &okName, const QString &cancelName, std::function<bool()> confirm,
+                         EscKey esc) {
     auto *row = new QHBoxLayout;
     row->addStretch();
     const QString names[2] = {okName, cancelName};
     for (int i = 0; i < 2; ++i) {
         buttons[size_t(i)] = new QPushButton(GetText(language, i == 0 ? 1102 : 1103), dialog);
         buttons[size_t(i)]->setObjectName(names[i]);
-        buttons[size_t(i)]->setAutoDefault(false); // Enter moves between the fields instead
+        buttons[size_t(i)]->setAutoDefault(false); // Enter in the fields moves between them instead
         row->addWidget(buttons[size_t(i)]);
     }
     QObject::connect(buttons[0], &QPushButton::clicked, dialog, [dialog, confirm = std::move(confirm)] {
+        // A value still in its box (OK pressed with its access key leaves the focus there) is applied
+        // first, and a refused one keeps the dialog open.
+        if (!ApplyEntries(dialog))
+            return;
         if (!confirm || confirm())
             dialog->accept();
     });
     QObject::connect(buttons[1], &QPushButton::clicked, dialog, &QDialog::reject);
+    DialogButtonKeys(dialog, esc == EscKey::Cancels ? buttons[1] : nullptr);
     return row;
 }
 

@@ -221,6 +221,22 @@ private slots:
         QCOMPARE(test::Bytes(SavedUnchanged<Options>(image), 0x0C80, 16), saved);
     }
 
+    void priorityChannelEntries() {
+        const auto check = [](const char *entry, std::optional<uint8_t> stored) {
+            QCOMPARE(Options::PriorityFromEntry(QString::fromUtf8(entry)), stored);
+        };
+        check("None", kErased);
+        check("无", kErased); // the none word of either language, whichever is shown
+        check(" 5 ", 4);
+        check("1", 0);
+        check("128", 127);
+        check("129", std::nullopt);
+        check("0", std::nullopt);
+        check("none", std::nullopt);
+        check("5a", std::nullopt);
+        check("", std::nullopt);
+    }
+
     void pttIdCodesWrittenByType() {
         Options o;
         o.pttIdType = 1;
@@ -395,8 +411,13 @@ private slots:
         TuningValues t;
         t.SetRampUp(127);
         t.rampDown = 5;
+        t.gains[TuningValues::GainIndex(0, TuningValues::Gain::MicInput)] = 1;
+        t.gains[TuningValues::GainIndex(3, TuningValues::Gain::AudioOutput)] = 2;
+        t.gains[TuningValues::GainIndex(3, TuningValues::Gain::ModOutput)] = 3;
         t.Store(image);
         QCOMPARE(test::Bytes(image, 0x0FDA, 2), Hex("3F85"));
+        QCOMPARE(int(image[0x0FC1]), 1); // mode 0 (wide): disc input, mic input, audio output, mod output
+        QCOMPARE(test::Bytes(image, 0x0FCE, 2), Hex("0203"));     // mode 3 (compand narrow)
         QCOMPARE(test::Bytes(image, 0x0FEC, 4), Hex("FFFFFFFF")); // not part of the values
     }
 

@@ -1,3 +1,4 @@
+#include "core/codeplug/tone_tables.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
@@ -36,6 +37,7 @@ struct Outcome {
     QString failure;
     QStringList messages;
     QStringList status;
+    int retriesUsed = 0;
 };
 
 Outcome Run(CloneTransfer &engine, int retries) {
@@ -49,6 +51,7 @@ Outcome Run(CloneTransfer &engine, int retries) {
     out.ok = !done.isEmpty() && done.first().first().toBool();
     out.failure = session.FailureText;
     out.messages = session.Messages;
+    out.retriesUsed = session.RetriesUsed;
     return out;
 }
 } // namespace
@@ -79,12 +82,26 @@ private slots:
         lostBlock.dropBlockTimes = 1;
         RadioFaults otherModel;
         otherModel.model = "ZT-X99";
-        RadioFaults vanish;
-        vanish.vanishAfterBlocks = 10;
         RadioFaults slow;
         slow.paced = true;
         slow.turnaroundMs = 15;
         slow.echo = true;
+        // A USB cable's echo: 62 bytes, the rest 16 ms later, the radio's answer 4 ms after that; the
+        // radio loses whatever arrives before its answer has gone out.
+        RadioFaults splitEcho;
+        splitEcho.echo = true;
+        splitEcho.echoSplitAt = 62;
+        splitEcho.echoGapMs = 16;
+        splitEcho.turnaroundMs = 4;
+        splitEcho.dropWhileBusy = true;
+        RadioFaults pacedSplitEcho = splitEcho;
+        pacedSplitEcho.paced = true;
+        pacedSplitEcho.echoSplitAt = 3;
+        pacedSplitEcho.echoGapMs = 2;
+        pacedSplitEcho.turnaroundMs = 0;
+        RadioFaults wrongAddress;
+        wrongAddress.wrongAddressBlock = 0x0400;
+        wrongAddress.wrongAddressTimes = 1;
 
         QTest::newRow("read all") << 0 << 0 << 252 << clean << 0 << "" << 1;
         QTest::newRow("write all") << 1 << 0 << 248 << clean << 0 << "" << 1;
@@ -98,8 +115,16 @@ private slots:
         QTest::newRow("lost block, retry") << 0 << 0 << 252 << lostBlock << 1 << "" << 2;
         QTest::newRow("lost write block, retry") << 1 << 0 << 248 << lostBlock << 1 << "" << 2;
         QTest::newRow("other model") << 1 << 0 << 248 << otherModel << 0 << "Model error!" << 3;
-        QTest::newRow("radio vanishes") << 0 << 0 << 252 << vanish << 1 << "*" << 1;
         QTest::newRow("paced, slow turnaround, echo") << 0 << 0 << 252 << slow << 0 << "" << 1;
+        QTest::newRow("write, echo in two pieces, busy radio") << 1 << 0 << 248 << splitEcho << 0 << "" << 1;
+        QTest::newRow("read, echo in two pieces, busy radio") << 0 << 0 << 252 << splitEcho << 0 << "" << 1;
+        QTest::newRow("write paced, split echo, busy radio")
+            << 1 << 0 << 248 << pacedSplitEcho << 0 << "" << 1;
+        QTest::newRow("read paced, split echo, busy radio")
+            << 0 << 0 << 252 << pacedSplitEcho << 0 << "" << 1;
+        QTest::newRow("wrong block address, cancel")
+            << 0 << 0 << 252 << wrongAddress << 0 << "Check Connection." << 1;
+        QTest::newRow("wrong block address, retry") << 0 << 0 << 252 << wrongAddress << 1 << "" << 2;
     }
     void transfers() {
         QFETCH(int, direction);
@@ -118,18 +143,15 @@ private slots:
         const MemoryImage imageBefore = image;
 
         QSerialPortLink link;
-        CloneTransfer engine(image, link);
-        engine.Device = QString::fromStdString(radio.Device());
-        engine.TransferDirection = direction;
-        engine.DataStep = firstBlock;
-        engine.ExitStep = lastBlock;
-        engine.ShowPrg = lastBlock != firstBlock;
+        CloneTransfer engine(image, link,
+                             TransferPlan{direction, firstBlock, lastBlock, lastBlock != firstBlock});
+        engine.SetDevice(QString::fromStdString(radio.Device()));
         const Outcome out = Run(engine, retries);
 
         QCOMPARE(radio.Count('G'), handshakes);
         const bool expectOk = failure.isEmpty();
         QCOMPARE(out.ok, expectOk);
-        if (!expectOk && failure != QLatin1String("*"))
+        if (!expectOk)
             QCOMPARE(out.failure, failure);
 
         const auto radioAfter = radio.Memory();
@@ -159,15 +181,123 @@ private slots:
             QCOMPARE(radio.Count('W'), 0);
             QCOMPARE(out.messages.count(QStringLiteral("Model error!")), 3);
         }
+        // A program that waits for each reply never sends into a busy radio.
+        QCOMPARE(radio.LostBytes(), 0);
         if (expectOk) {
             // "E" after the last block, and once more when the window closes.
             QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
             QCOMPARE(out.messages.last(), direction == 0 ? QStringLiteral("Reading completed!")
                                                          : QStringLiteral("Writing completed!"));
             const int blocks = (lastBlock - firstBlock) / 4 + 1;
-            const int retried = handshakes > 1 && faults.dropBlockTimes > 0 ? 1 : 0;
+            const int retried = handshakes > 1 && (faults.dropBlockTimes > 0 || faults.wrongAddressTimes > 0);
             QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), blocks + retried * (0x0400 / 64 + 1));
         }
+    }
+
+    // The cable is pulled part way: the transfer ends at once with the port's error (not after a time
+    // limit and a Retry), a read commits nothing, the port is closed, and the next transfer works.
+    void cablePulled_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("vanishAfter");
+        QTest::newRow("read, after 10 blocks") << 0 << 10;
+        QTest::newRow("read, after 63 blocks") << 0 << 63;
+        QTest::newRow("write, after 10 blocks") << 1 << 10;
+    }
+    void cablePulled() {
+        QFETCH(int, direction);
+        QFETCH(int, vanishAfter);
+        const TransferPlan plan = direction == 0 ? TransferPlan::FullRead() : TransferPlan::FullWrite();
+        MemoryImage image = ImageOf(Pattern(2));
+        const MemoryImage before = image;
+        QSerialPortLink link;
+        {
+            RadioFaults vanish;
+            vanish.vanishAfterBlocks = vanishAfter;
+            TestRadio radio(vanish);
+            radio.SetMemory(Pattern(1));
+            const QString device = QString::fromStdString(radio.Device());
+            CloneTransfer engine(image, link, plan);
+            engine.SetDevice(device);
+            const Outcome out = Run(engine, 1);
+            QVERIFY(!out.ok);
+            // The pulled line reports as a read error or, when the system notices first, as its own
+            // error (EIO): either way the message is exactly the device and the port's error.
+            const QStringList pulled{device + QStringLiteral(": Device disconnected"),
+                                     device + QStringLiteral(": Input/output error")};
+            QVERIFY2(pulled.contains(out.failure), qPrintable(out.failure));
+            QCOMPARE(out.retriesUsed, 0);
+            QCOMPARE(radio.Count('G'), 1);
+            QVERIFY(!link.IsOpen());
+            QVERIFY(image == before);
+        }
+        TestRadio radio;
+        radio.SetMemory(Pattern(1));
+        CloneTransfer engine(image, link, plan);
+        engine.SetDevice(QString::fromStdString(radio.Device()));
+        QVERIFY(Run(engine, 0).ok);
+        QVERIFY(direction == 0 ? image == ImageOf(Pattern(1)) : radio.Memory()[0x0100] == before[0x0100]);
+    }
+
+    // A radio that talks nonsense forever: the transfer fails through its time limits (a read at its
+    // first block, a write at the model check of every handshake) and no buffer grows with the noise.
+    void endlessNoise_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("read") << 0 << "Check Connection.";
+        QTest::newRow("write") << 1 << "Model error!";
+    }
+    void endlessNoise() {
+        QFETCH(int, direction);
+        QFETCH(QString, failure);
+        RadioFaults noise;
+        noise.babble = true;
+        TestRadio radio(noise);
+        MemoryImage image = ImageOf(Pattern(2));
+        const MemoryImage before = image;
+        QSerialPortLink link;
+        CloneTransfer engine(image, link,
+                             direction == 0 ? TransferPlan::FullRead() : TransferPlan::FullWrite());
+        engine.SetDevice(QString::fromStdString(radio.Device()));
+        qsizetype mostHeld = 0;
+        qint64 mostWaiting = 0;
+        QTimer sample;
+        connect(&sample, &QTimer::timeout, this, [&] {
+            mostHeld = std::max(mostHeld, engine.HeldBytes());
+            mostWaiting = std::max(mostWaiting, link.BytesWaiting());
+        });
+        sample.start(2);
+        const Outcome out = Run(engine, 1);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.failure, failure);
+        QVERIFY(image == before);
+        QVERIFY(mostHeld <= 68);
+        QVERIFY(mostWaiting <= QSerialPortLink::kReceiveBuffer);
+    }
+
+    // After a read: our tone tables, the snapshot of what the radio holds, its band limits. Limits that
+    // are not valid are reset and stored, which is a change against the snapshot.
+    void afterRead() {
+        const auto check = [](const char *name, std::array<uint8_t, 8> limits, BandLimits expected,
+                              bool reset) {
+            Codeplug plug;
+            plug.image = ImageOf(Pattern(5));
+            plug.image.Write(kBandLimits, limits.data(), 8);
+            MemoryImage radio = plug.image;
+            WriteToneTables(radio);
+            AfterRead(plug);
+            QVERIFY2(plug.snapshot == radio, name);
+            QVERIFY2(plug.bands == expected, name);
+            QVERIFY2(IsModified(plug) == reset, name);
+            if (reset)
+                QVERIFY2(plug.image.Slice(kBandLimits, 8) ==
+                             QByteArray("\x14\x40\x14\x60\x14\x40\x14\x60", 8),
+                         name);
+        };
+        check("430-440 / 136-174", {0x43, 0x00, 0x44, 0x00, 0x13, 0x60, 0x17, 0x40}, {{430, 136}, {440, 174}},
+              false);
+        check("erased", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {{144, 144}, {146, 146}}, true);
+        check("lower above upper", {0x14, 0x60, 0x14, 0x40, 0x14, 0x40, 0x14, 0x60}, {{144, 144}, {146, 146}},
+              true);
     }
 
     void progressTexts() {
@@ -176,10 +306,9 @@ private slots:
             radio.SetMemory(Pattern(3));
             MemoryImage image = ImageOf(Pattern(3));
             QSerialPortLink link;
-            CloneTransfer engine(image, link);
-            engine.Device = QString::fromStdString(radio.Device());
-            engine.TransferDirection = direction;
-            engine.ExitStep = direction == 0 ? 252 : 248;
+            CloneTransfer engine(image, link,
+                                 direction == 0 ? TransferPlan::FullRead() : TransferPlan::FullWrite());
+            engine.SetDevice(QString::fromStdString(radio.Device()));
             const Outcome out = Run(engine, 0);
             QVERIFY(out.ok);
             const QString first = direction == 0 ? QStringLiteral("Now Reading !   1.59%")
@@ -193,8 +322,8 @@ private slots:
         MemoryImage image;
         const MemoryImage before = image;
         QSerialPortLink link;
-        CloneTransfer engine(image, link);
-        engine.Device = QStringLiteral("/dev/velor-no-such-port");
+        CloneTransfer engine(image, link, TransferPlan::FullRead());
+        engine.SetDevice(QStringLiteral("/dev/velor-no-such-port"));
         const Outcome out = Run(engine, 2);
         QVERIFY(!out.ok);
         QVERIFY(!out.failure.isEmpty());

@@ -60,9 +60,9 @@ private slots:
         QCOMPARE(int(s.image()[0x0FCF]), 3);
         QCOMPARE(s.image().Slice(0x0FEC, 4), QByteArray("\x11\x22\x33\x44", 4));
         // A load after a store shows the same values.
-        const TuningFields f = LoadTuning(s.image());
-        QCOMPARE(f.boxes[5], 127);
-        QCOMPARE(f.boxes[8], 5);
+        FrmAdvance again(s.state);
+        QCOMPARE(again.Text1[5]->text(), QStringLiteral("127"));
+        QCOMPARE(again.Text1[8]->text(), QStringLiteral("5"));
     }
 
     void boxEditing() {

@@ -1,10 +1,12 @@
 #include "core/config/settings.h"
+#include "core/datafile/backups.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/eliminator_codec.h"
 #include "gui/diagnostics/memory_map_window.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/shell_fixture.h"
 #include "gui/shell/tree_view.h"
 #include "gui/widgets/grid_editing.h"
 #include "support/default_image.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QMdiArea>
@@ -20,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -34,47 +38,17 @@ class TestMainWindow : public QObject {
 
     QTemporaryDir dir;
 
-    struct Fixture {
-        ProgramState state;
-        std::unique_ptr<SettingsStore> settings;
-        test::Answers answers;
-        QStringList files; // answers to file dialogs, in order
-        std::unique_ptr<MDIForm1> window;
-
-        Fixture(const QString &ini, const QString &language = QString()) {
-            if (!language.isNull()) {
-                QSettings raw(ini, QSettings::IniFormat);
-                raw.setValue(QStringLiteral("Language"), language);
-            }
-            settings = std::make_unique<SettingsStore>(ini);
-            answers.Install(state);
-            state.fileDialogHook = [this](bool, const QString &) {
-                return files.isEmpty() ? QString() : files.takeFirst();
-            };
-            state.printDialogHook = [] { return false; };
-            window = std::make_unique<MDIForm1>(state, *settings);
-            window->resize(1200, 800);
-            window->show();
-        }
-        // Edits a channel cell the way the user would leave it (grid only, not yet in the image).
-        void TypeChannel(int c, const QString &rx) {
-            Grid &g = window->ChannelWindow()->GetGrid();
-            g.SetTextMatrix(c, 1, rx);
-            g.SetTextMatrix(c, 2, rx);
-            for (int col = 3; col <= 4; ++col)
-                g.SetTextMatrix(c, col, QStringLiteral("None"));
-        }
-    };
+    using Fixture = test::ShellFixture;
 
     QString Ini(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
     QString File(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    static void Put(const QString &path, const QByteArray &bytes) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    static void Put(const QString &path, const QByteArray &bytes) { test::Put(path, bytes); }
 
 private slots:
+    // Reads and writes keep backups: in a data folder of the tests, never the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanupTestCase() { QDir(BackupFolder()).removeRecursively(); }
+
     void startUp() {
         Fixture f(Ini("start.ini"));
         QVERIFY(f.state.image() == test::DefaultImage());
@@ -86,9 +60,10 @@ private slots:
         QVERIFY(f.window->ChannelWindowShown());
         QVERIFY(!f.window->VfoWindowShown());
         QVERIFY(f.window->VfoWindow()); // loaded, not shown
-        QVERIFY(!f.window->Action(QStringLiteral("miModel"))->isEnabled());
-        QVERIFY(!f.window->Action(QStringLiteral("mi5Tone"))->isEnabled());
-        QVERIFY(!f.window->Menu(QStringLiteral("miLanguage"))->menuAction()->isEnabled());
+        // The band model, 5-tone and the language are there for a user without a radio.
+        QVERIFY(f.window->Action(QStringLiteral("miModel"))->isEnabled());
+        QVERIFY(f.window->Action(QStringLiteral("mi5Tone"))->isEnabled());
+        QVERIFY(f.window->Menu(QStringLiteral("miLanguage"))->menuAction()->isEnabled());
         QCOMPARE(f.window->TreeView()->Node(QStringLiteral("Item9"))->text(0), QStringLiteral("VFO| Call"));
         QCOMPARE(f.window->PrgClone()->value(), 0);
 
@@ -120,6 +95,35 @@ private slots:
         QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
         QVERIFY(f.window->Action(QStringLiteral("miRead"))); // every command still has its entry
         QVERIFY(!f.window->ToolBar()->actions().isEmpty());
+    }
+
+    void installedBarLayoutFiles() {
+        Fixture f(Ini("installed-bars.ini"));
+        QFile embedded(QStringLiteral(":/layout/Bar_E.tlb"));
+        QVERIFY(embedded.open(QIODevice::ReadOnly));
+        const QByteArray json = embedded.readAll();
+        const auto withFileMenu = [&json](const char *title) {
+            return QByteArray(json).replace("\"&File\"", QByteArray("\"") + title + "\"");
+        };
+        const auto fileMenu = [&f] {
+            f.window->RefreshAll();
+            return f.window->Menu(QStringLiteral("miFile"))->title();
+        };
+        // Installed as prefix/bin/velor-t3 with the layouts in prefix/share/velor-t3.
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/velor-t3")));
+        f.window->ProgramFolder = prefix.filePath(QStringLiteral("bin"));
+        Put(prefix.filePath(QStringLiteral("share/velor-t3/Bar_E.tlb")), withFileMenu("&Fichier"));
+        QCOMPARE(fileMenu(), QStringLiteral("&Fichier"));
+        // A layout beside the program comes first; a broken one there gives way to the installed one.
+        Put(prefix.filePath(QStringLiteral("bin/Bar_E.tlb")), withFileMenu("&Datei"));
+        QCOMPARE(fileMenu(), QStringLiteral("&Datei"));
+        Put(prefix.filePath(QStringLiteral("bin/Bar_E.tlb")), QByteArray("{ not json"));
+        QCOMPARE(fileMenu(), QStringLiteral("&Fichier"));
+        // A broken installed one too leaves the embedded copy.
+        Put(prefix.filePath(QStringLiteral("share/velor-t3/Bar_E.tlb")), QByteArray("[]"));
+        QCOMPARE(fileMenu(), QStringLiteral("&File"));
     }
 
     void everyCommandKey() {
@@ -188,13 +192,25 @@ private slots:
 
     void newCommand() {
         Fixture f(Ini("new.ini"));
-        f.state.image()[0x0100] = 0x42;
+        f.state.image()[0x0C50] = 0x42; // a message byte no grid holds
+        f.window->MarkSaved();
+        // Without edits only "Clear All Data!" asks; Cancel changes nothing.
         f.answers.replies = {button::Cancel};
         f.window->Dispatch(QStringLiteral("miNew"));
-        QCOMPARE(int(f.state.image()[0x0100]), 0x42);
-        QCOMPARE(f.answers.asked.last().text, QStringLiteral("Clear All Data!"));
+        QCOMPARE(int(f.state.image()[0x0C50]), 0x42);
+        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("Clear All Data!")});
         QCOMPARE(f.answers.asked.last().defaultButton, button::Cancel);
-        f.answers.replies = {button::Ok};
+        // With edits New first asks to save them, like Open and Exit; Cancel there ends New.
+        f.TypeChannel(3, QStringLiteral("145.50000"));
+        f.answers.asked.clear();
+        f.answers.replies = {button::Cancel};
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("File has been modified, save it now?")});
+        QVERIFY(GetChannelUsed(f.state.image(), 3));
+        f.answers.replies = {button::No, button::Cancel};
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QVERIFY(GetChannelUsed(f.state.image(), 3));
+        f.answers.replies = {button::No, button::Ok};
         f.window->Dispatch(QStringLiteral("miNew"));
         QVERIFY(f.state.image() == test::DefaultImage());
         QVERIFY(!f.window->Modified());
@@ -243,13 +259,15 @@ private slots:
 
     void openAskAndExitAsk() {
         Fixture f(Ini("ask.ini"));
-        // A good file with a channel in it.
+        // A good file with a channel in it, and a default one.
         MemoryImage image = test::DefaultImage();
         image.Write(0, {0x14, 0x55, 0x00, 0x00, 0x14, 0x55, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00,
                         0xFF, 0xFF});
         SetChannelUsed(image, 1, true);
         const QString good = File("good.dat");
         QVERIFY(SaveDataFile(good, image).ok);
+        const QString other = File("other.dat");
+        QVERIFY(SaveDataFile(other, test::DefaultImage()).ok);
 
         // Right after start-up nothing asks.
         f.files = {good};
@@ -257,36 +275,50 @@ private slots:
         QVERIFY(f.answers.asked.isEmpty());
         QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(1, 1), QStringLiteral("145.50000"));
         QVERIFY(!f.window->Modified());
-        QCOMPARE(f.state.CurrentFileName, QStringLiteral("Untitled.tw")); // Open keeps the name
+        QCOMPARE(f.state.CurrentFileName, good); // the next Save As proposes the opened file
+        QCOMPARE(f.window->CurrentFile(), good);
 
         // An edit in the grid counts, even though it never reached the image yet.
         f.TypeChannel(2, QStringLiteral("145.60000"));
         f.answers.replies = {button::Cancel};
-        f.files = {good};
+        f.files = {other};
         QVERIFY(!f.window->Open());
         QCOMPARE(f.answers.asked.last().text, QStringLiteral("File has been modified, save it now?"));
         QCOMPARE(f.answers.asked.last().buttons, button::Yes | button::No | button::Cancel);
         QVERIFY(GetChannelUsed(f.state.image(), 2)); // still there
 
-        // A cancelled save keeps asking: the snapshot means "as last saved".
+        // Yes saves into the open file without a dialog and goes on with the Open.
         f.answers.replies = {button::Yes};
-        f.files = {QString()};
-        QVERIFY(!f.window->Open());
-        f.answers.replies = {button::No};
-        f.files = {good};
+        f.files = {other};
         QVERIFY(f.window->Open());
+        QVERIFY(GetChannelUsed(LoadDataFile(good).image, 2));
+        QCOMPARE(f.window->CurrentFile(), other);
         QVERIFY(!GetChannelUsed(f.state.image(), 2));
 
-        // Exit asks the same question: Cancel stays, Yes saves and exits.
+        // A new image has no file: Yes asks for a name, and a cancelled save keeps asking, because the
+        // snapshot means "as last saved".
+        f.answers.replies = {button::Ok};
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QVERIFY(f.window->CurrentFile().isEmpty());
+        f.TypeChannel(2, QStringLiteral("145.60000"));
+        f.answers.replies = {button::Yes};
+        f.files = {QString(), other};
+        QVERIFY(!f.window->Open());
+        QCOMPARE(f.files, QStringList{other}); // the Open dialog never came
+        f.answers.asked.clear();
+        f.answers.replies = {button::No};
+        QVERIFY(f.window->Open());
+        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("File has been modified, save it now?")});
+        QVERIFY(!GetChannelUsed(f.state.image(), 2));
+
+        // Exit asks the same question: Cancel stays, Yes saves into the open file and exits.
         f.TypeChannel(5, QStringLiteral("145.70000"));
         f.answers.replies = {button::Cancel};
         QVERIFY(!f.window->close());
-        const QString saved = File("exit.dat");
         f.answers.replies = {button::Yes};
-        f.files = {saved};
         QVERIFY(f.window->close());
-        QCOMPARE(f.state.CurrentFileName, saved);
-        const LoadResult written = LoadDataFile(saved);
+        QCOMPARE(f.state.CurrentFileName, other);
+        const LoadResult written = LoadDataFile(other);
         QCOMPARE(written.outcome, LoadOutcome::Ok);
         QVERIFY(GetChannelUsed(written.image, 5));
         QCOMPARE(SettingsStore(Ini("ask.ini")).Read(QStringLiteral("Language")), QStringLiteral("0"));
@@ -326,7 +358,7 @@ private slots:
         QCOMPARE(f.window->ChannelWindow()->windowTitle(), QStringLiteral("信道信息"));
         QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(4, 5), QStringLiteral("高"));
         QCOMPARE(f.window->VfoWindow()->windowTitle(), QStringLiteral("全频信道| Call"));
-        QVERIFY(!f.window->Action(QStringLiteral("miModel"))->isEnabled());
+        QVERIFY(f.window->Action(QStringLiteral("miModel"))->isEnabled());
         f.answers.replies = {button::No};
         QVERIFY(f.window->close());
         QCOMPARE(SettingsStore(Ini("lang.ini")).ReadLanguage(), 1);

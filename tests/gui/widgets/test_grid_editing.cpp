@@ -1,16 +1,23 @@
 #include "gui/widgets/grid_editing.h"
+
+#include "core/codeplug/channel_codec.h"
+#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_window.h"
 #include "support/gui_support.h"
+#include "support/paste_routes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace velor;
 
 // A small grid: column 1 text (digits only, Enter to next column), column 2 list, column 3 hidden,
-// column 4 text with the skipping rule.
+// column 4 text with the skipping rule; on request more rows and column 5 a tone drop-down.
 class TestGridEditing : public QObject {
     Q_OBJECT
 
@@ -19,18 +26,27 @@ class TestGridEditing : public QObject {
         QTableWidget *table;
         QLineEdit *text;
         QComboBox *list;
+        QComboBox *tone = nullptr;
         GridEditing *editing;
         QStringList commits;
 
-        Fixture() {
+        explicit Fixture(int rows = 4, bool withTone = false) {
             table = new QTableWidget(&window);
             auto *layout = new QVBoxLayout(&window);
             layout->addWidget(table);
             text = new QLineEdit(table->viewport());
             list = new QComboBox(table->viewport());
+            if (withTone) {
+                tone = new QComboBox(table->viewport());
+                tone->setEditable(true);
+                tone->setInsertPolicy(QComboBox::NoInsert);
+                tone->setCompleter(nullptr);
+                tone->addItems({QStringLiteral("None"), QStringLiteral("67.0"), QStringLiteral("71.9"),
+                                QStringLiteral("88.5"), QStringLiteral("100.0")});
+            }
             Grid grid(table);
-            grid.SetSize(4, 5);
-            editing = new GridEditing(grid, text, list, nullptr, &window);
+            grid.SetSize(rows, withTone ? 6 : 5);
+            editing = new GridEditing(grid, text, list, tone);
             ColumnRules digits;
             digits.kind = EditorKind::Text;
             digits.maxLength = 4;
@@ -48,6 +64,14 @@ class TestGridEditing : public QObject {
             upper.openKey = [](QChar c) { return c.toUpper(); };
             upper.editKey = [](QChar c, const QString &, bool) { return c.toUpper(); };
             editing->SetColumn(4, upper);
+            if (withTone) {
+                ColumnRules tones;
+                tones.kind = EditorKind::Tone;
+                tones.editKey = [](QChar c, const QString &, bool) {
+                    return c.isDigit() || c == QLatin1Char('.') ? c : QChar();
+                };
+                editing->SetColumn(5, tones);
+            }
             grid.SetColWidth(3, 0);
             editing->commit = [this](int row, int col, const QString &t, const QString &old) {
                 commits << QStringLiteral("%1,%2:%3->%4").arg(row).arg(col).arg(old, t);
@@ -123,15 +147,169 @@ private slots:
         QVERIFY(!f.text->isVisible());
     }
 
-    void scrollingCommits() {
-        Fixture f;
+    void scrollingCommitsOrCancels_data() {
+        QTest::addColumn<bool>("commits");
+        QTest::newRow("scrolling commits") << true;
+        QTest::newRow("scrolling cancels") << false;
+    }
+    void scrollingCommitsOrCancels() {
+        QFETCH(bool, commits);
+        Fixture f(60);
+        f.editing->scrollCommits = commits;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         Grid &g = f.editing->GetGrid();
+        g.SetTextMatrix(1, 1, QStringLiteral("5"));
         g.SetCurrent(1, 1);
         f.table->setFocus();
         test::Type(QStringLiteral("12"));
-        f.editing->CommitOpen();
-        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("12"));
+        QVERIFY(f.text->isVisible());
+        // The wheel turned over the grid, as the user scrolls.
+        const QPoint at = f.table->viewport()->rect().center();
+        QWheelEvent wheel(at, f.table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.table->viewport(), &wheel);
+        QVERIFY(f.table->verticalScrollBar()->value() > 0);
+        QVERIFY(!f.editing->EditorOpen());
+        QVERIFY(!f.text->isVisible());
+        QCOMPARE(g.TextMatrix(1, 1), commits ? QStringLiteral("12") : QStringLiteral("5"));
+    }
+
+    // Tab, Shift+Tab, Up and Down in an open editor never move the grid's current cell under it.
+    void keysInAnOpenEditorKeepTheCell_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        for (const auto &[name, col] : {std::pair{"text", 1}, {"list", 2}, {"tone", 5}})
+            for (const auto &[keyName, key] : {std::pair{"Tab", Qt::Key_Tab},
+                                               {"Shift+Tab", Qt::Key_Backtab},
+                                               {"Up", Qt::Key_Up},
+                                               {"Down", Qt::Key_Down}})
+                QTest::addRow("%s, %s", name, keyName) << col << int(key);
+    }
+    void keysInAnOpenEditorKeepTheCell() {
+        QFETCH(int, col);
+        QFETCH(int, key);
+        Fixture f(6, true);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        Grid &g = f.editing->GetGrid();
+        for (int row = 1; row <= 5; ++row) {
+            g.SetTextMatrix(row, 2, QStringLiteral("On"));
+            g.SetTextMatrix(row, 5, QStringLiteral("71.9"));
+        }
+        g.SetCurrent(3, col);
+        f.table->setFocus();
+        test::Key(Qt::Key_Return);
+        QVERIFY(f.editing->EditorOpen());
+        QWidget *editor = QApplication::focusWidget();
+        if (key == Qt::Key_Backtab)
+            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(editor, Qt::Key(key));
+        QCOMPARE(std::make_pair(g.Row(), g.Col()), std::make_pair(3, col));
+        QVERIFY(f.editing->EditorOpen());
+        QCOMPARE(QApplication::focusWidget(), editor);
+    }
+
+    // Pasted or dropped text goes into a cell editor only as far as it could have been typed.
+    void pasteIntoCellEditors_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("stored");
+        for (const auto &[name, route] : test::PasteRoutes()) {
+            QTest::addRow("digits, %s", name)
+                << 1 << int(route) << QStringLiteral("1a,2\u00e93\n4") << QStringLiteral("1234");
+            QTest::addRow("upper case, %s", name)
+                << 4 << int(route) << QStringLiteral("a,\u00e9") << QStringLiteral("A,\u00c9");
+            if (route != test::PasteRoute::ContextMenu) // the drop-down's box has no menu of its own
+                QTest::addRow("tone, %s", name)
+                    << 5 << int(route) << QStringLiteral("8x8.5D") << QStringLiteral("88.5");
+        }
+    }
+    void pasteIntoCellEditors() {
+        QFETCH(int, col);
+        QFETCH(int, route);
+        QFETCH(QString, pasted);
+        QFETCH(QString, stored);
+        Fixture f(6, true);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        Grid &g = f.editing->GetGrid();
+        g.SetTextMatrix(2, 5, QStringLiteral("71.9"));
+        g.SetCurrent(2, col);
+        f.table->setFocus();
+        test::Key(Qt::Key_Return);
+        QVERIFY(f.editing->EditorOpen());
+        QWidget *keys = QApplication::focusWidget();
+        QLineEdit *box = col == 5 ? f.tone->lineEdit() : qobject_cast<QLineEdit *>(keys);
+        QVERIFY(box);
+        box->clear();
+        QVERIFY(test::Paste(box, test::PasteRoute(route), pasted, keys));
+        QCOMPARE(box->text(), stored);
+        test::Key(Qt::Key_Return);
+        QCOMPARE(g.TextMatrix(2, col), stored);
+    }
+
+    // The channel grid's name column: a pasted "a,\u00e9" is stored as the "A" that typing gives.
+    void pastedChannelNameFollowsTheNameRule() {
+        test::DialogState s;
+        frmChannel window(s.state);
+        QVERIFY(test::ShowActive(window));
+        Grid &g = window.GetGrid();
+        g.SetCurrent(1, col::Rx);
+        window.ChannelGrid->setFocus();
+        test::Type(QStringLiteral("145"));
+        test::Key(Qt::Key_Return);
+        g.SetCurrent(1, col::Name);
+        window.ChannelGrid->setFocus();
+        test::Key(Qt::Key_Return);
+        QVERIFY(window.TxtChannel->isVisible());
+        QVERIFY(test::Paste(window.TxtChannel, test::PasteRoute::CtrlV, QStringLiteral("a,\u00e9")));
+        QCOMPARE(window.TxtChannel->text(), QStringLiteral("A"));
+        test::Key(Qt::Key_Return);
+        window.SaveData();
+        QCOMPARE(GetChannelName(s.image(), 1).trimmed(), QStringLiteral("A"));
+    }
+
+    // The tone drop-down opens on the cell's own item, so its list shows that tone selected.
+    void toneListOpensOnTheCellsItem() {
+        Fixture f(6, true);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        Grid &g = f.editing->GetGrid();
+        const auto open = [&](int row, const QString &cell) {
+            g.SetTextMatrix(row, 5, cell);
+            g.SetCurrent(row, 5);
+            f.table->setFocus();
+            test::Key(Qt::Key_Return);
+            const int index = f.tone->currentIndex();
+            const QString shown = f.tone->currentText();
+            f.editing->CancelOpen();
+            return std::make_pair(index, shown);
+        };
+        QCOMPARE(open(1, QStringLiteral("67.0")), std::make_pair(1, QStringLiteral("67.0")));
+        QCOMPARE(open(2, QStringLiteral("88.5")), std::make_pair(3, QStringLiteral("88.5")));
+        QCOMPARE(open(3, QStringLiteral("None")), std::make_pair(0, QStringLiteral("None")));
+        // A tone between the listed ones: nothing in the list is selected, the text stays.
+        QCOMPARE(open(4, QStringLiteral("88.6")), std::make_pair(-1, QStringLiteral("88.6")));
+    }
+
+    // A disabled cell is painted with a grey background that stands out from a normal cell.
+    void disabledCellLooksGrey() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        Grid &g = f.editing->GetGrid();
+        g.SetCellDisabled(1, 1, true);
+        g.SetTextMatrix(1, 1, QStringLiteral("Off"));
+        g.SetCurrent(3, 4);
+        const QImage shot = f.table->viewport()->grab().toImage();
+        const auto pixel = [&](int row, int col) {
+            const QRect cell = f.table->visualRect(f.table->model()->index(row - 1, col - 1));
+            return shot.pixelColor(cell.topLeft() + QPoint(3, 3));
+        };
+        const QColor disabled = pixel(1, 1), normal = pixel(1, 2);
+        QVERIFY2(std::abs(disabled.red() - disabled.green()) < 16 &&
+                     std::abs(disabled.green() - disabled.blue()) < 16,
+                 qPrintable(disabled.name())); // grey
+        QVERIFY2(normal.lightness() - disabled.lightness() >= 40,
+                 qPrintable(disabled.name() + QLatin1String(" on ") + normal.name()));
     }
 };
 

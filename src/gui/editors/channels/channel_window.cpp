@@ -64,7 +64,7 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), 
 
     Grid grid(ChannelGrid);
     grid.SetSize(kRows, col::Count);
-    editing = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0], this);
+    editing = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0]);
     for (int c = 1; c < kRows; ++c)
         grid.SetTextMatrix(c, 0, QString::number(c));
     SetupColumns();

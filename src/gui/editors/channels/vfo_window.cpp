@@ -91,7 +91,7 @@ void frmVFO::SetupGrid(int g) {
     QTableWidget *table = GridCH[size_t(g)];
     Grid grid(table);
     grid.SetSize(g == 0 ? 3 : 2, col::Count);
-    auto *edit = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0], this);
+    auto *edit = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0]);
     editing[size_t(g)] = edit;
 
     const auto visible = ColumnVisibility();

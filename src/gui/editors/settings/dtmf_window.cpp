@@ -1,6 +1,7 @@
 #include "gui/editors/settings/dtmf_window.h"
 
 #include "core/codeplug/dtmf_digits.h"
+#include "core/codeplug/dtmf_settings.h"
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
@@ -23,30 +24,16 @@
 namespace velor {
 
 namespace {
-constexpr int kTiming = 0x0D00; // five bytes
-constexpr int kDKey = 0x0D05;
-constexpr int kAutodialGroup = 0x0D07;
-constexpr int kSignalling = 0x0D30;
-constexpr int kIntermediate = 0x0D31;
-constexpr int kGroupCode = 0x0D32;
-constexpr int kResetTimer = 0x0D33;
-constexpr int kAlert = 0x0D34;
-constexpr int kAutodial = 0x0D60;   // nine rows of 16 bytes: digits 0-4, count at 8
-constexpr int kAutodialLength = 10; // what the five digit bytes hold
+// Milliseconds per stored unit of each timing box.
+constexpr std::array<int, 5> kUnitMs{10, 10, 10, 50, 50};
 
-struct CodeField {
-    int digits;
-    int count;
-};
-constexpr std::array<CodeField, 5> kCodes{
-    {{0x0D35, 0x0D3D}, {0x0D40, 0x0D48}, {0x0D4A, 0x0D49}, {0x0D50, 0x0D58}, {0x0D5A, 0x0D59}}};
-
-// Timing boxes: minimum and maximum stored units, default, milliseconds per unit.
-struct Timing {
-    int minimum, maximum, fallback, unitMs;
-};
-constexpr std::array<Timing, 5> kTimings{
-    {{5, 20, 5, 10}, {5, 20, 5, 10}, {5, 20, 5, 10}, {2, 20, 2, 50}, {2, 20, 2, 50}}};
+// List positions of the lists whose first item is off: the values follow from `first`.
+int OffOrValue(uint8_t value, int first) {
+    return value == kErased ? 0 : value - first + 1;
+}
+uint8_t OffOrValueAt(int position, int first) {
+    return position == 0 ? kErased : static_cast<uint8_t>(position + first - 1);
+}
 } // namespace
 
 FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
@@ -74,14 +61,14 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         TxtDT[size_t(i)]->setFixedWidth(60);
         UDDtmf[size_t(i)] = new UpDown(setting);
         UDDtmf[size_t(i)]->setObjectName(QStringLiteral("UDDtmf(%1)").arg(i));
-        UDDtmf[size_t(i)]->SetRange(kTimings[size_t(i)].minimum, kTimings[size_t(i)].maximum);
+        UDDtmf[size_t(i)]->SetRange(DtmfSettings::kTimingRanges[size_t(i)].min,
+                                    DtmfSettings::kTimingRanges[size_t(i)].max);
         TextBoxKeys::Install(TxtDT[size_t(i)], [](QChar c, const QLineEdit &) {
             return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar();
         });
         ApplyWhenLeft(TxtDT[size_t(i)], [this, i] { ApplyTiming(i); });
-        connect(UDDtmf[size_t(i)], &UpDown::valueChanged, this, [this, i](int v) {
-            TxtDT[size_t(i)]->setText(QString::number(v * kTimings[size_t(i)].unitMs));
-        });
+        connect(UDDtmf[size_t(i)], &UpDown::valueChanged, this,
+                [this, i](int v) { TxtDT[size_t(i)]->setText(QString::number(v * kUnitMs[size_t(i)])); });
         connect(UDDtmf[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyTiming(i); });
         auto *box = new QHBoxLayout;
         box->setSpacing(1);
@@ -166,10 +153,10 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
                                9 * GridDTMF->verticalHeader()->defaultSectionSize() +
                                2 * GridDTMF->frameWidth() + 2);
     GridDTMF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editing = new GridEditing(grid, TxtDTMF, nullptr, nullptr, this);
+    editing = new GridEditing(grid, TxtDTMF, nullptr, nullptr);
     ColumnRules digits;
     digits.kind = EditorKind::Text;
-    digits.maxLength = kAutodialLength;
+    digits.maxLength = CountedCode::kMaxDigits;
     digits.openKey = DtmfKey;
     digits.editKey = [](QChar c, const QString &, bool) { return DtmfKey(c); };
     digits.esc = EscRule::RestoreKeepOpen;
@@ -193,67 +180,62 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
 }
 
 void FrmDTMF::ApplyTiming(int i) {
-    const Timing &t = kTimings[size_t(i)];
+    const DtmfSettings::TimingRange &range = DtmfSettings::kTimingRanges[size_t(i)];
+    const int unitMs = kUnitMs[size_t(i)];
     bool ok = false;
     int ms = TxtDT[size_t(i)]->text().toInt(&ok);
     if (!ok)
         ms = 0;
-    ms = std::clamp(ms, t.minimum * t.unitMs, t.maximum * t.unitMs);
-    UDDtmf[size_t(i)]->SetValue(ms / t.unitMs);
-    TxtDT[size_t(i)]->setText(QString::number(UDDtmf[size_t(i)]->Value() * t.unitMs));
+    ms = std::clamp(ms, range.min * unitMs, range.max * unitMs);
+    UDDtmf[size_t(i)]->SetValue(ms / unitMs);
+    TxtDT[size_t(i)]->setText(QString::number(UDDtmf[size_t(i)]->Value() * unitMs));
 }
 
 void FrmDTMF::Load() {
-    const MemoryImage &image = state.image();
+    loaded = DtmfSettings::Load(state.image());
+    // Values without an item or outside their range show as the window's choice.
+    const DtmfSettings shown = loaded.Normalized();
     for (int i = 0; i < 5; ++i) {
-        const Timing &t = kTimings[size_t(i)];
-        int v = image[kTiming + i];
-        if (v < t.minimum || v > t.maximum)
-            v = t.fallback;
+        const int v = shown.timing[size_t(i)];
         UDDtmf[size_t(i)]->SetValue(v);
-        TxtDT[size_t(i)]->setText(QString::number(v * t.unitMs));
+        TxtDT[size_t(i)]->setText(QString::number(v * kUnitMs[size_t(i)]));
     }
-    const auto at = [&](int address) { return int(image[address]); };
-    cboDT[0]->setCurrentIndex(at(kDKey) > 16 ? 0 : at(kDKey));
-    cboDT[6]->setCurrentIndex(at(kAutodialGroup) > 8 ? 0 : at(kAutodialGroup));
-    cboDT[1]->setCurrentIndex(at(kSignalling) > 1 ? 0 : at(kSignalling));
-    cboDT[2]->setCurrentIndex(std::min(at(kIntermediate), 15));
-    cboDT[3]->setCurrentIndex(at(kGroupCode) >= 0x0A && at(kGroupCode) <= 0x0F ? at(kGroupCode) - 9 : 0);
-    cboDT[4]->setCurrentIndex(at(kResetTimer) >= 1 && at(kResetTimer) <= 15 ? at(kResetTimer) : 0);
-    cboDT[5]->setCurrentIndex(at(kAlert) >= 1 && at(kAlert) <= 3 ? at(kAlert) : 0);
+    cboDT[0]->setCurrentIndex(shown.dKey);
+    cboDT[6]->setCurrentIndex(shown.autodialGroup);
+    cboDT[1]->setCurrentIndex(shown.signalling);
+    cboDT[2]->setCurrentIndex(shown.intermediateCode);
+    cboDT[3]->setCurrentIndex(OffOrValue(shown.groupCode, 0x0A));
+    cboDT[4]->setCurrentIndex(OffOrValue(shown.resetTimer, 1));
+    cboDT[5]->setCurrentIndex(OffOrValue(shown.alert, 1));
+    const auto codes = loaded.Codes();
     for (int i = 0; i < 5; ++i)
-        txtDT2[size_t(i)]->setText(
-            ReadDtmfDigits(image, kCodes[size_t(i)].digits, kCodes[size_t(i)].count, 3, 8));
+        txtDT2[size_t(i)]->setText(DtmfSettings::CodeText(*codes[size_t(i)]));
     Grid &grid = editing->GetGrid();
-    for (int n = 1; n <= 9; ++n) {
-        const int row = kAutodial + (n - 1) * 16;
-        grid.SetTextMatrix(n, 1, ReadDtmfDigits(image, row, row + 8, 0, 16));
-    }
+    for (int n = 1; n <= 9; ++n)
+        grid.SetTextMatrix(n, 1, DtmfSettings::AutodialText(loaded.autodial[size_t(n - 1)]));
     grid.SetCurrent(1, 1);
 }
 
 void FrmDTMF::Save() {
     editing->CommitOpen();
-    MemoryImage &image = state.image();
+    DtmfSettings d = loaded;
     for (int i = 0; i < 5; ++i)
-        image[kTiming + i] = static_cast<uint8_t>(UDDtmf[size_t(i)]->Value());
-    const auto position = [&](int i) {
-        return static_cast<uint8_t>(std::max(0, cboDT[size_t(i)]->currentIndex()));
-    };
-    image[kDKey] = position(0);
-    image[kAutodialGroup] = position(6);
-    image[kSignalling] = position(1);
-    image[kIntermediate] = position(2);
-    image[kGroupCode] = position(3) == 0 ? 0xFF : static_cast<uint8_t>(position(3) + 9);
-    image[kResetTimer] = position(4) == 0 ? 0xFF : position(4);
-    image[kAlert] = position(5) == 0 ? 0xFF : position(5);
+        d.timing[size_t(i)] = static_cast<uint8_t>(UDDtmf[size_t(i)]->Value());
+    const auto position = [&](int i) { return std::max(0, cboDT[size_t(i)]->currentIndex()); };
+    d.dKey = static_cast<uint8_t>(position(0));
+    d.autodialGroup = static_cast<uint8_t>(position(6));
+    d.signalling = static_cast<uint8_t>(position(1));
+    d.intermediateCode = static_cast<uint8_t>(position(2));
+    d.groupCode = OffOrValueAt(position(3), 0x0A);
+    d.resetTimer = OffOrValueAt(position(4), 1);
+    d.alert = OffOrValueAt(position(5), 1);
+    const auto codes = d.Codes();
     for (int i = 0; i < 5; ++i)
-        WriteDtmfDigits(image, kCodes[size_t(i)].digits, kCodes[size_t(i)].count, txtDT2[size_t(i)]->text());
+        *codes[size_t(i)] = CountedCode::FromDtmf(txtDT2[size_t(i)]->text());
     Grid &grid = editing->GetGrid();
-    for (int n = 1; n <= 9; ++n) {
-        const int row = kAutodial + (n - 1) * 16;
-        WriteDtmfDigits(image, row, row + 8, grid.TextMatrix(n, 1));
-    }
+    for (int n = 1; n <= 9; ++n)
+        d.autodial[size_t(n - 1)] = CountedCode::FromDtmf(grid.TextMatrix(n, 1));
+    d.Store(state.image());
 }
 
 } // namespace velor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/dtmf_settings.h"
 #include "core/config/program_state.h"
 
 #include <QDialog>
@@ -44,6 +45,7 @@ private:
 
     ProgramState &state;
     GridEditing *editing;
+    DtmfSettings loaded; // as stored when the window opened
 };
 
 } // namespace velor

@@ -1,7 +1,5 @@
 #include "gui/editors/settings/five_tone_window.h"
 
-#include "core/codeplug/packed_digits.h"
-
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
@@ -25,38 +23,11 @@
 namespace velor {
 
 namespace {
-constexpr int kTimingBytes = 0x0E00; // delay 1-3, end time, first digit length
-constexpr int kEncodeGroup = 0x0E05;
-constexpr int kAlert = 0x0E06;
-constexpr int kResetTimer = 0x0E07;
-constexpr int kStandard = 0x0E08;
-constexpr int kIdCode = 0x0E09;
-constexpr int kPeriods = 0x0E20; // period, group/repeat per standard
-constexpr int kFrequencies = 0x0E40;
-constexpr int kEncodeCodes = 0x0E80;
-struct Counted {
-    int digits, count, maxCount;
-};
-// txt5ToneE(8)-(11): Tx stun, cancel Tx stun, Rx/Tx stun, cancel Rx/Tx stun.
-constexpr std::array<Counted, 4> kStunCodes{
-    {{0x0E60, 0x0E68, 16}, {0x0E6A, 0x0E69, 10}, {0x0E70, 0x0E78, 10}, {0x0E7A, 0x0E79, 10}}};
-
 QChar HexKey(QChar c) {
     return HexDigitKey(c);
 }
 QChar DigitKey(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar();
-}
-
-QString ReadFiveDigit(const MemoryImage &image, int address) {
-    const QString hex = ReadHexDigits(image, address, 3);
-    return hex[5] == QLatin1Char('F') ? QString() : hex.left(5);
-}
-
-void WriteFiveDigit(MemoryImage &image, int address, const QString &code) {
-    WriteHexDigits(image, address, code.left(5).leftJustified(6, QLatin1Char('F')));
-    if (!code.isEmpty())
-        image[address + 2] &= 0xF0; // the marker nibble: a code is set
 }
 } // namespace
 
@@ -103,7 +74,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
                           GridStd->horizontalHeader()->sizeHint().height() +
                               15 * GridStd->verticalHeader()->defaultSectionSize() +
                               2 * GridStd->frameWidth());
-    stdEditing = new GridEditing(std, txtInput, nullptr, nullptr, this);
+    stdEditing = new GridEditing(std, txtInput, nullptr, nullptr);
     for (int c = 1; c <= 3; ++c) {
         ColumnRules rules;
         rules.kind = EditorKind::Text;
@@ -266,7 +237,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     GridEncode->setRowHidden(9, true); // encode code 10: kept, not edited here
     GridEncode->horizontalHeader()->setStretchLastSection(true);
     GridEncode->setMinimumWidth(200);
-    encodeEditing = new GridEditing(encode, txtInput2, nullptr, nullptr, this);
+    encodeEditing = new GridEditing(encode, txtInput2, nullptr, nullptr);
     ColumnRules code;
     code.kind = EditorKind::Text;
     code.maxLength = 5;
@@ -336,87 +307,81 @@ void frm5Tone::SelectStandard(int position) {
                               : QStringLiteral("5-Tone Standard"));
     for (int d = 0; d < 16; ++d) {
         updTone[size_t(d)]->SetValue(builtIn ? kFiveToneStandards[size_t(position)].tones[size_t(d)]
-                                             : userDefined[size_t(d)]);
+                                             : loaded.tones[size_t(d)]);
         ShowTone(d); // also when the value did not change (a first 0 shows "0.0")
     }
 }
 
 void frm5Tone::Load() {
-    const MemoryImage &image = state.image();
-    for (int d = 0; d < 16; ++d)
-        userDefined[size_t(d)] = image[kFrequencies + 2 * d] | (image[kFrequencies + 2 * d + 1] << 8);
+    loaded = FiveToneSettings::Load(state.image());
     Grid &std = stdEditing->GetGrid();
-    for (int s = 0; s < 16; ++s) {
-        std.SetTextMatrix(s + 1, 1, QString::number(image[kPeriods + 2 * s]));
-        const uint8_t codes = image[kPeriods + 2 * s + 1];
-        std.SetTextMatrix(s + 1, 2, QString::number(codes >> 4, 16).toUpper());
-        std.SetTextMatrix(s + 1, 3, QString::number(codes & 0x0F, 16).toUpper());
+    for (int s = 0; s < fivetone::kStandardCount; ++s) {
+        std.SetTextMatrix(s + 1, 1, QString::number(loaded.periods[size_t(s)]));
+        std.SetTextMatrix(s + 1, 2, QString::number(loaded.groupCodes[size_t(s)], 16).toUpper());
+        std.SetTextMatrix(s + 1, 3, QString::number(loaded.repeatCodes[size_t(s)], 16).toUpper());
     }
     std.SetCurrent(1, 1);
     for (int i = 0; i <= 4; ++i) {
-        upd5ToneE[size_t(i)]->SetValue(image[kTimingBytes + i]);
+        upd5ToneE[size_t(i)]->SetValue(loaded.timing[size_t(i)]);
         ShowSpinner(i);
     }
-    upd5ToneE[6]->SetValue(image[kResetTimer]);
+    upd5ToneE[6]->SetValue(loaded.resetTimer);
     ShowSpinner(6);
-    // Stored selections outside the lists leave them without a selection; OK keeps those bytes.
-    storedGroup = image[kEncodeGroup];
-    cbo5ToneS[0]->setCurrentIndex(storedGroup <= 9 ? storedGroup : -1);
-    storedAlert = image[kAlert];
-    cbo5ToneS[1]->setCurrentIndex(storedAlert == 0xFF ? 0 : (storedAlert <= 2 ? storedAlert + 1 : -1));
-    storedStandard = image[kStandard];
+    // Stored selections outside the lists leave them without a selection; OK keeps those values.
+    cbo5ToneS[0]->setCurrentIndex(loaded.encodeGroup < fivetone::kEncodeCount ? loaded.encodeGroup : -1);
+    cbo5ToneS[1]->setCurrentIndex(loaded.alert == kErased ? 0 : (loaded.alert <= 2 ? loaded.alert + 1 : -1));
+    const int standard = loaded.standard < kFiveToneStandards.size() ? loaded.standard : -1;
     Cbo5Tone[0]->setCurrentIndex(-1);
-    Cbo5Tone[0]->setCurrentIndex(storedStandard <= 14 ? storedStandard : -1);
-    if (storedStandard > 14)
+    Cbo5Tone[0]->setCurrentIndex(standard);
+    if (standard < 0)
         SelectStandard(-1);
 
-    txt5ToneE[7]->setText(ReadFiveDigit(image, kIdCode));
-    for (int i = 0; i < 4; ++i) {
-        const Counted &c = kStunCodes[size_t(i)];
-        txt5ToneE[size_t(8 + i)]->setText(ReadCountedCode(image, c.digits, c.count, 3, c.maxCount));
-    }
+    txt5ToneE[7]->setText(loaded.idCode.Text());
+    const auto stun = loaded.StunCodes();
+    for (size_t i = 0; i < stun.size(); ++i)
+        txt5ToneE[8 + i]->setText(FiveToneSettings::StunText(*stun[i], FiveToneSettings::kStunMaxCount[i]));
     Grid &encode = encodeEditing->GetGrid();
-    for (int n = 1; n <= 10; ++n)
-        encode.SetTextMatrix(n, 1, ReadFiveDigit(image, kEncodeCodes + 3 * (n - 1)));
+    for (int n = 1; n <= fivetone::kEncodeCount; ++n)
+        encode.SetTextMatrix(n, 1, loaded.encodeCodes[size_t(n - 1)].Text());
     encode.SetCurrent(1, 1);
 }
 
 void frm5Tone::Save() {
     stdEditing->CommitOpen();
     encodeEditing->CommitOpen();
-    MemoryImage &image = state.image();
+    FiveToneSettings f = loaded;
     Grid &std = stdEditing->GetGrid();
-    for (int s = 0; s < 16; ++s) {
-        image[kPeriods + 2 * s] = static_cast<uint8_t>(std::clamp(std.TextMatrix(s + 1, 1).toInt(), 0, 255));
+    for (int s = 0; s < fivetone::kStandardCount; ++s) {
+        f.periods[size_t(s)] = static_cast<uint8_t>(std::clamp(std.TextMatrix(s + 1, 1).toInt(), 0, 255));
         bool ok = false;
         const uint codes = (std.TextMatrix(s + 1, 2) + std.TextMatrix(s + 1, 3)).toUInt(&ok, 16);
-        if (ok)
-            image[kPeriods + 2 * s + 1] = static_cast<uint8_t>(codes);
+        if (ok) { // the two digits as one number: group code high, repeat code low
+            f.groupCodes[size_t(s)] = static_cast<uint8_t>((codes >> 4) & 0x0F);
+            f.repeatCodes[size_t(s)] = static_cast<uint8_t>(codes & 0x0F);
+        }
     }
     const int standard = Cbo5Tone[0]->currentIndex();
     if (standard >= 0) { // with no standard selected the radio keeps its tone set
-        for (int d = 0; d < 16; ++d) {
-            const int v = updTone[size_t(d)]->Value();
-            image[kFrequencies + 2 * d] = static_cast<uint8_t>(v & 0xFF);
-            image[kFrequencies + 2 * d + 1] = static_cast<uint8_t>(v >> 8);
-        }
+        for (int d = 0; d < 16; ++d)
+            f.tones[size_t(d)] = static_cast<uint16_t>(updTone[size_t(d)]->Value());
+        f.standard = static_cast<uint8_t>(standard);
     }
     for (int i = 0; i <= 4; ++i)
-        image[kTimingBytes + i] = static_cast<uint8_t>(upd5ToneE[size_t(i)]->Value());
-    image[kEncodeGroup] =
-        static_cast<uint8_t>(cbo5ToneS[0]->currentIndex() >= 0 ? cbo5ToneS[0]->currentIndex() : storedGroup);
+        f.timing[size_t(i)] = static_cast<uint8_t>(upd5ToneE[size_t(i)]->Value());
+    if (cbo5ToneS[0]->currentIndex() >= 0)
+        f.encodeGroup = static_cast<uint8_t>(cbo5ToneS[0]->currentIndex());
     const int alert = cbo5ToneS[1]->currentIndex();
-    image[kAlert] = static_cast<uint8_t>(alert < 0 ? storedAlert : (alert == 0 ? 0xFF : alert - 1));
-    image[kResetTimer] = static_cast<uint8_t>(upd5ToneE[6]->Value());
-    image[kStandard] = static_cast<uint8_t>(standard >= 0 ? standard : storedStandard);
-    WriteFiveDigit(image, kIdCode, txt5ToneE[7]->text());
-    for (int i = 0; i < 4; ++i) {
-        const Counted &c = kStunCodes[size_t(i)];
-        WriteCountedCode(image, c.digits, c.count, txt5ToneE[size_t(8 + i)]->text());
-    }
+    if (alert >= 0)
+        f.alert = alert == 0 ? kErased : static_cast<uint8_t>(alert - 1);
+    f.resetTimer = static_cast<uint8_t>(upd5ToneE[6]->Value());
+    f.idCode = FiveDigitCode::FromText(txt5ToneE[7]->text());
+    const auto stun = f.StunCodes();
+    for (size_t i = 0; i < stun.size(); ++i)
+        *stun[i] = CountedCode::FromHex(txt5ToneE[8 + i]->text());
     Grid &encode = encodeEditing->GetGrid();
-    for (int n = 1; n <= 10; ++n)
-        WriteFiveDigit(image, kEncodeCodes + 3 * (n - 1), encode.TextMatrix(n, 1));
+    for (int n = 1; n <= fivetone::kEncodeCount; ++n)
+        f.encodeCodes[size_t(n - 1)] = FiveDigitCode::FromText(encode.TextMatrix(n, 1));
+    f.Store(state.image());
 }
 
 } // namespace velor

@@ -55,10 +55,7 @@ private:
     ProgramState &state;
     GridEditing *stdEditing;
     GridEditing *encodeEditing;
-    std::array<int, 16> userDefined{};
-    int storedGroup = 0;
-    int storedAlert = 0;
-    int storedStandard = 0;
+    FiveToneSettings loaded; // as stored when the window opened
 };
 
 } // namespace velor

@@ -1,6 +1,7 @@
 #include "gui/editors/settings/fm_radio_window.h"
 
 #include "core/codeplug/decimal.h"
+#include "core/codeplug/fm_radio.h"
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
@@ -21,42 +22,6 @@
 namespace velor {
 
 namespace {
-constexpr int kCurrentChannel = 0x0C90;
-constexpr Bits kWorkMode{0x0C91, 0, 1};
-constexpr Bits kBand{0x0C91, 1, 2};
-constexpr Bits kStep{0x0C91, 4, 1};
-constexpr int kVfoRecord = 0x0C94;
-constexpr int kPresets = 0x0C98; // 10 records of 4 bytes
-
-// Band limits in 10 Hz units.
-constexpr std::array<std::pair<int, int>, 4> kFmBands{
-    {{8750000, 10800000}, {7600000, 9100000}, {7600000, 10800000}, {6500000, 7600000}}};
-
-// Four bytes of eight BCD digits in 10 Hz units; -1 when any digit is not decimal (an empty record).
-int64_t ReadRecord(const MemoryImage &image, int address) {
-    int64_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        const uint8_t b = image[address + i];
-        if ((b >> 4) > 9 || (b & 0x0F) > 9)
-            return -1;
-        value = value * 100 + (b >> 4) * 10 + (b & 0x0F);
-    }
-    return value;
-}
-
-void WriteRecord(MemoryImage &image, int address, int64_t units) {
-    if (units < 0) {
-        image.Write(address, {0xFF, 0xFF, 0xFF, 0xFF});
-        return;
-    }
-    units = std::min<int64_t>(units, 99999999);
-    for (int i = 3; i >= 0; --i) {
-        const int two = int(units % 100);
-        image[address + i] = static_cast<uint8_t>((two / 10) * 16 + two % 10);
-        units /= 100;
-    }
-}
-
 // "0.00": MHz with two decimals, from 10 Hz units.
 QString FormatMHz(int64_t units) {
     const int64_t hundredths = static_cast<int64_t>(RoundDiv(units, 1000));
@@ -64,7 +29,7 @@ QString FormatMHz(int64_t units) {
 }
 
 // The band's lower limit as a plain number: 87.5, 76 or 65.
-QString PlainMHz(int units) {
+QString PlainMHz(uint32_t units) {
     QString text = FormatMHz(units);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
@@ -73,11 +38,13 @@ QString PlainMHz(int units) {
     return text;
 }
 
-int64_t CellUnits(const QString &text) {
+// The frequency field of a cell's text: empty for an empty cell.
+Freq CellFreq(const QString &text) {
     if (text.isEmpty())
-        return -1;
+        return Freq{};
     const Decimal d = ReadNumber(text);
-    return static_cast<int64_t>(RoundDiv(d.num * 100000, Pow10(d.scale)));
+    const __int128 units = RoundDiv(d.num * 100000, Pow10(d.scale));
+    return Freq::FromUnits(static_cast<uint32_t>(std::min<__int128>(units, Freq::kMaxUnits)));
 }
 } // namespace
 
@@ -93,7 +60,7 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     txtRadio = CellTextEditor(MSRadioGrid, QStringLiteral("txtRadio"));
     Grid grid(MSRadioGrid);
     grid.SetSize(12, 2);
-    editing = new GridEditing(grid, txtRadio, nullptr, nullptr, this);
+    editing = new GridEditing(grid, txtRadio, nullptr, nullptr);
     grid.SetColWidth(0, 40);
     grid.SetColWidth(1, 140);
     MSRadioGrid->horizontalHeader()->setStretchLastSection(true);
@@ -181,26 +148,25 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DialogButtonKeys(this, nullptr); // Esc is no Cancel here
     Load();
 }
 
 void frmRadio::Load() {
-    const MemoryImage &image = state.image();
-    CboRadio[0]->setCurrentIndex(kWorkMode.Get(image));
-    loadedCurrentChannel = image[kCurrentChannel];
+    loaded = FmRadio::Load(state.image());
+    CboRadio[0]->setCurrentIndex(loaded.workMode);
     // Channels 1-10 are the values 0-9; a stored 10 has no item and is kept as it is.
-    CboRadio[1]->setCurrentIndex(loadedCurrentChannel <= 9 ? loadedCurrentChannel
-                                                           : (loadedCurrentChannel == 10 ? -1 : 0));
-    CboRadio[3]->setCurrentIndex(kBand.Get(image));
-    CboRadio[4]->setCurrentIndex(kStep.Get(image));
+    CboRadio[1]->setCurrentIndex(loaded.currentChannel <= 9 ? loaded.currentChannel
+                                                            : (loaded.currentChannel == 10 ? -1 : 0));
+    CboRadio[3]->setCurrentIndex(loaded.band);
+    CboRadio[4]->setCurrentIndex(loaded.step);
 
     Grid &grid = editing->GetGrid();
-    const int64_t vfo = ReadRecord(image, kVfoRecord);
-    grid.SetTextMatrix(
-        1, 1, vfo >= 0 ? FormatMHz(vfo) : PlainMHz(kFmBands[size_t(CboRadio[3]->currentIndex())].first));
-    for (int c = 0; c < 10; ++c) {
-        const int64_t preset = ReadRecord(image, kPresets + 4 * c);
-        grid.SetTextMatrix(c + 2, 1, preset >= 0 ? FormatMHz(preset) : QString());
+    const auto vfo = loaded.vfo.Units();
+    grid.SetTextMatrix(1, 1, vfo ? FormatMHz(*vfo) : PlainMHz(kFmBands[loaded.band].lower));
+    for (int c = 0; c < fm::kPresetCount; ++c) {
+        const auto preset = loaded.presets[size_t(c)].Units();
+        grid.SetTextMatrix(c + 2, 1, preset ? FormatMHz(*preset) : QString());
     }
     grid.SetCurrent(1, 1);
 }
@@ -224,16 +190,17 @@ QString frmRadio::NormalizeEntry(const QString &text) const {
 
 void frmRadio::Save() {
     editing->CommitOpen();
-    MemoryImage &image = state.image();
-    kWorkMode.Set(image, std::max(0, CboRadio[0]->currentIndex()));
-    kBand.Set(image, std::max(0, CboRadio[3]->currentIndex()));
-    kStep.Set(image, std::max(0, CboRadio[4]->currentIndex()));
-    image[kCurrentChannel] = static_cast<uint8_t>(
-        CboRadio[1]->currentIndex() >= 0 ? CboRadio[1]->currentIndex() : loadedCurrentChannel);
+    FmRadio f = loaded;
+    f.workMode = static_cast<uint8_t>(std::max(0, CboRadio[0]->currentIndex()));
+    f.band = static_cast<uint8_t>(std::max(0, CboRadio[3]->currentIndex()));
+    f.step = static_cast<uint8_t>(std::max(0, CboRadio[4]->currentIndex()));
+    if (CboRadio[1]->currentIndex() >= 0)
+        f.currentChannel = static_cast<uint8_t>(CboRadio[1]->currentIndex());
     Grid &grid = editing->GetGrid();
-    WriteRecord(image, kVfoRecord, CellUnits(grid.TextMatrix(1, 1)));
-    for (int c = 0; c < 10; ++c)
-        WriteRecord(image, kPresets + 4 * c, CellUnits(grid.TextMatrix(c + 2, 1)));
+    f.vfo = CellFreq(grid.TextMatrix(1, 1));
+    for (int c = 0; c < fm::kPresetCount; ++c)
+        f.presets[size_t(c)] = CellFreq(grid.TextMatrix(c + 2, 1));
+    f.Store(state.image());
 }
 
 } // namespace velor

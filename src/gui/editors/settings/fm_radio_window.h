@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/fm_radio.h"
 #include "core/config/program_state.h"
 
 #include <QDialog>
@@ -40,7 +41,7 @@ private:
 
     ProgramState &state;
     GridEditing *editing;
-    int loadedCurrentChannel = 0;
+    FmRadio loaded; // as stored when the window opened
 };
 
 } // namespace velor

@@ -1,6 +1,6 @@
 #include "gui/editors/settings/msk_window.h"
 
-#include "core/codeplug/option_fields.h"
+#include "core/codeplug/msk_settings.h"
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
@@ -19,18 +19,8 @@
 namespace velor {
 
 namespace {
-constexpr int kSlots = 0x0CC0; // slot 0 the own ID, slots 1-9 the call list; 4 bytes each
-
 QChar MskKey(QChar c) {
     return HexDigitKey(c);
-}
-
-QString ReadSlot(const MemoryImage &image, int slot) {
-    return opt::ReadCharacters(image, kSlots + 4 * slot, 4);
-}
-
-void WriteSlot(MemoryImage &image, int slot, const QString &id) {
-    opt::WriteText(image, kSlots + 4 * slot, id, 4);
 }
 } // namespace
 
@@ -62,7 +52,7 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     GridMSK->horizontalHeader()->setStretchLastSection(true);
     GridMSK->setFixedSize(300, GridMSK->horizontalHeader()->sizeHint().height() +
                                    9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
-    editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr, this);
+    editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr);
     ColumnRules id;
     id.kind = EditorKind::Text;
     id.maxLength = 4;
@@ -89,9 +79,11 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
         }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    TxtMSK[0]->setText(ReadSlot(state.image(), 0));
-    for (int n = 1; n <= 9; ++n)
-        grid.SetTextMatrix(n, 1, ReadSlot(state.image(), n));
+    // Slot 0 is the radio's own ID, slots 1-9 the call list.
+    const MskSettings ids = MskSettings::Load(state.image());
+    TxtMSK[0]->setText(ids.Text(0));
+    for (int n = 1; n < MskSettings::kSlots; ++n)
+        grid.SetTextMatrix(n, 1, ids.Text(n));
     grid.SetCurrent(1, 1);
 }
 
@@ -106,9 +98,11 @@ bool frmMSK::eventFilter(QObject *watched, QEvent *event) {
 
 void frmMSK::Save() {
     editing->CommitOpen();
-    WriteSlot(state.image(), 0, TxtMSK[0]->text());
-    for (int n = 1; n <= 9; ++n)
-        WriteSlot(state.image(), n, editing->GetGrid().TextMatrix(n, 1));
+    MskSettings ids;
+    ids.SetText(0, TxtMSK[0]->text());
+    for (int n = 1; n < MskSettings::kSlots; ++n)
+        ids.SetText(n, editing->GetGrid().TextMatrix(n, 1));
+    ids.Store(state.image());
 }
 
 } // namespace velor

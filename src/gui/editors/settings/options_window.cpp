@@ -1,14 +1,12 @@
 #include "gui/editors/settings/options_window.h"
 
-#include "core/codeplug/channel_codec.h"
-#include "core/codeplug/option_fields.h"
+#include "core/codeplug/channel.h"
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velor {
@@ -27,11 +24,6 @@ QStringList Numbers(int from, int to) {
     for (int i = from; i <= to; ++i)
         items << QString::number(i);
     return items;
-}
-
-// Stored values beyond the list load as a fixed item.
-std::function<int(int)> Above(int last, int substitute) {
-    return [last, substitute](int v) { return v > last ? substitute : v; };
 }
 
 } // namespace
@@ -65,43 +57,41 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
                             QStringLiteral("50K"),  QStringLiteral("100K")};
 
     addRow(Tr(l, "Squelch Level-A", "静噪等级-A"),
-           AddList(QStringLiteral("cboSqLevel"), Numbers(0, 9), opt::kSquelchA, opt::kSquelchA, Above(9, 5)));
-    addRow(Tr(l, "Squelch Level-B", "静噪等级-B"), AddList(QStringLiteral("cboSqLevel2"), Numbers(0, 9),
-                                                           opt::kSquelchB, opt::kSquelchB, Above(9, 5)));
-    addRow(Tr(l, "Time-out Time", "超时计时器"),
-           AddList(QStringLiteral("cboToT"), tot, opt::kTimeOut, opt::kTimeOut, Above(9, 0)));
-    addRow(GetText(l, 1415),
-           AddList(QStringLiteral("cboBattSave"), {off, on}, opt::kBatterySave, opt::kBatterySave));
+           AddList(QStringLiteral("cboSqLevel"), Numbers(0, 9), &Options::squelchA));
+    addRow(Tr(l, "Squelch Level-B", "静噪等级-B"),
+           AddList(QStringLiteral("cboSqLevel2"), Numbers(0, 9), &Options::squelchB));
+    addRow(Tr(l, "Time-out Time", "超时计时器"), AddList(QStringLiteral("cboToT"), tot, &Options::timeOut));
+    addRow(GetText(l, 1415), AddList(QStringLiteral("cboBattSave"), {off, on}, &Options::batterySave));
     addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"),
-           AddList(QStringLiteral("cboWorkModeA"), workModes, opt::kWorkModeA, opt::kWorkModeA));
+           AddList(QStringLiteral("cboWorkModeA"), workModes, &Options::workModeA));
     addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"),
-           AddList(QStringLiteral("cboWorkModeB"), workModes, opt::kWorkModeB, opt::kWorkModeB));
+           AddList(QStringLiteral("cboWorkModeB"), workModes, &Options::workModeB));
     addRow(GetText(l, 1430),
            AddList(QStringLiteral("cboScanModes"), {GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)},
-                   opt::kScanMode, opt::kScanMode, Above(2, 0)));
+                   &Options::scanMode));
     addRow(Tr(l, "VFO-VHF Step", "A段全频步进"),
-           AddList(QStringLiteral("cboVFOStep"), steps, opt::kStepA, opt::kStepA, Above(7, 3)));
+           AddList(QStringLiteral("cboVFOStep"), steps, &Options::stepA));
     addRow(Tr(l, "VFO-UHF Step", "B段全频步进"),
-           AddList(QStringLiteral("cboVFOStep1"), steps, opt::kStepB, opt::kStepB, Above(7, 3)));
-    addRow(GetText(l, 1409), AddList(QStringLiteral("cboLamp"), {off, GetText(l, 1105), on}, opt::kLamp,
-                                     opt::kLamp, Above(2, 0)));
+           AddList(QStringLiteral("cboVFOStep1"), steps, &Options::stepB));
+    addRow(GetText(l, 1409), AddList(QStringLiteral("cboLamp"), {off, GetText(l, 1105), on}, &Options::lamp));
     addRow(Tr(l, "BackColor", "背光颜色"),
            AddList(
                QStringLiteral("cboColor"),
-               {Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")}, opt::kColor,
-               opt::kColor, [](int v) { return v == 0 ? 0 : v - 1; }, [](int i) { return i + 1; }));
+               {Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")},
+               [](const Options &o) { return o.color - 1; }, // colours 1-3
+               [](Options &o, int i) { o.color = static_cast<uint8_t>(i + 1); }));
     addRow(Tr(l, "Auto KeyLock", "自动键盘锁"),
-           AddList(QStringLiteral("cboAutoLock"), {off, on}, opt::kAutoLock, opt::kAutoLock));
+           AddList(QStringLiteral("cboAutoLock"), {off, on}, &Options::autoLock));
     addRow(Tr(l, "Voice Announce", "语音报号"),
            AddList(
                QStringLiteral("cboVoice"),
-               {Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")}, opt::kVoice,
-               opt::kVoice, [](int v) { return v <= 1 ? 0 : v - 1; },
-               [](int i) { return i == 0 ? 0 : i + 1; }));
-    addRow(GetText(l, 1414), AddList(QStringLiteral("cboBeepTone"), {off, on}, opt::kBeep, opt::kBeep));
+               {Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")},
+               [](const Options &o) { return o.voice == 0 ? 0 : o.voice - 1; }, // off, 2 Chinese, 3 English
+               [](Options &o, int i) { o.voice = static_cast<uint8_t>(i == 0 ? 0 : i + 1); }));
+    addRow(GetText(l, 1414), AddList(QStringLiteral("cboBeepTone"), {off, on}, &Options::beep));
     addRow(Tr(l, "Main Watch", "主守侯频段"),
            AddList(QStringLiteral("cboMainWatch"), {QStringLiteral("A"), QStringLiteral("B")},
-                   opt::kMainWatch, opt::kMainWatch));
+                   &Options::mainWatch));
 
     // The priority channel: "None" and every channel whose receive frequency is set in the channel grid.
     cboPri = new QComboBox(this);
@@ -112,7 +102,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     cboPri->setCompleter(nullptr);
     cboPri->addItem(NoneText(l));
     for (int c = 1; c <= kChannelCount; ++c) {
-        const bool used = state.channelInUse ? state.channelInUse(c) : GetChannelUsed(state.image(), c);
+        const bool used = state.channelInUse ? state.channelInUse(c) : Channel::Load(state.image(), c).inUse;
         if (used)
             cboPri->addItem(QString::number(c));
     }
@@ -134,14 +124,14 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     addRow(Tr(l, "Save Bias", "省电比例"), AddList(QStringLiteral("cboWTime"),
                                                    {QStringLiteral("1:2"), QStringLiteral("1:4"),
                                                     QStringLiteral("1:8"), QStringLiteral("1:16")},
-                                                   opt::kSaveRatioRead, opt::kSaveRatioWrite));
+                                                   &Options::saveRatio));
     addRow(QStringLiteral("Volume-A"),
-           AddList(QStringLiteral("cboVolume"), Numbers(0, 15), opt::kVolumeA, opt::kVolumeA));
+           AddList(QStringLiteral("cboVolume"), Numbers(0, 15), &Options::volumeA));
     addRow(QStringLiteral("Volume-B"),
-           AddList(QStringLiteral("cboVolume2"), Numbers(0, 15), opt::kVolumeB, opt::kVolumeB));
+           AddList(QStringLiteral("cboVolume2"), Numbers(0, 15), &Options::volumeB));
     addRow(Tr(l, "TX Select", "发射选择"),
            AddList(QStringLiteral("Combo1(0)"), {Tr(l, "FIXED", "固定"), Tr(l, "CALL IN", "呼入")},
-                   opt::kTxSelect, opt::kTxSelect));
+                   &Options::txSelect));
 
     // Right column.
     auto *vox = new QGroupBox(GetText(l, 1253), this);
@@ -152,16 +142,14 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     for (int s = 1; s <= 4; ++s)
         delays << QString::number(s) + GetText(l, 1451);
     voxGrid->addWidget(new QLabel(GetText(l, 1431), vox), 0, 0);
-    voxGrid->addWidget(
-        AddList(QStringLiteral("cboVoxLevel"), voxLevels, opt::kVoxLevel, opt::kVoxLevel, Above(9, 0)), 0, 1);
+    voxGrid->addWidget(AddList(QStringLiteral("cboVoxLevel"), voxLevels, &Options::voxLevel), 0, 1);
     voxGrid->addWidget(new QLabel(GetText(l, 1432), vox), 1, 0);
-    voxGrid->addWidget(
-        AddList(QStringLiteral("cboVoxDelay"), delays, opt::kVoxDelay, opt::kVoxDelay, Above(3, 1)), 1, 1);
+    voxGrid->addWidget(AddList(QStringLiteral("cboVoxDelay"), delays, &Options::voxDelay), 1, 1);
 
     auto *powerOn = new QGroupBox(GetText(l, 1443), this);
     auto *powerGrid = new QGridLayout(powerOn);
-    QComboBox *msgMode = AddList(QStringLiteral("cboMsgMode"), {off, GetText(l, 1454), GetText(l, 1455)},
-                                 opt::kMsgMode, opt::kMsgMode, [](int v) { return v == 3 ? 1 : v; });
+    QComboBox *msgMode =
+        AddList(QStringLiteral("cboMsgMode"), {off, GetText(l, 1454), GetText(l, 1455)}, &Options::msgMode);
     txtPoweronmsg = new QLineEdit(powerOn);
     txtPoweronmsg->setObjectName(QStringLiteral("txtPoweronmsg"));
     txtPoweronmsg->setMaxLength(7);
@@ -194,13 +182,14 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
 
     auto *ptt = new QGroupBox(QStringLiteral("Ptt ID"), this);
     auto *pttGrid = new QGridLayout(ptt);
-    pttGrid->addWidget(AddCheck(QStringLiteral("chkDisPTT"), Tr(l, "Dis.PTT", "显示PTT"), opt::kDisplayPttId),
-                       0, 0, 1, 2);
+    pttGrid->addWidget(
+        AddCheck(QStringLiteral("chkDisPTT"), Tr(l, "Dis.PTT", "显示PTT"), &Options::displayPttId), 0, 0, 1,
+        2);
     pttGrid->addWidget(AddCheck(QStringLiteral("chkPTTCancelSQ"), Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"),
-                                opt::kPttCancelSq),
+                                &Options::pttCancelSq),
                        1, 0, 1, 2);
     QComboBox *pttType = AddList(QStringLiteral("cboPttID"), {QStringLiteral("MSK"), QStringLiteral("DTMF")},
-                                 opt::kPttIdType, opt::kPttIdType, Above(1, 0));
+                                 &Options::pttIdType);
     TxtBOT = new QLineEdit(ptt);
     TxtBOT->setObjectName(QStringLiteral("TxtBOT"));
     TxtEOT = new QLineEdit(ptt);
@@ -211,7 +200,13 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
                 return c.unicode() < 0x100 ? c : QChar(); // MSK IDs: any single-byte character
             return HexDigitKey(c);
         });
-        code->installEventFilter(this);
+        // A DTMF code needs at least three digits, whether the box is left or OK is pressed.
+        CheckWhenLeft(
+            code, [this, code] { return !DtmfType() || code->text().size() >= 3; },
+            [this] {
+                Ask(state, this, Tr(state.CurrentLanguage, "Input format error!", "输入格式错误！"),
+                    QStringLiteral("VELOR-T3"), AskIcon::Warning);
+            });
     }
     pttGrid->addWidget(new QLabel(Tr(l, "PttID Type", "PttID 类型"), ptt), 2, 0);
     pttGrid->addWidget(pttType, 2, 1);
@@ -222,20 +217,24 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
 
     auto *checksBox = new QGridLayout;
     checksBox->addWidget(
-        AddCheck(QStringLiteral("chkSideTone"), Tr(l, "DTMF SideTone", "DTMF 侧音"), opt::kSideTone), 0, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkRoger"), Tr(l, "Roger Tone", "结束提示音"), opt::kRoger),
-                         0, 1);
+        AddCheck(QStringLiteral("chkSideTone"), Tr(l, "DTMF SideTone", "DTMF 侧音"), &Options::sideTone), 0,
+        0);
     checksBox->addWidget(
-        AddCheck(QStringLiteral("chkDisName"), Tr(l, "MSK Reverse", "MSK发码反向"), opt::kMskReverse), 1, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkRelay"), Tr(l, "Repeater", "中继功能"), opt::kRepeater),
-                         1, 1);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), QStringLiteral("Duplex"), opt::kDuplex), 2, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), Tr(l, "Manul", "手动设置"), opt::kManual), 2,
-                         1);
+        AddCheck(QStringLiteral("chkRoger"), Tr(l, "Roger Tone", "结束提示音"), &Options::roger), 0, 1);
+    checksBox->addWidget(
+        AddCheck(QStringLiteral("chkDisName"), Tr(l, "MSK Reverse", "MSK发码反向"), &Options::mskReverse), 1,
+        0);
+    checksBox->addWidget(
+        AddCheck(QStringLiteral("chkRelay"), Tr(l, "Repeater", "中继功能"), &Options::repeater), 1, 1);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), QStringLiteral("Duplex"), &Options::duplex), 2,
+                         0);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), Tr(l, "Manul", "手动设置"), &Options::manual),
+                         2, 1);
 
     std::array<QPushButton *, 2> okCancel{};
-    QHBoxLayout *buttons = OkCancelRow(this, l, okCancel, QStringLiteral("Command1"),
-                                       QStringLiteral("Command2"), [this] { return Save(); });
+    QHBoxLayout *buttons = OkCancelRow(
+        this, l, okCancel, QStringLiteral("Command1"), QStringLiteral("Command2"), [this] { return Save(); },
+        EscKey::Cancels);
     Command1 = okCancel[0];
     Command2 = okCancel[1];
 
@@ -256,24 +255,156 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     connect(pttType, &QComboBox::currentIndexChanged, this, &frmOptFeatures::PttTypeChanged);
     // The power-on display list is changed with the mouse or the arrow keys only.
     msgMode->installEventFilter(this);
+    // What the terse labels mean: on each control, and on the label in front of it.
+    const auto tip = [l](QWidget *w, const char *english, const char *chinese) {
+        if (w)
+            w->setToolTip(QStringLiteral("<p>%1</p>").arg(Tr(l, english, chinese).toHtmlEscaped())); // wraps
+    };
+    tip(Combo(QStringLiteral("cboSqLevel")),
+        "Squelch level of band A, 0-9: how strong a signal must be before the speaker opens. Higher levels "
+        "keep weak signals and noise out; 0 lets everything through.",
+        "A段静噪等级（0-9）：信号要多强才打开喇叭。等级越高，越能挡住弱信号和噪声；0 则全部放行。");
+    tip(Combo(QStringLiteral("cboSqLevel2")),
+        "Squelch level of band B, 0-9: how strong a signal must be before the speaker opens. Higher levels "
+        "keep weak signals and noise out; 0 lets everything through.",
+        "B段静噪等级（0-9）：信号要多强才打开喇叭。等级越高，越能挡住弱信号和噪声；0 则全部放行。");
+    tip(Combo(QStringLiteral("cboToT")),
+        "Time-out timer: a transmission stops by itself after this time, so that a stuck PTT key does not "
+        "block the channel. Off: no limit.",
+        "超时计时器：连续发射到此时间后自动停止，以免PTT卡住而占用信道。关：不限时。");
+    tip(Combo(QStringLiteral("cboBattSave")),
+        "Battery save: while nothing is received, the receiver sleeps for short periods so that the battery "
+        "lasts longer. How long it sleeps is set under Save Bias.",
+        "省电模式：无信号时接收机间歇休眠，延长电池使用时间。休眠多久在“省电比例”中设置。");
+    tip(Combo(QStringLiteral("cboWorkModeA")),
+        "How band A works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by "
+        "number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by "
+        "frequency.",
+        "A段工作模式：全频——用键盘输入任意频率；记忆信道——使用记忆信道，显示编号；信道名称——使用记忆信道，"
+        "显示名称；信道频率——使用记忆信道，显示频率。");
+    tip(Combo(QStringLiteral("cboWorkModeB")),
+        "How band B works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by "
+        "number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by "
+        "frequency.",
+        "B段工作模式：全频——用键盘输入任意频率；记忆信道——使用记忆信道，显示编号；信道名称——使用记忆信道，"
+        "显示名称；信道频率——使用记忆信道，显示频率。");
+    tip(Combo(QStringLiteral("cboScanModes")),
+        "How scanning goes on after it stops on a busy channel: Time - after a few seconds; Carrier - when "
+        "the signal ends; Seek - it stays on the first busy channel.",
+        "扫描停在有信号的信道后如何继续：时间——几秒后继续；载波——信号消失后继续；搜索——停在第一个有信号的"
+        "信道上。");
+    tip(Combo(QStringLiteral("cboVFOStep")),
+        "Tuning step of band A (VHF) in VFO mode: how far one press of the arrow keys or one click of the "
+        "knob moves the frequency.",
+        "A段（VHF）全频模式的步进：每按一次上下键或旋钮转一格，频率改变多少。");
+    tip(Combo(QStringLiteral("cboVFOStep1")),
+        "Tuning step of band B (UHF) in VFO mode: how far one press of the arrow keys or one click of the "
+        "knob moves the frequency.",
+        "B段（UHF）全频模式的步进：每按一次上下键或旋钮转一格，频率改变多少。");
+    tip(Combo(QStringLiteral("cboLamp")),
+        "Backlight of the display and keys: Off; Auto - lights at a key press and goes out after a few "
+        "seconds; On - always lit.",
+        "显示屏和按键的背光：关；自动——按键时点亮，几秒后熄灭；开——常亮。");
+    tip(Combo(QStringLiteral("cboColor")), "Colour of the backlight.", "背光的颜色。");
+    tip(Combo(QStringLiteral("cboAutoLock")),
+        "Locks the keypad by itself after a while without a key press, so that keys are not pressed by "
+        "accident.",
+        "一段时间不按键后自动锁定键盘，防止误按。");
+    tip(Combo(QStringLiteral("cboVoice")),
+        "Spoken announcements of keys and channels, in Chinese or English.",
+        "按键和信道的语音播报，中文或英文。");
+    tip(Combo(QStringLiteral("cboBeepTone")), "A short beep at every key press.", "每次按键时发出提示音。");
+    tip(Combo(QStringLiteral("cboMainWatch")), "The main band of the two the radio watches: A or B.",
+        "对讲机守候的两个频段中的主频段：A 或 B。");
+    tip(cboPri,
+        "Priority channel: while scanning, the radio checks this memory channel regularly so that a call on "
+        "it is not missed. None: no priority channel. The list offers the channels in use.",
+        "优先信道：扫描时对讲机定时查看这个记忆信道，以免漏掉它上面的呼叫。无：不设优先信道。列表中是已使用的"
+        "信道。");
+    tip(cboRoger,
+        "Which of the ten roger tones sounds at the end of a transmission. It is sent only while the Roger "
+        "Tone box on the right is ticked.",
+        "发射结束时发出十种结束提示音中的哪一种。只有勾选右边的“结束提示音”时才会发出。");
+    tip(Combo(QStringLiteral("cboWTime")),
+        "Save bias, the battery save ratio: time listening to time sleeping while nothing is received. 1:2 "
+        "sleeps least and answers fastest; 1:16 saves the most battery but may miss the first moment of a "
+        "call. It applies while Battery Save is On.",
+        "省电比例：无信号时接收与休眠的时间之比。1:2 休眠最少、反应最快；1:16 最省电，但可能漏掉呼叫的开头。"
+        "仅在“省电模式”为开时有效。");
+    tip(Combo(QStringLiteral("cboVolume")), "Volume of band A, 0-15.", "A段音量，0-15。");
+    tip(Combo(QStringLiteral("cboVolume2")), "Volume of band B, 0-15.", "B段音量，0-15。");
+    tip(Combo(QStringLiteral("Combo1(0)")),
+        "Which band transmits: FIXED - always the main band; CALL IN - the band on which the last call came "
+        "in.",
+        "发射哪个频段：固定——总是主频段；呼入——最近收到呼叫的频段。");
+    tip(Combo(QStringLiteral("cboVoxLevel")),
+        "VOX: the radio transmits when you speak, without PTT. Off switches it off; 1-9 set how loud you "
+        "must speak to start a transmission.",
+        "声控：讲话即发射，无需按PTT。关：关闭声控；1-9：设定声音多大才开始发射。");
+    tip(Combo(QStringLiteral("cboVoxDelay")), "How long VOX goes on transmitting after you stop speaking.",
+        "停止讲话后，声控还继续发射多久。");
+    tip(Combo(QStringLiteral("cboMsgMode")),
+        "What the display shows at power-on: Off - nothing; DC - the battery voltage; MSG - the power-on "
+        "message below.",
+        "开机时显示的内容：关——不显示；电压——电池电压；信息——下面的开机信息。");
+    tip(txtPoweronmsg, "Text shown at power-on when MsgMode is MSG, up to 7 characters.",
+        "信息显示模式为“信息”时开机显示的文字，最多7个字符。");
+    tip(Check(QStringLiteral("chkDisPTT")),
+        "Display PTT ID: the radio shows the PTT ID (the BOT/EOT code) of the station it receives. The same "
+        "switch stands for the power-on password: while it is on, the stored password must have six digits.",
+        "显示PTT：对讲机显示所收到电台的PTT ID（发射开始/结束码）。此开关同时代表开机密码：开启时，所存的密码"
+        "必须是六位数字。");
+    tip(Check(QStringLiteral("chkPTTCancelSQ")),
+        "PTT cancels the coded squelch: pressing PTT cancels the coded squelch (CTCSS/DCS or signalling "
+        "code) that keeps the speaker closed until a call with the right code arrives.",
+        "PTT取消编码静噪：按下PTT即取消编码静噪（亚音或信令码静噪，在收到正确编码的呼叫前保持喇叭关闭）。");
+    tip(Combo(QStringLiteral("cboPttID")),
+        "How the PTT ID codes below are sent: MSK - up to 6 characters; DTMF - 3 to 8 digits (0-9, A-F).",
+        "下面PTT ID码的发送方式：MSK——最多6个字符；DTMF——3至8位（0-9、A-F）。");
+    tip(TxtBOT, "Code sent at the beginning of a transmission, on channels whose PTT ID is BOT or BOTH.",
+        "发射开始时发送的码，用于PTT ID为“发射开始”或“两者”的信道。");
+    tip(TxtEOT, "Code sent at the end of a transmission, on channels whose PTT ID is EOT or BOTH.",
+        "发射结束时发送的码，用于PTT ID为“发射结束”或“两者”的信道。");
+    tip(Check(QStringLiteral("chkSideTone")), "DTMF side tone: you hear the DTMF tones the radio sends.",
+        "DTMF侧音：对讲机发送DTMF时，您能听到这些音。");
+    tip(Check(QStringLiteral("chkRoger")),
+        "Roger tone: when you release PTT the radio sends a short tone, chosen under Roger Tone on the left, "
+        "so that the other side hears that you have finished.",
+        "结束提示音：松开PTT时发出一声短音（种类在左边的“发射结束提示音”中选择），让对方知道您已讲完。");
+    tip(Check(QStringLiteral("chkDisName")),
+        "MSK reverse: MSK signalling is sent with reversed polarity, for systems that need it.",
+        "MSK发码反向：以反向极性发送MSK信令，用于需要反向的系统。");
+    tip(Check(QStringLiteral("chkRelay")), "Repeater function: the radio retransmits what it receives.",
+        "中继功能：对讲机转发所收到的信号。");
+    tip(Check(QStringLiteral("chkManul")),
+        "Manual setting: the user may change frequencies and settings on the radio's own keypad and menu. "
+        "Untick it to keep the radio as this program writes it.",
+        "手动设置：允许在对讲机上用键盘和菜单修改频率和设置。不勾选时，对讲机保持本软件写入的设置。");
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QLayoutItem *label = grid->itemAtPosition(r, 0), *control = grid->itemAtPosition(r, 1);
+            if (label && control && qobject_cast<QLabel *>(label->widget()) && control->widget())
+                label->widget()->setToolTip(control->widget()->toolTip());
+        }
+    }
     EnterMovesFocus(this);
     Load();
     setTabOrder(Combo(QStringLiteral("cboSqLevel")), Combo(QStringLiteral("cboSqLevel2")));
     Combo(QStringLiteral("cboSqLevel"))->setFocus();
 }
 
-QComboBox *frmOptFeatures::AddList(const QString &name, const QStringList &items, Bits read, Bits write,
-                                   std::function<int(int)> load, std::function<int(int)> store) {
+QComboBox *frmOptFeatures::AddList(const QString &name, const QStringList &items,
+                                   std::function<int(const Options &)> position,
+                                   std::function<void(Options &, int)> store) {
     auto *box = new QComboBox(this);
     box->setObjectName(name);
     box->addItems(items);
     box->setMinimumWidth(110);
-    lists.push_back(
-        {box, read, write, load ? load : [](int v) { return v; }, store ? store : [](int i) { return i; }});
+    lists.push_back({box, std::move(position), std::move(store)});
     return box;
 }
 
-QCheckBox *frmOptFeatures::AddCheck(const QString &name, const QString &text, Bits field) {
+QCheckBox *frmOptFeatures::AddCheck(const QString &name, const QString &text, bool Options::*field) {
     auto *box = new QCheckBox(text, this);
     box->setObjectName(name);
     checks[name] = {box, field};
@@ -313,35 +444,29 @@ void frmOptFeatures::PttTypeChanged(int type) {
 }
 
 void frmOptFeatures::Load() {
-    const MemoryImage &image = state.image();
+    loaded = Options::Load(state.image());
+    shown = loaded.Normalized();
     for (ListField &f : lists) {
-        const int index = f.load(f.read.Get(image));
         f.box->setCurrentIndex(-1); // selecting by program runs the change handling
-        f.box->setCurrentIndex(std::clamp(index, 0, f.box->count() - 1));
+        f.box->setCurrentIndex(std::clamp(f.position(shown), 0, f.box->count() - 1));
     }
     for (auto &[name, entry] : checks)
-        entry.first->setChecked(entry.second.Get(image) == 1);
+        entry.first->setChecked(loaded.*entry.second);
 
-    // The type change above set the defaults; now the stored codes.
-    if (DtmfType()) {
-        TxtBOT->setText(opt::ReadDtmfCode(image, opt::kBotCode, opt::kBotLength));
-        TxtEOT->setText(opt::ReadDtmfCode(image, opt::kEotCode, opt::kEotLength));
-    } else {
-        TxtBOT->setText(opt::ReadText(image, opt::kBotCode, 6));
-        TxtEOT->setText(opt::ReadText(image, opt::kEotCode, 6));
-    }
-    pinRequired = opt::kDisplayPttId.Get(image) == 1;
+    // The type change above set the defaults; now the stored codes, read in the type shown.
+    TxtBOT->setText(shown.BotCode());
+    TxtEOT->setText(shown.EotCode());
+    pinRequired = loaded.displayPttId;
     chkPassword->setChecked(pinRequired);
-    txtPasswordpin->setText(opt::ReadText(image, opt::kPin, 6));
-    txtPoweronmsg->setText(opt::ReadText(image, opt::kPowerOnMsg, 7));
+    txtPasswordpin->setText(loaded.PinText());
+    txtPoweronmsg->setText(loaded.PowerOnMessageText());
 
-    loadedPri = image[opt::kPriorityChannel];
+    // The priority channel and the roger type show the stored number even when no item has it.
     cboPri->setCurrentIndex(0);
-    if (loadedPri != 0xFF)
-        cboPri->setEditText(QString::number(loadedPri + 1));
-    loadedRoger = opt::kRogerType.Get(image);
-    cboRoger->setCurrentIndex(loadedRoger < 10 ? loadedRoger : -1);
-    cboRoger->setEditText(QString::number(loadedRoger + 1));
+    if (loaded.priorityChannel != kErased)
+        cboPri->setEditText(QString::number(loaded.priorityChannel + 1));
+    cboRoger->setCurrentIndex(loaded.rogerType < 10 ? loaded.rogerType : -1);
+    cboRoger->setEditText(QString::number(loaded.rogerType + 1));
 }
 
 bool frmOptFeatures::Save() {
@@ -355,39 +480,28 @@ bool frmOptFeatures::Save() {
         txtPasswordpin->setFocus();
         return false;
     }
-    MemoryImage &image = state.image();
+    Options o = loaded;
     for (const ListField &f : lists)
-        f.write.Set(image, f.store(std::max(0, f.box->currentIndex())));
+        f.store(o, std::max(0, f.box->currentIndex()));
     for (auto &[name, entry] : checks)
-        entry.second.Set(image, entry.first->isChecked() ? 1 : 0);
+        o.*entry.second = entry.first->isChecked();
 
-    // Priority channel: "None" in either language, a channel 1-128, or the value it had.
-    const QString pri = cboPri->currentText().trimmed();
-    if (pri == QLatin1String("None") || pri == QStringLiteral("无")) {
-        image[opt::kPriorityChannel] = 0xFF;
-    } else {
-        bool ok = false;
-        const int channel = pri.toInt(&ok);
-        if (ok && channel >= 1 && channel <= kChannelCount)
-            image[opt::kPriorityChannel] = static_cast<uint8_t>(channel - 1);
-        else
-            image[opt::kPriorityChannel] = static_cast<uint8_t>(loadedPri <= 127 ? loadedPri : 0xFF);
-    }
-    // Roger tone type: an item "1".."10", or the value it had when that was valid.
-    const int rogerItem = cboRoger->findText(cboRoger->currentText().trimmed());
-    opt::kRogerType.Set(image, rogerItem >= 0 ? rogerItem : (loadedRoger <= 9 ? loadedRoger : 0));
+    // Priority channel: none, a channel 1-128, or the value it had.
+    o.priorityChannel = Options::PriorityFromEntry(cboPri->currentText()).value_or(shown.priorityChannel);
+    // Roger tone type: one of the numbers 1-10 the list offers, or the value it had when that was valid.
+    const QString roger = cboRoger->currentText().trimmed();
+    bool isNumber = false;
+    const int rogerNumber = roger.toInt(&isNumber);
+    const bool rogerItem =
+        isNumber && rogerNumber >= 1 && rogerNumber <= 10 && roger == QString::number(rogerNumber);
+    o.rogerType = rogerItem ? static_cast<uint8_t>(rogerNumber - 1) : shown.rogerType;
 
-    // The whole PIN and message row: each text with the unused bytes after it erased.
-    opt::WriteText(image, opt::kPin, txtPasswordpin->text(), opt::kPowerOnMsg - opt::kPin);
-    opt::WriteText(image, opt::kPowerOnMsg, txtPoweronmsg->text(), opt::kPin + kRowSize - opt::kPowerOnMsg);
-
-    if (DtmfType()) {
-        opt::WriteDtmfCode(image, opt::kBotCode, opt::kBotLength, TxtBOT->text());
-        opt::WriteDtmfCode(image, opt::kEotCode, opt::kEotLength, TxtEOT->text());
-    } else {
-        opt::WriteText(image, opt::kBotCode, TxtBOT->text(), 6);
-        opt::WriteText(image, opt::kEotCode, TxtEOT->text(), 6);
-    }
+    o.SetPin(txtPasswordpin->text());
+    o.SetPowerOnMessage(txtPoweronmsg->text());
+    // In the coding of the type chosen above.
+    o.SetBotCode(TxtBOT->text());
+    o.SetEotCode(TxtEOT->text());
+    o.Store(state.image());
     return true;
 }
 
@@ -396,18 +510,6 @@ bool frmOptFeatures::eventFilter(QObject *watched, QEvent *event) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
         return text.size() == 1 && text[0].isPrint(); // no selection by typing
-    }
-    if ((watched == TxtBOT || watched == TxtEOT) && event->type() == QEvent::FocusOut) {
-        auto *box = static_cast<QLineEdit *>(watched);
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (DtmfType() && box->text().size() < 3 && reason != Qt::PopupFocusReason &&
-            reason != Qt::ActiveWindowFocusReason && isVisible()) {
-            QTimer::singleShot(0, this, [this, box] {
-                Ask(state, this, Tr(state.CurrentLanguage, "Input format error!", "输入格式错误！"),
-                    QStringLiteral("VELOR-T3"), AskIcon::Warning);
-                box->setFocus();
-            });
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/options.h"
 #include "core/config/program_state.h"
 
 #include <QDialog>
@@ -41,16 +42,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A list over one field of the options: the position a value shows, and the value a position stores.
     struct ListField {
         QComboBox *box;
-        Bits read;
-        Bits write;
-        std::function<int(int stored)> load; // stored value -> list position
-        std::function<int(int index)> store; // list position -> stored value
+        std::function<int(const Options &)> position;
+        std::function<void(Options &, int)> store;
     };
-    QComboBox *AddList(const QString &name, const QStringList &items, Bits read, Bits write,
-                       std::function<int(int)> load = {}, std::function<int(int)> store = {});
-    QCheckBox *AddCheck(const QString &name, const QString &text, Bits field);
+    QComboBox *AddList(const QString &name, const QStringList &items,
+                       std::function<int(const Options &)> position,
+                       std::function<void(Options &, int)> store);
+    template <class T> QComboBox *AddList(const QString &name, const QStringList &items, T Options::*field) {
+        return AddList(
+            name, items, [field](const Options &o) { return static_cast<int>(o.*field); },
+            [field](Options &o, int position) { o.*field = static_cast<T>(position); });
+    }
+    QCheckBox *AddCheck(const QString &name, const QString &text, bool Options::*field);
     void Load();
     void PttTypeChanged(int type);
     void MsgModeChanged(int index);
@@ -58,11 +64,11 @@ private:
 
     ProgramState &state;
     std::vector<ListField> lists;
-    std::map<QString, std::pair<QCheckBox *, Bits>> checks;
+    std::map<QString, std::pair<QCheckBox *, bool Options::*>> checks;
     QComboBox *cboPri = nullptr;
     QComboBox *cboRoger = nullptr;
-    int loadedPri = 0xFF;
-    int loadedRoger = 0;
+    Options loaded; // as stored when the dialog opened
+    Options shown;  // the same with the values the lists cannot show replaced
     bool pinRequired = false;
 };
 

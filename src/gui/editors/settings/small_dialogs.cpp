@@ -1,6 +1,6 @@
 #include "gui/editors/settings/small_dialogs.h"
 
-#include "core/codeplug/option_fields.h"
+#include "core/codeplug/small_settings.h"
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/ui_services.h"
@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,13 +68,17 @@ frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
     layout->addLayout(ButtonRow({cmdOK, cmdCancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    cboAssign->setCurrentIndex(opt::kSideKey.Get(state.image()));
-    cboAssign2->setCurrentIndex(opt::kSideKey2.Get(state.image()));
+    // The list positions are the functions' values.
+    const KeyAssignment keys = KeyAssignment::Load(state.image());
+    cboAssign->setCurrentIndex(static_cast<int>(keys.pf2));
+    cboAssign2->setCurrentIndex(static_cast<int>(keys.secondKey));
     connect(cmdOK, &QPushButton::clicked, this, [this] {
+        KeyAssignment keys = KeyAssignment::Load(state.image());
         if (cboAssign->currentIndex() >= 0)
-            opt::kSideKey.Set(state.image(), cboAssign->currentIndex());
+            keys.pf2 = static_cast<KeyFunction>(cboAssign->currentIndex());
         if (cboAssign2->currentIndex() >= 0)
-            opt::kSideKey2.Set(state.image(), cboAssign2->currentIndex());
+            keys.secondKey = static_cast<KeyFunction>(cboAssign2->currentIndex());
+        keys.Store(state.image());
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -101,19 +104,16 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
     layout->addLayout(ButtonRow({cmdClose}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    txtMsg->setText(opt::ReadCharacters(state.image(), opt::kMessage, 16));
+    txtMsg->setText(EmbeddedMessage::Load(state.image()).Text());
     EnterMovesFocus(this);
+    // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
+    DialogButtonKeys(this, nullptr);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
-        opt::WriteText(state.image(), opt::kMessage, txtMsg->text(), 16);
+        EmbeddedMessage message;
+        message.SetText(txtMsg->text());
+        message.Store(state.image());
         accept();
     });
-}
-
-void frmEmbMsg::keyPressEvent(QKeyEvent *event) {
-    // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
@@ -128,17 +128,22 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chkTxStun);
     layout->addWidget(chkRxStun);
-    layout->addLayout(
-        OkCancelRow(this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"), [this] {
-            opt::kTxStun.Set(state.image(), chkTxStun->isChecked() ? 1 : 0);
-            opt::kRxStun.Set(state.image(), chkRxStun->isChecked() ? 1 : 0);
+    layout->addLayout(OkCancelRow(
+        this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"),
+        [this] {
+            Stun stun;
+            stun.tx = chkTxStun->isChecked();
+            stun.rx = chkRxStun->isChecked();
+            stun.Store(state.image());
             return true;
-        }));
+        },
+        EscKey::Cancels));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(240);
 
-    chkTxStun->setChecked(opt::kTxStun.Get(state.image()) == 1);
-    chkRxStun->setChecked(opt::kRxStun.Get(state.image()) == 1);
+    const Stun stun = Stun::Load(state.image());
+    chkTxStun->setChecked(stun.tx);
+    chkRxStun->setChecked(stun.rx);
     EnterMovesFocus(this);
 }
 

@@ -38,9 +38,6 @@ public:
     QLineEdit *txtMsg;
     QPushButton *cmdClose;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     ProgramState &state;
 };

@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and checks it as a user's machine would see it: the
+# programs answer --help, the desktop entry, icons, file type, manual pages and completion are in place
+# and valid, the manual pages and the completion know every command and option the programs' own help
+# lists, and the installed command-line tool works from another folder. Then builds the Debian package
+# and checks that it holds the same files and depends on Qt.
+#
+#   scripts/check_install.sh [BUILD_DIR]      (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+build=$(realpath "${1:-build}")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+app_id=com.zentar.VelorT3
+share=$prefix/share
+export QT_QPA_PLATFORM=offscreen
+
+# --- Programs ------------------------------------------------------------------------------------
+for program in velor-t3 velor-t3-cli velor-test-radio; do
+    if [[ ! -x $prefix/bin/$program ]]; then
+        fail "bin/$program is not installed"
+    elif ! "$prefix/bin/$program" --help >"$work/$program.help" 2>&1; then
+        fail "$program --help exits with an error"
+    elif ! grep -qi "usage" "$work/$program.help"; then
+        fail "$program --help prints no usage"
+    else
+        pass "$program --help"
+    fi
+done
+for layout in Bar_E.tlb Bar_C.tlb; do
+    if cmp -s "$source_dir/resources/$layout" "$share/velor-t3/$layout"; then
+        pass "share/velor-t3/$layout"
+    else
+        fail "share/velor-t3/$layout is missing or differs from resources/$layout"
+    fi
+done
+
+# --- Desktop entry, icons, file type ---------------------------------------------------------------
+desktop=$share/applications/$app_id.desktop
+if [[ ! -f $desktop ]]; then
+    fail "share/applications/$app_id.desktop is not installed"
+elif ! desktop-file-validate "$desktop"; then
+    fail "desktop-file-validate rejects $app_id.desktop"
+else
+    pass "desktop entry validates"
+    key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+    exec_program=$(key Exec | cut -d' ' -f1)
+    [[ -x $prefix/bin/$exec_program ]] || fail "the desktop entry starts '$exec_program', which is not installed"
+    [[ $(key Exec) == *%[fFuU]* ]] || fail "the desktop entry does not pass the file it opens"
+    [[ $(key Icon) == "$app_id" ]] || fail "the desktop entry's icon is '$(key Icon)', not $app_id"
+    mime_type=$(key MimeType | cut -d';' -f1)
+fi
+
+[[ -f $share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "the scalable icon is not installed"
+xmllint --noout "$share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the scalable icon is no valid SVG"
+for size in 16 22 24 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    if [[ ! -f $png ]]; then
+        fail "the ${size}x${size} icon is not installed"
+    elif [[ $(od -An -tx1 -N4 "$png" | tr -d ' ') != 89504e47 ||
+        $(od -An -tu4 --endian=big -j16 -N8 "$png" | xargs) != "$size $size" ]]; then
+        fail "the ${size}x${size} icon is not a ${size}x${size} PNG"
+    fi
+done
+pass "icons"
+
+mime_xml=$share/mime/packages/$app_id.xml
+if [[ ! -f $mime_xml ]]; then
+    fail "share/mime/packages/$app_id.xml is not installed"
+else
+    # Build a file type database from our entry alone, as update-mime-database does on the machine.
+    mkdir -p "$work/mime/packages"
+    cp "$mime_xml" "$work/mime/packages/"
+    if ! XDG_DATA_DIRS=$work update-mime-database "$work/mime" >"$work/mime.log" 2>&1 ||
+        [[ -s $work/mime.log ]]; then
+        cat "$work/mime.log" >&2
+        fail "update-mime-database rejects $app_id.xml"
+    elif ! grep -q ":${mime_type:-none}:\*\.dat$" "$work/mime/globs2"; then
+        fail "*.dat files are not of the desktop entry's type ${mime_type:-(none)}"
+    else
+        pass "*.dat files are $mime_type"
+    fi
+fi
+
+# --- Manual pages and completion -----------------------------------------------------------------
+cli=$prefix/bin/velor-t3-cli
+# The commands "velor-t3-cli --help" lists, one per line.
+commands=$("$cli" --help | sed -n '/^Commands:/,/^$/{/^  [a-z]/{s/^ *\([a-z][a-z0-9-]*\).*/\1/p}}')
+[[ -n $commands ]] || fail "velor-t3-cli --help lists no commands"
+# The options a Qt --help text lists: the names in front of each "Options:" line.
+options_of() {
+    sed -n '/^Options:/,/^$/p' | grep -E '^ +-' | sed 's/^ *//; s/  .*//; s/<[^>]*>//g' |
+        grep -oE -- '--?[a-z][a-z0-9-]*'
+}
+# The source of a manual page with roff's \- turned into plain hyphens.
+man_text() { zcat "$share/man/man1/$1.1.gz" | sed 's/\\-/-/g'; }
+# Its OPTIONS section, where each option has its own entry.
+man_options() { man_text "$1" | sed -n '/^\.SH OPTIONS/,/^\.SH [^O]/p'; }
+
+for page in velor-t3 velor-t3-cli velor-test-radio; do
+    man=$share/man/man1/$page.1.gz
+    if [[ ! -f $man ]]; then
+        fail "share/man/man1/$page.1.gz is not installed"
+        continue
+    fi
+    warnings=$(zcat "$man" | groff -man -ww -z -Tutf8 2>&1)
+    [[ -z $warnings ]] || fail "$page.1 has roff warnings: $warnings"
+done
+# The programs' own options are in their manual pages.
+for option in $(options_of <"$work/velor-t3.help"); do
+    [[ $option == --help-all ]] || man_options velor-t3 | grep -qe "$option\b" || fail "velor-t3.1 does not describe $option"
+done
+radio_options=$(grep -oE -- '--[a-z][a-z0-9-]*' "$work/velor-test-radio.help" | sort -u)
+for option in $radio_options; do
+    man_options velor-test-radio | grep -qe "$option\b" || fail "velor-test-radio.1 does not describe $option"
+done
+
+completion=$share/bash-completion/completions/velor-t3-cli
+[[ -f $completion ]] || fail "share/bash-completion/completions/velor-t3-cli is not installed"
+# What the completion offers for a command line whose last word is being typed.
+complete_line() {
+    bash --norc --noprofile -c '
+        source "$1"; shift
+        COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+        _velor_t3_cli velor-t3-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+        printf "%s\n" "${COMPREPLY[@]}"' complete_line "$completion" velor-t3-cli "$@"
+}
+offered=$(complete_line "")
+for command in $commands; do
+    # The command's block in the manual page: between its ".SS" usage line and the next heading.
+    block=$(man_text velor-t3-cli | sed -n "/^\.SS \"${command}[ \"]/,/^\.S[SH]/p" | sed '1d;$d')
+    [[ -n $block ]] || fail "velor-t3-cli.1 has no section for the command '$command'"
+    grep -qx "$command" <<<"$offered" || fail "the completion does not offer the command '$command'"
+    command_options=$(complete_line "$command" "-")
+    for option in $("$cli" "$command" --help | options_of); do
+        # -h/--help is described once for all commands; every other option in the command's section.
+        if [[ $option == -h || $option == --help ]]; then
+            man_options velor-t3-cli | grep -qe "$option\b" || fail "velor-t3-cli.1 does not describe $option"
+        else
+            grep -qe "$option\b" <<<"$block" || fail "velor-t3-cli.1 does not describe '$command $option'"
+        fi
+        grep -qx -- "$option" <<<"$command_options" || fail "the completion does not offer '$command $option'"
+    done
+done
+pass "manual pages and completion cover: $(tr '\n' ' ' <<<"$commands")"
+# Values: band ranges, files for the output.
+[[ $(complete_line new --band-a 13) == 136-174 ]] || fail "the completion does not offer band ranges"
+[[ $(complete_line new --band-a = 43) == 430-440 ]] || fail "the completion does not complete --band-a=VALUE"
+touch "$work/backup-one.dat"
+[[ $(complete_line info "$work/backup-o") == "$work/backup-one.dat" ]] || fail "the completion does not offer files"
+
+# --- The installed command-line tool from another folder -------------------------------------------
+mkdir "$work/elsewhere"
+(
+    cd "$work/elsewhere"
+    export XDG_CONFIG_HOME=$work/config
+    "$cli" new --band-a 136-174 --band-b 400-480 -o radio.dat
+    "$cli" info radio.dat >info.txt
+) || fail "the installed velor-t3-cli new/info failed"
+if grep -qx "Model: ZT-K47" "$work/elsewhere/info.txt" &&
+    grep -qx "Band A: 136-174 MHz" "$work/elsewhere/info.txt" &&
+    grep -qx "Band B: 400-480 MHz" "$work/elsewhere/info.txt"; then
+    pass "installed velor-t3-cli new + info from another folder"
+else
+    cat "$work/elsewhere/info.txt" >&2
+    fail "velor-t3-cli info does not show the new configuration"
+fi
+
+# --- The Debian package --------------------------------------------------------------------------
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || {
+    cat "$work/cpack.log" >&2
+    fail "cpack -G DEB failed"
+}
+deb=$(find "$work/package" -maxdepth 1 -name 'velor-t3_*.deb' | head -n 1)
+if [[ -z $deb ]]; then
+    fail "cpack made no velor-t3_*.deb"
+else
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in libqt6widgets6 libqt6serialport6 libqt6core6 qt6-qpa-plugins; do
+        [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+    done
+    # The package holds what cmake --install installs, under /usr.
+    dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$work/deb.files"
+    (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/prefix.files"
+    if diff "$work/prefix.files" "$work/deb.files" >&2; then
+        pass "Debian package $(basename "$deb"): same files; Depends: $depends"
+    else
+        fail "the package's files differ from the installed tree"
+    fi
+fi
+
+if ((failures)); then
+    echo "check_install: $failures failure(s)" >&2
+    exit 1
+fi
+echo "check_install: the installed tree is complete"

@@ -1,0 +1,113 @@
+#include "core/codeplug/write_checks.h"
+
+#include "core/codeplug/bilingual.h"
+#include "core/codeplug/channel_codec.h"
+#include "core/codeplug/decimal.h"
+#include "core/codeplug/option_fields.h"
+#include "core/codeplug/packed_digits.h"
+
+#include <QStringList>
+
+#include <map>
+
+namespace velor {
+
+namespace {
+
+constexpr int64_t kUnitsPerMHz = 100000; // frequency fields count 10 Hz
+
+// The transmit field of a record in 10 Hz units: -1 when erased, -2 when its digits are not decimal.
+int64_t TxUnits(const MemoryImage &image, int address) {
+    const QString digits = HexDigits(image.Span(address + 4, 4));
+    if (digits == QLatin1String("FFFFFFFF"))
+        return -1;
+    bool ok = false;
+    const int64_t units = digits.toLongLong(&ok, 10);
+    return ok ? units : -2;
+}
+
+bool InsideBands(int64_t units, const BandLimits &bands) {
+    for (int k = 0; k < 2; ++k)
+        if (bands.lower[size_t(k)] * kUnitsPerMHz <= units && units < bands.upper[size_t(k)] * kUnitsPerMHz)
+            return true;
+    return false;
+}
+
+QString BandsText(const BandLimits &bands) {
+    const auto band = [&](int k) {
+        return QStringLiteral("%1–%2").arg(bands.lower[size_t(k)]).arg(bands.upper[size_t(k)]);
+    };
+    return (bands.lower[0] == bands.lower[1] && bands.upper[0] == bands.upper[1]
+                ? band(0)
+                : band(0) + QStringLiteral(" / ") + band(1)) +
+           QStringLiteral(" MHz");
+}
+
+// The bytes that make two channels the same on the air: frequencies and tones, a tone with an erased
+// byte counting as no tone.
+QByteArray AirKey(const MemoryImage &image, int address) {
+    QByteArray key = image.Slice(address, 12);
+    for (int t = 8; t < 12; t += 2)
+        if (uint8_t(key[t]) == 0xFF || uint8_t(key[t + 1]) == 0xFF)
+            key[t] = key[t + 1] = char(0xFF);
+    return key;
+}
+
+QString ChannelList(const QList<int> &channels, int language) {
+    QStringList numbers;
+    for (int c : channels)
+        numbers << QString::number(c);
+    if (language == kChinese)
+        return QStringLiteral("信道 ") + numbers.join(QStringLiteral("、"));
+    const QString last = numbers.takeLast();
+    return QStringLiteral("CH ") + numbers.join(QStringLiteral(", CH ")) + QStringLiteral(" and CH ") + last;
+}
+
+} // namespace
+
+std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandLimits &bands, int language) {
+    std::vector<WriteProblem> problems;
+
+    const auto checkTx = [&](int channel, int address, const QString &who) {
+        const int64_t units = TxUnits(image, address);
+        if (units == -1 || (units >= 0 && InsideBands(units, bands)))
+            return;
+        const QString tx = units >= 0 ? FormatUnits(units) + QStringLiteral(" MHz") : QStringLiteral("?");
+        problems.push_back({WriteProblem::Kind::TxOutsideBands,
+                            {channel},
+                            Tr(language, "%1: TX %2 is outside %3", "%1：发射频率 %2 超出 %3")
+                                .arg(who, tx, BandsText(bands))});
+    };
+    for (int c = 1; c <= kChannelCount; ++c)
+        if (GetChannelUsed(image, c))
+            checkTx(c, RecordAddress(c), Tr(language, "CH %1", "信道 %1").arg(c));
+    checkTx(0, RecordAddress(kRecordCall), Tr(language, "Call channel", "呼叫信道"));
+
+    const int priority = image[opt::kPriorityChannel];
+    if (priority != 0xFF && (priority >= kChannelCount || !GetChannelUsed(image, priority + 1))) {
+        problems.push_back(
+            {WriteProblem::Kind::EmptyPriority,
+             {priority + 1},
+             Tr(language, "The priority channel CH %1 is empty", "优先信道 %1 是空信道").arg(priority + 1)});
+    }
+
+    std::map<QByteArray, QList<int>> byAir;
+    for (int c = 1; c <= kChannelCount; ++c)
+        if (GetChannelUsed(image, c))
+            byAir[AirKey(image, RecordAddress(c))] << c;
+    std::vector<WriteProblem> same;
+    for (const auto &[key, channels] : byAir) {
+        if (channels.size() < 2)
+            continue;
+        same.push_back({WriteProblem::Kind::SameChannel, channels,
+                        Tr(language, "%1 have the same frequencies and tones", "%1 的频率和亚音完全相同")
+                            .arg(ChannelList(channels, language))});
+    }
+    std::sort(same.begin(), same.end(), [](const WriteProblem &a, const WriteProblem &b) {
+        return a.channels.first() < b.channels.first();
+    });
+    problems.insert(problems.end(), same.begin(), same.end());
+    return problems;
+}
+
+} // namespace velor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/codeplug/memory_image.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace velor {
+
+// Backups of the radio's image: after every completed read ("read") and before every write ("write")
+// the image is kept as a data file in the user's data folder, so a bad write or a lost file can be
+// undone. Only the newest ones are kept.
+
+enum class BackupKind { Read, Write };
+
+constexpr int kBackupsKept = 50;
+
+// The backup folder: the application's data folder (QStandardPaths::AppDataLocation) + "/backups".
+QString BackupFolder();
+
+struct BackupResult {
+    bool ok = false;
+    QString path;        // the file written
+    QString systemError; // why it was not
+};
+
+// Saves `image` as a data file named by the time and the kind ("2024-05-17_14-03-09-512_read.dat") in
+// `folder` (created when missing), then prunes the folder to the newest `keep` backups.
+BackupResult WriteBackup(const MemoryImage &image, BackupKind kind, const QString &folder = BackupFolder(),
+                         const QDateTime &when = QDateTime::currentDateTime(), int keep = kBackupsKept);
+
+// The backups in `folder`, oldest first (other files in the folder are not backups and stay untouched).
+QStringList ListBackups(const QString &folder);
+
+// Deletes the oldest backups beyond the newest `keep`; returns how many were deleted.
+int PruneBackups(const QString &folder, int keep = kBackupsKept);
+
+} // namespace velor

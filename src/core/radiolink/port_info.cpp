@@ -1,0 +1,113 @@
+#include "core/radiolink/port_info.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include <map>
+
+namespace velor {
+
+namespace {
+
+// USB serial bridge chips found in programming cables, by USB vendor ID.
+const std::map<int, const char *> &BridgeVendors() {
+    static const std::map<int, const char *> vendors{
+        {0x0403, "FTDI"}, {0x067B, "PL2303"}, {0x1A86, "CH340"}, {0x10C4, "CP210x"}};
+    return vendors;
+}
+
+QString UsbKey(const PortInfo &port) {
+    if (!port.IsUsb() || port.serialNumber.isEmpty())
+        return QString();
+    return QStringLiteral("usb:%1:%2").arg(UsbIds(port), port.serialNumber);
+}
+
+#ifdef Q_OS_LINUX
+// /dev/serial/by-id holds one link per USB serial device, named after its vendor, model and serial
+// number; the link stays the same whichever ttyUSB number the device gets.
+std::map<QString, QString> StableNames() {
+    std::map<QString, QString> names;
+    const QDir byId(QStringLiteral("/dev/serial/by-id"));
+    for (const QFileInfo &link : byId.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = link.canonicalFilePath();
+        if (!target.isEmpty())
+            names.emplace(target, link.absoluteFilePath());
+    }
+    return names;
+}
+#endif
+
+} // namespace
+
+QList<PortInfo> SystemPortInfo::Ports() const {
+    QList<PortInfo> ports;
+#ifdef Q_OS_LINUX
+    const std::map<QString, QString> stable = StableNames();
+#endif
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        PortInfo port;
+        port.device = info.systemLocation();
+        port.description = info.description();
+        port.manufacturer = info.manufacturer();
+        port.serialNumber = info.serialNumber();
+        if (info.hasVendorIdentifier())
+            port.vendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier())
+            port.productId = info.productIdentifier();
+#ifdef Q_OS_LINUX
+        const auto it = stable.find(QFileInfo(port.device).canonicalFilePath());
+        if (it != stable.end())
+            port.stableName = it->second;
+#endif
+        ports << port;
+    }
+    return ports;
+}
+
+QString UsbIds(const PortInfo &port) {
+    if (!port.IsUsb())
+        return QString();
+    return QStringLiteral("%1:%2")
+        .arg(port.vendorId, 4, 16, QLatin1Char('0'))
+        .arg(port.productId < 0 ? 0 : port.productId, 4, 16, QLatin1Char('0'));
+}
+
+QString BridgeChip(const PortInfo &port) {
+    const auto it = BridgeVendors().find(port.vendorId);
+    return it == BridgeVendors().end() ? QString() : QString::fromLatin1(it->second);
+}
+
+bool IsUsbSerialAdapter(const PortInfo &port) {
+    if (!port.IsUsb())
+        return false;
+    if (!BridgeChip(port).isEmpty())
+        return true;
+    // ttyACM devices are modems, phones and boards more often than cables.
+    return port.device.section(QLatin1Char('/'), -1).startsWith(QLatin1String("ttyUSB"));
+}
+
+QString PortIdentity(const PortInfo &port) {
+    if (!port.stableName.isEmpty())
+        return port.stableName;
+    const QString usb = UsbKey(port);
+    return usb.isEmpty() ? port.device : usb;
+}
+
+int FindPortByIdentity(const QList<PortInfo> &ports, const QString &identity) {
+    if (identity.isEmpty())
+        return -1;
+    for (int i = 0; i < ports.size(); ++i)
+        if (PortIdentity(ports[i]) == identity)
+            return i;
+    // The same adapter seen another way: a stable name that is gone now, or a serial number remembered
+    // where the system gave no stable name.
+    for (int i = 0; i < ports.size(); ++i) {
+        const PortInfo &p = ports[i];
+        if (identity == UsbKey(p) || identity == p.device)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace velor

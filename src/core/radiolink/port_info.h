@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace velor {
+
+// What the machine tells about one serial device.
+struct PortInfo {
+    QString device;       // what a transfer opens: "/dev/ttyUSB0", "COM3"
+    QString description;  // "FT232R USB UART", "USB-Serial Controller"
+    QString manufacturer; // "FTDI", "Prolific Technology Inc."
+    QString serialNumber; // USB serial number; empty when the adapter has none
+    int vendorId = -1;    // USB vendor ID; -1 for a port that is not on USB
+    int productId = -1;
+    QString stableName; // a name that survives replugging (Linux: /dev/serial/by-id/...); may be empty
+
+    bool IsUsb() const { return vendorId >= 0; }
+};
+
+// Where the list of serial devices comes from: the machine, or a fixed list in the tests.
+class PortInfoSource {
+public:
+    virtual ~PortInfoSource() = default;
+    // Every serial device present now, in no particular order.
+    virtual QList<PortInfo> Ports() const = 0;
+};
+
+// The machine's serial devices (QSerialPortInfo, plus the /dev/serial/by-id names on Linux).
+class SystemPortInfo : public PortInfoSource {
+public:
+    QList<PortInfo> Ports() const override;
+};
+
+// A list given in advance.
+class FixedPortInfo : public PortInfoSource {
+public:
+    explicit FixedPortInfo(QList<PortInfo> ports = {}) : list(std::move(ports)) {}
+    QList<PortInfo> Ports() const override { return list; }
+    void Set(QList<PortInfo> ports) { list = std::move(ports); }
+
+private:
+    QList<PortInfo> list;
+};
+
+// "0403:6001" for a USB device, empty otherwise.
+QString UsbIds(const PortInfo &port);
+// The name of the USB serial bridge chip behind well-known vendor IDs ("FTDI", "CH340", "PL2303",
+// "CP210x"); empty when the vendor is not one of them.
+QString BridgeChip(const PortInfo &port);
+// True for a USB serial adapter, the usual programming cable: a known bridge chip, or a USB device that
+// the system names as a USB serial converter (ttyUSB*).
+bool IsUsbSerialAdapter(const PortInfo &port);
+// The device's identity, to find it again after replugging or when other adapters come and go: its
+// stable name, else its USB IDs with the serial number, else its device name.
+QString PortIdentity(const PortInfo &port);
+// The index in `ports` of the device with that identity; -1 when it is not present.
+int FindPortByIdentity(const QList<PortInfo> &ports, const QString &identity);
+
+} // namespace velor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/codeplug/memory_image.h"
+
+namespace velor {
+
+// What a clone transfer moves: the direction, the first and last block (a block is named by its first
+// image row, a multiple of 4) and whether the completion percentage is shown.
+struct TransferPlan {
+    int TransferDirection = 0; // 0 read from the radio, 1 write to the radio
+    int DataStep = 0;          // first block
+    int ExitStep = 252;        // last block
+    bool ShowPrg = true;
+
+    bool operator==(const TransferPlan &) const = default;
+
+    // Read of the whole image (blocks 0-252) and write of rows 0-251 (blocks 0-248): the main window's
+    // Read and Write and the command-line tool. A write never sends the tuning block.
+    static TransferPlan FullRead() { return {0, 0, 252, true}; }
+    static TransferPlan FullWrite() { return {1, 0, 248, true}; }
+    // The analog tuning block (rows 252-255) alone, without a percentage.
+    static TransferPlan TuningRead() { return {0, kTuningBlock, kTuningBlock, false}; }
+    static TransferPlan TuningWrite() { return {1, kTuningBlock, kTuningBlock, false}; }
+
+    static constexpr int kTuningBlock = 252;
+};
+
+// What follows a completed read of the whole image: the program's tone tables replace the radio's, the
+// snapshot is taken, and the band limits come from the model row (reset to 144-146 MHz, and stored,
+// when they are not valid, which leaves the image changed against the snapshot).
+void AfterRead(Codeplug &plug);
+
+} // namespace velor

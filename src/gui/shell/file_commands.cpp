@@ -1,0 +1,220 @@
+#include "core/config/settings.h"
+#include "core/config/texts.h"
+#include "core/datafile/data_file.h"
+#include "gui/shell/main_window.h"
+#include "gui/widgets/ui_services.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+namespace velor {
+
+// The file commands of the main window: New, Open, Save, Recent Files, dropped files and the question
+// about unsaved edits.
+
+namespace {
+// A name typed without an extension is a data file all the same.
+QString WithDataSuffix(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.suffix().isEmpty())
+        return path;
+    return path.endsWith(QLatin1Char('.')) ? path + QStringLiteral("dat") : path + QStringLiteral(".dat");
+}
+
+// The local file a drag carries, if it carries exactly one.
+QString DroppedFile(const QMimeData *mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+        return QString();
+    return mime->urls().first().toLocalFile();
+}
+} // namespace
+
+void MDIForm1::NewCommand() {
+    if (!ConfirmDiscard())
+        return;
+    const int answer =
+        Ask(state, this, Tr(state.CurrentLanguage, "Clear All Data!", "清空所有数据!"),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Ok | button::Cancel, button::Cancel);
+    if (answer == button::Cancel)
+        return;
+    NewImage(state.plug);
+    currentFile.clear(); // the next Save asks for a name
+    RefreshAll();
+    MarkSaved();
+}
+
+QString MDIForm1::ProposedName() const {
+    // The start-up name "Untitled.tw" and the "Untitled" of a model change are proposed as data files:
+    // a name that is not *.dat would be hidden by the Open dialog's filter.
+    const QFileInfo info(state.CurrentFileName);
+    if (info.fileName() == state.CurrentFileName && info.suffix() != QLatin1String("dat"))
+        return info.completeBaseName() + QStringLiteral(".dat");
+    return state.CurrentFileName;
+}
+
+bool MDIForm1::Save() {
+    SaveAll();
+    if (currentFile.isEmpty())
+        return SaveAs();
+    return WriteFile(currentFile);
+}
+
+bool MDIForm1::SaveAs() {
+    SaveAll();
+    const QString chosen = AskDataFile(state, this, true, ProposedName());
+    if (chosen.isEmpty())
+        return false;
+    const QString path = WithDataSuffix(chosen);
+    // The dialog asked about overwriting the name it returned; a name we completed is asked about here.
+    if (path != chosen && QFileInfo::exists(path)) {
+        const QString question = Tr(state.CurrentLanguage, "%1 already exists.\nDo you want to replace it?",
+                                    "%1 已存在。\n要替换它吗？")
+                                     .arg(QDir::toNativeSeparators(path));
+        if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Yes | button::No,
+                button::No) != button::Yes)
+            return false;
+    }
+    return WriteFile(path);
+}
+
+bool MDIForm1::WriteFile(const QString &path) {
+    state.CurrentFileName = path;
+    const SaveResult result = SaveDataFile(path, state.image());
+    if (!result.ok) {
+        Ask(state, this, result.systemError, QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        return false;
+    }
+    currentFile = path;
+    settings.AddRecentFile(path);
+    RefreshRecentMenu();
+    MarkSaved();
+    return true;
+}
+
+bool MDIForm1::ConfirmDiscard() {
+    if (!Modified())
+        return true;
+    const int answer = Ask(state, this, GetText(state.CurrentLanguage, 1110), QStringLiteral("VELOR-T3"),
+                           AskIcon::Warning, button::Yes | button::No | button::Cancel);
+    if (answer == button::Yes)
+        return Save();
+    return answer == button::No;
+}
+
+bool MDIForm1::Open() {
+    if (!ConfirmDiscard())
+        return false;
+    const QString path = AskDataFile(state, this, false, QString());
+    if (path.isEmpty())
+        return false;
+    return LoadFile(path, false);
+}
+
+bool MDIForm1::OpenPath(const QString &path) {
+    if (!ConfirmDiscard())
+        return false;
+    return LoadFile(path, true);
+}
+
+bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
+    const LoadResult result = LoadDataFile(path);
+    if (result.outcome != LoadOutcome::Ok) {
+        QString text = LoadMessage(result.outcome, state.CurrentLanguage);
+        // A file chosen in the dialog exists; a named or dropped one may not, and silence would puzzle.
+        if (text.isEmpty() && explainUnreadable && result.outcome == LoadOutcome::Unreadable)
+            text = Tr(state.CurrentLanguage, "Cannot open %1:\n%2", "无法打开 %1：\n%2")
+                       .arg(QDir::toNativeSeparators(path), result.systemError);
+        if (!text.isEmpty())
+            Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
+        return false;
+    }
+    currentFile = path;
+    state.CurrentFileName = path; // the next Save As proposes the file that was opened
+    AdoptImage(result.image);
+    settings.AddRecentFile(path);
+    RefreshRecentMenu();
+    return true;
+}
+
+void MDIForm1::AdoptImage(const MemoryImage &loaded) {
+    // The file's model row decides the bands, exactly as after a read: the channels decode against the
+    // bands they were stored for, and invalid limits fall back to 144-146 MHz.
+    state.image() = loaded;
+    LoadBandLimits(state.plug);
+    const bool limitsReset = state.image().Slice(kBandLimits, 8) != loaded.Slice(kBandLimits, 8);
+    RefreshAll();
+    MarkSaved();
+    if (limitsReset) { // the rewritten model row is a change the user has not saved
+        state.plug.snapshot.Write(kBandLimits, loaded.data() + kBandLimits, 8);
+        baseline.Write(kBandLimits, loaded.data() + kBandLimits, 8);
+        setWindowModified(true);
+    }
+}
+
+void MDIForm1::RefreshRecentMenu() {
+    QMenu *menu = Menu(QStringLiteral("miRecent"));
+    if (!menu)
+        return;
+    menu->clear();
+    const int lang = state.CurrentLanguage;
+    const QStringList files = settings.ReadRecentFiles();
+    const QString home = QDir::homePath();
+    for (int i = 0; i < files.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(files[i]);
+        if (files[i].startsWith(home + QLatin1Char('/')))
+            shown = QStringLiteral("~") + shown.mid(home.size());
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        action->setObjectName(QStringLiteral("miRecent(%1)").arg(i));
+        action->setStatusTip(files[i]);
+        const QString path = files[i];
+        connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    if (files.isEmpty()) {
+        menu->addAction(Tr(lang, "(none)", "（无）"))->setEnabled(false);
+        return;
+    }
+    menu->addSeparator();
+    QAction *clear = menu->addAction(Tr(lang, "&Clear List", "清除列表(&C)"));
+    clear->setObjectName(QStringLiteral("miRecentClear"));
+    connect(clear, &QAction::triggered, this, [this] {
+        settings.ClearRecentFiles();
+        RefreshRecentMenu();
+    });
+}
+
+void MDIForm1::OpenRecent(const QString &path) {
+    if (!QFileInfo::exists(path)) {
+        Ask(state, this,
+            Tr(state.CurrentLanguage, "%1 no longer exists; it is taken off the list.",
+               "%1 已不存在，已从列表中移除。")
+                .arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        settings.RemoveRecentFile(path);
+        RefreshRecentMenu();
+        return;
+    }
+    OpenPath(path);
+}
+
+void MDIForm1::dragEnterEvent(QDragEnterEvent *event) {
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MDIForm1::dropEvent(QDropEvent *event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Questions and messages wait until the drag has ended.
+    QTimer::singleShot(0, this, [this, path] { OpenPath(path); });
+}
+
+} // namespace velor

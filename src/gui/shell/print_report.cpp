@@ -1,0 +1,446 @@
+#include "gui/shell/print_report.h"
+
+#include "core/codeplug/channel_codec.h"
+#include "core/codeplug/decimal.h"
+#include "core/codeplug/option_fields.h"
+#include "core/codeplug/options.h"
+#include "core/config/texts.h"
+#include "gui/widgets/ui_services.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velor {
+
+namespace {
+
+// ---- Content --------------------------------------------------------------------------------------
+
+// Transmit offset of a channel: TX minus RX with its sign; empty for simplex or without TX.
+QString OffsetText(const QString &rx, const QString &tx) {
+    if (rx.isEmpty() || tx.isEmpty())
+        return QString();
+    const auto units = [](const QString &text) {
+        const Decimal d = ReadNumber(text);
+        return static_cast<int64_t>(RoundDiv(d.num * 100000, Pow10(d.scale)));
+    };
+    const int64_t diff = units(tx) - units(rx);
+    if (diff == 0)
+        return QString();
+    return (diff > 0 ? QStringLiteral("+") : QStringLiteral("-")) + FormatUnits(diff > 0 ? diff : -diff);
+}
+
+QString Item(const QStringList &items, int index) {
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
+QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
+    const int l = state.CurrentLanguage;
+    const MemoryImage &image = state.image();
+    const QString off = GetText(l, 1101), on = GetText(l, 1100);
+    const QStringList offOn{off, on};
+    const auto above = [](int v, int last, int substitute) { return v > last ? substitute : v; };
+    const QStringList workModes{Tr(l, "VFO", "全频"), Tr(l, "MR", "记忆信道"), Tr(l, "CH Name", "信道名称"),
+                                Tr(l, "CH Freq", "信道频率")};
+    const QStringList steps{QStringLiteral("2.5K"), QStringLiteral("5K"),    QStringLiteral("6.25K"),
+                            QStringLiteral("10K"),  QStringLiteral("12.5K"), QStringLiteral("25K"),
+                            QStringLiteral("50K"),  QStringLiteral("100K")};
+    const auto check = [&](Bits field) { return offOn[field.Get(image) == 1 ? 1 : 0]; };
+
+    const int tot = above(opt::kTimeOut.Get(image), 9, 0);
+    const int color = opt::kColor.Get(image);
+    const int voice = opt::kVoice.Get(image);
+    const int priority = image[opt::kPriorityChannel];
+    const Options options = Options::Load(image);
+    const bool dtmfIds = options.DtmfPttId();
+    const BandLimits &bands = state.plug.bands;
+    const auto band = [&](int b) {
+        return QStringLiteral("%1-%2 MHz").arg(bands.lower[size_t(b)]).arg(bands.upper[size_t(b)]);
+    };
+
+    QList<std::pair<QString, QString>> s{
+        {Tr(l, "Model", "机型"), ModelIdentifier(image)},
+        {Tr(l, "Band A", "A段"), band(0)},
+        {Tr(l, "Band B", "B段"), band(1)},
+        {Tr(l, "Squelch Level-A", "静噪等级-A"), QString::number(above(opt::kSquelchA.Get(image), 9, 5))},
+        {Tr(l, "Squelch Level-B", "静噪等级-B"), QString::number(above(opt::kSquelchB.Get(image), 9, 5))},
+        {Tr(l, "Time-out Time", "超时计时器"), tot == 0 ? off : QString::number(tot * 30) + Tr(l, "s", "秒")},
+        {GetText(l, 1415), offOn[opt::kBatterySave.Get(image)]},
+        {Tr(l, "Save Bias", "省电比例"), QStringLiteral("1:%1").arg(2 << opt::kSaveRatioRead.Get(image))},
+        {Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"), workModes[opt::kWorkModeA.Get(image)]},
+        {Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"), workModes[opt::kWorkModeB.Get(image)]},
+        {GetText(l, 1430), Item({GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)},
+                                above(opt::kScanMode.Get(image), 2, 0))},
+        {Tr(l, "VFO-VHF Step", "A段全频步进"), steps[above(opt::kStepA.Get(image), 7, 3)]},
+        {Tr(l, "VFO-UHF Step", "B段全频步进"), steps[above(opt::kStepB.Get(image), 7, 3)]},
+        {GetText(l, 1409), Item({off, GetText(l, 1105), on}, above(opt::kLamp.Get(image), 2, 0))},
+        {Tr(l, "BackColor", "背光颜色"),
+         Item({Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")},
+              color == 0 ? 0 : color - 1)},
+        {Tr(l, "Auto KeyLock", "自动键盘锁"), offOn[opt::kAutoLock.Get(image)]},
+        {Tr(l, "Voice Announce", "语音报号"),
+         Item({Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")},
+              voice <= 1 ? 0 : voice - 1)},
+        {GetText(l, 1414), offOn[opt::kBeep.Get(image)]},
+        {Tr(l, "Main Watch", "主守侯频段"),
+         opt::kMainWatch.Get(image) ? QStringLiteral("B") : QStringLiteral("A")},
+        {Tr(l, "Priority CH.", "优先信道"), priority == 0xFF ? NoneText(l) : QString::number(priority + 1)},
+        {Tr(l, "Roger Tone", "发射结束提示音"), QString::number(opt::kRogerType.Get(image) + 1)},
+        {Tr(l, "Roger Tone", "结束提示音") + Tr(l, " (switch)", "（开关）"), check(opt::kRoger)},
+        {QStringLiteral("Volume-A"), QString::number(opt::kVolumeA.Get(image))},
+        {QStringLiteral("Volume-B"), QString::number(opt::kVolumeB.Get(image))},
+        {Tr(l, "TX Select", "发射选择"),
+         opt::kTxSelect.Get(image) ? Tr(l, "CALL IN", "呼入") : Tr(l, "FIXED", "固定")},
+        {GetText(l, 1431),
+         above(opt::kVoxLevel.Get(image), 9, 0) == 0 ? off : QString::number(opt::kVoxLevel.Get(image))},
+        {GetText(l, 1432), QString::number(above(opt::kVoxDelay.Get(image), 3, 1) + 1) + GetText(l, 1451)},
+        {GetText(l, 1436), Item({off, GetText(l, 1454), GetText(l, 1455)},
+                                opt::kMsgMode.Get(image) == 3 ? 1 : opt::kMsgMode.Get(image))},
+        {GetText(l, 1439), opt::ReadText(image, opt::kPowerOnMsg, 7)},
+        {Tr(l, "Dis.PTT", "显示PTT"), check(opt::kDisplayPttId)},
+        {Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"), check(opt::kPttCancelSq)},
+        {Tr(l, "PttID Type", "PttID 类型"), dtmfIds ? QStringLiteral("DTMF") : QStringLiteral("MSK")},
+        {Tr(l, "BOT", "发射开始"), options.BotCode()},
+        {Tr(l, "EOT", "发射结束"), options.EotCode()},
+        {Tr(l, "DTMF SideTone", "DTMF 侧音"), check(opt::kSideTone)},
+        {Tr(l, "MSK Reverse", "MSK发码反向"), check(opt::kMskReverse)},
+        {Tr(l, "Repeater", "中继功能"), check(opt::kRepeater)},
+        {QStringLiteral("Duplex"), check(opt::kDuplex)},
+        {Tr(l, "Manul", "手动设置"), check(opt::kManual)},
+    };
+    return s;
+}
+
+// ---- Layout ---------------------------------------------------------------------------------------
+
+// Relative widths of the channel columns.
+constexpr double kColumnWeights[] = {0.55, 1.0, 1.15, 1.15, 1.05, 0.95, 0.95, 0.85, 0.85, 0.9};
+
+struct PageMetrics {
+    QRectF area; // the printable area, origin at its top left
+    QFont title, text, bold;
+    double line = 0;   // height of a line of text
+    double row = 0;    // height of a table row
+    double top = 0;    // where the body starts under the page header
+    double bottom = 0; // where the body ends above the footer
+    int channelRows = 1;
+    int settingsRows = 1;
+};
+
+PageMetrics Measure(const ChannelReport &report, QPagedPaintDevice &device) {
+    PageMetrics m;
+    const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    m.area = QRectF(0, 0, paint.width(), paint.height());
+    QFont base = QGuiApplication::font();
+    if (report.language == kChinese) {
+        // One font for the Chinese and the digits keeps every cell's text on the same line.
+        base.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+                          QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Microsoft YaHei"),
+                          QStringLiteral("PingFang SC"), base.family()});
+    }
+    base.setPointSizeF(9);
+    // No ligatures: text copied or searched in the PDF reads "Offset", not "O\uFB00set".
+    base.setStyleStrategy(QFont::PreferNoShaping);
+    m.text = QFont(base, &device);
+    m.bold = m.text;
+    m.bold.setBold(true);
+    m.title = m.bold;
+    m.title.setPointSizeF(13);
+    const QFontMetricsF text(m.text, &device), title(m.title, &device);
+    m.line = text.height();
+    m.row = text.height() * 1.45;
+    m.top = title.height() + m.line * 2.2;
+    m.bottom = m.area.height() - m.line * 1.8;
+    const double body = m.bottom - m.top;
+    m.channelRows = std::max(1, int((body - m.row) / m.row));                // less the column header row
+    m.settingsRows = std::max(1, int((body - m.row * 1.6) / (m.row * 1.1))); // less the page's heading
+    return m;
+}
+
+struct Paging {
+    int channelPages = 1;
+    int settingsPages = 1;
+    int Total() const { return channelPages + settingsPages; }
+};
+
+Paging Paginate(const ChannelReport &report, const PageMetrics &m) {
+    Paging p;
+    const auto pages = [](qsizetype items, int perPage) {
+        return std::max<int>(1, int((items + perPage - 1) / perPage));
+    };
+    p.channelPages = pages(report.channels.size(), m.channelRows);
+    p.settingsPages = pages(report.settings.size(), m.settingsRows * 2);
+    return p;
+}
+
+QString Fit(const QString &text, const QFont &font, QPaintDevice *device, double width) {
+    return QFontMetricsF(font, device).elidedText(text, Qt::ElideRight, width);
+}
+
+void DrawHeaderAndFooter(QPainter &p, const ChannelReport &report, const PageMetrics &m, int page,
+                         int total) {
+    const QRectF area = m.area;
+    const double titleHeight = QFontMetricsF(m.title, p.device()).height();
+    p.setFont(m.title);
+    p.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, report.title);
+    p.setFont(m.text);
+    p.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignRight | Qt::AlignVCenter, report.date);
+    p.drawText(QRectF(0, titleHeight, area.width(), m.line), Qt::AlignLeft | Qt::AlignVCenter,
+               report.fileName);
+    const double rule = titleHeight + m.line * 1.4;
+    p.drawLine(QPointF(0, rule), QPointF(area.width(), rule));
+    const double footer = m.bottom + m.line * 0.6;
+    p.drawLine(QPointF(0, footer), QPointF(area.width(), footer));
+    p.drawText(QRectF(0, footer, area.width(), area.height() - footer), Qt::AlignHCenter | Qt::AlignBottom,
+               report.pageFooter.arg(page).arg(total));
+}
+
+void DrawChannels(QPainter &p, const ChannelReport &report, const PageMetrics &m, int pageIndex) {
+    double weights = 0;
+    for (double w : kColumnWeights)
+        weights += w;
+    QList<double> x{0};
+    for (double w : kColumnWeights)
+        x << x.last() + m.area.width() * w / weights;
+    const double pad = m.line * 0.3;
+    const auto drawRow = [&](double y, const QStringList &cells, const QFont &font) {
+        p.setFont(font);
+        for (int c = 0; c < cells.size() && c + 1 < x.size(); ++c) {
+            const QRectF cell(x[c] + pad, y, x[c + 1] - x[c] - 2 * pad, m.row);
+            p.drawText(cell, Qt::AlignVCenter | (c == 1 ? Qt::AlignLeft : Qt::AlignHCenter),
+                       Fit(cells[c], font, p.device(), cell.width()));
+        }
+    };
+
+    double y = m.top;
+    p.fillRect(QRectF(0, y, m.area.width(), m.row), QColor(225, 225, 225));
+    drawRow(y, report.columns, m.bold);
+    y += m.row;
+    const qsizetype first = qsizetype(pageIndex) * m.channelRows;
+    const qsizetype last = std::min<qsizetype>(report.channels.size(), first + m.channelRows);
+    if (report.channels.isEmpty()) {
+        p.setFont(m.text);
+        p.drawText(QRectF(0, y, m.area.width(), m.row * 2), Qt::AlignCenter, report.noChannels);
+        y += m.row * 2;
+    }
+    for (qsizetype r = first; r < last; ++r) {
+        if ((r - first) % 2 == 1)
+            p.fillRect(QRectF(0, y, m.area.width(), m.row), QColor(244, 244, 244));
+        drawRow(y, report.channels[r], m.text);
+        y += m.row;
+    }
+    // The grid: an outline, the column separators and a rule under the header row.
+    p.drawRect(QRectF(0, m.top, m.area.width(), y - m.top));
+    p.drawLine(QPointF(0, m.top + m.row), QPointF(m.area.width(), m.top + m.row));
+    for (int c = 1; c + 1 < x.size(); ++c)
+        p.drawLine(QPointF(x[c], m.top), QPointF(x[c], y));
+}
+
+void DrawSettings(QPainter &p, const ChannelReport &report, const PageMetrics &m, int pageIndex) {
+    double y = m.top;
+    p.setFont(m.bold);
+    p.drawText(QRectF(0, y, m.area.width(), m.row), Qt::AlignLeft | Qt::AlignVCenter, report.settingsTitle);
+    y += m.row * 1.6;
+    const double gap = m.line * 2;
+    const double columnWidth = (m.area.width() - gap) / 2;
+    const double step = m.row * 1.1;
+    const qsizetype perPage = qsizetype(m.settingsRows) * 2;
+    const qsizetype first = pageIndex * perPage;
+    const qsizetype last = std::min<qsizetype>(report.settings.size(), first + perPage);
+    for (qsizetype i = first; i < last; ++i) {
+        const qsizetype k = i - first;
+        const double left = k < m.settingsRows ? 0 : columnWidth + gap;
+        const double top = y + double(k % m.settingsRows) * step;
+        const auto &[label, value] = report.settings[i];
+        const double labelWidth = columnWidth * 0.5;
+        p.setFont(m.text);
+        p.drawText(QRectF(left, top, labelWidth, step), Qt::AlignLeft | Qt::AlignVCenter,
+                   Fit(label, m.text, p.device(), labelWidth));
+        p.setFont(m.bold);
+        p.drawText(QRectF(left + labelWidth, top, columnWidth - labelWidth, step),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   Fit(value, m.bold, p.device(), columnWidth - labelWidth));
+        p.setPen(QPen(QColor(200, 200, 200), 0));
+        p.drawLine(QPointF(left, top + step), QPointF(left + columnWidth, top + step));
+        p.setPen(QPen(Qt::black, 0));
+    }
+}
+
+void PrepareLayout(QPagedPaintDevice &device) {
+    device.setPageOrientation(QPageLayout::Landscape);
+    device.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
+// The name proposed for a PDF: the data file's name with ".pdf".
+QString ProposedPdfName(const ProgramState &state) {
+    const QFileInfo file(state.CurrentFileName);
+    return QFileInfo(file.dir(), file.completeBaseName() + QStringLiteral(".pdf")).filePath();
+}
+
+} // namespace
+
+ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &when) {
+    const int l = state.CurrentLanguage;
+    const MemoryImage &image = state.image();
+    ChannelReport r;
+    r.title = Tr(l, "VELOR-T3 Channel Information", "VELOR-T3 信道信息");
+    r.fileName = Tr(l, "File: %1", "文件：%1").arg(QFileInfo(state.CurrentFileName).fileName());
+    r.date = when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    r.columns = QStringList{GetText(l, 1239),        GetText(l, 1247), GetText(l, 1200), GetText(l, 1202),
+                            Tr(l, "Offset", "频差"), GetText(l, 1211), GetText(l, 1212), GetText(l, 1213),
+                            GetText(l, 1216),        GetText(l, 1255)};
+    for (int c = 1; c <= kChannelCount; ++c) {
+        if (!GetChannelUsed(image, c))
+            continue;
+        const QString rx = GetFreq(image, state.plug.bands, c, Side::Rx);
+        const QString tx = GetFreq(image, state.plug.bands, c, Side::Tx);
+        r.channels << QStringList{QString::number(c),
+                                  GetChannelName(image, c).trimmed(),
+                                  rx,
+                                  tx,
+                                  OffsetText(rx, tx),
+                                  GetTone(image, c, Side::Rx, l),
+                                  GetTone(image, c, Side::Tx, l),
+                                  Item(flag::Power(l), GetRecordBits(image, c, rec::kPower)),
+                                  Item(flag::Bandwidth(l), GetRecordBits(image, c, rec::kWide)),
+                                  Item(flag::YesNo(l), GetScanAdd(image, c) ? 1 : 0)};
+    }
+    r.noChannels = Tr(l, "No channel is in use.", "没有使用中的信道。");
+    r.settingsTitle = Tr(l, "Optional Features", "可选功能");
+    r.settings = MainSettings(state);
+    r.pageFooter = Tr(l, "Page %1 of %2", "第 %1 页，共 %2 页");
+    r.language = l;
+    return r;
+}
+
+int ReportPageCount(const ChannelReport &report, QPagedPaintDevice &device) {
+    return Paginate(report, Measure(report, device)).Total();
+}
+
+int RenderChannelReport(const ChannelReport &report, QPagedPaintDevice &device, int firstPage, int lastPage,
+                        int copies, bool collate) {
+    const PageMetrics m = Measure(report, device);
+    const Paging paging = Paginate(report, m);
+    const int total = paging.Total();
+    firstPage = std::max(1, firstPage);
+    lastPage = lastPage <= 0 ? total : std::min(lastPage, total);
+    if (firstPage > lastPage)
+        return 0;
+    copies = std::clamp(copies, 1, 99);
+    const int count = lastPage - firstPage + 1;
+    QList<int> sequence;
+    for (int outer = 0; outer < (collate ? copies : count); ++outer)
+        for (int inner = 0; inner < (collate ? count : copies); ++inner)
+            sequence << firstPage + (collate ? inner : outer);
+    QPainter p;
+    if (!p.begin(&device))
+        return 0;
+    p.setPen(QPen(Qt::black, 0));
+    int drawn = 0;
+    for (int page : sequence) {
+        if (drawn > 0)
+            device.newPage();
+        DrawHeaderAndFooter(p, report, m, page, total);
+        if (page <= paging.channelPages)
+            DrawChannels(p, report, m, page - 1);
+        else
+            DrawSettings(p, report, m, page - 1 - paging.channelPages);
+        ++drawn;
+    }
+    p.end();
+    return drawn;
+}
+
+bool WriteReportPdf(const ChannelReport &report, const QString &path, QString *error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(300);
+        pdf.setTitle(report.title);
+        pdf.setCreator(QStringLiteral("VELOR-T3"));
+        PrepareLayout(pdf);
+        if (RenderChannelReport(report, pdf) == 0) {
+            file.cancelWriting();
+            if (error)
+                *error = QStringLiteral("The report could not be drawn.");
+            return false;
+        }
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void PrintChannelReport(ProgramState &state, QWidget *parent, QPrinter *printer) {
+    QPrinter system(QPrinter::HighResolution);
+    QPrinter &target = printer ? *printer : system;
+    PrepareLayout(target);
+    const ChannelReport report = BuildChannelReport(state, QDateTime::currentDateTime());
+    target.setDocName(report.title);
+    if (!AskPrint(state, parent, target, ReportPageCount(report, target)))
+        return; // cancelled: nothing is printed
+    const bool range = target.printRange() == QPrinter::PageRange;
+    // Copies are made here when the printer does not make them itself (printing to a file).
+    const int copies = target.supportsMultipleCopies() ? 1 : target.copyCount();
+    RenderChannelReport(report, target, range ? target.fromPage() : 1, range ? target.toPage() : 0, copies,
+                        target.collateCopies());
+}
+
+void PreviewChannelReport(ProgramState &state, QWidget *parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareLayout(printer);
+    const ChannelReport report = BuildChannelReport(state, QDateTime::currentDateTime());
+    printer.setDocName(report.title);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("frmPrintPreview"));
+    dialog.setWindowTitle(Tr(state.CurrentLanguage, "Print Preview", "打印预览"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report](QPrinter *target) {
+        const bool range = target->printRange() == QPrinter::PageRange;
+        RenderChannelReport(report, *target, range ? target->fromPage() : 1, range ? target->toPage() : 0);
+    });
+    if (parent)
+        dialog.resize(parent->size() * 0.9);
+    dialog.exec();
+}
+
+bool ExportChannelReportPdf(ProgramState &state, QWidget *parent) {
+    const int l = state.CurrentLanguage;
+    const QString proposed = ProposedPdfName(state);
+    QString path = state.fileDialogHook
+                       ? state.fileDialogHook(true, proposed)
+                       : QFileDialog::getSaveFileName(parent, Tr(l, "Export PDF", "导出 PDF"), proposed,
+                                                      Tr(l, "PDF files (*.pdf)", "PDF 文件 (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    QString error;
+    if (!WriteReportPdf(BuildChannelReport(state, QDateTime::currentDateTime()), path, &error)) {
+        Ask(state, parent,
+            Tr(l, "The PDF file %1 could not be written:\n%2", "无法写入 PDF 文件 %1：\n%2").arg(path, error),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+} // namespace velor

@@ -1,0 +1,90 @@
+#include "core/codeplug/bilingual.h"
+#include "core/codeplug/write_checks.h"
+#include "core/datafile/backups.h"
+#include "gui/shell/main_window.h"
+#include "gui/widgets/ui_services.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace velor {
+
+// What keeps the radio's configuration safe around transfers: backups after a read and before a write,
+// the checks before a write, and plain words after a write that did not finish.
+
+namespace {
+constexpr int kProblemsShown = 15;
+} // namespace
+
+void MDIForm1::KeepBackup(BackupKind kind) {
+    const BackupResult result = WriteBackup(state.image(), kind);
+    // The transfer itself went well; a backup that could not be kept is said, not put in its way.
+    if (!result.ok)
+        picClone->showMessage(
+            Tr(state.CurrentLanguage, "No backup was kept: %1", "未能保存备份：%1").arg(result.systemError),
+            15000);
+}
+
+void MDIForm1::OpenBackupFolder() {
+    const QString folder = BackupFolder();
+    QDir().mkpath(folder);
+    const QUrl url = QUrl::fromLocalFile(folder);
+    if (!(OpenUrl ? OpenUrl(url) : QDesktopServices::openUrl(url)))
+        Ask(state, this,
+            Tr(state.CurrentLanguage, "The backups are in %1", "备份文件在 %1")
+                .arg(QDir::toNativeSeparators(folder)),
+            QStringLiteral("VELOR-T3"), AskIcon::Information);
+}
+
+void MDIForm1::OnRadioRead() {
+    KeepBackup(BackupKind::Read);
+    // The image is the radio's now, not the file's: the next Save asks for a name instead of
+    // overwriting the file that was open.
+    currentFile.clear();
+    ScheduleModifiedMark(); // after the read command has taken its snapshot
+}
+
+bool MDIForm1::ConfirmWriteChecks() {
+    const int lang = state.CurrentLanguage;
+    const std::vector<WriteProblem> problems = CheckBeforeWrite(state.image(), state.plug.bands, lang);
+    if (problems.empty())
+        return true;
+    QStringList lines;
+    for (const WriteProblem &p : problems)
+        lines << QStringLiteral("• ") + p.text;
+    QStringList shown = lines.mid(0, kProblemsShown);
+    if (lines.size() > kProblemsShown)
+        shown << Tr(lang, "… and %1 more", "…… 另有 %1 项").arg(lines.size() - kProblemsShown);
+    const QString text = Tr(lang, "These settings may not work on the radio as you expect:",
+                            "以下设置在对讲机上可能不会如您所愿：") +
+                         QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                         Tr(lang, "Write anyway?", "仍然写入吗？");
+    if (state.messageHook) // Ok stands for "Write anyway"
+        return state.messageHook(MessageRequest{text, QStringLiteral("VELOR-T3"), AskIcon::Warning,
+                                                button::Ok | button::Cancel, button::Cancel}) == button::Ok;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VELOR-T3"), text, QMessageBox::NoButton, this);
+    if (lines.size() > kProblemsShown)
+        box.setDetailedText(lines.join(QLatin1Char('\n')));
+    QPushButton *write = box.addButton(Tr(lang, "&Write anyway", "仍然写入(&W)"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(Tr(lang, "&Cancel", "取消(&C)"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == write;
+}
+
+void MDIForm1::WarnUnfinishedWrite() {
+    Ask(state, this,
+        Tr(state.CurrentLanguage,
+           "Writing to the radio did not finish.\n\nThe radio may now hold a partial configuration. Write "
+           "again, or write the last backup (File > Open Backup Folder), to restore it.",
+           "向对讲机写入未完成。\n\n对讲机中现在可能只有部分配置。请重新写入，或写入最近的备份"
+           "（文件 > 打开备份文件夹），即可恢复。"),
+        QStringLiteral("VELOR-T3"), AskIcon::Warning);
+}
+
+} // namespace velor

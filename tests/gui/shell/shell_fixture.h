@@ -1,0 +1,63 @@
+#pragma once
+
+// A main window of its own for each test: settings in an INI file, messages and file dialogs answered
+// from scripts, printing cancelled.
+
+#include "core/config/settings.h"
+#include "gui/editors/channels/channel_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/widgets/grid_editing.h"
+#include "support/gui_support.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+namespace velor::test {
+
+struct ShellFixture {
+    ProgramState state;
+    std::unique_ptr<SettingsStore> settings;
+    Answers answers;
+    QStringList files; // answers to file dialogs, in order
+    std::unique_ptr<MDIForm1> window;
+
+    explicit ShellFixture(const QString &ini, const QString &language = QString()) {
+        if (!language.isNull()) {
+            QSettings raw(ini, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("Language"), language);
+        }
+        settings = std::make_unique<SettingsStore>(ini);
+        answers.Install(state);
+        state.fileDialogHook = [this](bool, const QString &) {
+            return files.isEmpty() ? QString() : files.takeFirst();
+        };
+        state.printDialogHook = [] { return false; };
+        window = std::make_unique<MDIForm1>(state, *settings);
+        window->resize(1200, 800);
+        window->show();
+    }
+    // Edits a channel cell the way the user would leave it (grid only, not yet in the image).
+    void TypeChannel(int c, const QString &rx) {
+        Grid &g = window->ChannelWindow()->GetGrid();
+        g.SetTextMatrix(c, 1, rx);
+        g.SetTextMatrix(c, 2, rx);
+        for (int col = 3; col <= 4; ++col)
+            g.SetTextMatrix(c, col, QStringLiteral("None"));
+    }
+};
+
+inline void Put(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+inline QByteArray Contents(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace velor::test

@@ -1,0 +1,332 @@
+#include "core/codeplug/channel_codec.h"
+#include "core/datafile/data_file.h"
+#include "gui/shell/shell_fixture.h"
+#include "support/default_image.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velor;
+
+// Opening, saving and the file name of the main window.
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int counter = 0;
+
+    QString Ini() { return dir.filePath(QStringLiteral("s%1.ini").arg(++counter)); }
+    QString File(const QString &name) const { return dir.filePath(name); }
+
+    // Chooses the band models in the model window, as a user without a radio does.
+    static void ChooseBands(test::ShellFixture &f, int modelA, int modelB) {
+        test::WithModal([&] { f.window->Dispatch(QStringLiteral("miModel")); },
+                        [&](QWidget *w) {
+                            w->findChild<QComboBox *>(QStringLiteral("cboModel(0)"))->setCurrentIndex(modelA);
+                            w->findChild<QComboBox *>(QStringLiteral("cboModel(1)"))->setCurrentIndex(modelB);
+                            w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+                        });
+    }
+
+    // Types a frequency into a channel's receive cell and commits it, as Enter would.
+    static void CommitCell(test::ShellFixture &f, int channel, const QString &text) {
+        GridEditing &editing = f.window->ChannelWindow()->Editing();
+        editing.GetGrid().SetCurrent(channel, 1);
+        editing.Open();
+        QLineEdit *box = nullptr;
+        for (QLineEdit *edit : f.window->ChannelWindow()->findChildren<QLineEdit *>())
+            if (edit->isVisible())
+                box = edit;
+        QVERIFY(box);
+        box->setText(text);
+        editing.CommitOpen();
+    }
+    static QStringList RecentTexts(test::ShellFixture &f) {
+        QStringList texts;
+        for (QAction *a : f.window->Menu(QStringLiteral("miRecent"))->actions())
+            texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+        return texts;
+    }
+    // The caption before the " - [child]" that a maximised MDI child adds.
+    static QString Title(const QString &name) { return QStringLiteral("VELOR-T3 - %1[*]").arg(name); }
+
+private slots:
+    // Save writes the current file and asks for a name only when there is none; the caption shows the
+    // file and the unsaved mark.
+    void saveSaveAsAndTitle() {
+        test::ShellFixture f(Ini());
+        QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("Untitled"))));
+        QVERIFY(!f.window->isWindowModified());
+        QCOMPARE(f.window->Action(QStringLiteral("miSave"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(f.window->Action(QStringLiteral("miSaveAs"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        CommitCell(f, 4, QStringLiteral("145.5"));
+        QTRY_VERIFY(f.window->isWindowModified());
+
+        QStringList proposals;
+        QStringList answers;
+        f.state.fileDialogHook = [&](bool save, const QString &proposed) {
+            proposals << (save ? proposed : QStringLiteral("open?"));
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+        // No file yet: Save asks, proposing a data file name; a name typed without extension gets ".dat".
+        const QString first = File(QStringLiteral("first.dat"));
+        answers = {File(QStringLiteral("first"))};
+        f.window->Dispatch(QStringLiteral("miSave"));
+        QCOMPARE(proposals, QStringList{QStringLiteral("Untitled.dat")});
+        QCOMPARE(f.window->CurrentFile(), first);
+        QVERIFY(GetChannelUsed(LoadDataFile(first).image, 4));
+        QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("first.dat"))));
+        QVERIFY(!f.window->isWindowModified());
+
+        // With a file, Save writes it without a dialog.
+        CommitCell(f, 5, QStringLiteral("145.6"));
+        QTRY_VERIFY(f.window->isWindowModified());
+        f.window->Dispatch(QStringLiteral("miSave"));
+        QCOMPARE(proposals.size(), 1);
+        QVERIFY(GetChannelUsed(LoadDataFile(first).image, 5));
+        QVERIFY(!f.window->isWindowModified());
+
+        // Save As proposes the current file; a completed name that exists is asked about first.
+        const QString second = File(QStringLiteral("second.dat"));
+        test::Put(second, QByteArray("keep me"));
+        CommitCell(f, 6, QStringLiteral("145.7"));
+        answers = {File(QStringLiteral("second"))};
+        f.answers.replies = {button::No};
+        QVERIFY(!f.window->SaveAs());
+        QCOMPARE(proposals.last(), first);
+        QVERIFY(f.answers.asked.last().text.contains(QStringLiteral("already exists")));
+        QCOMPARE(test::Contents(second), QByteArray("keep me"));
+        QCOMPARE(f.window->CurrentFile(), first);
+        answers = {File(QStringLiteral("second"))};
+        f.answers.replies = {button::Yes};
+        QVERIFY(f.window->SaveAs());
+        QVERIFY(GetChannelUsed(LoadDataFile(second).image, 6));
+        QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("second.dat"))));
+        // A name with an extension of its own is kept as typed.
+        const QString third = File(QStringLiteral("third.bak"));
+        answers = {third};
+        QVERIFY(f.window->SaveAs());
+        QCOMPARE(LoadDataFile(third).outcome, LoadOutcome::Ok);
+
+        // A new band model is a new image without a file: Save asks again, proposing "Untitled.dat".
+        ChooseBands(f, 2, 2);
+        QVERIFY(f.window->CurrentFile().isEmpty());
+        QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("Untitled"))));
+        answers = {QString()};
+        QVERIFY(!f.window->Save());
+        QCOMPARE(proposals.last(), QStringLiteral("Untitled.dat"));
+    }
+
+    void chineseTitle() {
+        test::ShellFixture f(Ini(), QStringLiteral("1"));
+        QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("未命名"))));
+        f.window->Dispatch(QStringLiteral("miEnglish"));
+        QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("Untitled"))));
+    }
+
+    // File > Recent Files: the last eight opened or saved, newest first, kept in the settings.
+    void recentFiles() {
+        const QString ini = Ini();
+        QStringList paths;
+        for (int i = 0; i < 10; ++i) {
+            paths << File(QStringLiteral("recent%1.dat").arg(i));
+            QVERIFY(SaveDataFile(paths.last(), test::DefaultImage()).ok);
+        }
+        {
+            test::ShellFixture f(ini);
+            QCOMPARE(RecentTexts(f), QStringList{QStringLiteral("(none)")});
+            for (const QString &path : paths) {
+                f.files = {path};
+                QVERIFY(f.window->Open());
+            }
+            f.files = {paths[4]}; // opened again: first, and listed once
+            QVERIFY(f.window->Open());
+            const QStringList texts = RecentTexts(f);
+            QCOMPARE(texts.size(), 10); // eight files, a separator, "Clear List"
+            QVERIFY(texts[0].startsWith(QStringLiteral("&1 ")) &&
+                    texts[0].endsWith(QStringLiteral("recent4.dat")));
+            QVERIFY(texts[1].startsWith(QStringLiteral("&2 ")) &&
+                    texts[1].endsWith(QStringLiteral("recent9.dat")));
+            QVERIFY(texts[7].endsWith(QStringLiteral("recent2.dat"))); // 0 and 1 fell off
+            QCOMPARE(texts.mid(8), (QStringList{QStringLiteral("|"), QStringLiteral("&Clear List")}));
+            // A saved file joins the list too.
+            const QString saved = File(QStringLiteral("saved.dat"));
+            f.files = {saved};
+            QVERIFY(f.window->SaveAs());
+            QVERIFY(RecentTexts(f)[0].endsWith(QStringLiteral("saved.dat")));
+        }
+        // The list outlives the program; an entry opens its file.
+        test::ShellFixture f(ini);
+        QVERIFY(RecentTexts(f)[1].endsWith(QStringLiteral("recent4.dat")));
+        f.window->findChild<QAction *>(QStringLiteral("miRecent(1)"))->trigger();
+        QCOMPARE(f.window->CurrentFile(), paths[4]);
+        QVERIFY(RecentTexts(f)[0].endsWith(QStringLiteral("recent4.dat")));
+        // A file that is gone says so and leaves the list.
+        QVERIFY(QFile::remove(paths[9]));
+        QVERIFY(RecentTexts(f)[2].endsWith(QStringLiteral("recent9.dat")));
+        f.window->findChild<QAction *>(QStringLiteral("miRecent(2)"))->trigger();
+        QVERIFY(f.answers.asked.last().text.contains(QStringLiteral("no longer exists")));
+        QCOMPARE(f.window->CurrentFile(), paths[4]);
+        QCOMPARE(RecentTexts(f).size(), 9);
+        QVERIFY(!RecentTexts(f).join(QLatin1Char(' ')).contains(QStringLiteral("recent9.dat")));
+        f.window->findChild<QAction *>(QStringLiteral("miRecentClear"))->trigger();
+        QCOMPARE(RecentTexts(f), QStringList{QStringLiteral("(none)")});
+        QVERIFY(SettingsStore(ini).ReadRecentFiles().isEmpty());
+    }
+
+    // A file named on the command line or dropped on the window opens, after the unsaved-edits question.
+    void openByPathAndDrop() {
+        MemoryImage image = test::DefaultImage();
+        image[0x0C50] = 'Q';
+        const QString path = File(QStringLiteral("dropped.dat"));
+        QVERIFY(SaveDataFile(path, image).ok);
+        test::ShellFixture f(Ini());
+        QVERIFY(f.window->OpenPath(path));
+        QCOMPARE(f.window->CurrentFile(), path);
+        QVERIFY(f.answers.asked.isEmpty());
+        // A path that cannot be read says why (the Open dialog only offers files that exist).
+        QVERIFY(!f.window->OpenPath(File(QStringLiteral("missing.dat"))));
+        QVERIFY(f.answers.asked.last().text.startsWith(QStringLiteral("Cannot open ")));
+        QCOMPARE(f.window->CurrentFile(), path);
+
+        QVERIFY(f.window->acceptDrops());
+        const auto drop = [&](const QList<QUrl> &urls) {
+            QMimeData mime;
+            mime.setUrls(urls);
+            QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            enter.setAccepted(false);
+            QCoreApplication::sendEvent(f.window.get(), &enter);
+            if (!enter.isAccepted())
+                return false;
+            QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.window.get(), &dropped);
+            return true;
+        };
+        QVERIFY(!drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)})); // one file at a time
+        QVERIFY(!drop({QUrl(QStringLiteral("https://example.org/x.dat"))}));
+        f.window->Dispatch(QStringLiteral("miNew"));
+        QVERIFY(f.window->CurrentFile().isEmpty());
+        f.TypeChannel(7, QStringLiteral("145.10000"));
+        f.answers.asked.clear();
+        f.answers.replies = {button::No};
+        QVERIFY(drop({QUrl::fromLocalFile(path)}));
+        QTRY_COMPARE(f.window->CurrentFile(), path);
+        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("File has been modified, save it now?")});
+        QCOMPARE(int(f.state.image()[0x0C50]), int('Q'));
+    }
+
+    // A file of another band, opened in a fresh program, keeps its channels; saving it again gives the
+    // same bytes.
+    void openKeepsTheFilesBands_data() {
+        QTest::addColumn<int>("modelA");
+        QTest::addColumn<int>("modelB");
+        QTest::addColumn<QStringList>("channels");
+        QTest::newRow("UHF") << 2 << 2 << QStringList{"435.12500", "439.98750", "430.00000"};
+        QTest::newRow("wide-band") << 1 << 3 << QStringList{"155.50000", "462.56250", "173.99500"};
+        QTest::newRow("UHF and VHF") << 2 << 0 << QStringList{"145.50000", "433.02500"};
+    }
+    void openKeepsTheFilesBands() {
+        QFETCH(int, modelA);
+        QFETCH(int, modelB);
+        QFETCH(QStringList, channels);
+        const QString written = File(QStringLiteral("%1.dat").arg(QTest::currentDataTag()));
+        {
+            test::ShellFixture maker(Ini());
+            ChooseBands(maker, modelA, modelB);
+            for (int c = 0; c < channels.size(); ++c)
+                maker.TypeChannel(c + 1, channels[c]);
+            maker.files = {written};
+            maker.window->Dispatch(QStringLiteral("miSave"));
+            QCOMPARE(LoadDataFile(written).outcome, LoadOutcome::Ok);
+        }
+        test::ShellFixture fresh(Ini());
+        fresh.files = {written};
+        fresh.window->Dispatch(QStringLiteral("miOpen"));
+        QCOMPARE(int(fresh.state.plug.bands.lower[0]), int(kBandModels[size_t(modelA)].lower));
+        QCOMPARE(int(fresh.state.plug.bands.upper[1]), int(kBandModels[size_t(modelB)].upper));
+        Grid &grid = fresh.window->ChannelWindow()->GetGrid();
+        for (int c = 0; c < channels.size(); ++c)
+            QCOMPARE(grid.TextMatrix(c + 1, 1), channels[c]);
+        QVERIFY(!fresh.window->Modified());
+
+        const QString again = File(QStringLiteral("%1-again.dat").arg(QTest::currentDataTag()));
+        fresh.files = {again};
+        QVERIFY(fresh.window->SaveAs());
+        QCOMPARE(test::Contents(again), test::Contents(written));
+    }
+
+    // Whatever image the program saved, it opens and saves again to the same bytes.
+    void savedFilesAreFixedPoints() {
+        QRandomGenerator random(20240517);
+        for (int round = 0; round < 6; ++round) {
+            MemoryImage image;
+            for (uint8_t &b : image.bytes)
+                b = static_cast<uint8_t>(random.bounded(256));
+            if (round % 2 == 0) // half of them with valid UHF / wide limits, half with nonsense
+                image.Write(kBandLimits, {0x43, 0x00, 0x44, 0x00, 0x40, 0x00, 0x48, 0x00});
+            // VFO offsets within the band width: a wider one is the known case below.
+            image.Write(0x0C04, {0x00, 0x06, 0x00, 0x00});
+            image.Write(0x0C14, {0x00, 0x06, 0x00, 0x00});
+            const QString raw = File(QStringLiteral("random%1.dat").arg(round));
+            QVERIFY(SaveDataFile(raw, image).ok);
+            const QString first = File(QStringLiteral("random%1-first.dat").arg(round));
+            const QString second = File(QStringLiteral("random%1-second.dat").arg(round));
+            for (const auto &[from, to] : {std::pair{raw, first}, std::pair{first, second}}) {
+                test::ShellFixture f(Ini());
+                f.files = {from, to};
+                QVERIFY(f.window->Open());
+                QVERIFY(f.window->SaveAs());
+            }
+            QVERIFY(!test::Contents(first).isEmpty());
+            QCOMPARE(test::Contents(second), test::Contents(first));
+        }
+    }
+
+    // A VFO offset wider than its band loads as the width less 5 kHz (1.99500 for 144-146 MHz), which
+    // is off the 6.25 kHz grid of a receive frequency on that grid: the next load snaps it to 1.99375.
+    void wideVfoOffsetIsNotAFixedPoint() {
+        MemoryImage image = test::DefaultImage();
+        image.Write(0x0C14, {0x00, 0x30, 0x00, 0x00}); // VFO B offset 3 MHz, receive 145.025 MHz
+        QStringList saved{File(QStringLiteral("wide-offset.dat"))};
+        QVERIFY(SaveDataFile(saved[0], image).ok);
+        for (int pass = 1; pass <= 2; ++pass) {
+            saved << File(QStringLiteral("wide-offset-%1.dat").arg(pass));
+            test::ShellFixture f(Ini());
+            f.files = {saved[pass - 1], saved[pass]};
+            QVERIFY(f.window->Open());
+            QVERIFY(f.window->SaveAs());
+        }
+        QCOMPARE(LoadDataFile(saved[1]).image.Slice(0x0C14, 4), QByteArray("\x00\x19\x95\x00", 4));
+        QEXPECT_FAIL("", "the offset clamp lands off the 6.25 kHz grid (channel codec)", Continue);
+        QCOMPARE(test::Contents(saved[2]), test::Contents(saved[1]));
+    }
+
+    // Invalid limits in the file fall back to 144-146 MHz as after a read; the rewritten model row is
+    // an unsaved change.
+    void openWithInvalidLimits() {
+        MemoryImage image = test::DefaultImage();
+        image.Write(kBandLimits, {0xFF, 0xFF, 0xFF, 0xFF, 0x44, 0x00, 0x43, 0x00});
+        const QString path = File(QStringLiteral("invalid.dat"));
+        QVERIFY(SaveDataFile(path, image).ok);
+        test::ShellFixture f(Ini());
+        f.state.plug.bands = BandLimits{{430, 400}, {440, 480}}; // whatever the program had before
+        f.files = {path};
+        f.window->Dispatch(QStringLiteral("miOpen"));
+        QCOMPARE(f.state.plug.bands, BandLimits{});
+        QCOMPARE(f.state.image().Slice(kBandLimits, 8), QByteArray("\x14\x40\x14\x60\x14\x40\x14\x60", 8));
+        QVERIFY(f.window->Modified());
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "test_file_commands.moc"

@@ -1,0 +1,268 @@
+#include "core/codeplug/channel_codec.h"
+#include "core/datafile/data_file.h"
+#include "gui/editors/channels/vfo_window.h"
+#include "gui/shell/bar_layout.h"
+#include "gui/shell/shell_fixture.h"
+#include "gui/shell/tree_view.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace velor;
+
+// The menus, the navigation tree and the frame's bars and child windows.
+class TestMenus : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int counter = 0;
+    QString Ini() { return dir.filePath(QStringLiteral("s%1.ini").arg(++counter)); }
+
+    // Every entry of `menu` has an access letter and no two share one; sub-menus likewise.
+    static void CheckAccessLetters(QMenu *menu, const QString &where) {
+        QMap<QString, QString> taken;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isEnabled())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!letter.isEmpty(),
+                     qPrintable(where + QStringLiteral(": no access letter in ") + a->text()));
+            const QString key = letter.toString();
+            QVERIFY2(!taken.contains(key), qPrintable(where + QStringLiteral(": ") + taken.value(key) +
+                                                      QStringLiteral(" and ") + a->text()));
+            taken[key] = a->text();
+            if (a->menu())
+                CheckAccessLetters(a->menu(), where + QStringLiteral(" > ") + a->text());
+        }
+    }
+    static void CheckMenuBar(test::ShellFixture &f, const QString &language) {
+        QMap<QString, QString> taken;
+        for (QAction *top : f.window->menuBar()->actions()) {
+            const QString key = QKeySequence::mnemonic(top->text()).toString();
+            QVERIFY2(!key.isEmpty() && !taken.contains(key),
+                     qPrintable(language + QStringLiteral(": ") + top->text()));
+            taken[key] = top->text();
+            CheckAccessLetters(top->menu(), language + QStringLiteral(": ") + top->text());
+        }
+    }
+
+private slots:
+    void accessLettersInBothLanguages() {
+        test::ShellFixture f(Ini());
+        QVERIFY(f.state.CurrentLanguage == 0);
+        f.window->ProgramFolder = dir.filePath(QStringLiteral("none")); // the layouts built into the program
+        f.window->RefreshAll();
+        // Recent Files with entries, so its generated items are checked too.
+        const QString file = dir.filePath(QStringLiteral("r.dat"));
+        QVERIFY(SaveDataFile(file, f.state.image()).ok);
+        QVERIFY(f.window->OpenPath(file));
+        CheckMenuBar(f, QStringLiteral("English"));
+        f.window->Dispatch(QStringLiteral("miChinese"));
+        CheckMenuBar(f, QStringLiteral("Chinese"));
+        // The pairs that used to clash.
+        QCOMPARE(f.window->Action(QStringLiteral("miMSK"))->text(), QStringLiteral("MSK(&S)..."));
+        QCOMPARE(f.window->Action(QStringLiteral("miCloseAll"))->text(), QStringLiteral("全部关闭(&L)"));
+        f.window->Dispatch(QStringLiteral("miEnglish"));
+        QCOMPARE(f.window->Action(QStringLiteral("miMSK"))->text(), QStringLiteral("M&SK..."));
+        QCOMPARE(f.window->Action(QStringLiteral("miCloseAll"))->text(), QStringLiteral("Close A&ll"));
+    }
+
+    // Language: each language is named in its own words, switches at once and is remembered at once.
+    void languageMenu() {
+        const QString ini = Ini();
+        test::ShellFixture f(ini);
+        QVERIFY(f.window->Menu(QStringLiteral("miLanguage"))->menuAction()->isEnabled());
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(f.window->Action(QStringLiteral("miEnglish"))->text(), QStringLiteral("&English"));
+            QCOMPARE(f.window->Action(QStringLiteral("miChinese"))->text(), QStringLiteral("中文(&C)"));
+            f.window->Action(QStringLiteral("miChinese"))->trigger();
+        }
+        QCOMPARE(f.state.CurrentLanguage, 1);
+        QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
+        QCOMPARE(SettingsStore(ini).ReadLanguage(), 1); // before any exit
+        f.window->Action(QStringLiteral("miEnglish"))->trigger();
+        QCOMPARE(SettingsStore(ini).ReadLanguage(), 0);
+        QVERIFY(f.window->Action(QStringLiteral("miEnglish"))->isChecked());
+    }
+
+    // Qt's own buttons and dialogs follow the language, at start-up and on a switch.
+    void qtTextsFollowTheLanguage() {
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        const auto openButton = [] { return QCoreApplication::translate("QFileDialog", "&Open"); };
+        {
+            test::ShellFixture zh(Ini(), QStringLiteral("1"));
+            QCOMPARE(cancel(), QStringLiteral("取消"));
+            QCOMPARE(openButton(), QStringLiteral("打开(&O)"));
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("VELOR-T3"), QStringLiteral("?"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+            QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+            zh.window->Dispatch(QStringLiteral("miEnglish"));
+            QCOMPARE(cancel(), QStringLiteral("Cancel"));
+            zh.window->Dispatch(QStringLiteral("miChinese"));
+            QCOMPARE(cancel(), QStringLiteral("取消"));
+        }
+        QCOMPARE(cancel(), QStringLiteral("Cancel")); // a closed window takes its texts with it
+        test::ShellFixture en(Ini());
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    }
+
+    // Model Information and 5-Tone open from the Edit menu; 5-Tone also from the tree.
+    void editMenuWindows() {
+        test::ShellFixture f(Ini());
+        for (const auto &[key, window] :
+             {std::pair{"miModel", "frmModelInfo"}, std::pair{"mi5Tone", "frm5Tone"}}) {
+            QAction *action = f.window->Action(QString::fromLatin1(key));
+            QVERIFY(action->isEnabled());
+            QVERIFY(f.window->Menu(QStringLiteral("miEdit"))->actions().contains(action));
+            QCOMPARE(test::WithModal([&] { action->trigger(); }), QString::fromLatin1(window));
+        }
+        frmTreeView *tree = f.window->TreeView();
+        QTreeWidgetItem *fiveTone = tree->Node(QStringLiteral("Item5"));
+        QVERIFY(fiveTone);
+        QCOMPARE(fiveTone->text(0), QStringLiteral("5-Tone"));
+        QCOMPARE(tree->Tree0->indexOfTopLevelItem(fiveTone->parent()), 0);
+        QCOMPARE(fiveTone->parent()->indexOfChild(fiveTone), 4); // after DTMF, before MSK
+        QCOMPARE(test::WithModal([&] { emit tree->Tree0->itemClicked(fiveTone, 0); }),
+                 QStringLiteral("frm5Tone"));
+        f.window->Dispatch(QStringLiteral("miChinese"));
+        QCOMPARE(fiveTone->text(0), QStringLiteral("五音"));
+    }
+
+    // Enter or Space in the tree opens the selected node, as a click does.
+    void treeKeys_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Enter on DTMF") << "Item3" << int(Qt::Key_Return) << "FrmDTMF";
+        QTest::newRow("keypad Enter on 5-Tone") << "Item5" << int(Qt::Key_Enter) << "frm5Tone";
+        QTest::newRow("Space on Radio") << "Item7" << int(Qt::Key_Space) << "frmRadio";
+        QTest::newRow("Down only moves") << "Item7" << int(Qt::Key_Down) << "";
+    }
+    void treeKeys() {
+        QFETCH(QString, node);
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        test::ShellFixture f(Ini());
+        QTreeWidget *tree = f.window->TreeView()->Tree0;
+        tree->setCurrentItem(f.window->TreeView()->Node(node));
+        f.TypeChannel(8, QStringLiteral("145.20000")); // opening commits the grids, as a click does
+        QCOMPARE(test::WithModal([&] { QTest::keyClick(tree, Qt::Key(key)); }), opens);
+        QCOMPARE(GetChannelUsed(f.state.image(), 8), !opens.isEmpty());
+    }
+    void treeKeysBringChildWindows() {
+        test::ShellFixture f(Ini());
+        QTreeWidget *tree = f.window->TreeView()->Tree0;
+        tree->setCurrentItem(f.window->TreeView()->Node(QStringLiteral("Item9")));
+        QTest::keyClick(tree, Qt::Key_Space);
+        QVERIFY(f.window->VfoWindowShown());
+        QCOMPARE(f.window->MdiArea()->activeSubWindow()->widget(),
+                 static_cast<QWidget *>(f.window->VfoWindow()));
+    }
+
+    // The view flags, the View menu's ticks and the bars stay in step whichever way a bar is hidden.
+    void viewFlagsInStep() {
+        test::ShellFixture f(Ini());
+        QDockWidget *band = f.window->BandTree();
+        const auto inStep = [&](uint8_t expected) {
+            QCOMPARE(int(f.state.ViewFlags), int(expected));
+            QCOMPARE(f.window->Action(QStringLiteral("miTreeView"))->isChecked(), bool(expected & kViewTree));
+            QCOMPARE(f.window->Action(QStringLiteral("miToolBar"))->isChecked(),
+                     bool(expected & kViewToolBar));
+            QCOMPARE(f.window->Action(QStringLiteral("miStatusBar"))->isChecked(),
+                     bool(expected & kViewStatus));
+            QCOMPARE(band->isVisible(), bool(expected & kViewTree));
+            QCOMPARE(f.window->ToolBar()->isVisible(), bool(expected & kViewToolBar));
+            QCOMPARE(f.window->PicClone()->isVisible(), bool(expected & kViewStatus));
+        };
+        inStep(7);
+        // The bars' right-click menu holds the View menu's own switches.
+        std::unique_ptr<QMenu> popup(f.window->createPopupMenu());
+        QCOMPARE(popup->actions(), (QList<QAction *>{f.window->Action(QStringLiteral("miTreeView")),
+                                                     f.window->Action(QStringLiteral("miToolBar")),
+                                                     f.window->Action(QStringLiteral("miStatusBar"))}));
+        popup->actions().at(0)->trigger();
+        inStep(6);
+        band->toggleViewAction()->trigger(); // Qt's own switch of the band
+        inStep(7);
+        band->close(); // its close button
+        inStep(6);
+        f.window->Dispatch(QStringLiteral("miTreeView"));
+        inStep(7);
+        f.window->ToolBar()->toggleViewAction()->trigger();
+        inStep(5);
+        band->setFloating(true); // dragged off and closed there
+        band->close();
+        inStep(4);
+        f.window->Dispatch(QStringLiteral("miTreeView"));
+        f.window->Dispatch(QStringLiteral("miToolBar"));
+        inStep(7);
+        // Hiding the frame itself changes no choice.
+        f.window->hide();
+        QCOMPARE(int(f.state.ViewFlags), 7);
+        f.window->show();
+        inStep(7);
+        // The choice survives the bars being rebuilt (a language switch).
+        f.window->Dispatch(QStringLiteral("miStatusBar"));
+        f.window->Dispatch(QStringLiteral("miChinese"));
+        inStep(3);
+    }
+
+    // Tiled or cascaded child windows keep their places when brought to the front; cascaded ones are
+    // large enough to work in.
+    void childWindowsAfterTileAndCascade() {
+        test::ShellFixture f(Ini());
+        QMdiArea *mdi = f.window->MdiArea();
+        QTRY_VERIFY(mdi->viewport()->width() > 600);
+        const auto sub = [&](QWidget *w) { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); };
+        f.window->Dispatch(QStringLiteral("miVFO"));
+        QMdiSubWindow *channel = sub(f.window->ChannelWindow());
+        QMdiSubWindow *vfo = sub(f.window->VfoWindow());
+        f.window->Dispatch(QStringLiteral("miTileV"));
+        const QRect tiled = channel->geometry();
+        QVERIFY(!channel->isMaximized());
+        f.window->Dispatch(QStringLiteral("miChannel"));
+        QVERIFY(!channel->isMaximized());
+        QCOMPARE(channel->geometry(), tiled);
+        QCOMPARE(mdi->activeSubWindow(), channel);
+        emit f.window->TreeView()->Tree0->itemClicked(f.window->TreeView()->Node(QStringLiteral("Item1")), 0);
+        QCOMPARE(channel->geometry(), tiled);
+
+        const QSize area = mdi->viewport()->size();
+        const auto usable = [&](QMdiSubWindow *w) {
+            return !w->isMaximized() && w->width() >= area.width() * 3 / 4 &&
+                   w->height() >= area.height() * 3 / 4 && mdi->viewport()->rect().contains(w->geometry());
+        };
+        f.window->Dispatch(QStringLiteral("miCascade"));
+        QVERIFY(usable(channel));
+        QVERIFY(usable(vfo));
+        QVERIFY(channel->pos() != vfo->pos());
+        QCOMPARE(mdi->activeSubWindow(), channel); // the window that was in front stays there
+        const QRect cascaded = channel->geometry();
+        f.window->Dispatch(QStringLiteral("miVFO"));
+        f.window->Dispatch(QStringLiteral("miChannel"));
+        QCOMPARE(channel->geometry(), cascaded);
+
+        // A channel window opened again among normal windows gets a usable size too.
+        f.window->Dispatch(QStringLiteral("miCloseAll"));
+        QTRY_VERIFY(!f.window->ChannelWindow() && !f.window->VfoWindow()); // closed windows are deleted
+        f.window->Dispatch(QStringLiteral("miVFO"));
+        QTRY_VERIFY(f.window->VfoWindowShown());
+        sub(f.window->VfoWindow())->showNormal();
+        f.window->Dispatch(QStringLiteral("miChannel"));
+        QVERIFY(usable(sub(f.window->ChannelWindow())));
+    }
+};
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"
