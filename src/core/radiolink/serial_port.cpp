@@ -14,15 +14,12 @@ QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new
             emit allSent();
     });
     connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-                          error == QSerialPort::WriteError;
-        if (!gone || !port->isOpen())
+        const bool readWrite = error == QSerialPort::ReadError || error == QSerialPort::WriteError;
+        if ((error != QSerialPort::ResourceError && !readWrite) || !port->isOpen())
             return;
-        // The device went away. Which error says so depends on what the program was doing at that
-        // moment: a write fails with EIO (a resource error), a read of the hung-up line ends with
-        // end of file, which the port reports as a read error with whatever description came
-        // before. The user is told the one thing they all mean.
-        lastError = QStringLiteral("Device disconnected");
+        // A device that went away: an unplugged adapter fails with an error of its own (EIO), a line
+        // that hung up reads end of file, which the port reports with whatever error came before.
+        lastError = readWrite ? QStringLiteral("Device disconnected") : port->errorString();
         port->close(); // release it at once: a hung-up line would report the same error again and again
         // Reported from the event loop, not from inside the port's own notification.
         QMetaObject::invokeMethod(
