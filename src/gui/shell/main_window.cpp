@@ -97,6 +97,10 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         {QStringLiteral("miSave"), [this] { Save(); }},
         {QStringLiteral("miSaveAs"), [this] { SaveAs(); }},
         {QStringLiteral("miBackups"), [this] { OpenBackupFolder(); }},
+        {QStringLiteral("miImportText"), [this] { ImportTextCommand(); }},
+        {QStringLiteral("miExportText"), [this] { ExportTextCommand(); }},
+        {QStringLiteral("miImportCsv"), [this] { ImportCsvCommand(); }},
+        {QStringLiteral("miExportCsv"), [this] { ExportCsvCommand(); }},
         {QStringLiteral("miPrint"), [this] { PrintCommand(); }},
         {QStringLiteral("miPrintPreview"),
          [this] {

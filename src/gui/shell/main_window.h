@@ -146,6 +146,17 @@ private:
     // Takes a whole image from a data file: the bands from its model row, every window refreshed, the
     // snapshot taken.
     void AdoptImage(const MemoryImage &loaded);
+    // The configuration as text: YAML for all of it, CSV for the channel list.
+    void ExportTextCommand();
+    void ImportTextCommand();
+    void ExportCsvCommand();
+    void ImportCsvCommand();
+    QString ProposedTextName(const QString &suffix) const;
+    // Reads a text file of at most `limit` bytes; says why when it cannot.
+    bool ReadTextFile(const QString &path, qsizetype limit, QByteArray &text);
+    bool WriteTextFile(const QString &path, const QByteArray &text);
+    // Takes an image changed from outside the editors (an import) as an unsaved change.
+    void AdoptChange(const MemoryImage &changed);
 
     ProgramState &state;
     SettingsStore &settings;

@@ -80,14 +80,14 @@ int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString
     return FromQt(result);
 }
 
-QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed) {
+QString AskFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed,
+                const QString &filter, const QString &suffix) {
     if (state.fileDialogHook)
         return state.fileDialogHook(save, proposed);
-    const QString filter = QStringLiteral("FPU Data Files (*.dat)");
     if (save) {
         QFileDialog dialog(parent, QString(), QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("dat")); // a name typed without an extension gets ".dat"
+        dialog.setDefaultSuffix(suffix); // a name typed without an extension gets the format's own
         dialog.selectFile(proposed);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().first()
@@ -95,6 +95,11 @@ QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QStri
     }
     const QString all = Tr(state.CurrentLanguage, "All files (*)", "所有文件 (*)");
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter + QStringLiteral(";;") + all);
+}
+
+QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed) {
+    return AskFile(state, parent, save, proposed, QStringLiteral("FPU Data Files (*.dat)"),
+                   QStringLiteral("dat"));
 }
 
 bool AskPrint(ProgramState &state, QWidget *parent, QPrinter &printer, int pageCount) {

@@ -16,6 +16,10 @@ namespace velor {
 // Shows a message box (or asks the test hook) and returns the button pressed (button::...).
 int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
         int buttons = button::Ok, int defaultButton = 0);
+// A file dialog with one file type (`filter`, "Name (*.ext)") and the extension `suffix` given to a name
+// typed without one; empty when cancelled. The test hook answers instead when set.
+QString AskFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed,
+                const QString &filter, const QString &suffix);
 // A file dialog for data files ("FPU Data Files (*.dat)"); empty when cancelled.
 QString AskDataFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed);
 // The system print dialog on `printer` with page range (1 to `pageCount`) and collate options; true when

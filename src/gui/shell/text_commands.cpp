@@ -1,0 +1,168 @@
+#include "core/codeplug/bilingual.h"
+#include "core/datafile/data_file.h"
+#include "core/formats/csv_channels.h"
+#include "core/formats/yaml_config.h"
+#include "gui/shell/main_window.h"
+#include "gui/widgets/ui_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace velor {
+
+// The configuration as text: the whole of it as YAML, the channel list as the CSV other programming
+// tools exchange. The core formats do the work; here are the dialogs, the questions and the refresh.
+
+namespace {
+constexpr int kNotesShown = 15;
+
+QString YamlFilter() {
+    return QStringLiteral("YAML (*.yaml *.yml)");
+}
+QString CsvFilter() {
+    return QStringLiteral("CSV (*.csv)");
+}
+} // namespace
+
+QString MDIForm1::ProposedTextName(const QString &suffix) const {
+    // Beside the data file that is open, under its name; "Untitled" for a new image.
+    if (currentFile.isEmpty())
+        return QStringLiteral("Untitled.") + suffix;
+    const QFileInfo info(currentFile);
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+bool MDIForm1::ReadTextFile(const QString &path, qsizetype limit, QByteArray &text) {
+    const int lang = state.CurrentLanguage;
+    QFile file(path);
+    QString problem;
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+    } else {
+        // One byte more than allowed, so that a file too large is seen as such.
+        text = file.read(limit + 1);
+        if (file.error() != QFileDevice::NoError)
+            problem = file.errorString();
+        else if (text.size() > limit)
+            problem = Tr(lang, "The file is larger than %1 bytes.", "文件大于 %1 字节。").arg(limit);
+    }
+    if (problem.isEmpty())
+        return true;
+    Ask(state, this,
+        Tr(lang, "Cannot open %1:\n%2", "无法打开 %1：\n%2").arg(QDir::toNativeSeparators(path), problem),
+        QStringLiteral("VELOR-T3"), AskIcon::Error);
+    return false;
+}
+
+bool MDIForm1::WriteTextFile(const QString &path, const QByteArray &text) {
+    const SaveResult result = WriteFileAtomically(path, text);
+    if (!result.ok)
+        Ask(state, this, result.systemError, QStringLiteral("VELOR-T3"), AskIcon::Warning);
+    return result.ok;
+}
+
+void MDIForm1::ExportTextCommand() {
+    SaveAll(); // the grids' edits belong to the configuration
+    const QString path = AskFile(state, this, true, ProposedTextName(QStringLiteral("yaml")), YamlFilter(),
+                                 QStringLiteral("yaml"));
+    if (!path.isEmpty())
+        WriteTextFile(path, ExportYaml(state.image()));
+}
+
+void MDIForm1::ExportCsvCommand() {
+    SaveAll();
+    const QString path = AskFile(state, this, true, ProposedTextName(QStringLiteral("csv")), CsvFilter(),
+                                 QStringLiteral("csv"));
+    if (!path.isEmpty())
+        WriteTextFile(path, ExportChannelsCsv(state.image(), state.plug.bands));
+}
+
+void MDIForm1::ImportTextCommand() {
+    // The text replaces the whole configuration: unsaved edits are asked about first, as for Open.
+    if (!ConfirmDiscard())
+        return;
+    const QString path = AskFile(state, this, false, QString(), YamlFilter(), QStringLiteral("yaml"));
+    QByteArray text;
+    if (path.isEmpty() || !ReadTextFile(path, kMaxYamlSize, text))
+        return;
+    const YamlImport result = ImportYaml(text);
+    const int lang = state.CurrentLanguage;
+    if (!result.image) {
+        // Where the text went wrong, as an editor shows it: the line, the key path, the reason.
+        QStringList where;
+        if (result.line > 0)
+            where << Tr(lang, "line %1", "第 %1 行").arg(result.line);
+        if (!result.path.isEmpty())
+            where << result.path;
+        where << result.message;
+        Ask(state, this,
+            Tr(lang, "%1 was not imported; nothing was changed.", "%1 未导入，未作任何更改。")
+                    .arg(QDir::toNativeSeparators(path)) +
+                QStringLiteral("\n\n") + where.join(QStringLiteral(": ")),
+            QStringLiteral("VELOR-T3"), AskIcon::Error);
+        return;
+    }
+    // The configuration is the text's now, not the data file's: the next Save asks for a name, and
+    // proposes one beside the text.
+    currentFile.clear();
+    const QFileInfo info(path);
+    state.CurrentFileName = info.dir().filePath(info.completeBaseName() + QStringLiteral(".dat"));
+    AdoptChange(*result.image);
+}
+
+void MDIForm1::ImportCsvCommand() {
+    SaveAll(); // the channel list is replaced: edits in the grid are part of what it replaces
+    const QString path = AskFile(state, this, false, QString(), CsvFilter(), QStringLiteral("csv"));
+    QByteArray bytes;
+    if (path.isEmpty() || !ReadTextFile(path, kMaxChannelsCsvBytes, bytes))
+        return;
+    const int lang = state.CurrentLanguage;
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.plug.bands, true);
+    if (!result.readable) {
+        Ask(state, this,
+            Tr(lang, "%1 was not imported; nothing was changed.", "%1 未导入，未作任何更改。")
+                    .arg(shownPath) +
+                QStringLiteral("\n\n") + result.error,
+            QStringLiteral("VELOR-T3"), AskIcon::Error);
+        return;
+    }
+    QStringList lines;
+    for (const CsvNote &note : result.notes)
+        lines << QStringLiteral("• ") + note.Text();
+    if (lines.size() > kNotesShown) {
+        const qsizetype more = lines.size() - kNotesShown;
+        lines = lines.mid(0, kNotesShown);
+        lines << Tr(lang, "… and %1 more", "…… 另有 %1 项").arg(more);
+    }
+    QString summary;
+    if (result.imported == 0) {
+        // An import that would only empty the channel list is no import.
+        summary = Tr(lang, "No channel of %1 could be imported; nothing was changed.",
+                     "%1 中没有可导入的信道，未作任何更改。")
+                      .arg(shownPath);
+    } else {
+        summary = Tr(lang, "Channels imported: %1. Rows skipped: %2.", "已导入信道：%1。跳过的行：%2。")
+                      .arg(result.imported)
+                      .arg(result.skipped);
+        AdoptChange(result.image);
+    }
+    if (!lines.isEmpty())
+        summary += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    Ask(state, this, summary, QStringLiteral("VELOR-T3"),
+        result.imported == 0     ? AskIcon::Error
+        : result.notes.isEmpty() ? AskIcon::Information
+                                 : AskIcon::Warning);
+}
+
+void MDIForm1::AdoptChange(const MemoryImage &changed) {
+    // A whole new image from outside the editors: the bands from its model row (invalid limits fall back
+    // to 144-146 MHz), every window reloaded; an unsaved change.
+    state.image() = changed;
+    LoadBandLimits(state.plug);
+    RefreshAll();
+    setWindowModified(true);
+}
+
+} // namespace velor
