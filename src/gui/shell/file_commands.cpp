@@ -98,6 +98,7 @@ bool MDIForm1::WriteFile(const QString &path) {
 }
 
 bool MDIForm1::ConfirmDiscard() {
+    SaveAll(); // edits still in a grid count, as they would for Save
     if (!Modified())
         return true;
     const int answer = Ask(state, this, GetText(state.CurrentLanguage, 1110), QStringLiteral("VELOR-T3"),
@@ -152,7 +153,6 @@ void MDIForm1::AdoptImage(const MemoryImage &loaded) {
     MarkSaved();
     if (limitsReset) { // the rewritten model row is a change the user has not saved
         state.plug.snapshot.Write(kBandLimits, loaded.data() + kBandLimits, 8);
-        baseline.Write(kBandLimits, loaded.data() + kBandLimits, 8);
         setWindowModified(true);
     }
 }

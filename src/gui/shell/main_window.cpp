@@ -1,6 +1,7 @@
 #include "gui/shell/main_window.h"
 
 #include "core/codeplug/tone_tables.h"
+#include "core/config/configuration.h"
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/datafile/data_file.h"
@@ -285,19 +286,22 @@ void MDIForm1::SetTitle() {
 }
 
 void MDIForm1::UpdateModifiedMark() {
-    const bool editing = (channel && channel->Editing().EditorOpen()) ||
-                         (vfo && (vfo->Editing(0).EditorOpen() || vfo->Editing(1).EditorOpen()));
-    if (!editing)
-        setWindowModified(Modified());
+    setWindowModified(Modified());
 }
 
-void MDIForm1::ScheduleModifiedMark() {
-    // Once per burst of commits, after the grid has finished with its editor.
-    if (markPending)
+void MDIForm1::OnGridCommitted() {
+    // bridge until the grids commit as they edit: a committed cell is written into the image here, once
+    // per burst of commits and after the grid has finished with its editor.
+    if (gridCommitPending)
         return;
-    markPending = true;
+    gridCommitPending = true;
     QTimer::singleShot(0, this, [this] {
-        markPending = false;
+        gridCommitPending = false;
+        const bool editing = (channel && channel->Editing().EditorOpen()) ||
+                             (vfo && (vfo->Editing(0).EditorOpen() || vfo->Editing(1).EditorOpen()));
+        if (editing)
+            return; // the next commit brings this one along
+        SaveAll();
         UpdateModifiedMark();
     });
 }
@@ -325,7 +329,7 @@ void MDIForm1::EnsureChildEditors() {
         channelSub->setAttribute(Qt::WA_DeleteOnClose);
         channelSub->hide();
         state.OpenWindowFlags |= kChannelWindowLoaded;
-        connect(&channel->Editing(), &GridEditing::committed, this, &MDIForm1::ScheduleModifiedMark);
+        connect(&channel->Editing(), &GridEditing::committed, this, &MDIForm1::OnGridCommitted);
     }
     if (!vfo) {
         vfo = new frmVFO(state);
@@ -334,7 +338,7 @@ void MDIForm1::EnsureChildEditors() {
         vfoSub->setAttribute(Qt::WA_DeleteOnClose);
         vfoSub->hide();
         for (int g = 0; g < 2; ++g)
-            connect(&vfo->Editing(g), &GridEditing::committed, this, &MDIForm1::ScheduleModifiedMark);
+            connect(&vfo->Editing(g), &GridEditing::committed, this, &MDIForm1::OnGridCommitted);
     }
 }
 
@@ -346,19 +350,14 @@ void MDIForm1::SaveAll() {
 
 void MDIForm1::MarkSaved() {
     TakeSnapshot(state.plug);
-    // What "unchanged" means to the user: the image as the editors write it back right after loading.
-    // Loading and saving unchanged grids normalises a few stored values, and that is no edit.
-    const MemoryImage raw = state.image();
-    SaveAll();
-    baseline = state.image();
-    state.image() = raw;
     setWindowModified(false);
     SetTitle();
 }
 
-bool MDIForm1::Modified() {
-    SaveAll();
-    return !(state.image() == baseline);
+bool MDIForm1::Modified() const {
+    // Asked of the image alone: the editors are not touched. Values they only normalise on the way back
+    // (a stored value out of its grid, a name character they show as a space) are no edit.
+    return ChangedSinceSnapshot(state.plug);
 }
 
 bool MDIForm1::ChannelWindowShown() const {
@@ -607,7 +606,7 @@ void MDIForm1::ReadCommand() {
     // Band limits the read had to reset are a change the user has not saved: the save point keeps the
     // radio's own model row.
     state.plug.snapshot.Write(kBandLimits, readSnapshot.data() + kBandLimits, 8);
-    baseline.Write(kBandLimits, readSnapshot.data() + kBandLimits, 8);
+    UpdateModifiedMark();
 }
 
 void MDIForm1::WriteCommand() {

@@ -59,8 +59,9 @@ public:
     void Dispatch(const QString &key);
     // The image now counts as saved or loaded as a whole: takes the snapshot.
     void MarkSaved();
-    // True when the image, with the editors committed, differs from how it was last saved or loaded.
-    bool Modified();
+    // True when the configuration differs from how it was last saved or loaded (compared as the editors
+    // write it back); asks the image only, the editors are left alone.
+    bool Modified() const;
 
     // Opens a data file through the dialog (the Open command); true when an image was loaded.
     bool Open();
@@ -134,9 +135,10 @@ private:
     void OpenRecent(const QString &path);
     // The caption: program name, file name and the unsaved mark.
     void SetTitle();
-    // Works out the unsaved mark again (not while a cell editor is open: that would commit it).
+    // Works out the unsaved mark again.
     void UpdateModifiedMark();
-    void ScheduleModifiedMark();
+    // A grid committed a cell: the edit goes into the image.
+    void OnGridCommitted();
     // Backups and checks around transfers.
     void KeepBackup(BackupKind kind);
     void OpenBackupFolder();
@@ -174,11 +176,10 @@ private:
     QPointer<frmVFO> vfo;
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
-    MemoryImage baseline; // the snapshot as the editors write it back
     QString currentFile;
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
-    bool markPending = false;
+    bool gridCommitPending = false;
 };
 
 } // namespace velor

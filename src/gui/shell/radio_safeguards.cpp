@@ -45,7 +45,6 @@ void MDIForm1::OnRadioRead() {
     // The image is the radio's now, not the file's: the next Save asks for a name instead of
     // overwriting the file that was open.
     currentFile.clear();
-    ScheduleModifiedMark(); // after the read command has taken its snapshot
 }
 
 bool MDIForm1::ConfirmWriteChecks() {
