@@ -46,6 +46,7 @@ void MDIForm1::NewCommand() {
     NewImage(state.plug);
     currentFile.clear(); // the next Save asks for a name
     RefreshAll();
+    ResetHistory();
     MarkSaved();
 }
 
@@ -150,6 +151,7 @@ void MDIForm1::AdoptImage(const MemoryImage &loaded) {
     LoadBandLimits(state.plug);
     const bool limitsReset = state.image().Slice(kBandLimits, 8) != loaded.Slice(kBandLimits, 8);
     RefreshAll();
+    ResetHistory();
     MarkSaved();
     if (limitsReset) { // the rewritten model row is a change the user has not saved
         state.plug.snapshot.Write(kBandLimits, loaded.data() + kBandLimits, 8);

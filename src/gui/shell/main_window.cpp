@@ -114,6 +114,8 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
              ExportChannelReportPdf(state, this);
          }},
         {QStringLiteral("miExit"), [this] { close(); }},
+        {QStringLiteral("miUndo"), [this] { UndoCommand(); }},
+        {QStringLiteral("miRedo"), [this] { RedoCommand(); }},
         {QStringLiteral("miChannel"), [this] { ShowChannelWindow(); }},
         {QStringLiteral("miVFO"), [this] { ShowVfoWindow(); }},
         {QStringLiteral("miRead"), [this] { ReadCommand(); }},
@@ -180,6 +182,7 @@ void MDIForm1::Startup() {
     ResetBandLimits(state.plug);
     NewImage(state.plug);
     RefreshAll();
+    ResetHistory();
     MarkSaved();
     prgClone->setValue(0);
     ShowChannelWindow();
@@ -220,10 +223,10 @@ void MDIForm1::BuildBars() {
             return it->second;
         auto *action = new QAction(entry.caption, this);
         action->setObjectName(entry.key);
-        if (!entry.shortcut.isEmpty())
-            action->setShortcut(QKeySequence(entry.shortcut));
+        if (!entry.shortcut.isEmpty()) // alternatives separated by "; "
+            action->setShortcuts(QKeySequence::listFromString(entry.shortcut, QKeySequence::PortableText));
         if (!entry.icon.isEmpty())
-            action->setIcon(CommandIcon(entry.icon));
+            action->setIcon(ShellIcon(entry.icon));
         action->setCheckable(entry.checkable);
         const QString key = entry.key;
         connect(action, &QAction::triggered, this, [this, key] { Dispatch(key); });
@@ -260,6 +263,15 @@ void MDIForm1::BuildBars() {
     }
 }
 
+QIcon MDIForm1::ShellIcon(const QString &name) const {
+    // Undo and Redo look as the desktop draws them.
+    if (name == QLatin1String("undo"))
+        return QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack));
+    if (name == QLatin1String("redo"))
+        return QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward));
+    return CommandIcon(name);
+}
+
 void MDIForm1::RefreshAll() {
     BuildBars();
     if (QAction *a = Action(QStringLiteral("miChinese")))
@@ -276,6 +288,7 @@ void MDIForm1::RefreshAll() {
     channel->RefreshChannel();
     vfo->RefreshChannel();
     RefreshRecentMenu();
+    UpdateUndoActions();
     SetTitle();
 }
 
@@ -346,10 +359,60 @@ void MDIForm1::SaveAll() {
     EnsureChildEditors();
     channel->SaveData();
     vfo->SaveData();
+    RecordChange();
+}
+
+void MDIForm1::RecordChange() {
+    const Configuration now = CurrentConfiguration(state.plug);
+    if (now == recorded)
+        return;
+    // Values the editors only normalise on their way back (right after a file was loaded) are no step.
+    const bool normalisedOnly = now.bands == recorded.bands &&
+                                AsWritten(now.image, now.bands) == AsWritten(recorded.image, recorded.bands);
+    if (!normalisedOnly)
+        history.Record(recorded, now);
+    recorded = now;
+    UpdateUndoActions();
+    UpdateModifiedMark();
+}
+
+void MDIForm1::ResetHistory() {
+    history.Reset();
+    recorded = CurrentConfiguration(state.plug);
+    UpdateUndoActions();
+}
+
+void MDIForm1::UndoCommand() {
+    SaveAll(); // an edit still in a grid is the last change, and the one taken back
+    if (const auto before = history.Undo())
+        RestoreConfiguration(*before);
+}
+
+void MDIForm1::RedoCommand() {
+    SaveAll();
+    if (const auto after = history.Redo())
+        RestoreConfiguration(*after);
+}
+
+void MDIForm1::RestoreConfiguration(const Configuration &configuration) {
+    state.image() = configuration.image;
+    state.plug.bands = configuration.bands;
+    recorded = configuration;
+    RefreshAll();
+    UpdateModifiedMark();
+}
+
+void MDIForm1::UpdateUndoActions() {
+    if (QAction *undo = Action(QStringLiteral("miUndo")))
+        undo->setEnabled(history.CanUndo());
+    if (QAction *redo = Action(QStringLiteral("miRedo")))
+        redo->setEnabled(history.CanRedo());
 }
 
 void MDIForm1::MarkSaved() {
+    RecordChange(); // a model change or a read is a step of its own, and the new save point
     TakeSnapshot(state.plug);
+    history.MarkClean();
     setWindowModified(false);
     SetTitle();
 }
@@ -461,6 +524,8 @@ void MDIForm1::OpenModal(const QString &key) {
         channel->RefreshChannel();
         vfo->RefreshChannel();
     }
+    if (accepted)
+        RecordChange(); // whatever the window wrote into the image is one step
     UpdateModifiedMark();
 }
 
@@ -553,6 +618,7 @@ void MDIForm1::CloseAll() {
         channel->SaveData();
     if (vfo)
         vfo->SaveData();
+    RecordChange();
     for (QMdiSubWindow *sub : mdi->subWindowList())
         sub->close();
     state.OpenWindowFlags = 0;

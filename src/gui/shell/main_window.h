@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/program_state.h"
+#include "core/config/undo_history.h"
 #include "core/datafile/backups.h"
 #include "gui/shell/bar_layout.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QIcon;
 class QDragEnterEvent;
 class QDropEvent;
 class QDockWidget;
@@ -53,7 +55,7 @@ public:
 
     // Pushes the image and the language into the bars, the tree and the two child editors.
     void RefreshAll();
-    // Commits the two child editors into the image.
+    // Commits the two child editors into the image (an undo step when that changed it).
     void SaveAll();
     // Runs the command of a bar entry; unknown keys do nothing.
     void Dispatch(const QString &key);
@@ -75,6 +77,8 @@ public:
     // The data file the image was opened from or saved to last; empty for a new image or one read
     // from the radio.
     QString CurrentFile() const { return currentFile; }
+    // The changes Edit > Undo and Redo take back and make again.
+    const UndoHistory &History() const { return history; }
 
     // Parts tests and the tree reach.
     QAction *Action(const QString &key) const;
@@ -159,6 +163,16 @@ private:
     bool WriteTextFile(const QString &path, const QByteArray &text);
     // Takes an image changed from outside the editors (an import) as an unsaved change.
     void AdoptChange(const MemoryImage &changed);
+    // Undo and Redo. Every change of the configuration ends in RecordChange, which makes it one step
+    // (a change the editors would only normalise away is none); New and Open start the history anew.
+    void RecordChange();
+    void ResetHistory();
+    void UndoCommand();
+    void RedoCommand();
+    void RestoreConfiguration(const Configuration &configuration);
+    void UpdateUndoActions();
+    // The icon of a bar entry: drawn by the program, or the desktop's own for Undo and Redo.
+    QIcon ShellIcon(const QString &name) const;
 
     ProgramState &state;
     SettingsStore &settings;
@@ -177,6 +191,8 @@ private:
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
     QString currentFile;
+    UndoHistory history;
+    Configuration recorded; // the configuration as the last step (or the start of the history) left it
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
     bool gridCommitPending = false;

@@ -162,6 +162,7 @@ void MDIForm1::AdoptChange(const MemoryImage &changed) {
     state.image() = changed;
     LoadBandLimits(state.plug);
     RefreshAll();
+    RecordChange(); // one step, taken back as a whole
     setWindowModified(true);
 }
 
