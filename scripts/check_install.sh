@@ -38,13 +38,6 @@ for program in velor-t3 velor-t3-cli velor-test-radio; do
         pass "$program --help"
     fi
 done
-for layout in Bar_E.tlb Bar_C.tlb; do
-    if cmp -s "$source_dir/resources/$layout" "$share/velor-t3/$layout"; then
-        pass "share/velor-t3/$layout"
-    else
-        fail "share/velor-t3/$layout is missing or differs from resources/$layout"
-    fi
-done
 
 # --- Desktop entry, icons, file type ---------------------------------------------------------------
 desktop=$share/applications/$app_id.desktop

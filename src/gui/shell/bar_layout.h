@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -30,8 +31,13 @@ struct BarLayout {
 
 // Parses a layout file's JSON; false when it is not a valid layout.
 bool ParseBarLayout(const QByteArray &json, BarLayout &layout);
-// Loads "Bar_E.tlb" (language 0) or "Bar_C.tlb" from the program's folder `folder` or else from the
-// installed data folder beside it (../share/velor-t3); the embedded copy when neither holds a valid one.
+// The program's own bars in `language`, built from the command table.
+BarLayout DefaultBarLayout(int language);
+// A layout as the JSON of a layout file (a start for a layout of one's own).
+QByteArray BarLayoutJson(const BarLayout &layout, int language);
+// A layout file of the user's, "Bar_E.tlb" (language 0) or "Bar_C.tlb", from the program's folder
+// `folder` or else from the installed data folder beside it (../share/velor-t3), replaces the program's
+// own bars; without a valid one the bars are built from the command table.
 BarLayout LoadBarLayout(const QString &folder, int language);
 QString BarLayoutFileName(int language);
 

@@ -10,10 +10,10 @@
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/radio/clone_window.h"
+#include "gui/shell/command_table.h"
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/print_report.h"
 #include "gui/shell/tree_view.h"
-#include "gui/shell/window_registry.h"
 #include "gui/widgets/grid_editing.h"
 #include "gui/widgets/icons.h"
 #include "gui/widgets/ui_services.h"
@@ -91,63 +91,6 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     picClone->addPermanentWidget(portStatus);
     setStatusBar(picClone);
     connect(prgClone, &ProgressStrip::pressed, this, &MDIForm1::OnStripPressed);
-
-    commands = {
-        {QStringLiteral("miNew"), [this] { NewCommand(); }},
-        {QStringLiteral("miOpen"), [this] { Open(); }},
-        {QStringLiteral("miSave"), [this] { Save(); }},
-        {QStringLiteral("miSaveAs"), [this] { SaveAs(); }},
-        {QStringLiteral("miBackups"), [this] { OpenBackupFolder(); }},
-        {QStringLiteral("miImportText"), [this] { ImportTextCommand(); }},
-        {QStringLiteral("miExportText"), [this] { ExportTextCommand(); }},
-        {QStringLiteral("miImportCsv"), [this] { ImportCsvCommand(); }},
-        {QStringLiteral("miExportCsv"), [this] { ExportCsvCommand(); }},
-        {QStringLiteral("miPrint"), [this] { PrintCommand(); }},
-        {QStringLiteral("miPrintPreview"),
-         [this] {
-             SaveAll();
-             PreviewChannelReport(state, this);
-         }},
-        {QStringLiteral("miExportPdf"),
-         [this] {
-             SaveAll();
-             ExportChannelReportPdf(state, this);
-         }},
-        {QStringLiteral("miExit"), [this] { close(); }},
-        {QStringLiteral("miUndo"), [this] { UndoCommand(); }},
-        {QStringLiteral("miRedo"), [this] { RedoCommand(); }},
-        {QStringLiteral("miChannel"), [this] { ShowChannelWindow(); }},
-        {QStringLiteral("miVFO"), [this] { ShowVfoWindow(); }},
-        {QStringLiteral("miRead"), [this] { ReadCommand(); }},
-        {QStringLiteral("miWrite"), [this] { WriteCommand(); }},
-        {QStringLiteral("miTreeView"),
-         [this] {
-             state.ViewFlags ^= kViewTree;
-             ApplyViewFlags();
-         }},
-        {QStringLiteral("miToolBar"),
-         [this] {
-             state.ViewFlags ^= kViewToolBar;
-             ApplyViewFlags();
-         }},
-        {QStringLiteral("miStatusBar"),
-         [this] {
-             state.ViewFlags ^= kViewStatus;
-             ApplyViewFlags();
-         }},
-        {QStringLiteral("miCascade"), [this] { Cascade(); }},
-        {QStringLiteral("miTileH"), [this] { Tile(Qt::Vertical); }},
-        {QStringLiteral("miTileV"), [this] { Tile(Qt::Horizontal); }},
-        {QStringLiteral("miArrange"), [this] { ArrangeIcons(); }},
-        {QStringLiteral("miCloseAll"), [this] { CloseAll(); }},
-        {QStringLiteral("miChinese"), [this] { SwitchLanguage(1); }},
-        {QStringLiteral("miEnglish"), [this] { SwitchLanguage(0); }},
-    };
-    for (const char *modal : {"miModel", "miCommonSet", "miKeySet", "miDTMF", "miMSK", "mi5Tone", "miRadio",
-                              "miMessage", "miAbout", "miComPort", "miStun"}) {
-        const QString key = QString::fromLatin1(modal);
-        commands[key] = [this, key] { OpenModal(key); };
-    }
 
     state.channelInUse = [this](int c) {
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
@@ -485,34 +428,52 @@ void MDIForm1::ShowVfoWindow() {
 }
 
 void MDIForm1::Dispatch(const QString &key) {
-    // A command ends at once on an unexpected error; the state reached so far stays.
-    const auto it = commands.find(key);
-    if (it == commands.end())
+    const Command *command = FindCommand(key);
+    if (!command)
         return;
+    // A command ends at once on an unexpected error; the state reached so far stays, and the user is
+    // told, instead of wondering why nothing happened.
     try {
-        it->second();
-    } catch (const std::exception &) {
+        if (command->kind == CommandKind::Run && command->run)
+            command->run(*this);
+        else if (command->kind == CommandKind::ModalWindow)
+            OpenModal(key);
+    } catch (const std::exception &error) {
+        ReportUnexpectedError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ReportUnexpectedError(QString());
+    }
+}
+
+void MDIForm1::ReportUnexpectedError(const QString &what) {
+    QString text = Tr(state.CurrentLanguage,
+                      "The command ended on an unexpected error; what it had done so far is kept.",
+                      "命令因意外错误而中止；已完成的部分保留。");
+    if (!what.isEmpty())
+        text += QStringLiteral("\n\n") + what;
+    Ask(state, this, text, QStringLiteral("VELOR-T3"), AskIcon::Error);
+}
+
+void MDIForm1::ModelCommand() {
+    frmModelInfo window(state, this);
+    CentreOver(&window, this);
+    if (window.exec() == QDialog::Accepted && window.Changed()) {
+        NewImage(state.plug);
+        currentFile.clear();
+        RefreshAll();
+        MarkSaved(); // an undo step, and the new save point
+        state.CurrentFileName = QStringLiteral("Untitled");
     }
 }
 
 void MDIForm1::OpenModal(const QString &key) {
-    if (key == QLatin1String("miModel")) {
-        frmModelInfo window(state, this);
-        if (window.exec() == QDialog::Accepted && window.Changed()) {
-            NewImage(state.plug);
-            currentFile.clear();
-            RefreshAll();
-            MarkSaved();
-            state.CurrentFileName = QStringLiteral("Untitled");
-        }
-        return;
-    }
+    const Command *command = FindCommand(key);
+    if (!command || !command->window)
+        return; // a window this build does not have
     const bool rawBytes = key == QLatin1String("frmMemoryMap");
     if (rawBytes)
         SaveAll(); // the map shows the grids' edits too
-    std::unique_ptr<QDialog> window = CreateModalWindow(key, state, this);
-    if (!window)
-        return; // a window this build does not have
+    std::unique_ptr<QDialog> window = command->window(state, this);
     CentreOver(window.get(), this);
     const bool accepted = window->exec() == QDialog::Accepted;
     if (accepted && key == QLatin1String("miComPort")) {
@@ -531,21 +492,8 @@ void MDIForm1::OpenModal(const QString &key) {
 
 void MDIForm1::OnTreeNode(const QString &key) {
     SaveAll();
-    static const std::map<QString, QString> kOpens = {
-        {QStringLiteral("Item1"), QStringLiteral("miChannel")},
-        {QStringLiteral("Item9"), QStringLiteral("miVFO")},
-        {QStringLiteral("Item2"), QStringLiteral("miCommonSet")},
-        {QStringLiteral("Item3"), QStringLiteral("miDTMF")},
-        {QStringLiteral("Item5"), QStringLiteral("mi5Tone")},
-        {QStringLiteral("Item4"), QStringLiteral("miMSK")},
-        {QStringLiteral("Item10"), QStringLiteral("miStun")},
-        {QStringLiteral("Item6"), QStringLiteral("miKeySet")},
-        {QStringLiteral("Item7"), QStringLiteral("miRadio")},
-        {QStringLiteral("Item8"), QStringLiteral("miMessage")},
-    };
-    const auto it = kOpens.find(key);
-    if (it != kOpens.end())
-        Dispatch(it->second);
+    if (const Command *command = FindTreeCommand(key))
+        Dispatch(QString::fromLatin1(command->key));
 }
 
 void MDIForm1::OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
@@ -553,9 +501,9 @@ void MDIForm1::OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modi
     if ((modifiers & (all | Qt::MetaModifier)) != all)
         return;
     if (button == Qt::LeftButton)
-        OpenModal(QStringLiteral("FrmAdvance"));
+        Dispatch(QStringLiteral("FrmAdvance"));
     else if (button == Qt::RightButton)
-        OpenModal(QStringLiteral("frmMemoryMap"));
+        Dispatch(QStringLiteral("frmMemoryMap"));
 }
 
 void MDIForm1::Tile(Qt::Orientation stacking) {
@@ -652,6 +600,21 @@ void MDIForm1::SwitchLanguage(int language) {
 void MDIForm1::PrintCommand() {
     SaveAll();
     PrintChannelReport(state, this);
+}
+
+void MDIForm1::PreviewCommand() {
+    SaveAll();
+    PreviewChannelReport(state, this);
+}
+
+void MDIForm1::ExportPdfCommand() {
+    SaveAll();
+    ExportChannelReportPdf(state, this);
+}
+
+void MDIForm1::FlipView(uint8_t flag) {
+    state.ViewFlags ^= flag;
+    ApplyViewFlags();
 }
 
 void MDIForm1::ReadCommand() {

@@ -97,6 +97,30 @@ public:
 
     // The program folder the bar layout files are read from (the executable's folder by default).
     QString ProgramFolder;
+    // The commands of the bars and the tree (the command table runs them).
+    void NewCommand();
+    void OpenBackupFolder();
+    void ImportTextCommand(); // the whole configuration from YAML text
+    void ExportTextCommand();
+    void ImportCsvCommand(); // the channel list from CSV
+    void ExportCsvCommand();
+    void PrintCommand();
+    void PreviewCommand();
+    void ExportPdfCommand();
+    void UndoCommand();
+    void RedoCommand();
+    void ModelCommand();
+    void ShowChannelWindow();
+    void ShowVfoWindow();
+    void ReadCommand();
+    void WriteCommand();
+    void FlipView(uint8_t flag); // a bit of ViewFlags
+    void Cascade();
+    void Tile(Qt::Orientation stacking);
+    void ArrangeIcons();
+    void CloseAll();
+    void SwitchLanguage(int language);
+
     // Shows a folder in the desktop's file manager (File > Open Backup Folder); tests replace it.
     std::function<bool(const QUrl &)> OpenUrl;
 
@@ -112,25 +136,15 @@ private:
     void Startup();
     void BuildBars();
     void ApplyViewFlags();
-    void SwitchLanguage(int language);
     void LoadQtTexts();
-    void NewCommand();
-    void CloseAll();
-    void Tile(Qt::Orientation stacking);
-    void ArrangeIcons();
-    void ReadCommand();
-    void WriteCommand();
-    void PrintCommand();
     void ShowChildWindow(QMdiSubWindow *sub);
-    void ShowChannelWindow();
     void FollowView(uint8_t flag, const char *key, bool shown);
     void PlaceCascaded(QMdiSubWindow *sub, int position, int count);
-    void Cascade();
-    void ShowVfoWindow();
     void EnsureChildEditors();
     void OnTreeNode(const QString &key);
     void OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void OpenModal(const QString &key);
+    void ReportUnexpectedError(const QString &what);
     bool ConfirmDiscard();
     bool LoadFile(const QString &path, bool explainUnreadable);
     bool WriteFile(const QString &path);
@@ -145,18 +159,12 @@ private:
     void OnGridCommitted();
     // Backups and checks around transfers.
     void KeepBackup(BackupKind kind);
-    void OpenBackupFolder();
     void OnRadioRead();
     bool ConfirmWriteChecks();
     void WarnUnfinishedWrite();
     // Takes a whole image from a data file: the bands from its model row, every window refreshed, the
     // snapshot taken.
     void AdoptImage(const MemoryImage &loaded);
-    // The configuration as text: YAML for all of it, CSV for the channel list.
-    void ExportTextCommand();
-    void ImportTextCommand();
-    void ExportCsvCommand();
-    void ImportCsvCommand();
     QString ProposedTextName(const QString &suffix) const;
     // Reads a text file of at most `limit` bytes; says why when it cannot.
     bool ReadTextFile(const QString &path, qsizetype limit, QByteArray &text);
@@ -167,8 +175,6 @@ private:
     // (a change the editors would only normalise away is none); New and Open start the history anew.
     void RecordChange();
     void ResetHistory();
-    void UndoCommand();
-    void RedoCommand();
     void RestoreConfiguration(const Configuration &configuration);
     void UpdateUndoActions();
     // The icon of a bar entry: drawn by the program, or the desktop's own for Undo and Redo.
@@ -185,7 +191,6 @@ private:
     QLabel *portStatus;
     std::map<QString, QAction *> actions;
     std::map<QString, QMenu *> menus;
-    std::map<QString, std::function<void()>> commands;
     QPointer<frmChannel> channel;
     QPointer<frmVFO> vfo;
     QPointer<QMdiSubWindow> channelSub;

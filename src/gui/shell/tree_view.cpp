@@ -1,6 +1,6 @@
 #include "gui/shell/tree_view.h"
 
-#include "core/codeplug/bilingual.h"
+#include "gui/shell/command_table.h"
 
 #include <QKeyEvent>
 #include <QTreeWidget>
@@ -9,23 +9,6 @@
 namespace velor {
 
 namespace {
-struct NodeSpec {
-    const char *key;
-    const char *english;
-    const char *chinese;
-};
-constexpr NodeSpec kNodes[] = {
-    {"Item1", "Channel Information", "信道信息"},
-    {"Item9", "VFO", "全频信道"},
-    {"Item2", "Optional Features", "可选功能"},
-    {"Item3", "DTMF", "DTMF"},
-    {"Item5", "5-Tone", "五音"},
-    {"Item4", "MSK", "MSK"},
-    {"Item10", "DisStun", "解除遥毙"},
-    {"Item6", "Key Assignment", "侧键设定"},
-    {"Item7", "Radio", "收音机"},
-    {"Item8", "Radio Information ", "本机信息"},
-};
 constexpr int kKeyRole = Qt::UserRole;
 } // namespace
 
@@ -41,9 +24,10 @@ frmTreeView::frmTreeView(ProgramState &state, QWidget *parent) : QWidget(parent)
 
     auto *root = new QTreeWidgetItem(Tree0, {QStringLiteral("VELOR-T3")});
     root->setData(0, kKeyRole, QStringLiteral("Root"));
-    for (const NodeSpec &n : kNodes) {
-        auto *item = new QTreeWidgetItem(root, {Tr(state.CurrentLanguage, n.english, n.chinese)});
-        item->setData(0, kKeyRole, QString::fromLatin1(n.key));
+    // The nodes are the commands of the command table that have one, in tree order.
+    for (const Command *command : TreeCommands()) {
+        auto *item = new QTreeWidgetItem(root, {command->treeCaption.In(state.CurrentLanguage)});
+        item->setData(0, kKeyRole, QString::fromLatin1(command->treeNode));
     }
     root->setExpanded(true);
     Tree0->setCurrentItem(Node(QStringLiteral("Item1")));
@@ -78,11 +62,11 @@ QTreeWidgetItem *frmTreeView::Node(const QString &key) const {
 
 void frmTreeView::RefreshFace() {
     Node(QStringLiteral("Root"))->setText(0, QStringLiteral("VELOR-T3"));
-    for (const NodeSpec &n : kNodes) {
-        QString caption = Tr(state.CurrentLanguage, n.english, n.chinese);
-        if (QLatin1String(n.key) == QLatin1String("Item9"))
+    for (const Command *command : TreeCommands()) {
+        QString caption = command->treeCaption.In(state.CurrentLanguage);
+        if (QLatin1String(command->treeNode) == QLatin1String("Item9"))
             caption += QStringLiteral("| Call");
-        Node(QString::fromLatin1(n.key))->setText(0, caption);
+        Node(QString::fromLatin1(command->treeNode))->setText(0, caption);
     }
 }
 

@@ -11,8 +11,8 @@ class QWidget;
 
 namespace velor {
 
-// Creates the modal window a command or tree key opens ("miCommonSet", "miDTMF", "FrmAdvance", ...);
-// null for keys without a window.
+// Creates the modal window of a command key ("miCommonSet", "miDTMF", "FrmAdvance", ...) from the command
+// table; null for keys without a window.
 std::unique_ptr<QDialog> CreateModalWindow(const QString &key, ProgramState &state, QWidget *parent);
 
 } // namespace velor

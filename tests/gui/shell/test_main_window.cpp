@@ -5,6 +5,7 @@
 #include "gui/diagnostics/memory_map_window.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
+#include "gui/shell/bar_layout.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/shell_fixture.h"
 #include "gui/shell/tree_view.h"
@@ -78,15 +79,13 @@ private slots:
         Fixture f(Ini("bars.ini"));
         // A layout file beside the program is used ...
         QTemporaryDir folder;
-        QFile embedded(QStringLiteral(":/layout/Bar_E.tlb"));
-        QVERIFY(embedded.open(QIODevice::ReadOnly));
-        QByteArray json = embedded.readAll();
+        QByteArray json = BarLayoutJson(DefaultBarLayout(0), 0); // the program's own, as a file
         json.replace("\"&File\"", "\"&Datei\"");
         Put(folder.filePath(QStringLiteral("Bar_E.tlb")), json);
         f.window->ProgramFolder = folder.path();
         f.window->RefreshAll();
         QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("&Datei"));
-        // ... and a broken one falls back to the embedded copy, as does a missing one.
+        // ... and a broken one falls back to the program's own bars, as does a missing one.
         Put(folder.filePath(QStringLiteral("Bar_E.tlb")), QByteArray("{ not json"));
         f.window->RefreshAll();
         QCOMPARE(f.window->Menu(QStringLiteral("miFile"))->title(), QStringLiteral("&File"));
@@ -99,9 +98,7 @@ private slots:
 
     void installedBarLayoutFiles() {
         Fixture f(Ini("installed-bars.ini"));
-        QFile embedded(QStringLiteral(":/layout/Bar_E.tlb"));
-        QVERIFY(embedded.open(QIODevice::ReadOnly));
-        const QByteArray json = embedded.readAll();
+        const QByteArray json = BarLayoutJson(DefaultBarLayout(0), 0);
         const auto withFileMenu = [&json](const char *title) {
             return QByteArray(json).replace("\"&File\"", QByteArray("\"") + title + "\"");
         };
@@ -121,7 +118,7 @@ private slots:
         QCOMPARE(fileMenu(), QStringLiteral("&Datei"));
         Put(prefix.filePath(QStringLiteral("bin/Bar_E.tlb")), QByteArray("{ not json"));
         QCOMPARE(fileMenu(), QStringLiteral("&Fichier"));
-        // A broken installed one too leaves the embedded copy.
+        // A broken installed one too leaves the program's own bars.
         Put(prefix.filePath(QStringLiteral("share/velor-t3/Bar_E.tlb")), QByteArray("[]"));
         QCOMPARE(fileMenu(), QStringLiteral("&File"));
     }

@@ -2,6 +2,7 @@
 #include "core/datafile/data_file.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/shell/bar_layout.h"
+#include "gui/shell/command_table.h"
 #include "gui/shell/shell_fixture.h"
 #include "gui/shell/tree_view.h"
 
@@ -76,6 +77,77 @@ private slots:
         f.window->Dispatch(QStringLiteral("miEnglish"));
         QCOMPARE(f.window->Action(QStringLiteral("miMSK"))->text(), QStringLiteral("M&SK..."));
         QCOMPARE(f.window->Action(QStringLiteral("miCloseAll"))->text(), QStringLiteral("Close A&ll"));
+    }
+
+    // The command table is the one list: every row is in its menu with its text and keys, on the tool
+    // bar and in the tree where it says, in both languages; keys, tree nodes and shortcuts are unique.
+    void commandTableBuildsBarsAndTree() {
+        test::ShellFixture f(Ini());
+        f.window->ProgramFolder = dir.filePath(QStringLiteral("none"));
+        QSet<QString> keys, nodes;
+        QMap<QString, QString> shortcuts;
+        for (const Command &c : Commands()) {
+            const QString key = QString::fromLatin1(c.key);
+            QVERIFY2(!keys.contains(key), c.key);
+            keys << key;
+            if (c.treeNode) {
+                QVERIFY2(!nodes.contains(QString::fromLatin1(c.treeNode)), c.treeNode);
+                nodes << QString::fromLatin1(c.treeNode);
+            }
+            QVERIFY2((c.kind == CommandKind::ModalWindow) == (c.window != nullptr), c.key);
+            QVERIFY2((c.kind == CommandKind::Run) == (c.run != nullptr), c.key);
+            for (const QKeySequence &k : QKeySequence::listFromString(QString::fromLatin1(c.shortcut)))
+                if (!k.isEmpty()) {
+                    QVERIFY2(!shortcuts.contains(k.toString()), qPrintable(k.toString()));
+                    shortcuts[k.toString()] = key;
+                }
+        }
+        QCOMPARE(nodes.size(), f.window->TreeView()->Node(QStringLiteral("Root"))->childCount());
+        for (int language = 0; language < 2; ++language) {
+            f.window->Dispatch(language == 0 ? QStringLiteral("miEnglish") : QStringLiteral("miChinese"));
+            QList<QAction *> tools = f.window->ToolBar()->actions();
+            for (const Command &c : Commands()) {
+                const QString key = QString::fromLatin1(c.key);
+                if (c.menu) {
+                    QMenu *menu = f.window->Menu(QString::fromLatin1(c.menu));
+                    QAction *action = c.kind == CommandKind::Submenu ? f.window->Menu(key)->menuAction()
+                                                                     : f.window->Action(key);
+                    QVERIFY2(action && menu->actions().contains(action), c.key);
+                    QCOMPARE(action->text(), c.caption.In(language));
+                    QCOMPARE(action->shortcuts(),
+                             c.shortcut ? QKeySequence::listFromString(QLatin1String(c.shortcut))
+                                        : QList<QKeySequence>());
+                    QCOMPARE(action->isCheckable(), c.checkable);
+                } else {
+                    QVERIFY2(!f.window->Action(key), c.key); // the hidden service windows
+                }
+                const bool onToolBar = c.toolSlot > 0;
+                QCOMPARE(f.window->Action(key) && tools.contains(f.window->Action(key)), onToolBar);
+                if (c.treeNode && QLatin1String(c.treeNode) != QLatin1String("Item9"))
+                    QCOMPARE(f.window->TreeView()->Node(QString::fromLatin1(c.treeNode))->text(0),
+                             c.treeCaption.In(language));
+            }
+        }
+    }
+
+    // An unexpected error in a command ends it with a message instead of silently.
+    void unexpectedErrorsAreReported() {
+        test::ShellFixture f(Ini(), QStringLiteral("1"));
+        f.state.fileDialogHook = [](bool, const QString &) -> QString {
+            throw std::runtime_error("disk on fire");
+        };
+        f.window->SaveAll();
+        const MemoryImage before = f.state.image();
+        f.window->Dispatch(QStringLiteral("miOpen"));
+        QCOMPARE(f.answers.asked.size(), 1);
+        QCOMPARE(f.answers.asked[0].icon, AskIcon::Error);
+        QCOMPARE(f.answers.asked[0].text,
+                 QStringLiteral("命令因意外错误而中止；已完成的部分保留。\n\ndisk on fire"));
+        QVERIFY(f.state.image() == before);
+        // The program goes on: the next command works.
+        f.state.fileDialogHook = [](bool, const QString &) { return QString(); };
+        f.window->Dispatch(QStringLiteral("miOpen"));
+        QCOMPARE(f.answers.asked.size(), 1);
     }
 
     // Language: each language is named in its own words, switches at once and is remembered at once.
