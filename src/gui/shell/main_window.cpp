@@ -285,6 +285,7 @@ void MDIForm1::EnsureChildEditors() {
         channelSub->setAttribute(Qt::WA_DeleteOnClose);
         channelSub->hide();
         state.OpenWindowFlags |= kChannelWindowLoaded;
+        // bridge until the grids commit as they edit (then: their configurationEdited() to RecordChange)
         connect(&channel->Editing(), &GridEditing::committed, this, &MDIForm1::OnGridCommitted);
     }
     if (!vfo) {
@@ -294,6 +295,7 @@ void MDIForm1::EnsureChildEditors() {
         vfoSub->setAttribute(Qt::WA_DeleteOnClose);
         vfoSub->hide();
         for (int g = 0; g < 2; ++g)
+            // bridge until the grids commit as they edit
             connect(&vfo->Editing(g), &GridEditing::committed, this, &MDIForm1::OnGridCommitted);
     }
 }
