@@ -487,8 +487,9 @@ void MDIForm1::OpenModal(const QString &key) {
         channel->RefreshChannel();
         vfo->RefreshChannel();
     }
-    if (accepted)
-        RecordChange(); // whatever the window wrote into the image is one step
+    // Whatever the window wrote into the image is one step: its OK, or a block the tuning window read
+    // from the radio before it was closed. A cancelled window wrote nothing.
+    RecordChange();
     UpdateModifiedMark();
 }
 
