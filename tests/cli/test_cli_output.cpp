@@ -6,6 +6,7 @@
 #include "core/formats/yaml_config.h"
 #include "support/cli_run.h"
 #include "support/default_image.h"
+#include "support/failing_disk.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -184,6 +185,40 @@ private slots:
         QCOMPARE(Cli({QStringLiteral("decode"), dat, QStringLiteral("-o"), link}).exit, 0);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(Read(target), RawImage());
+    }
+
+    // Outputs onto a read-only folder or a full disk: the command fails with the file's name and the
+    // system's reason, and the old file keeps its bytes.
+    void failingDiskKeepsTheOldFile() {
+        const QByteArray old("old content");
+        const auto check = [&](const QString &target, const QString &reason) {
+            const QString o = QStringLiteral("-o");
+            const QList<QStringList> commands = {
+                {QStringLiteral("new"), o, target},
+                {QStringLiteral("decode"), dat, o, target},
+            };
+            for (const QStringList &args : commands) {
+                const QString out = args.last();
+                const test::CliRun run = Cli(args);
+                QVERIFY2(run.exit == 1, qPrintable(args.join(u' ') + u'\n' + run.err));
+                QVERIFY2(run.err.contains(out) && run.err.contains(reason, Qt::CaseInsensitive),
+                         qPrintable(run.err));
+                QCOMPARE(Read(out), old);
+            }
+        };
+        {
+            const test::ReadOnlyFolder folder(Path(QStringLiteral("readonly")), old);
+            if (folder.Ready())
+                check(folder.Old(), QString());
+            else
+                qWarning("no way to make a read-only folder here: that case is not run");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const test::FullDisk disk(Path(QStringLiteral("full")), old);
+        QVERIFY(disk.Ready());
+        const test::FullDisk::Limit limit(disk);
+        check(disk.Old(), disk.Real() ? QStringLiteral("space") : QStringLiteral("too large"));
     }
 };
 
