@@ -206,19 +206,7 @@ private slots:
                 QCOMPARE(Read(out), old);
             }
         };
-        {
-            const test::ReadOnlyFolder folder(Path(QStringLiteral("readonly")), old);
-            if (folder.Ready())
-                check(folder.Old(), QString());
-            else
-                qWarning("no way to make a read-only folder here: that case is not run");
-            if (QTest::currentTestFailed())
-                return;
-        }
-        const test::FullDisk disk(Path(QStringLiteral("full")), old);
-        QVERIFY(disk.Ready());
-        const test::FullDisk::Limit limit(disk);
-        check(disk.Old(), disk.Real() ? QStringLiteral("space") : QStringLiteral("too large"));
+        test::OnFailingDisks(Path(QStringLiteral("disks")), old, check);
     }
 };
 

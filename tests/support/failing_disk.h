@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QtTest>
 
 #include <cerrno>
 #include <csignal>
@@ -152,5 +153,24 @@ private:
     bool real = false;
     bool ready = false;
 };
+
+// Runs `check(oldFile, reason)` on a read-only folder (where this machine can make one) and on a full
+// disk, each holding `old` in `oldFile`, under `base` (a path that does not exist yet). `reason` is a
+// part of the system's description the failure must show (empty where it varies).
+template <class Check> void OnFailingDisks(const QString &base, const QByteArray &old, Check check) {
+    {
+        const ReadOnlyFolder folder(base + QStringLiteral("/readonly"), old);
+        if (folder.Ready())
+            check(folder.Old(), QString());
+        else
+            qWarning("no way to make a read-only folder here: that case is not run");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const FullDisk disk(base + QStringLiteral("/full"), old);
+    QVERIFY(disk.Ready());
+    const FullDisk::Limit limit(disk);
+    check(disk.Old(), disk.Real() ? QStringLiteral("space") : QStringLiteral("too large"));
+}
 
 } // namespace velor::test

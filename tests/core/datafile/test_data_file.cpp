@@ -138,20 +138,7 @@ private slots:
             const QStringList left = QFileInfo(oldPath).dir().entryList(QDir::Files);
             QVERIFY2(!left.join(u' ').contains(QStringLiteral(".dat.")), qPrintable(left.join(u' ')));
         };
-        {
-            const test::ReadOnlyFolder folder(Path("readonly"), old);
-            if (folder.Ready()) {
-                check(folder.Old(), QString());
-                if (QTest::currentTestFailed())
-                    return;
-            } else {
-                qWarning("no way to make a read-only folder here: that case is not run");
-            }
-        }
-        const test::FullDisk disk(Path("full"), old);
-        QVERIFY(disk.Ready());
-        const test::FullDisk::Limit limit(disk);
-        check(disk.Old(), disk.Real() ? QStringLiteral("space") : QStringLiteral("too large"));
+        test::OnFailingDisks(Path("disks"), old, check);
     }
 
     void mutatedFilesAreHandled() {

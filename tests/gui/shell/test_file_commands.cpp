@@ -149,19 +149,7 @@ private slots:
             QVERIFY(f.window->isWindowModified());
             QCOMPARE(f.window->CurrentFile(), path);
         };
-        {
-            const test::ReadOnlyFolder folder(File(QStringLiteral("readonly")), old);
-            if (folder.Ready())
-                check(folder.Old(), QString());
-            else
-                qWarning("no way to make a read-only folder here: that case is not run");
-            if (QTest::currentTestFailed())
-                return;
-        }
-        const test::FullDisk disk(File(QStringLiteral("full")), old);
-        QVERIFY(disk.Ready());
-        const test::FullDisk::Limit limit(disk);
-        check(disk.Old(), disk.Real() ? QStringLiteral("space") : QStringLiteral("too large"));
+        test::OnFailingDisks(File(QStringLiteral("disks")), old, check);
     }
 
     void chineseTitle() {
