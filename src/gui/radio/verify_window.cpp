@@ -47,13 +47,14 @@ frmVerify::frmVerify(const std::vector<ImageDifference> &differences, int langua
     layout->addWidget(lstDifferences, 1);
     layout->addLayout(buttons);
 
-    // Wide enough for the longest line, tall enough for a dozen lines; larger lists scroll.
+    // Wide enough for the longest line, tall enough for up to a dozen lines; longer lists scroll.
     const QFontMetrics metrics = lstDifferences->fontMetrics();
     int widest = metrics.horizontalAdvance(lblSummary->text().section(QLatin1Char('\n'), 0, 0));
     for (int i = 0; i < lstDifferences->count(); ++i)
         widest = std::max(widest, metrics.horizontalAdvance(lstDifferences->item(i)->text()));
     const int lines = std::clamp(lstDifferences->count(), 4, 12);
-    resize(std::clamp(widest + 80, 360, 720), metrics.height() * (lines + 1) + 140);
+    lstDifferences->setMinimumSize(std::clamp(widest + 40, 340, 760),
+                                   lines * metrics.lineSpacing() + 2 * lstDifferences->frameWidth() + 8);
     CentreOver(this, parent);
 }
 
