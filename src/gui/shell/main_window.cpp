@@ -113,6 +113,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         {QStringLiteral("miVFO"), [this] { ShowVfoWindow(); }},
         {QStringLiteral("miRead"), [this] { ReadCommand(); }},
         {QStringLiteral("miWrite"), [this] { WriteCommand(); }},
+        {QStringLiteral("miVerify"), [this] { VerifyCommand(); }},
         {QStringLiteral("miTreeView"),
          [this] {
              state.ViewFlags ^= kViewTree;

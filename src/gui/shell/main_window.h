@@ -115,6 +115,7 @@ private:
     void ArrangeIcons();
     void ReadCommand();
     void WriteCommand();
+    void VerifyCommand();
     void PrintCommand();
     void ShowChildWindow(QMdiSubWindow *sub);
     void ShowChannelWindow();
