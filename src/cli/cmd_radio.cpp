@@ -110,8 +110,9 @@ public:
 #endif
 
 // Runs one transfer to its end; prints progress on a terminal and the failure on stderr. Returns the
-// exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it.
-int RunTransfer(CloneTransfer &engine, int retries) {
+// exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it. `announce` prints
+// the radio's completion message ("Reading completed!"); a verify prints its own result instead.
+int RunTransfer(CloneTransfer &engine, int retries, bool announce = true) {
     HeadlessTransfer session(engine, retries);
     const InterruptWatch interrupt([&session] { session.Cancel(); });
     const bool terminal = isatty(fileno(stderr));
@@ -142,7 +143,7 @@ int RunTransfer(CloneTransfer &engine, int retries) {
     }
     if (!ok)
         Err(session.FailureText.isEmpty() ? QStringLiteral("Check Connection.") : session.FailureText);
-    else if (!session.Messages.isEmpty())
+    else if (announce && !session.Messages.isEmpty())
         Err(session.Messages.last());
     return ok ? kExitOk : kExitFailure;
 }
@@ -237,7 +238,7 @@ int RunVerify(const QStringList &args) {
     QSerialPortLink link;
     CloneTransfer engine(radio, link, TransferPlan::VerifyRead());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
-    if (const int status = RunTransfer(engine, *retries); status != kExitOk)
+    if (const int status = RunTransfer(engine, *retries, false); status != kExitOk)
         return status;
     const std::vector<ImageDifference> differences = CompareWritten(*image, radio, kEnglish);
     Out(VerifySummary(differences, kEnglish));

@@ -232,6 +232,7 @@ private slots:
         const Run equal = verify();
         QCOMPARE(equal.exit, 0);
         QCOMPARE(equal.out.trimmed(), QStringLiteral("Equal: the radio holds this configuration."));
+        QVERIFY2(!equal.err.contains(QStringLiteral("completed")), qPrintable(equal.err));
         QCOMPARE(radio.Count('R') - reads, 63);
         QCOMPARE(radio.Count('W'), writes);
         for (const std::string &frame : radio.Frames())
