@@ -1,6 +1,7 @@
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/datafile/data_file.h"
+#include "support/cli_run.h"
 #include "support/default_image.h"
 #include "support/test_radio.h"
 
@@ -19,23 +20,11 @@ class TestCli : public QObject {
 
     QTemporaryDir dir;
 
-    struct Run {
-        int exit;
-        QString out;
-        QString err;
-    };
-
+    using Run = test::CliText;
     Run Cli(const QStringList &args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        p.setProcessEnvironment(env);
-        p.start(qEnvironmentVariable("VELOR_CLI"), args);
-        if (!p.waitForFinished(30000))
-            return {-1, {}, {}};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::RunCliText(
+            args,
+            {dir.filePath(QStringLiteral("config")), {}, {}, 30000, dir.filePath(QStringLiteral("data"))});
     }
     QString Path(const QString &name) const { return dir.filePath(name); }
     static QByteArray Read(const QString &path) {

@@ -17,7 +17,7 @@ class TestCliArgs : public QObject {
 
     QString Path(const QString &name) const { return dir.filePath(name); }
     test::CliRun Cli(const QStringList &args) const {
-        return test::RunCli(args, {dir.filePath(QStringLiteral("config")), {}, dir.path(), 30000});
+        return test::RunCli(args, {dir.filePath(QStringLiteral("config")), {}, dir.path(), 30000, {}});
     }
 
 private slots:

@@ -30,7 +30,8 @@ class TestCliOutput : public QObject {
 
     QString Path(const QString &name) const { return dir.filePath(name); }
     test::CliRun Cli(const QStringList &args, const QString &stdoutFile = QString()) const {
-        return test::RunCli(args, {dir.filePath(QStringLiteral("config")), stdoutFile, dir.path(), 30000});
+        return test::RunCli(args,
+                            {dir.filePath(QStringLiteral("config")), stdoutFile, dir.path(), 30000, {}});
     }
     static QByteArray Read(const QString &path) {
         QFile f(path);
