@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 #include <unistd.h>
 
@@ -180,11 +181,17 @@ int RunRead(const QStringList &args) {
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     if (const int status = RunTransfer(engine, *retries); status != kExitOk)
         return status; // nothing is written
+    // The radio's image as it came is kept as a backup, saved beside the output file at the same time.
+    std::future<BackupResult> backup;
     if (!parser.isSet(opt.noBackup))
-        if (const BackupResult backup = WriteBackup(plug.image, BackupKind::Read); !backup.ok)
-            Err(QStringLiteral("No backup was kept: ") + backup.systemError);
+        backup = std::async(std::launch::async,
+                            [copy = plug.image] { return WriteBackup(copy, BackupKind::Read); });
     AfterRead(plug); // as after a read in the program
-    return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
+    const bool saved = SaveImageFile(parser.value(output), plug.image);
+    if (backup.valid())
+        if (const BackupResult kept = backup.get(); !kept.ok)
+            Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+    return saved ? kExitOk : kExitFailure;
 }
 
 int RunWrite(const QStringList &args) {
@@ -205,14 +212,20 @@ int RunWrite(const QStringList &args) {
     if (!image)
         return kExitFailure;
     // As the program does: the image about to be written is kept, so a write that goes wrong part way
-    // can be undone by writing the backup.
+    // can be undone by writing the backup. The backup is saved (and synced to disk) on a thread of its
+    // own while the port opens and the radio answers, so it costs the transfer no time.
+    std::future<BackupResult> backup;
     if (!parser.isSet(opt.noBackup))
-        if (const BackupResult backup = WriteBackup(*image, BackupKind::Write); !backup.ok)
-            Err(QStringLiteral("No backup was kept: ") + backup.systemError);
+        backup =
+            std::async(std::launch::async, [copy = *image] { return WriteBackup(copy, BackupKind::Write); });
     QSerialPortLink link;
     CloneTransfer engine(*image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
-    return RunTransfer(engine, *retries);
+    const int status = RunTransfer(engine, *retries);
+    if (backup.valid())
+        if (const BackupResult kept = backup.get(); !kept.ok)
+            Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+    return status;
 }
 
 int RunVerify(const QStringList &args) {
