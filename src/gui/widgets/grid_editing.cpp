@@ -342,21 +342,26 @@ void GridEditing::CommitEditor(QWidget *editor) {
     if (!editor || openEditor.data() != editor)
         return;
     QString value;
-    if (editor == text)
+    int index = -1;
+    if (editor == text) {
         value = text->text();
-    else if (editor == tone)
+    } else if (editor == tone) {
         value = tone->isEditable() || tone->currentIndex() >= 0 ? tone->currentText() : oldValue;
-    else
-        value = list->currentIndex() < 0 ? oldValue : list->currentText();
+    } else {
+        index = list->currentIndex();
+        value = index < 0 ? oldValue : list->currentText();
+    }
     openEditor = nullptr;
     HideEditor(editor);
     const int row = editRow, col = editCol;
     if (value == oldValue)
         return;
+    chosenIndex = index;
     if (commit)
         commit(row, col, value, oldValue);
     else
         grid.SetTextMatrix(row, col, value);
+    chosenIndex = -1;
     emit committed(row, col);
 }
 

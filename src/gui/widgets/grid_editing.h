@@ -108,6 +108,9 @@ public:
     int EditRow() const { return editRow; }
     int EditCol() const { return editCol; }
     QString OldValue() const { return oldValue; }
+    // While `commit` runs for a list editor: the index of the item chosen in the list (-1 when none was
+    // chosen). Windows take list values by index, never by their translated text.
+    int ChosenIndex() const { return chosenIndex; }
     // The default next-cell rule: next column, wrapping to column 1 of the next row and from the last
     // row to row 1, skipping hidden columns and disabled cells.
     std::pair<int, int> SkippingNext(int row, int col) const;
@@ -141,6 +144,7 @@ private:
     int editRow = -1;
     int editCol = -1;
     QString oldValue;
+    int chosenIndex = -1;
     QPointer<QWidget> openEditor;
     // The paste rules put on the editors; they go with this grid, the editors may stay.
     std::vector<QPointer<QObject>> pasteRules;

@@ -406,6 +406,90 @@ private slots:
         }
     }
 
+    // Every accepted edit is in the image at once and announced once; a refused or unchanged one is not.
+    // List items count by their place in the list, in either language.
+    void editsReachTheImageAtOnce_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed"); // text columns; for lists the item index as a number
+        QTest::addColumn<int>("announced");
+        QTest::addColumn<QByteArray>("record");
+        const QByteArray simplex("\x14\x50\x25\x00\x14\x50\x25\x00\xFF\xFF\xFF\xFF\x18\x00\xFF\xFF", 16);
+        const auto with = [&simplex](int at, uint8_t value) {
+            QByteArray r = simplex;
+            r[at] = char(value);
+            return r;
+        };
+        QTest::newRow("rx") << 0 << 1 << "145.5" << 1
+                            << QByteArray("\x14\x55\x00\x00\x14\x55\x00\x00\xFF\xFF\xFF\xFF\x18\x00\xFF\xFF",
+                                          16);
+        QTest::newRow("rx refused") << 0 << 1 << "150" << 0 << simplex;
+        QTest::newRow("rx unchanged") << 0 << 1 << "145.025" << 0 << simplex;
+        QTest::newRow("decode") << 0 << 3 << "88.5" << 1 << with(8, 0x08).replace(9, 1, "\x85");
+        QTest::newRow("power low") << 0 << 5 << "0" << 1 << with(12, 0x08);
+        QTest::newRow("power low, chinese") << 1 << 5 << "0" << 1 << with(12, 0x08);
+        QTest::newRow("narrow, chinese") << 1 << 7 << "1" << 1 << with(12, 0x10);
+        QTest::newRow("bcl qt/dqt") << 0 << 8 << "2" << 1 << with(12, 0x1A);
+        QTest::newRow("ptt both") << 1 << 9 << "3" << 1 << with(13, 0x03);
+        QTest::newRow("scrambler number 8") << 0 << 11 << "7" << 1 << with(13, 0xE0);
+        QTest::newRow("msk, chinese") << 1 << 16 << "2" << 1 << with(13, 0x0C);
+        QTest::newRow("same item") << 0 << 5 << "1" << 0 << simplex;
+    }
+    void editsReachTheImageAtOnce() {
+        QFETCH(int, language);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, announced);
+        QFETCH(QByteArray, record);
+        Fixture f(language);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.StoreSimplex(2, 0x00);
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        f.At(2, column);
+        Key(Qt::Key_Return);
+        if (column >= 5) {
+            QVERIFY(f.window->CboChannel[1]->isVisible());
+            f.window->CboChannel[1]->setCurrentIndex(typed.toInt());
+        } else if (column >= 3) {
+            f.window->CboChannel[0]->setEditText(typed);
+        } else {
+            f.window->TxtChannel->setText(typed);
+        }
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), announced);
+        QCOMPARE(f.state.image().Slice(RecordAddress(2), 16), record); // no SaveData
+        QVERIFY(GetChannelUsed(f.state.image(), 2));
+    }
+
+    // A new channel and a deleted one are in the image without SaveData, the name and bits with them.
+    void newAndDeletedChannelsAtOnce() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        f.At(9, 1);
+        Type(QStringLiteral("433.5"));
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 0); // outside the bands: nothing happened
+        Type(QStringLiteral("144.5"));
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 1);
+        QVERIFY(GetChannelUsed(f.state.image(), 9) && GetScanAdd(f.state.image(), 9));
+        QCOMPARE(f.state.image().Slice(RecordAddress(9), 4), QByteArray("\x14\x45\x00\x00", 4));
+        f.At(9, 10);
+        Type(QStringLiteral("rpt"));
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 2);
+        QCOMPARE(GetChannelName(f.state.image(), 9), QStringLiteral("RPT   "));
+        f.At(9, 1);
+        Key(Qt::Key_Return);
+        f.window->TxtChannel->clear();
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 3);
+        QVERIFY(!GetChannelUsed(f.state.image(), 9) && !GetScanAdd(f.state.image(), 9));
+        QCOMPARE(f.state.image().Slice(RecordAddress(9), 16), QByteArray(16, '\xFF'));
+        QCOMPARE(f.state.image().Slice(kNameBase + 8 * 8, 8), QByteArray(8, '\xFF'));
+    }
+
     void chineseCaptions() {
         Fixture f(1);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("信道信息"));

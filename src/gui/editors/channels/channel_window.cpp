@@ -15,7 +15,6 @@ namespace velor {
 
 namespace {
 constexpr int kRows = 129;
-constexpr int kTypedNameLength = 6; // a name is typed with at most six characters
 
 // Column widths in points; hidden columns get 0.
 constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50,
@@ -31,15 +30,6 @@ QChar NameOpenKey(QChar typed) {
     return QChar();
 }
 
-// Space and 0x29-0x7B without the comma, point, slash and 0x3A-0x40; lower case made upper case.
-QChar NameKey(QChar typed) {
-    const char16_t u = typed.unicode();
-    if (u == ' ')
-        return typed;
-    if (u < 0x29 || u > 0x7B || u == 0x2C || u == 0x2E || u == 0x2F || (u >= 0x3A && u <= 0x40))
-        return QChar();
-    return (u >= 'a' && u <= 'z') ? typed.toUpper() : typed;
-}
 } // namespace
 
 frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), state(state) {
@@ -101,32 +91,29 @@ void frmChannel::SetupColumns() {
     };
     editing->SetColumn(col::Name, name);
 
-    editing->commit = [this](int row, int column, const QString &text, const QString &old) {
-        Commit(row, column, text, old);
+    editing->commit = [this](int row, int column, const QString &text, const QString &) {
+        Commit(row, column, text);
     };
+    connect(ChannelGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (row != previous)
+            ShowOffset(row + 1);
+    });
 }
 
-void frmChannel::ClearRow(int c) {
+void frmChannel::ShowChannel(int c) {
+    const Channel &ch = channels[size_t(c - 1)];
     Grid &grid = GetGrid();
-    grid.SetCellDisabled(c, col::PttId, false);
-    for (int column = 1; column < col::Count; ++column)
-        grid.SetTextMatrix(c, column, QString());
-}
-
-void frmChannel::LoadRow(int c) {
-    const MemoryImage &image = state.image();
-    if (!GetChannelUsed(image, c)) {
-        ClearRow(c);
+    if (!ch.inUse) {
+        ShowRow(grid, c, RowTexts{}, true);
         return;
     }
     const int l = state.CurrentLanguage;
-    RowTexts t = RecordTexts(image, state.plug.bands, c, l);
-    t[col::ScanAdd] = flag::YesNo(l)[GetScanAdd(image, c) ? 1 : 0];
-    t[col::Name] = GetChannelName(image, c);
-    Grid &grid = GetGrid();
-    for (int column = 1; column < col::Count; ++column)
-        grid.SetTextMatrix(c, column, t[size_t(column)]);
-    SetPttAvailability(GetGrid(), c, t[col::OptSignal] == NoneText(l), l);
+    RowTexts t = RecordTexts(ch, l);
+    t[col::ScanAdd] = flag::YesNo(l)[ch.scanAdd ? 1 : 0];
+    t[col::Name] = ch.NameText();
+    if (createdRows[size_t(c - 1)])
+        t[col::Option] = t[col::AutoResponse] = flag::OnOff(l)[0];
+    ShowRow(grid, c, t, ch.optSignal == OptSignal::None);
 }
 
 void frmChannel::RefreshChannel() {
@@ -140,111 +127,91 @@ void frmChannel::RefreshChannel() {
     CboChannel[0]->setItemText(0, NoneText(l));
     grid.SetRedraw(false);
     ChannelGrid->blockSignals(true);
-    for (int c = 1; c < kRows; ++c)
-        LoadRow(c);
+    createdRows.reset();
+    // The working copy holds each channel as it will be written back, so that what is shown is what
+    // is stored.
+    for (int c = 1; c <= kChannelCount; ++c) {
+        channels[size_t(c - 1)] = Channel::Load(state.image(), c).Normalized(state.plug.bands);
+        ShowChannel(c);
+    }
     ChannelGrid->blockSignals(false);
     grid.SetCurrent(1, 1);
     grid.SetRedraw(true);
 }
 
-void frmChannel::FillDefaults(int c, const QString &frequency) {
-    const int l = state.CurrentLanguage;
-    Grid &grid = GetGrid();
-    grid.SetRedraw(false);
-    grid.SetTextMatrix(c, col::Tx, frequency);
-    grid.SetTextMatrix(c, col::Decode, NoneText(l));
-    grid.SetTextMatrix(c, col::Encode, NoneText(l));
-    grid.SetTextMatrix(c, col::Power, Tr(l, "High", "高"));
-    grid.SetTextMatrix(c, col::ScanAdd, Tr(l, "Yes", "是"));
-    grid.SetTextMatrix(c, col::Bandwidth, Tr(l, "Wide", "宽带"));
-    for (int column :
-         {col::Bcl, col::PttId, col::Vox, col::Compander, col::Option, col::Scrambler, col::AutoResponse})
-        grid.SetTextMatrix(c, column, Tr(l, "Off", "关"));
-    grid.SetTextMatrix(c, col::Name, QString());
-    grid.SetTextMatrix(c, col::ScramblerNo, QStringLiteral("1"));
-    grid.SetTextMatrix(c, col::OptSignal, NoneText(l));
-    grid.SetCellDisabled(c, col::PttId, false);
-    grid.SetRedraw(true);
+bool frmChannel::Keep(int c, const Channel &ch) {
+    const Channel kept = ch.Normalized(state.plug.bands);
+    Channel &slot = channels[size_t(c - 1)];
+    if (slot == kept)
+        return false;
+    slot = kept;
+    if (kept.inUse)
+        kept.Store(state.image(), c);
+    else
+        EraseChannel(state.image(), c); // the option row's reference to it goes too
+    ShowChannel(c);
+    return true;
 }
 
-void frmChannel::Commit(int row, int column, const QString &text, const QString &) {
+Entry frmChannel::TypeCell(int c, int column, const QString &text) {
+    Channel ch = channels[size_t(c - 1)];
+    const bool wasEmpty = !ch.inUse;
+    Entry entry =
+        EnterChannelText(ch, column, text, state.plug.bands, state.CurrentLanguage, EntrySource::Typed);
+    if (!entry.why.isEmpty() && state.statusMessage)
+        state.statusMessage(entry.why);
+    createdRows[size_t(c - 1)] = ch.inUse && (wasEmpty || createdRows[size_t(c - 1)]);
+    if (entry.changed && Keep(c, ch))
+        emit configurationEdited();
+    return entry;
+}
+
+void frmChannel::Commit(int row, int column, const QString &text) {
     Grid &grid = GetGrid();
-    const int l = state.CurrentLanguage;
-    switch (column) {
-    case col::Rx: {
-        if (text.isEmpty()) { // the channel is deleted
-            grid.SetRedraw(false);
-            ClearRow(row);
-            grid.SetRedraw(true);
-            grid.SetCurrent(row, col::PttId);
-            return;
-        }
-        const auto frequency = TypedFrequency(text, state);
-        if (!frequency) // outside both bands: the cell keeps its old value
-            return;
-        grid.SetTextMatrix(row, col::Rx, *frequency);
-        if (!grid.TextMatrix(row, col::Decode).isEmpty())
-            return;
-        FillDefaults(row, *frequency);
-        grid.SetCurrent(row, col::Rx);
+    Channel ch = channels[size_t(row - 1)];
+    const bool wasEmpty = !ch.inUse;
+    if (editing->ChosenIndex() >= 0) { // a list: its item by index
+        const int index = editing->ChosenIndex();
+        const bool set = column == col::ScanAdd ? (ch.scanAdd = index == 1, true)
+                                                : SetListValue(ch, column, ItemValue(column, index));
+        if (set && Keep(row, ch))
+            emit configurationEdited();
+        if (column == col::OptSignal)
+            grid.SetCurrent(row, col::OptSignal);
         return;
     }
-    case col::Tx:
-        if (text.isEmpty()) {
-            grid.SetTextMatrix(row, col::Tx, QString());
-            grid.SetTextMatrix(row, col::Encode, QString());
-            return;
-        }
-        if (const auto frequency = TypedFrequency(text, state)) {
-            grid.SetTextMatrix(row, col::Tx, *frequency);
-            if (grid.TextMatrix(row, col::Encode).isEmpty())
-                grid.SetTextMatrix(row, col::Encode, NoneText(l));
-        } // outside both bands: the cell keeps its old value
+    const Entry entry = TypeCell(row, column, text);
+    if (!entry.why.isEmpty() || !entry.changed)
         return;
-    case col::Name:
-        grid.SetTextMatrix(row, col::Name, text.leftJustified(kTypedNameLength, QLatin1Char(' ')));
+    if (column == col::Rx && text.isEmpty())
+        grid.SetCurrent(row, col::PttId); // the row was cleared
+    else if (column == col::Rx && wasEmpty)
+        grid.SetCurrent(row, col::Rx); // a new channel with defaults
+    else if (column == col::Tx)
+        ShowOffset(row);
+}
+
+void frmChannel::ShowOffset(int c) {
+    if (c < 1 || c > kChannelCount || !state.statusMessage)
         return;
-    default:
-        CommitChoice(grid, row, column, text, l);
-        return;
-    }
+    const QString note = OffsetNote(channels[size_t(c - 1)], state.CurrentLanguage);
+    if (!note.isEmpty())
+        state.statusMessage(note);
 }
 
 bool frmChannel::ChannelInUse(int channel) {
-    return !GetGrid().TextMatrix(channel, col::Rx).isEmpty();
+    return channel >= 1 && channel <= kChannelCount && channels[size_t(channel - 1)].inUse;
 }
 
 void frmChannel::SaveData() {
     editing->CommitOpen();
     MemoryImage &image = state.image();
-    const int l = state.CurrentLanguage;
-    Grid &grid = GetGrid();
-    for (int c = 1; c < kRows; ++c) {
-        RowTexts t;
-        for (int column = 1; column < col::Count; ++column)
-            t[size_t(column)] = grid.TextMatrix(c, column);
-        const Decimal rx = ReadNumber(t[col::Rx]);
-        const int address = RecordAddress(c);
-        if (rx.num != 0) {
-            SetChannelUsed(image, c, true);
-            SetFreq(image, c, Side::Rx, t[col::Rx]);
-            SetFreq(image, c, Side::Tx, t[col::Tx]);
-            SetTone(image, c, Side::Rx, t[col::Decode], l);
-            SetTone(image, c, Side::Tx, t[col::Encode], l);
-            WriteRecordFlags(image, c, t, l);
-            SetRecordBits(image, c, rec::kDirection, 0);
-            SetScanAdd(image, c, t[col::ScanAdd] == Tr(l, "Yes", "是"));
-            SetChannelName(image, c, t[col::Name].left(8));
-        } else {
-            for (int i = 0; i < kRowSize; ++i)
-                image[address + i] = 0xFF;
-            SetChannelUsed(image, c, false);
-            SetScanAdd(image, c, false);
-            SetChannelName(image, c, QString());
-            // The option row keeps a reference to one channel; it goes when that channel goes.
-            if (image[kChannelReference] == c - 1)
-                image[kChannelReference] = 0xFF;
-        }
+    for (int c = 1; c <= kChannelCount; ++c) {
+        const Channel &ch = channels[size_t(c - 1)];
+        if (ch.inUse)
+            ch.Store(image, c);
+        else
+            EraseChannel(image, c);
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/codeplug/channel.h"
 #include "core/config/program_state.h"
 #include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_entry.h"
 #include "gui/shell/child_editor.h"
 
 #include <QWidget>
 
 #include <array>
+#include <bitset>
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +19,9 @@ namespace velor {
 
 class GridEditing;
 
-// The memory channel grid: 128 rows, one per channel, edited in place.
+// The memory channel grid: 128 rows, one per channel, edited in place. The window keeps the channels as
+// values; the cells show them in the current language. Every accepted edit is stored into the image at
+// once (as the write-back rules normalise it) and announced by one configurationEdited().
 class frmChannel : public QWidget, public ChildEditor {
     Q_OBJECT
 public:
@@ -24,6 +29,7 @@ public:
     ~frmChannel() override;
 
     void RefreshChannel() override;
+    // Commits an open editor and writes every channel into the image again (edits are already there).
     void SaveData() override;
 
     QTableWidget *ChannelGrid;
@@ -33,19 +39,36 @@ public:
     Grid &GetGrid();
     // True when the channel's receive-frequency cell is set (the priority list reads this).
     bool ChannelInUse(int channel);
+    // Channel c (1-128) as the window holds it.
+    const Channel &ChannelAt(int c) const { return channels[size_t(c - 1)]; }
+    // Applies a text to a cell of channel c as if typed and committed there (one user action); the
+    // reason when it is refused, which the status strip shows too.
+    Entry TypeCell(int c, int column, const QString &text);
+
+signals:
+    // The configuration changed: once per user action that changed it (a cell edit, a row operation, a
+    // paste). The image already holds the change.
+    void configurationEdited();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void SetupColumns();
-    void LoadRow(int c);
-    void ClearRow(int c);
-    void FillDefaults(int c, const QString &frequency);
-    void Commit(int row, int column, const QString &text, const QString &oldText);
+    // Shows channel c's values in its row, in the current language.
+    void ShowChannel(int c);
+    // Takes a new value for channel c: normalised as it is written back, stored into the image, shown.
+    // True when the channel changed.
+    bool Keep(int c, const Channel &ch);
+    void Commit(int row, int column, const QString &text);
+    void ShowOffset(int c);
 
     ProgramState &state;
     GridEditing *editing;
+    std::array<Channel, kChannelCount> channels{};
+    // Rows made by typing a frequency into an empty row since the last refresh: their hidden Option and
+    // AutoResponse columns show "Off" as a new row's defaults say, not the bits of the new record.
+    std::bitset<kChannelCount> createdRows;
 };
 
 } // namespace velor
