@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,12 @@ int Grid::Col() const {
 }
 
 void Grid::SetCurrent(int row, int col) {
+    QItemSelectionModel *selection = table->selectionModel();
+    if (table->selectionMode() == QAbstractItemView::ExtendedSelection && row >= 1 &&
+        selection->isRowSelected(row - 1, QModelIndex()) && selection->selectedRows().size() > 1) {
+        selection->setCurrentIndex(table->model()->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
+        return;
+    }
     table->setCurrentCell(row - 1, col - 1);
 }
 
@@ -354,7 +361,7 @@ void GridEditing::CommitEditor(QWidget *editor) {
     openEditor = nullptr;
     HideEditor(editor);
     const int row = editRow, col = editCol;
-    if (value == oldValue)
+    if (value == oldValue && !(commitUnchanged && commitUnchanged(row, col)))
         return;
     chosenIndex = index;
     if (commit)

@@ -35,6 +35,7 @@ public:
     bool ColVisible(int col) const;
     int Row() const;
     int Col() const;
+    // Moves the current cell; a selection of several whole rows stays while the cell is inside it.
     void SetCurrent(int row, int col);
     // A disabled cell has the grey-text background and opens no editor.
     bool CellDisabled(int row, int col) const;
@@ -90,6 +91,8 @@ public:
     // The edited text differs from the old value: normalise, reject or write the cell and its
     // dependants. Runs with the editor already hidden.
     std::function<void(int row, int col, const QString &text, const QString &oldText)> commit;
+    // The commit runs even when the text is unchanged (a list item chosen for several rows at once).
+    std::function<bool(int row, int col)> commitUnchanged;
     // Where Enter goes after a commit (default: the skipping rule, wrapping rows).
     std::function<std::pair<int, int>(int row, int col, EnterMove move)> nextCell;
 

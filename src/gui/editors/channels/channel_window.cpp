@@ -3,13 +3,21 @@
 #include "core/codeplug/bilingual.h"
 #include "core/config/texts.h"
 #include "gui/widgets/grid_editing.h"
+#include "gui/widgets/ui_services.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
 
 namespace velor {
 
@@ -58,6 +66,7 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), 
     for (int c = 1; c < kRows; ++c)
         grid.SetTextMatrix(c, 0, QString::number(c));
     SetupColumns();
+    SetupRowActions();
     grid.SetCurrent(1, 1);
     RefreshChannel();
 }
@@ -94,6 +103,11 @@ void frmChannel::SetupColumns() {
     editing->commit = [this](int row, int column, const QString &text, const QString &) {
         Commit(row, column, text);
     };
+    // A list item chosen for several selected rows is set in all of them, even when the edited row
+    // already shows it.
+    editing->commitUnchanged = [this](int row, int column) {
+        return editing->Column(column).kind == EditorKind::List && SetsSeveral(row);
+    };
     connect(ChannelGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
             ShowOffset(row + 1);
@@ -125,6 +139,7 @@ void frmChannel::RefreshChannel() {
         grid.SetTextMatrix(0, c, ColumnHeader(c, l));
     ChannelGrid->setCornerButtonEnabled(false);
     CboChannel[0]->setItemText(0, NoneText(l));
+    CaptionRowActions();
     grid.SetRedraw(false);
     ChannelGrid->blockSignals(true);
     createdRows.reset();
@@ -172,10 +187,21 @@ void frmChannel::Commit(int row, int column, const QString &text) {
     const bool wasEmpty = !ch.inUse;
     if (editing->ChosenIndex() >= 0) { // a list: its item by index
         const int index = editing->ChosenIndex();
-        const bool set = column == col::ScanAdd ? (ch.scanAdd = index == 1, true)
-                                                : SetListValue(ch, column, ItemValue(column, index));
-        if (set && Keep(row, ch))
+        const auto choose = [column, index](Channel &target) {
+            if (column != col::ScanAdd)
+                return SetListValue(target, column, ItemValue(column, index));
+            target.scanAdd = index == 1;
+            return true;
+        };
+        if (SetsSeveral(row)) { // the choice goes to every selected channel
+            Rearranged next = Unchanged(channels);
+            for (int r : SelectedRows())
+                if (next.channels[size_t(r - 1)].inUse)
+                    choose(next.channels[size_t(r - 1)]);
+            Apply(next);
+        } else if (choose(ch) && Keep(row, ch)) {
             emit configurationEdited();
+        }
         if (column == col::OptSignal)
             grid.SetCurrent(row, col::OptSignal);
         return;
@@ -213,6 +239,235 @@ void frmChannel::SaveData() {
         else
             EraseChannel(image, c);
     }
+}
+
+std::vector<int> frmChannel::SelectedRows() const {
+    std::vector<int> rows;
+    const QItemSelectionModel *selection = ChannelGrid->selectionModel();
+    if (!selection->hasSelection())
+        return rows;
+    for (int r = 0; r < kChannelCount; ++r)
+        if (selection->isRowSelected(r, QModelIndex()))
+            rows.push_back(r + 1);
+    return rows;
+}
+
+std::vector<int> frmChannel::TargetRows() const {
+    std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        rows.push_back(std::clamp(ChannelGrid->currentRow() + 1, 1, kChannelCount));
+    return rows;
+}
+
+bool frmChannel::SetsSeveral(int row) const {
+    const std::vector<int> rows = SelectedRows();
+    return rows.size() > 1 && std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+void frmChannel::SelectRows(const std::vector<int> &rows) {
+    QItemSelection selection;
+    const QAbstractItemModel *model = ChannelGrid->model();
+    for (int r : rows)
+        if (r >= 1 && r <= kChannelCount)
+            selection.select(model->index(r - 1, 0), model->index(r - 1, model->columnCount() - 1));
+    ChannelGrid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+bool frmChannel::Apply(const Rearranged &next) {
+    MemoryImage &image = state.image();
+    // The option row names one channel; while that channel is in use the name follows it.
+    const int reference = image[kChannelReference];
+    int followed = -1;
+    if (reference < kChannelCount && channels[size_t(reference)].inUse) {
+        followed = 0xFF;
+        for (int i = 0; i < kChannelCount; ++i)
+            if (next.from[size_t(i)] == reference + 1)
+                followed = i;
+    }
+    std::bitset<kChannelCount> created;
+    for (int i = 0; i < kChannelCount; ++i)
+        created[size_t(i)] = next.from[size_t(i)] > 0 && createdRows[size_t(next.from[size_t(i)] - 1)];
+    createdRows = created;
+    Grid &grid = GetGrid();
+    grid.SetRedraw(false);
+    bool changed = false;
+    for (int c = 1; c <= kChannelCount; ++c)
+        changed = Keep(c, next.channels[size_t(c - 1)]) || changed;
+    grid.SetRedraw(true);
+    if (followed >= 0 && image[kChannelReference] != followed) {
+        image[kChannelReference] = uint8_t(followed);
+        changed = true;
+    }
+    if (changed)
+        emit configurationEdited();
+    return changed;
+}
+
+void frmChannel::InsertChannel() {
+    editing->CommitOpen();
+    const int at = TargetRows().front();
+    const auto next = InsertEmpty(channels, at);
+    if (!next) {
+        const int l = state.CurrentLanguage;
+        Ask(state, this,
+            Tr(l, "Channel 128 is in use: delete or move it before inserting a channel.",
+               "信道 128 已使用：请先删除或移走它，再插入信道。"),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        return;
+    }
+    Apply(*next);
+}
+
+namespace {
+// Asks before several channels go; true to go on.
+bool ConfirmDeleting(ProgramState &state, QWidget *parent, const ChannelList &channels,
+                     const std::vector<int> &rows) {
+    int used = 0;
+    for (int r : rows)
+        used += channels[size_t(r - 1)].inUse ? 1 : 0;
+    if (rows.size() < 2 || used == 0)
+        return true;
+    const int l = state.CurrentLanguage;
+    return Ask(state, parent, Tr(l, "Delete %1 channels?", "删除 %1 个信道？").arg(used),
+               QStringLiteral("VELOR-T3"), AskIcon::Question, button::Yes | button::No,
+               button::No) == button::Yes;
+}
+} // namespace
+
+void frmChannel::DeleteChannels() {
+    editing->CommitOpen();
+    const std::vector<int> rows = TargetRows();
+    if (ConfirmDeleting(state, this, channels, rows))
+        Apply(velor::DeleteChannels(channels, rows));
+}
+
+void frmChannel::DeleteAndMoveUp() {
+    editing->CommitOpen();
+    const std::vector<int> rows = TargetRows();
+    if (ConfirmDeleting(state, this, channels, rows))
+        Apply(velor::DeleteAndMoveUp(channels, rows));
+}
+
+void frmChannel::MoveChannels(int step) {
+    editing->CommitOpen();
+    const bool selected = !SelectedRows().empty();
+    const std::vector<int> rows = TargetRows();
+    const auto next = MoveRows(channels, rows, step);
+    if (!next)
+        return;
+    Apply(*next);
+    std::vector<int> moved;
+    for (int r : rows)
+        moved.push_back(r + step);
+    const int column = std::max(1, GetGrid().Col());
+    if (selected) {
+        SelectRows(moved);
+        ChannelGrid->selectionModel()->setCurrentIndex(
+            ChannelGrid->model()->index(moved.back() - 1, column - 1), QItemSelectionModel::NoUpdate);
+    } else {
+        GetGrid().SetCurrent(moved.front(), column);
+    }
+}
+
+void frmChannel::SortChannels(SortKey key) {
+    editing->CommitOpen();
+    std::vector<int> rows = SelectedRows();
+    if (rows.size() < 2) {
+        rows.clear();
+        for (int c = 1; c <= kChannelCount; ++c)
+            rows.push_back(c);
+    }
+    Apply(SortRows(channels, rows, key));
+}
+
+void frmChannel::SetupRowActions() {
+    const auto add = [this](const char *name, QKeySequence key, auto slot) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            action->setShortcut(key);
+        // Only while the grid itself has the focus: an open cell editor keeps its own keys.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        ChannelGrid->addAction(action);
+        rowActions.push_back(action);
+    };
+    add("actInsertChannel", QKeySequence(Qt::Key_Insert), [this] { InsertChannel(); });
+    add("actDeleteChannels", QKeySequence(QKeySequence::Delete), [this] { DeleteChannels(); });
+    add("actDeleteMoveUp", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { DeleteAndMoveUp(); });
+    rowActions.push_back(nullptr);
+    add("actMoveUp", QKeySequence(Qt::ALT | Qt::Key_Up), [this] { MoveChannels(-1); });
+    add("actMoveDown", QKeySequence(Qt::ALT | Qt::Key_Down), [this] { MoveChannels(1); });
+    rowActions.push_back(nullptr);
+    add("actSortFrequency", QKeySequence(), [this] { SortChannels(SortKey::Frequency); });
+    add("actSortName", QKeySequence(), [this] { SortChannels(SortKey::Name); });
+
+    // Whole rows are selected by their headers (click, Shift, Ctrl) or all with Ctrl+A.
+    ChannelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ChannelGrid->verticalHeader()->setSectionsClickable(true);
+    ChannelGrid->verticalHeader()->setHighlightSections(true);
+    ChannelGrid->viewport()->installEventFilter(this);
+    for (QWidget *w :
+         {static_cast<QWidget *>(ChannelGrid), static_cast<QWidget *>(ChannelGrid->verticalHeader())})
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ChannelGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ShowRowMenu(ChannelGrid->viewport()->mapToGlobal(pos)); });
+    connect(ChannelGrid->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) {
+                const int row = ChannelGrid->verticalHeader()->logicalIndexAt(pos) + 1;
+                const std::vector<int> rows = SelectedRows();
+                if (row >= 1 && std::find(rows.begin(), rows.end(), row) == rows.end())
+                    ChannelGrid->selectRow(row - 1);
+                ShowRowMenu(ChannelGrid->verticalHeader()->mapToGlobal(pos));
+            });
+}
+
+void frmChannel::CaptionRowActions() {
+    const int l = state.CurrentLanguage;
+    const std::map<QString, QString> texts{
+        {QStringLiteral("actInsertChannel"), Tr(l, "Insert empty channel here", "在此插入空信道")},
+        {QStringLiteral("actDeleteChannels"), Tr(l, "Delete channel(s)", "删除信道")},
+        {QStringLiteral("actDeleteMoveUp"), Tr(l, "Delete and move up", "删除并上移")},
+        {QStringLiteral("actMoveUp"), Tr(l, "Move up", "上移")},
+        {QStringLiteral("actMoveDown"), Tr(l, "Move down", "下移")},
+        {QStringLiteral("actSortFrequency"), Tr(l, "Sort by frequency", "按频率排序")},
+        {QStringLiteral("actSortName"), Tr(l, "Sort by name", "按名称排序")},
+    };
+    for (QAction *a : rowActions)
+        if (a)
+            if (const auto it = texts.find(a->objectName()); it != texts.end())
+                a->setText(it->second);
+}
+
+void frmChannel::ShowRowMenu(const QPoint &globalPos) {
+    editing->CommitOpen();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("RowMenu"));
+    for (QAction *a : rowActions) {
+        if (a)
+            menu.addAction(a);
+        else
+            menu.addSeparator();
+    }
+    menu.exec(globalPos);
+}
+
+bool frmChannel::eventFilter(QObject *watched, QEvent *event) {
+    // A plain click on a cell of several selected rows keeps them selected, so that the list chosen
+    // there goes to all of them.
+    if (watched == ChannelGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier &&
+            !editing->EditorOpen()) {
+            const QModelIndex index = ChannelGrid->indexAt(mouse->position().toPoint());
+            if (index.isValid() && SetsSeveral(index.row() + 1)) {
+                ChannelGrid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+                ChannelGrid->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmChannel::closeEvent(QCloseEvent *event) {

@@ -4,13 +4,16 @@
 #include "core/config/program_state.h"
 #include "gui/editors/channels/channel_columns.h"
 #include "gui/editors/channels/channel_entry.h"
+#include "gui/editors/channels/channel_rows.h"
 #include "gui/shell/child_editor.h"
 
 #include <QWidget>
 
 #include <array>
 #include <bitset>
+#include <vector>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -45,6 +48,23 @@ public:
     // reason when it is refused, which the status strip shows too.
     Entry TypeCell(int c, int column, const QString &text);
 
+    // The rows a row operation works on: the whole rows selected (by their headers with a click, Shift,
+    // Ctrl, or Ctrl+A), or the current row when none is.
+    std::vector<int> TargetRows() const;
+    // Row operations (context menu and keys); each is one user action and one configurationEdited().
+    // Insert an empty channel at the first target row (refused with a message when channel 128 is used).
+    void InsertChannel();
+    // Empty the target channels (several after a question).
+    void DeleteChannels();
+    // Take the target channels out, the following ones moving up (several after a question).
+    void DeleteAndMoveUp();
+    // Move the target channels one row up (-1) or down (+1); the selection moves with them.
+    void MoveChannels(int step);
+    // Sort the selected rows (all rows when fewer than two are selected).
+    void SortChannels(SortKey key);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The configuration changed: once per user action that changed it (a cell edit, a row operation, a
     // paste). The image already holds the change.
@@ -62,6 +82,17 @@ private:
     bool Keep(int c, const Channel &ch);
     void Commit(int row, int column, const QString &text);
     void ShowOffset(int c);
+    // Takes the channels of a row operation: stores every changed one, lets the channel reference of
+    // the option row follow its channel, shows them; one configurationEdited() when anything changed.
+    bool Apply(const Rearranged &next);
+    void SetupRowActions();
+    void CaptionRowActions();
+    void ShowRowMenu(const QPoint &globalPos);
+    void SelectRows(const std::vector<int> &rows);
+    // Several whole rows are selected and `row` is one of them.
+    bool SetsSeveral(int row) const;
+    // The whole rows selected, in order.
+    std::vector<int> SelectedRows() const;
 
     ProgramState &state;
     GridEditing *editing;
@@ -69,6 +100,8 @@ private:
     // Rows made by typing a frequency into an empty row since the last refresh: their hidden Option and
     // AutoResponse columns show "Off" as a new row's defaults say, not the bits of the new record.
     std::bitset<kChannelCount> createdRows;
+    // The row operations in menu order (null for a separator).
+    std::vector<QAction *> rowActions;
 };
 
 } // namespace velor
