@@ -164,10 +164,11 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
             if (name.size() > 8)
                 return Refused(
                     Tr(l, "%1 is longer than 8 characters", "%1 超过 8 个字符").arg(Quoted(typed)));
+            // A pasted name is stored as it comes, unpadded, so that a row copied and pasted is the same.
         } else {
-            name = typed;
+            name = typed.leftJustified(kTypedNameLength, QLatin1Char(' '));
         }
-        ch.name = ChannelNameFromText(name.leftJustified(kTypedNameLength, QLatin1Char(' ')));
+        ch.name = ChannelNameFromText(name);
         return done();
     }
     case col::ScanAdd: {

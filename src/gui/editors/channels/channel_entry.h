@@ -47,8 +47,8 @@ constexpr int kTypedNameLength = 6; // a name is typed with at most six characte
 // Applies a text typed or pasted into column `column` (1-17) of the channel grid to a channel, with the
 // grid's typing rules: an empty RX Freq deletes the channel, a frequency typed into an empty row makes a
 // new channel with defaults, the TX of a simplex channel follows its RX, an emptied TX Freq clears Encode,
-// tones are normalised, names are upper case and padded to six characters, list texts (either language)
-// choose their item. Columns that only show a value (Option, AutoResponse) take nothing.
+// tones are normalised, names are upper case (typed ones padded to six characters), list texts (either
+// language) choose their item. Columns that only show a value (Option, AutoResponse) take nothing.
 Entry EnterChannelText(Channel &ch, int column, const QString &text, const BandLimits &bands, int language,
                        EntrySource source);
 

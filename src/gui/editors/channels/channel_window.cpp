@@ -2,12 +2,15 @@
 
 #include "core/codeplug/bilingual.h"
 #include "core/config/texts.h"
+#include "gui/editors/channels/channel_clipboard.h"
 #include "gui/widgets/grid_editing.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -380,6 +383,37 @@ void frmChannel::SortChannels(SortKey key) {
     Apply(SortRows(channels, rows, key));
 }
 
+void frmChannel::CopyRows() {
+    editing->CommitOpen();
+    QGuiApplication::clipboard()->setText(RowsToText(channels, TargetRows()));
+}
+
+void frmChannel::CutRows() {
+    editing->CommitOpen();
+    const std::vector<int> rows = TargetRows();
+    QGuiApplication::clipboard()->setText(RowsToText(channels, rows));
+    Apply(velor::DeleteChannels(channels, rows));
+}
+
+void frmChannel::PasteRows() {
+    PasteFrom(QGuiApplication::clipboard()->text());
+}
+
+void frmChannel::PasteFrom(const QString &text) {
+    editing->CommitOpen();
+    Rearranged next = Unchanged(channels);
+    const PasteTarget target{std::max(1, GetGrid().Row()), std::max(1, GetGrid().Col()), SelectedRows()};
+    const PasteReport report =
+        PasteText(next.channels, text, target, state.plug.bands, state.CurrentLanguage);
+    // A pasted channel is a new one: its hidden columns show its own bits.
+    for (int c = 1; c <= kChannelCount; ++c)
+        if (!(next.channels[size_t(c - 1)] == channels[size_t(c - 1)]))
+            createdRows[size_t(c - 1)] = false;
+    Apply(next);
+    if (state.statusMessage)
+        state.statusMessage(PasteSummary(report, state.CurrentLanguage));
+}
+
 void frmChannel::SetupRowActions() {
     const auto add = [this](const char *name, QKeySequence key, auto slot) {
         auto *action = new QAction(this);
@@ -392,6 +426,10 @@ void frmChannel::SetupRowActions() {
         ChannelGrid->addAction(action);
         rowActions.push_back(action);
     };
+    add("actCut", QKeySequence(QKeySequence::Cut), [this] { CutRows(); });
+    add("actCopy", QKeySequence(QKeySequence::Copy), [this] { CopyRows(); });
+    add("actPaste", QKeySequence(QKeySequence::Paste), [this] { PasteRows(); });
+    rowActions.push_back(nullptr);
     add("actInsertChannel", QKeySequence(Qt::Key_Insert), [this] { InsertChannel(); });
     add("actDeleteChannels", QKeySequence(QKeySequence::Delete), [this] { DeleteChannels(); });
     add("actDeleteMoveUp", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { DeleteAndMoveUp(); });
@@ -425,6 +463,9 @@ void frmChannel::SetupRowActions() {
 void frmChannel::CaptionRowActions() {
     const int l = state.CurrentLanguage;
     const std::map<QString, QString> texts{
+        {QStringLiteral("actCut"), Tr(l, "Cut", "剪切")},
+        {QStringLiteral("actCopy"), Tr(l, "Copy", "复制")},
+        {QStringLiteral("actPaste"), Tr(l, "Paste", "粘贴")},
         {QStringLiteral("actInsertChannel"), Tr(l, "Insert empty channel here", "在此插入空信道")},
         {QStringLiteral("actDeleteChannels"), Tr(l, "Delete channel(s)", "删除信道")},
         {QStringLiteral("actDeleteMoveUp"), Tr(l, "Delete and move up", "删除并上移")},

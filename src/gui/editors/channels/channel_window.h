@@ -62,6 +62,15 @@ public:
     void MoveChannels(int step);
     // Sort the selected rows (all rows when fewer than two are selected).
     void SortChannels(SortKey key);
+    // The target rows onto the clipboard as tab-separated text with a header line (Ctrl+C); Cut also
+    // empties them (Ctrl+X).
+    void CopyRows();
+    void CutRows();
+    // Pastes the clipboard's text (Ctrl+V): whole rows after a header line, otherwise values into the
+    // cells from the current one; the status strip says what was pasted and what was not, and why.
+    void PasteRows();
+    // The same with a given text (what the clipboard would hold).
+    void PasteFrom(const QString &text);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
