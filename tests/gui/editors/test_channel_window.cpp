@@ -135,6 +135,95 @@ private slots:
         QCOMPARE(f.Cell(1, column), shown);
     }
 
+    // TX Freq takes an offset from the RX; the status strip shows the offset of the row; a simplex
+    // channel's TX follows its RX; a result outside both bands is refused, never snapped.
+    void transmitOffsets_data() {
+        QTest::addColumn<QString>("rx"); // channel 1, made simplex
+        QTest::addColumn<QString>("tx"); // typed on the grid into TX Freq, then Enter
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("bare minus, VHF") << "145.1"
+                                         << "-"
+                                         << "144.50000"
+                                         << "TX −0.600 MHz";
+        QTest::newRow("plus an amount") << "145.1"
+                                        << "+0.6"
+                                        << "145.70000"
+                                        << "TX +0.600 MHz";
+        QTest::newRow("bare plus, UHF") << "434.5"
+                                        << "+"
+                                        << "439.50000"
+                                        << "TX +5.000 MHz";
+        QTest::newRow("minus five, UHF") << "435"
+                                         << "-5"
+                                         << "430.00000"
+                                         << "TX −5.000 MHz";
+        QTest::newRow("a split off the kHz") << "145.1"
+                                             << "+.0125"
+                                             << "145.11250"
+                                             << "TX +0.01250 MHz";
+        QTest::newRow("out of band refused") << "145.1"
+                                             << "-5"
+                                             << "145.10000"
+                                             << "140.1 MHz is outside 144–146 / 430–440 MHz";
+        QTest::newRow("onto the upper limit refused") << "435"
+                                                      << "+5"
+                                                      << "435.00000"
+                                                      << "440 MHz is outside 144–146 / 430–440 MHz";
+        QTest::newRow("equals: simplex") << "145.1"
+                                         << "="
+                                         << "145.10000"
+                                         << "";
+        QTest::newRow("a frequency") << "145.1"
+                                     << "144.5"
+                                     << "144.50000"
+                                     << "TX −0.600 MHz";
+    }
+    void transmitOffsets() {
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(QString, shown);
+        QFETCH(QString, note);
+        Fixture f;
+        f.state.plug.bands.lower[1] = 430;
+        f.state.plug.bands.upper[1] = 440;
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &text) { notes << text; };
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.At(1, 1);
+        Type(rx);
+        Key(Qt::Key_Return); // on to TX Freq
+        QCOMPARE(f.G().Col(), 2);
+        Type(tx);
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(1, 2), shown);
+        QCOMPARE(notes.isEmpty() ? QString() : notes.last(), note);
+        QCOMPARE(f.state.image().Slice(RecordAddress(1) + 4, 4),
+                 QByteArray::fromHex(QString(shown).remove(QLatin1Char('.')).left(8).toLatin1()));
+    }
+
+    void simplexTxFollowsRx() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->TypeCell(1, col::Rx, QStringLiteral("145.1"));
+        f.window->TypeCell(2, col::Rx, QStringLiteral("145.2"));
+        f.window->TypeCell(2, col::Tx, QStringLiteral("-"));
+        f.At(1, 1);
+        Type(QStringLiteral("145.3"));
+        Key(Qt::Key_Return);
+        f.At(2, 1);
+        Type(QStringLiteral("145.4"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(1, 2), QStringLiteral("145.30000")); // simplex: TX moved with RX
+        QCOMPARE(f.Cell(2, 2), QStringLiteral("144.60000")); // a repeater keeps its TX
+        // Moving to a row shows its offset.
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &text) { notes << text; };
+        f.At(1, 3);
+        f.At(2, 3);
+        QCOMPARE(notes, (QStringList{QStringLiteral("TX simplex"), QStringLiteral("TX −0.800 MHz")}));
+    }
+
     void outOfBandFrequencyIsRefused_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("bandB"); // band B's lower limit; band A is 144-146

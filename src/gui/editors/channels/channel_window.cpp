@@ -31,6 +31,12 @@ constexpr int kRows = 129;
 constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50,
                                               50, 54, 65, 50, 55, 50, 50, 50, 50};
 
+QChar TransmitKey(QChar typed) {
+    if (typed == QLatin1Char('+') || typed == QLatin1Char('-') || typed == QLatin1Char('='))
+        return typed;
+    return FrequencyKey(typed);
+}
+
 QChar NameOpenKey(QChar typed) {
     if (typed.unicode() >= 128)
         return QChar();
@@ -91,6 +97,12 @@ void frmChannel::SetupColumns() {
     ChannelGrid->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
     ConfigureChannelEditing(*editing, EscRule::RestoreAndClose, ChannelToneKey,
                             [this](int column) { return ColumnItems(column, state.CurrentLanguage); });
+
+    // TX Freq also takes an offset from the RX: "+0.6", "-5", a bare "+" or "-", or "=" for simplex.
+    ColumnRules transmit = editing->Column(col::Tx);
+    transmit.openKey = TransmitKey;
+    transmit.editKey = [](QChar typed, const QString &, bool) { return TransmitKey(typed); };
+    editing->SetColumn(col::Tx, transmit);
 
     ColumnRules name;
     name.kind = EditorKind::Text;
