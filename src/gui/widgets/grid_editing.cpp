@@ -449,6 +449,9 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
     const QString typed = event->text();
     if (typed.size() != 1 || !typed[0].isPrint())
         return false; // navigation keys move the current cell as usual
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
+        return false; // a command (Ctrl+A selects all), not a typed character
     if (redirect) {
         redirect(row, col);
         grid.SetCurrent(row, col);

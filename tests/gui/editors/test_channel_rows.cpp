@@ -151,6 +151,20 @@ private slots:
         QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3}));
     }
 
+    // Ctrl+A selects every row; Del then asks once and empties them all in one change.
+    void selectAllAndDelete() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->ChannelGrid->setFocus();
+        QTest::keySequence(f.window->ChannelGrid, QKeySequence::SelectAll);
+        QCOMPARE(f.window->TargetRows().size(), size_t(kChannelCount));
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        QTest::keyClick(f.window->ChannelGrid, Qt::Key_Delete);
+        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("Delete 5 channels?")});
+        QCOMPARE(f.Names(), QStringLiteral("------"));
+        QCOMPARE(edited.count(), 1);
+    }
+
     void insertRefusedWhenTheLastChannelIsUsed() {
         Fixture f;
         Channel::Created(Freq::FromUnits(14590000)).Store(f.state.image(), kChannelCount);
