@@ -11,7 +11,8 @@ _velor_t3_cli() {
         [dump]="-h --help"
         [info]="-h --help"
         [read]="--port= --retries= -o= --output= --no-backup -h --help"
-        [write]="--port= --retries= -h --help"
+        [write]="--port= --retries= --no-backup -h --help"
+        [verify]="--port= --retries= -h --help"
         [export]="-o= --output= --format= -h --help"
         [import]="-o= --output= --base= --replace -h --help"
     )

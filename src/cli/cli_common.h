@@ -45,6 +45,7 @@ int RunDump(const QStringList &args);
 int RunInfo(const QStringList &args);
 int RunRead(const QStringList &args);
 int RunWrite(const QStringList &args);
+int RunVerify(const QStringList &args);
 int RunExport(const QStringList &args);
 int RunImport(const QStringList &args);
 

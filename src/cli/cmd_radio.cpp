@@ -1,5 +1,7 @@
 #include "cli/cli_common.h"
 
+#include "core/codeplug/bilingual.h"
+#include "core/codeplug/image_compare.h"
 #include "core/datafile/backups.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
@@ -10,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 #include <unistd.h>
 
@@ -32,6 +35,8 @@ struct RadioOptions {
         QStringLiteral("retries"),
         QStringLiteral("Answer 'Retry or Cancel?' with Retry N times, then Cancel (default 2)."),
         QStringLiteral("N"), QStringLiteral("2")};
+    QCommandLineOption noBackup{QStringLiteral("no-backup"),
+                                QStringLiteral("Keep no backup of the image in the data folder.")};
 };
 
 // The exit status of a transfer that Ctrl+C or a termination signal cancelled.
@@ -106,8 +111,9 @@ public:
 #endif
 
 // Runs one transfer to its end; prints progress on a terminal and the failure on stderr. Returns the
-// exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it.
-int RunTransfer(CloneTransfer &engine, int retries) {
+// exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it. `announce` prints
+// the radio's completion message ("Reading completed!"); a verify prints its own result instead.
+int RunTransfer(CloneTransfer &engine, int retries, bool announce = true) {
     HeadlessTransfer session(engine, retries);
     const InterruptWatch interrupt([&session] { session.Cancel(); });
     const bool terminal = isatty(fileno(stderr));
@@ -138,7 +144,7 @@ int RunTransfer(CloneTransfer &engine, int retries) {
     }
     if (!ok)
         Err(session.FailureText.isEmpty() ? QStringLiteral("Check Connection.") : session.FailureText);
-    else if (!session.Messages.isEmpty())
+    else if (announce && !session.Messages.isEmpty())
         Err(session.Messages.last());
     return ok ? kExitOk : kExitFailure;
 }
@@ -158,9 +164,7 @@ int RunRead(const QStringList &args) {
     RadioOptions opt;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption noBackup(QStringLiteral("no-backup"),
-                                      QStringLiteral("Keep no backup of the image in the data folder."));
-    parser.addOptions({opt.port, opt.retries, output, noBackup});
+    parser.addOptions({opt.port, opt.retries, output, opt.noBackup});
     const QString usage =
         QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N] [--no-backup]");
     if (auto exit = Parse(parser, args, usage, 0))
@@ -177,20 +181,26 @@ int RunRead(const QStringList &args) {
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     if (const int status = RunTransfer(engine, *retries); status != kExitOk)
         return status; // nothing is written
-    if (!parser.isSet(noBackup))
-        if (const BackupResult backup = WriteBackup(plug.image, BackupKind::Read); !backup.ok)
-            Err(QStringLiteral("No backup was kept: ") + backup.systemError);
+    // The radio's image as it came is kept as a backup, saved beside the output file at the same time.
+    std::future<BackupResult> backup;
+    if (!parser.isSet(opt.noBackup))
+        backup = std::async(std::launch::async,
+                            [copy = plug.image] { return WriteBackup(copy, BackupKind::Read); });
     AfterRead(plug); // as after a read in the program
-    return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
+    const bool saved = SaveImageFile(parser.value(output), plug.image);
+    if (backup.valid())
+        if (const BackupResult kept = backup.get(); !kept.ok)
+            Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+    return saved ? kExitOk : kExitFailure;
 }
 
 int RunWrite(const QStringList &args) {
     QCommandLineParser parser;
     RadioOptions opt;
-    parser.addOptions({opt.port, opt.retries});
+    parser.addOptions({opt.port, opt.retries, opt.noBackup});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Data file (*.dat) to write to the radio."));
-    const QString usage = QStringLiteral("velor-t3-cli write --port DEVICE FILE [--retries N]");
+    const QString usage = QStringLiteral("velor-t3-cli write --port DEVICE FILE [--retries N] [--no-backup]");
     if (auto exit = Parse(parser, args, usage, 1))
         return *exit;
     const auto retries = ParseRetries(parser.value(opt.retries));
@@ -201,10 +211,53 @@ int RunWrite(const QStringList &args) {
     auto image = LoadImageFile(parser.positionalArguments().at(0));
     if (!image)
         return kExitFailure;
+    // As the program does: the image about to be written is kept, so a write that goes wrong part way
+    // can be undone by writing the backup. The backup is saved (and synced to disk) on a thread of its
+    // own while the port opens and the radio answers, so it costs the transfer no time.
+    std::future<BackupResult> backup;
+    if (!parser.isSet(opt.noBackup))
+        backup =
+            std::async(std::launch::async, [copy = *image] { return WriteBackup(copy, BackupKind::Write); });
     QSerialPortLink link;
     CloneTransfer engine(*image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
-    return RunTransfer(engine, *retries);
+    const int status = RunTransfer(engine, *retries);
+    if (backup.valid())
+        if (const BackupResult kept = backup.get(); !kept.ok)
+            Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+    return status;
+}
+
+int RunVerify(const QStringList &args) {
+    QCommandLineParser parser;
+    RadioOptions opt;
+    parser.addOptions({opt.port, opt.retries});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Data file (*.dat) to compare with the radio."));
+    const QString usage = QStringLiteral("velor-t3-cli verify --port DEVICE FILE [--retries N]");
+    if (auto exit = Parse(parser, args, usage, 1))
+        return *exit;
+    const auto retries = ParseRetries(parser.value(opt.retries));
+    if (!parser.isSet(opt.port) || !retries) {
+        Err(QStringLiteral("usage: ") + usage);
+        return kExitUsage;
+    }
+    const auto image = LoadImageFile(parser.positionalArguments().at(0));
+    if (!image)
+        return kExitFailure;
+    // The radio's rows 0-251 are read into an image of their own: what a write of the file would send
+    // is compared with what the radio holds.
+    MemoryImage radio = *image;
+    QSerialPortLink link;
+    CloneTransfer engine(radio, link, TransferPlan::VerifyRead());
+    engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
+    if (const int status = RunTransfer(engine, *retries, false); status != kExitOk)
+        return status;
+    const std::vector<ImageDifference> differences = CompareWritten(*image, radio, kEnglish);
+    Out(VerifySummary(differences, kEnglish));
+    for (const ImageDifference &d : differences)
+        Out(QStringLiteral("  ") + DifferenceLine(d, kEnglish));
+    return differences.empty() ? kExitOk : kExitFailure;
 }
 
 } // namespace velor::cli

@@ -1,7 +1,8 @@
 #include "cli/cli_common.h"
 
-#include "core/codeplug/channel_codec.h"
-#include "core/codeplug/option_fields.h"
+#include "core/codeplug/channel.h"
+#include "core/codeplug/model_row.h"
+#include "core/codeplug/options.h"
 
 namespace velor::cli {
 
@@ -33,21 +34,21 @@ int RunInfo(const QStringList &args) {
         return kExitFailure;
 
     Out(QStringLiteral("Model: %1").arg(ModelIdentifier(*image)));
+    const ModelRow model = ModelRow::Load(*image);
     for (int k = 0; k < 2; ++k) {
-        const int base = kBandLimits + 4 * k;
-        const int lo = DecodeLimit((*image)[base], (*image)[base + 1]);
-        const int hi = DecodeLimit((*image)[base + 2], (*image)[base + 3]);
+        const std::optional<int> lo = model.limits[static_cast<size_t>(2 * k)].Mhz();
+        const std::optional<int> hi = model.limits[static_cast<size_t>(2 * k + 1)].Mhz();
         const QString name = k == 0 ? QStringLiteral("A") : QStringLiteral("B");
-        if (lo < 0 || hi < 0 || lo >= hi)
+        if (!lo || !hi || *lo >= *hi)
             Out(QStringLiteral("Band %1: invalid limits (the radio falls back to 144-146 MHz)").arg(name));
         else
-            Out(QStringLiteral("Band %1: %2-%3 MHz").arg(name).arg(lo).arg(hi));
+            Out(QStringLiteral("Band %1: %2-%3 MHz").arg(name).arg(*lo).arg(*hi));
     }
     int used = 0;
     for (int c = 1; c <= kChannelCount; ++c)
-        used += GetChannelUsed(*image, c) ? 1 : 0;
+        used += Channel::Load(*image, c).inUse ? 1 : 0;
     Out(QStringLiteral("Channels in use: %1").arg(used));
-    QString message = opt::ReadText(*image, opt::kPowerOnMsg, 7);
+    QString message = Options::Load(*image).PowerOnMessageText();
     for (QChar &c : message)
         if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
             c = QLatin1Char(' ');

@@ -19,6 +19,7 @@ const char *kUsage =
     "  info FILE                               model, band limits, channels, message\n"
     "  read --port DEVICE -o FILE [--retries N]   read the radio into a data file\n"
     "  write --port DEVICE FILE [--retries N]     write a data file to the radio\n"
+    "  verify --port DEVICE FILE [--retries N]    compare the radio with a data file\n"
     "  export FILE -o CONFIG.yaml              the whole configuration as text (.yaml, .yml)\n"
     "  export FILE -o CHANNELS.csv             the channels as CSV\n"
     "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
@@ -47,8 +48,8 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("new"), RunNew},       {QStringLiteral("encode"), RunEncode},
         {QStringLiteral("decode"), RunDecode}, {QStringLiteral("dump"), RunDump},
         {QStringLiteral("info"), RunInfo},     {QStringLiteral("read"), RunRead},
-        {QStringLiteral("write"), RunWrite},   {QStringLiteral("export"), RunExport},
-        {QStringLiteral("import"), RunImport},
+        {QStringLiteral("write"), RunWrite},   {QStringLiteral("verify"), RunVerify},
+        {QStringLiteral("export"), RunExport}, {QStringLiteral("import"), RunImport},
     };
     const auto it = commands.find(command);
     if (it == commands.end()) {

@@ -1,5 +1,7 @@
+#include "core/codeplug/channel_codec.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/datafile/data_file.h"
+#include "support/cli_run.h"
 #include "support/default_image.h"
 #include "support/test_radio.h"
 
@@ -18,23 +20,11 @@ class TestCli : public QObject {
 
     QTemporaryDir dir;
 
-    struct Run {
-        int exit;
-        QString out;
-        QString err;
-    };
-
+    using Run = test::CliText;
     Run Cli(const QStringList &args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        p.setProcessEnvironment(env);
-        p.start(qEnvironmentVariable("VELOR_CLI"), args);
-        if (!p.waitForFinished(30000))
-            return {-1, {}, {}};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::RunCliText(
+            args,
+            {dir.filePath(QStringLiteral("config")), {}, {}, 30000, dir.filePath(QStringLiteral("data"))});
     }
     QString Path(const QString &name) const { return dir.filePath(name); }
     static QByteArray Read(const QString &path) {
@@ -185,6 +175,90 @@ private slots:
         const MemoryImage def = test::DefaultImage();
         for (int a = 0; a < 4096; ++a)
             QCOMPARE(after[size_t(a)], a < 0x0FC0 ? def[a] : memory[size_t(a)]);
+    }
+
+    // verify reads back what a write sends and names what differs from the file; it changes neither the
+    // radio nor the file. write keeps a backup of the image it is about to write, unless --no-backup.
+    void verifyAgainstTheTestRadio() {
+        test::TestRadio radio;
+        std::array<uint8_t, 4096> memory{};
+        for (int a = 0; a < 4096; ++a)
+            memory[size_t(a)] = static_cast<uint8_t>(a * 5 + 1);
+        std::memcpy(memory.data() + 0x0C40, "ZT-K47", 6);
+        radio.SetMemory(memory);
+        const QString dev = QString::fromStdString(radio.Device());
+        const QString fresh = Path(QStringLiteral("verify-fresh.dat"));
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), fresh}).exit, 0);
+        const QByteArray fileBefore = Read(fresh);
+        const auto verify = [&] {
+            return Cli({QStringLiteral("verify"), QStringLiteral("--port"), dev, fresh});
+        };
+
+        // Before the write the radio holds something else entirely.
+        const Run before = verify();
+        QCOMPARE(before.exit, 1);
+        QVERIFY2(before.out.startsWith(QStringLiteral("Different: ")), qPrintable(before.out));
+        QVERIFY(before.out.contains(QStringLiteral("\n  Channel 1")));
+        QVERIFY(before.out.contains(QStringLiteral("\n  VFO A\n")));
+
+        const QDir backups(dir.filePath(QStringLiteral("data/Zentar/VELOR-T3/backups")));
+        const auto writeBackups = [&] {
+            return backups.entryList({QStringLiteral("*_write.dat")}, QDir::Files);
+        };
+        const int backupsBefore = int(writeBackups().size());
+        QCOMPARE(Cli({QStringLiteral("write"), QStringLiteral("--port"), dev, fresh}).exit, 0);
+        const QStringList kept = writeBackups();
+        QCOMPARE(kept.size(), backupsBefore + 1);
+        QVERIFY(LoadDataFile(backups.filePath(kept.last())).image == test::DefaultImage());
+        QCOMPARE(Cli({QStringLiteral("write"), QStringLiteral("--port"), dev, fresh,
+                      QStringLiteral("--no-backup")})
+                     .exit,
+                 0);
+        QCOMPARE(writeBackups().size(), kept.size());
+
+        // Right after a write: equal, read back block by block over rows 0-251 only, nothing written.
+        const int reads = radio.Count('R'), writes = radio.Count('W');
+        const Run equal = verify();
+        QCOMPARE(equal.exit, 0);
+        QCOMPARE(equal.out.trimmed(), QStringLiteral("Equal: the radio holds this configuration."));
+        QVERIFY2(!equal.err.contains(QStringLiteral("completed")), qPrintable(equal.err));
+        QCOMPARE(radio.Count('R') - reads, 63);
+        QCOMPARE(radio.Count('W'), writes);
+        for (const std::string &frame : radio.Frames())
+            QVERIFY(frame[0] != 'R' || (uint8_t(frame[1]) << 8 | uint8_t(frame[2])) < 0x0FC0);
+
+        // One channel changed on the radio: named, with what differs.
+        MemoryImage changed;
+        changed.bytes = radio.Memory();
+        SetChannelUsed(changed, 12, true);
+        SetFreq(changed, 12, Side::Rx, QStringLiteral("145.50000"));
+        SetFreq(changed, 12, Side::Tx, QStringLiteral("145.50000"));
+        SetChannelName(changed, 12, QStringLiteral("REPEAT1"));
+        radio.SetMemory(changed.bytes);
+        const Run one = verify();
+        QCOMPARE(one.exit, 1);
+        QCOMPARE(one.out.trimmed().split(QLatin1Char('\n')),
+                 QStringList(
+                     {QStringLiteral("Different: 1 part of the radio's configuration differs from this one."),
+                      QStringLiteral("  Channel 12 (REPEAT1): empty in this configuration")}));
+        QCOMPARE(radio.Memory(), changed.bytes);
+        QCOMPARE(Read(fresh), fileBefore);
+
+        // The radio goes away part way: a failure on stderr, no verdict.
+        test::RadioFaults vanish;
+        vanish.vanishAfterBlocks = 5;
+        test::TestRadio gone(vanish);
+        gone.SetMemory(test::DefaultImage().bytes);
+        const Run lost =
+            Cli({QStringLiteral("verify"), QStringLiteral("--port"), QString::fromStdString(gone.Device()),
+                 fresh, QStringLiteral("--retries"), QStringLiteral("0")});
+        QCOMPARE(lost.exit, 1);
+        QVERIFY(lost.out.isEmpty());
+        QVERIFY(!lost.err.trimmed().isEmpty());
+        const Run noPort = Cli(
+            {QStringLiteral("verify"), QStringLiteral("--port"), QStringLiteral("velor-no-such-tty"), fresh});
+        QCOMPARE(noPort.exit, 1);
+        QVERIFY(noPort.out.isEmpty());
     }
 
     void radioFailures() {

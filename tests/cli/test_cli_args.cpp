@@ -17,7 +17,7 @@ class TestCliArgs : public QObject {
 
     QString Path(const QString &name) const { return dir.filePath(name); }
     test::CliRun Cli(const QStringList &args) const {
-        return test::RunCli(args, {dir.filePath(QStringLiteral("config")), {}, dir.path(), 30000});
+        return test::RunCli(args, {dir.filePath(QStringLiteral("config")), {}, dir.path(), 30000, {}});
     }
 
 private slots:
@@ -135,6 +135,25 @@ private slots:
         row("write: has no -o", {write, p, port, dat, o, out}, writeUsage,
             QStringLiteral("Unknown option 'o'"));
 
+        row("write: --no-backup with a value", {write, p, port, dat, QStringLiteral("--no-backup=yes")},
+            writeUsage, QStringLiteral("Unexpected value after '--no-backup'"));
+
+        const QString verifyUsage = QStringLiteral("velor-t3-cli verify --port DEVICE FILE [--retries N]");
+        const QString verify = QStringLiteral("verify");
+        row("verify: nothing", {verify}, verifyUsage, QString());
+        row("verify: no port", {verify, dat}, verifyUsage, QString());
+        row("verify: no file", {verify, p, port}, verifyUsage, QStringLiteral("missing argument"));
+        row("verify: two files", {verify, p, port, dat, dat}, verifyUsage,
+            QStringLiteral("unexpected argument"));
+        row("verify: empty port", {verify, QStringLiteral("--port="), dat}, verifyUsage,
+            QStringLiteral("option --port needs a value"));
+        row("verify: retries not a number", {verify, p, port, dat, r, QStringLiteral("x")}, verifyUsage,
+            QString());
+        row("verify: has no -o", {verify, p, port, dat, o, out}, verifyUsage,
+            QStringLiteral("Unknown option 'o'"));
+        row("verify: has no --no-backup", {verify, p, port, dat, QStringLiteral("--no-backup")}, verifyUsage,
+            QStringLiteral("Unknown option 'no-backup'"));
+
         const QString csv = Path(QStringLiteral("in.csv"));
         const QString exportUsage =
             QStringLiteral("velor-t3-cli export FILE -o CONFIG.yaml|CHANNELS.csv [--format F]");
@@ -197,7 +216,7 @@ private slots:
     void helpOfEveryCommand_data() {
         QTest::addColumn<QString>("command");
         for (const char *command :
-             {"new", "encode", "decode", "dump", "info", "read", "write", "export", "import"})
+             {"new", "encode", "decode", "dump", "info", "read", "write", "verify", "export", "import"})
             QTest::newRow(command) << QString::fromLatin1(command);
     }
     void helpOfEveryCommand() {

@@ -18,7 +18,7 @@ class TestCliCsv : public QObject {
 
     QString Path(const QString &name) const { return dir.filePath(name); }
     test::CliRun Cli(const QStringList &args) const {
-        return test::RunCli(args, {dir.filePath(QStringLiteral("config")), {}, dir.path(), 30000});
+        return test::RunCli(args, {dir.filePath(QStringLiteral("config")), {}, dir.path(), 30000, {}});
     }
     static QByteArray Read(const QString &path) {
         QFile f(path);

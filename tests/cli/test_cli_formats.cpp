@@ -1,6 +1,7 @@
 // The configuration text commands of the command-line tool: export and import.
 
 #include "core/datafile/data_file.h"
+#include "support/cli_run.h"
 #include "support/default_image.h"
 
 #include <QFile>
@@ -16,22 +17,9 @@ class TestCliFormats : public QObject {
 
     QTemporaryDir dir;
 
-    struct Run {
-        int exit;
-        QString out;
-        QString err;
-    };
-
+    using Run = test::CliText;
     Run Cli(const QStringList &args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        p.setProcessEnvironment(env);
-        p.start(qEnvironmentVariable("VELOR_CLI"), args);
-        if (!p.waitForFinished(30000))
-            return {-1, {}, {}};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return test::RunCliText(args, {dir.filePath(QStringLiteral("config")), {}, {}, 30000, {}});
     }
     QString Path(const QString &name) const { return dir.filePath(name); }
     static QByteArray Read(const QString &path) {

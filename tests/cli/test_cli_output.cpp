@@ -6,6 +6,7 @@
 #include "core/formats/yaml_config.h"
 #include "support/cli_run.h"
 #include "support/default_image.h"
+#include "support/failing_disk.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -29,7 +30,8 @@ class TestCliOutput : public QObject {
 
     QString Path(const QString &name) const { return dir.filePath(name); }
     test::CliRun Cli(const QStringList &args, const QString &stdoutFile = QString()) const {
-        return test::RunCli(args, {dir.filePath(QStringLiteral("config")), stdoutFile, dir.path(), 30000});
+        return test::RunCli(args,
+                            {dir.filePath(QStringLiteral("config")), stdoutFile, dir.path(), 30000, {}});
     }
     static QByteArray Read(const QString &path) {
         QFile f(path);
@@ -184,6 +186,28 @@ private slots:
         QCOMPARE(Cli({QStringLiteral("decode"), dat, QStringLiteral("-o"), link}).exit, 0);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(Read(target), RawImage());
+    }
+
+    // Outputs onto a read-only folder or a full disk: the command fails with the file's name and the
+    // system's reason, and the old file keeps its bytes.
+    void failingDiskKeepsTheOldFile() {
+        const QByteArray old("old content");
+        const auto check = [&](const QString &target, const QString &reason) {
+            const QString o = QStringLiteral("-o");
+            const QList<QStringList> commands = {
+                {QStringLiteral("new"), o, target},
+                {QStringLiteral("decode"), dat, o, target},
+            };
+            for (const QStringList &args : commands) {
+                const QString out = args.last();
+                const test::CliRun run = Cli(args);
+                QVERIFY2(run.exit == 1, qPrintable(args.join(u' ') + u'\n' + run.err));
+                QVERIFY2(run.err.contains(out) && run.err.contains(reason, Qt::CaseInsensitive),
+                         qPrintable(run.err));
+                QCOMPARE(Read(out), old);
+            }
+        };
+        test::OnFailingDisks(Path(QStringLiteral("disks")), old, check);
     }
 };
 

@@ -20,6 +20,7 @@ struct CliOptions {
     QString stdoutFile;       // standard output goes to this file (appending) instead of a pipe
     QString workingDirectory; // empty: the caller's
     int timeoutMs = 30000;
+    QString dataHome; // XDG_DATA_HOME of the run (empty: the caller's), where backups go
 };
 
 inline CliRun RunCli(const QStringList &args, const CliOptions &options = {}) {
@@ -27,6 +28,8 @@ inline CliRun RunCli(const QStringList &args, const CliOptions &options = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!options.configHome.isEmpty())
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), options.configHome);
+    if (!options.dataHome.isEmpty())
+        env.insert(QStringLiteral("XDG_DATA_HOME"), options.dataHome);
     p.setProcessEnvironment(env);
     if (!options.workingDirectory.isEmpty())
         p.setWorkingDirectory(options.workingDirectory);
@@ -40,6 +43,18 @@ inline CliRun RunCli(const QStringList &args, const CliOptions &options = {}) {
     }
     const int exit = p.exitStatus() == QProcess::CrashExit ? -2 : p.exitCode();
     return {exit, p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A run whose standard output is text.
+struct CliText {
+    int exit = -1;
+    QString out;
+    QString err;
+};
+
+inline CliText RunCliText(const QStringList &args, const CliOptions &options = {}) {
+    CliRun run = RunCli(args, options);
+    return {run.exit, QString::fromUtf8(run.out), run.err};
 }
 
 } // namespace velor::test

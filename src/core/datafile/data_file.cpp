@@ -77,7 +77,9 @@ SaveResult WriteFileAtomically(const QString &path, const QByteArray &content) {
         result.systemError = file.errorString();
         return result;
     }
-    if (file.write(content) != content.size()) {
+    // The content is buffered: a full disk shows only when it is flushed, and commit() does not
+    // notice a failed flush of its own (it would rename the short file over the old one).
+    if (file.write(content) != content.size() || !file.flush()) {
         result.systemError = file.errorString();
         file.cancelWriting();
         return result;

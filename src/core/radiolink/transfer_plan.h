@@ -18,6 +18,9 @@ struct TransferPlan {
     // Read and Write and the command-line tool. A write never sends the tuning block.
     static TransferPlan FullRead() { return {0, 0, 252, true}; }
     static TransferPlan FullWrite() { return {1, 0, 248, true}; }
+    // Verify: reads back exactly the blocks a write sends (rows 0-251), to compare them with the
+    // configuration; the starter reads into an image of its own, never into the open configuration.
+    static TransferPlan VerifyRead() { return {0, FullWrite().DataStep, FullWrite().ExitStep, true}; }
     // The analog tuning block (rows 252-255) alone, without a percentage.
     static TransferPlan TuningRead() { return {0, kTuningBlock, kTuningBlock, false}; }
     static TransferPlan TuningWrite() { return {1, kTuningBlock, kTuningBlock, false}; }

@@ -13,13 +13,13 @@
 
 namespace velor {
 
-frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &plan)
+frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &plan, MemoryImage *target)
     : QDialog(starter, Qt::Dialog | Qt::FramelessWindowHint), state(state), starter(starter) {
     setObjectName(QStringLiteral("frmClone"));
     setModal(true);
     state.TransferDirection = plan.TransferDirection;
     link = new QSerialPortLink(this);
-    engine = new CloneTransfer(state.image(), *link, plan, this);
+    engine = new CloneTransfer(target ? *target : state.image(), *link, plan, this);
     engine->SetLanguage(state.CurrentLanguage);
 
     auto *frame = new QFrame(this);
@@ -48,6 +48,8 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
     connect(engine, &CloneTransfer::message, this,
             [this, pacer](const QString &text, const QString &title, MessageIcon icon) {
                 pacer->Flush(); // the line under the message is the last one reached
+                if (quietCompletion && icon == MessageIcon::Information && engine->TransferComplete())
+                    return;
                 const AskIcon ask = icon == MessageIcon::Information ? AskIcon::Information
                                     : icon == MessageIcon::Warning   ? AskIcon::Warning
                                                                      : AskIcon::Error;

@@ -17,11 +17,15 @@ class QSerialPortLink;
 class frmClone : public QDialog {
     Q_OBJECT
 public:
-    frmClone(ProgramState &state, QWidget *starter, const TransferPlan &plan);
+    // A read lands in `target` when one is given (a verify compares it and commits nothing), otherwise
+    // in the program's image.
+    frmClone(ProgramState &state, QWidget *starter, const TransferPlan &plan, MemoryImage *target = nullptr);
     ~frmClone() override;
 
     // Starts the transfer (TransferDatas) and shows the window modally until it closes.
     void Run();
+    // Leaves out "Reading completed!" / "Writing completed!": the starter shows its own result.
+    void SetQuietCompletion(bool quiet) { quietCompletion = quiet; }
     // True when a read brought every block and the image now holds them.
     bool ReadCommitted() const;
     bool TransferComplete() const;
@@ -43,6 +47,7 @@ private:
     QLabel *status;
     bool done = false;
     bool started = false; // the port opened and the exchange began
+    bool quietCompletion = false;
 };
 
 } // namespace velor

@@ -114,6 +114,7 @@ public:
     void ShowVfoWindow();
     void ReadCommand();
     void WriteCommand();
+    void VerifyCommand();
     void FlipView(uint8_t flag); // a bit of ViewFlags
     void Cascade();
     void Tile(Qt::Orientation stacking);

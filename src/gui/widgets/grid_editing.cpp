@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,12 @@ int Grid::Col() const {
 }
 
 void Grid::SetCurrent(int row, int col) {
+    QItemSelectionModel *selection = table->selectionModel();
+    if (table->selectionMode() == QAbstractItemView::ExtendedSelection && row >= 1 &&
+        selection->isRowSelected(row - 1, QModelIndex()) && selection->selectedRows().size() > 1) {
+        selection->setCurrentIndex(table->model()->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
+        return;
+    }
     table->setCurrentCell(row - 1, col - 1);
 }
 
@@ -342,21 +349,26 @@ void GridEditing::CommitEditor(QWidget *editor) {
     if (!editor || openEditor.data() != editor)
         return;
     QString value;
-    if (editor == text)
+    int index = -1;
+    if (editor == text) {
         value = text->text();
-    else if (editor == tone)
+    } else if (editor == tone) {
         value = tone->isEditable() || tone->currentIndex() >= 0 ? tone->currentText() : oldValue;
-    else
-        value = list->currentIndex() < 0 ? oldValue : list->currentText();
+    } else {
+        index = list->currentIndex();
+        value = index < 0 ? oldValue : list->currentText();
+    }
     openEditor = nullptr;
     HideEditor(editor);
     const int row = editRow, col = editCol;
-    if (value == oldValue)
+    if (value == oldValue && !(commitUnchanged && commitUnchanged(row, col)))
         return;
+    chosenIndex = index;
     if (commit)
         commit(row, col, value, oldValue);
     else
         grid.SetTextMatrix(row, col, value);
+    chosenIndex = -1;
     emit committed(row, col);
 }
 
@@ -437,6 +449,9 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
     const QString typed = event->text();
     if (typed.size() != 1 || !typed[0].isPrint())
         return false; // navigation keys move the current cell as usual
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
+        return false; // a command (Ctrl+A selects all), not a typed character
     if (redirect) {
         redirect(row, col);
         grid.SetCurrent(row, col);

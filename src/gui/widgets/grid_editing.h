@@ -35,6 +35,7 @@ public:
     bool ColVisible(int col) const;
     int Row() const;
     int Col() const;
+    // Moves the current cell; a selection of several whole rows stays while the cell is inside it.
     void SetCurrent(int row, int col);
     // A disabled cell has the grey-text background and opens no editor.
     bool CellDisabled(int row, int col) const;
@@ -90,6 +91,8 @@ public:
     // The edited text differs from the old value: normalise, reject or write the cell and its
     // dependants. Runs with the editor already hidden.
     std::function<void(int row, int col, const QString &text, const QString &oldText)> commit;
+    // The commit runs even when the text is unchanged (a list item chosen for several rows at once).
+    std::function<bool(int row, int col)> commitUnchanged;
     // Where Enter goes after a commit (default: the skipping rule, wrapping rows).
     std::function<std::pair<int, int>(int row, int col, EnterMove move)> nextCell;
 
@@ -108,6 +111,9 @@ public:
     int EditRow() const { return editRow; }
     int EditCol() const { return editCol; }
     QString OldValue() const { return oldValue; }
+    // While `commit` runs for a list editor: the index of the item chosen in the list (-1 when none was
+    // chosen). Windows take list values by index, never by their translated text.
+    int ChosenIndex() const { return chosenIndex; }
     // The default next-cell rule: next column, wrapping to column 1 of the next row and from the last
     // row to row 1, skipping hidden columns and disabled cells.
     std::pair<int, int> SkippingNext(int row, int col) const;
@@ -141,6 +147,7 @@ private:
     int editRow = -1;
     int editCol = -1;
     QString oldValue;
+    int chosenIndex = -1;
     QPointer<QWidget> openEditor;
     // The paste rules put on the editors; they go with this grid, the editors may stay.
     std::vector<QPointer<QObject>> pasteRules;

@@ -1,6 +1,7 @@
 #include "core/datafile/data_file.h"
 #include "core/datafile/eliminator_codec.h"
 #include "support/default_image.h"
+#include "support/failing_disk.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -118,6 +119,26 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("old content"));
         const QStringList left = QDir(dir.filePath(QStringLiteral("save"))).entryList(QDir::Files);
         QCOMPARE(left, QStringList({QStringLiteral("keep.dat")}));
+    }
+
+    // A read-only folder and a full disk: the save fails with the system's reason, the old file keeps
+    // its bytes and no temporary file is left beside it.
+    void saveOntoFailingDiskKeepsTheOldFile() {
+        const QByteArray old = EncodeDataFile(test::DefaultImage());
+        MemoryImage changed = test::DefaultImage();
+        changed.Write(0x0000, {0x14, 0x60, 0x00, 0x00, 0x14, 0x60, 0x00, 0x00});
+        const auto check = [&](const QString &oldPath, const QString &reasonPart) {
+            const SaveResult result = SaveDataFile(oldPath, changed);
+            QVERIFY2(!result.ok, qPrintable(oldPath));
+            QVERIFY2(result.systemError.contains(reasonPart, Qt::CaseInsensitive),
+                     qPrintable(result.systemError));
+            QFile f(oldPath);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+            const QStringList left = QFileInfo(oldPath).dir().entryList(QDir::Files);
+            QVERIFY2(!left.join(u' ').contains(QStringLiteral(".dat.")), qPrintable(left.join(u' ')));
+        };
+        test::OnFailingDisks(Path("disks"), old, check);
     }
 
     void mutatedFilesAreHandled() {

@@ -1,3 +1,4 @@
+#include "core/codeplug/image_compare.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/headless_transfer.h"
@@ -105,6 +106,9 @@ private slots:
 
         QTest::newRow("read all") << 0 << 0 << 252 << clean << 0 << "" << 1;
         QTest::newRow("write all") << 1 << 0 << 248 << clean << 0 << "" << 1;
+        QTest::newRow("verify: read the write's blocks")
+            << TransferPlan::VerifyRead().TransferDirection << TransferPlan::VerifyRead().DataStep
+            << TransferPlan::VerifyRead().ExitStep << clean << 0 << "" << 1;
         QTest::newRow("read tuning block") << 0 << 252 << 252 << clean << 0 << "" << 1;
         QTest::newRow("write tuning block") << 1 << 252 << 252 << clean << 0 << "" << 1;
         QTest::newRow("read echo+junk") << 0 << 0 << 252 << echoJunk << 0 << "" << 1;
@@ -192,6 +196,16 @@ private slots:
             const int retried = handshakes > 1 && (faults.dropBlockTimes > 0 || faults.wrongAddressTimes > 0);
             QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), blocks + retried * (0x0400 / 64 + 1));
         }
+    }
+
+    // Verify reads back what a write sends, no more and no less: the blocks of rows 0-251, the range the
+    // comparison covers.
+    void verifyReadsWhatAWriteSends() {
+        const TransferPlan verify = TransferPlan::VerifyRead(), write = TransferPlan::FullWrite();
+        QCOMPARE(verify.TransferDirection, 0);
+        QCOMPARE(verify.DataStep, write.DataStep);
+        QCOMPARE(verify.ExitStep, write.ExitStep);
+        QCOMPARE((verify.ExitStep + 4) * kRowSize, kWrittenBytes);
     }
 
     // The cable is pulled part way: the transfer ends at once with the port's error (not after a time

@@ -135,6 +135,95 @@ private slots:
         QCOMPARE(f.Cell(1, column), shown);
     }
 
+    // TX Freq takes an offset from the RX; the status strip shows the offset of the row; a simplex
+    // channel's TX follows its RX; a result outside both bands is refused, never snapped.
+    void transmitOffsets_data() {
+        QTest::addColumn<QString>("rx"); // channel 1, made simplex
+        QTest::addColumn<QString>("tx"); // typed on the grid into TX Freq, then Enter
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("bare minus, VHF") << "145.1"
+                                         << "-"
+                                         << "144.50000"
+                                         << "TX −0.600 MHz";
+        QTest::newRow("plus an amount") << "145.1"
+                                        << "+0.6"
+                                        << "145.70000"
+                                        << "TX +0.600 MHz";
+        QTest::newRow("bare plus, UHF") << "434.5"
+                                        << "+"
+                                        << "439.50000"
+                                        << "TX +5.000 MHz";
+        QTest::newRow("minus five, UHF") << "435"
+                                         << "-5"
+                                         << "430.00000"
+                                         << "TX −5.000 MHz";
+        QTest::newRow("a split off the kHz") << "145.1"
+                                             << "+.0125"
+                                             << "145.11250"
+                                             << "TX +0.01250 MHz";
+        QTest::newRow("out of band refused") << "145.1"
+                                             << "-5"
+                                             << "145.10000"
+                                             << "140.1 MHz is outside 144–146 / 430–440 MHz";
+        QTest::newRow("onto the upper limit refused") << "435"
+                                                      << "+5"
+                                                      << "435.00000"
+                                                      << "440 MHz is outside 144–146 / 430–440 MHz";
+        QTest::newRow("equals: simplex") << "145.1"
+                                         << "="
+                                         << "145.10000"
+                                         << "";
+        QTest::newRow("a frequency") << "145.1"
+                                     << "144.5"
+                                     << "144.50000"
+                                     << "TX −0.600 MHz";
+    }
+    void transmitOffsets() {
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(QString, shown);
+        QFETCH(QString, note);
+        Fixture f;
+        f.state.plug.bands.lower[1] = 430;
+        f.state.plug.bands.upper[1] = 440;
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &text) { notes << text; };
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.At(1, 1);
+        Type(rx);
+        Key(Qt::Key_Return); // on to TX Freq
+        QCOMPARE(f.G().Col(), 2);
+        Type(tx);
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(1, 2), shown);
+        QCOMPARE(notes.isEmpty() ? QString() : notes.last(), note);
+        QCOMPARE(f.state.image().Slice(RecordAddress(1) + 4, 4),
+                 QByteArray::fromHex(QString(shown).remove(QLatin1Char('.')).left(8).toLatin1()));
+    }
+
+    void simplexTxFollowsRx() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->TypeCell(1, col::Rx, QStringLiteral("145.1"));
+        f.window->TypeCell(2, col::Rx, QStringLiteral("145.2"));
+        f.window->TypeCell(2, col::Tx, QStringLiteral("-"));
+        f.At(1, 1);
+        Type(QStringLiteral("145.3"));
+        Key(Qt::Key_Return);
+        f.At(2, 1);
+        Type(QStringLiteral("145.4"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(1, 2), QStringLiteral("145.30000")); // simplex: TX moved with RX
+        QCOMPARE(f.Cell(2, 2), QStringLiteral("144.60000")); // a repeater keeps its TX
+        // Moving to a row shows its offset.
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &text) { notes << text; };
+        f.At(1, 3);
+        f.At(2, 3);
+        QCOMPARE(notes, (QStringList{QStringLiteral("TX simplex"), QStringLiteral("TX −0.800 MHz")}));
+    }
+
     void outOfBandFrequencyIsRefused_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("bandB"); // band B's lower limit; band A is 144-146
@@ -404,6 +493,90 @@ private slots:
             f.window->SaveData();
             QVERIFY(image == once);
         }
+    }
+
+    // Every accepted edit is in the image at once and announced once; a refused or unchanged one is not.
+    // List items count by their place in the list, in either language.
+    void editsReachTheImageAtOnce_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed"); // text columns; for lists the item index as a number
+        QTest::addColumn<int>("announced");
+        QTest::addColumn<QByteArray>("record");
+        const QByteArray simplex("\x14\x50\x25\x00\x14\x50\x25\x00\xFF\xFF\xFF\xFF\x18\x00\xFF\xFF", 16);
+        const auto with = [&simplex](int at, uint8_t value) {
+            QByteArray r = simplex;
+            r[at] = char(value);
+            return r;
+        };
+        QTest::newRow("rx") << 0 << 1 << "145.5" << 1
+                            << QByteArray("\x14\x55\x00\x00\x14\x55\x00\x00\xFF\xFF\xFF\xFF\x18\x00\xFF\xFF",
+                                          16);
+        QTest::newRow("rx refused") << 0 << 1 << "150" << 0 << simplex;
+        QTest::newRow("rx unchanged") << 0 << 1 << "145.025" << 0 << simplex;
+        QTest::newRow("decode") << 0 << 3 << "88.5" << 1 << with(8, 0x08).replace(9, 1, "\x85");
+        QTest::newRow("power low") << 0 << 5 << "0" << 1 << with(12, 0x08);
+        QTest::newRow("power low, chinese") << 1 << 5 << "0" << 1 << with(12, 0x08);
+        QTest::newRow("narrow, chinese") << 1 << 7 << "1" << 1 << with(12, 0x10);
+        QTest::newRow("bcl qt/dqt") << 0 << 8 << "2" << 1 << with(12, 0x1A);
+        QTest::newRow("ptt both") << 1 << 9 << "3" << 1 << with(13, 0x03);
+        QTest::newRow("scrambler number 8") << 0 << 11 << "7" << 1 << with(13, 0xE0);
+        QTest::newRow("msk, chinese") << 1 << 16 << "2" << 1 << with(13, 0x0C);
+        QTest::newRow("same item") << 0 << 5 << "1" << 0 << simplex;
+    }
+    void editsReachTheImageAtOnce() {
+        QFETCH(int, language);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, announced);
+        QFETCH(QByteArray, record);
+        Fixture f(language);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.StoreSimplex(2, 0x00);
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        f.At(2, column);
+        Key(Qt::Key_Return);
+        if (column >= 5) {
+            QVERIFY(f.window->CboChannel[1]->isVisible());
+            f.window->CboChannel[1]->setCurrentIndex(typed.toInt());
+        } else if (column >= 3) {
+            f.window->CboChannel[0]->setEditText(typed);
+        } else {
+            f.window->TxtChannel->setText(typed);
+        }
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), announced);
+        QCOMPARE(f.state.image().Slice(RecordAddress(2), 16), record); // no SaveData
+        QVERIFY(GetChannelUsed(f.state.image(), 2));
+    }
+
+    // A new channel and a deleted one are in the image without SaveData, the name and bits with them.
+    void newAndDeletedChannelsAtOnce() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        f.At(9, 1);
+        Type(QStringLiteral("433.5"));
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 0); // outside the bands: nothing happened
+        Type(QStringLiteral("144.5"));
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 1);
+        QVERIFY(GetChannelUsed(f.state.image(), 9) && GetScanAdd(f.state.image(), 9));
+        QCOMPARE(f.state.image().Slice(RecordAddress(9), 4), QByteArray("\x14\x45\x00\x00", 4));
+        f.At(9, 10);
+        Type(QStringLiteral("rpt"));
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 2);
+        QCOMPARE(GetChannelName(f.state.image(), 9), QStringLiteral("RPT   "));
+        f.At(9, 1);
+        Key(Qt::Key_Return);
+        f.window->TxtChannel->clear();
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 3);
+        QVERIFY(!GetChannelUsed(f.state.image(), 9) && !GetScanAdd(f.state.image(), 9));
+        QCOMPARE(f.state.image().Slice(RecordAddress(9), 16), QByteArray(16, '\xFF'));
+        QCOMPARE(f.state.image().Slice(kNameBase + 8 * 8, 8), QByteArray(8, '\xFF'));
     }
 
     void chineseCaptions() {

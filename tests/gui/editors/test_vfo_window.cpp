@@ -107,6 +107,28 @@ private slots:
         QCOMPARE(f.G(grid).Col(), column + 1); // Enter moves one column to the right
     }
 
+    // Edits are in the image at once, one configurationEdited() each; refused ones change nothing.
+    void editsReachTheImageAtOnce() {
+        Fixture f;
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QSignalSpy edited(f.window.get(), &frmVFO::configurationEdited);
+        f.Edit(0, 1, 2, QStringLiteral("0.6"));
+        QCOMPARE(f.state.image().Slice(0x0C04, 4), QByteArray("\x00\x06\x00\x00", 4));
+        f.Edit(1, 1, 1, QStringLiteral("145.5"));
+        QCOMPARE(f.state.image().Slice(0x0CF0, 4), QByteArray("\x14\x55\x00\x00", 4));
+        QCOMPARE(edited.count(), 2);
+        f.Edit(1, 1, 2, QStringLiteral("150"));     // refused
+        f.Edit(0, 2, 1, QStringLiteral("145.025")); // unchanged
+        QCOMPARE(edited.count(), 2);
+        f.At(0, 2, 6);
+        Key(Qt::Key_Return);
+        f.window->CboChannel[1]->setCurrentIndex(1); // Plus
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 3);
+        QCOMPARE(GetRecordBits(f.state.image(), kRecordVfoB, rec::kDirection), 1);
+    }
+
     void outOfBandMessage() {
         Fixture f;
         QStringList notes;

@@ -39,13 +39,14 @@ struct ShellFixture {
         window->resize(1200, 800);
         window->show();
     }
-    // Edits a channel cell the way the user would leave it (grid only, not yet in the image).
+    // Types a simplex channel without tones into the channel grid, as the user would (the grid stores
+    // each edit into the image at once).
     void TypeChannel(int c, const QString &rx) {
-        Grid &g = window->ChannelWindow()->GetGrid();
-        g.SetTextMatrix(c, 1, rx);
-        g.SetTextMatrix(c, 2, rx);
-        for (int col = 3; col <= 4; ++col)
-            g.SetTextMatrix(c, col, QStringLiteral("None"));
+        frmChannel *channels = window->ChannelWindow();
+        for (int column : {col::Rx, col::Tx})
+            channels->TypeCell(c, column, rx);
+        for (int column : {col::Decode, col::Encode})
+            channels->TypeCell(c, column, QStringLiteral("None"));
     }
 };
 

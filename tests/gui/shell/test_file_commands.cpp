@@ -2,6 +2,7 @@
 #include "core/datafile/data_file.h"
 #include "gui/shell/shell_fixture.h"
 #include "support/default_image.h"
+#include "support/failing_disk.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -125,6 +126,30 @@ private slots:
         answers = {QString()};
         QVERIFY(!f.window->Save());
         QCOMPARE(proposals.last(), QStringLiteral("Untitled.dat"));
+    }
+
+    // Save onto a read-only folder or a full disk: the system's reason in a warning, the old file keeps
+    // its bytes and the edits stay unsaved.
+    void saveOntoFailingDisk() {
+        const QByteArray old = EncodeDataFile(test::DefaultImage());
+        const auto check = [&](const QString &path, const QString &reason) {
+            test::ShellFixture f(Ini());
+            QVERIFY(f.window->OpenPath(path));
+            CommitCell(f, 4, QStringLiteral("145.5"));
+            QTRY_VERIFY(f.window->isWindowModified());
+            f.answers.asked.clear();
+            QVERIFY(!f.window->Save());
+            QCOMPARE(f.answers.asked.size(), 1);
+            QCOMPARE(f.answers.asked[0].icon, AskIcon::Warning);
+            QCOMPARE(f.answers.asked[0].title, QStringLiteral("VELOR-T3"));
+            QVERIFY2(!f.answers.asked[0].text.isEmpty() &&
+                         f.answers.asked[0].text.contains(reason, Qt::CaseInsensitive),
+                     qPrintable(f.answers.asked[0].text));
+            QCOMPARE(test::Contents(path), old);
+            QVERIFY(f.window->isWindowModified());
+            QCOMPARE(f.window->CurrentFile(), path);
+        };
+        test::OnFailingDisks(File(QStringLiteral("disks")), old, check);
     }
 
     void chineseTitle() {

@@ -228,9 +228,9 @@ private slots:
         test::ShellFixture f(Ini());
         QTreeWidget *tree = f.window->TreeView()->Tree0;
         tree->setCurrentItem(f.window->TreeView()->Node(node));
-        f.TypeChannel(8, QStringLiteral("145.20000")); // opening commits the grids, as a click does
+        f.TypeChannel(8, QStringLiteral("145.20000")); // a grid edit is in the image at once
         QCOMPARE(test::WithModal([&] { QTest::keyClick(tree, Qt::Key(key)); }), opens);
-        QCOMPARE(GetChannelUsed(f.state.image(), 8), !opens.isEmpty());
+        QVERIFY(GetChannelUsed(f.state.image(), 8)); // and whatever the key did, it stays there
     }
     void treeKeysBringChildWindows() {
         test::ShellFixture f(Ini());

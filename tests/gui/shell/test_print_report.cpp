@@ -279,12 +279,8 @@ private slots:
         window.resize(1000, 700);
         window.show();
         state.CurrentFileName = Path(QStringLiteral("net.dat"));
-        // An edit still in the grid reaches the report.
-        Grid &g = window.ChannelWindow()->GetGrid();
-        g.SetTextMatrix(4, 1, QStringLiteral("145.25000"));
-        g.SetTextMatrix(4, 2, QStringLiteral("145.25000"));
-        g.SetTextMatrix(4, 3, QStringLiteral("None"));
-        g.SetTextMatrix(4, 4, QStringLiteral("None"));
+        // An edit in the grid reaches the report.
+        window.ChannelWindow()->TypeCell(4, col::Rx, QStringLiteral("145.25000"));
         for (const char *key : {"miPrint", "miPrintPreview", "miExportPdf"})
             QVERIFY2(window.Action(QString::fromLatin1(key)), key);
         state.printDialogHook = [] { return false; };

@@ -84,49 +84,114 @@ QStringList ColumnItems(int column, int l) {
     }
 }
 
-RowTexts RecordTexts(const MemoryImage &image, const BandLimits &bands, int n, int l) {
+QString FreqText(const Freq &f) {
+    return f.IsNone() ? QString() : FormatUnits(f.LeadingUnits());
+}
+
+RowTexts RecordTexts(const ChannelRecord &r, int l) {
     RowTexts t;
-    t[col::Rx] = GetFreq(image, bands, n, Side::Rx);
-    t[col::Tx] = GetFreq(image, bands, n, Side::Tx);
-    t[col::Decode] = GetTone(image, n, Side::Rx, l);
-    t[col::Encode] = GetTone(image, n, Side::Tx, l);
-    const auto bits = [&](Bits field) { return GetRecordBits(image, n, field); };
-    t[col::Power] = flag::Power(l)[bits(rec::kPower)];
-    t[col::Bandwidth] = flag::Bandwidth(l)[bits(rec::kWide)];
-    t[col::Bcl] = flag::Bcl(l)[bits(rec::kBcl)];
-    t[col::PttId] = flag::PttId(l)[bits(rec::kPttId)];
-    t[col::ScramblerNo] = flag::ScramblerNo()[bits(rec::kScramblerNo)];
-    t[col::Vox] = flag::OnOff(l)[bits(rec::kVox)];
-    t[col::Compander] = flag::OnOff(l)[bits(rec::kCompander)];
-    t[col::Option] = flag::Option(l)[bits(rec::kOption)];
-    t[col::Scrambler] = flag::OnOff(l)[bits(rec::kScrambler)];
-    t[col::OptSignal] = flag::OptSignal(l)[bits(rec::kOptSignal)];
-    t[col::AutoResponse] = flag::OnOff(l)[bits(rec::kAutoResponse)];
+    t[col::Rx] = FreqText(r.rx);
+    t[col::Tx] = FreqText(r.tx);
+    t[col::Decode] = r.rxTone.Text(l);
+    t[col::Encode] = r.tx.IsNone() ? QString() : r.txTone.Text(l);
+    t[col::Power] = flag::Power(l)[int(r.power) & 1];
+    t[col::Bandwidth] = flag::Bandwidth(l)[int(r.bandwidth) & 1];
+    t[col::Bcl] = flag::Bcl(l)[int(r.bcl) & 3];
+    t[col::PttId] = flag::PttId(l)[int(r.pttId) & 3];
+    t[col::ScramblerNo] = flag::ScramblerNo()[r.scramblerNo & 7];
+    t[col::Vox] = flag::OnOff(l)[r.vox ? 1 : 0];
+    t[col::Compander] = flag::OnOff(l)[r.compander ? 1 : 0];
+    // Bits 3-2 of byte 12: bandwidth and VOX read together.
+    t[col::Option] = flag::Option(l)[((int(r.bandwidth) & 1) << 1) | (r.vox ? 1 : 0)];
+    t[col::Scrambler] = flag::OnOff(l)[r.scrambler ? 1 : 0];
+    t[col::OptSignal] = flag::OptSignal(l)[int(r.optSignal) & 3];
+    t[col::AutoResponse] = flag::OnOff(l)[r.autoResponse ? 1 : 0];
     return t;
 }
 
-void WriteRecordFlags(MemoryImage &image, int n, const RowTexts &t, int l) {
-    const auto set = [&](Bits field, int value) { SetRecordBits(image, n, field, value); };
-    const QString on = Tr(l, "On", "开");
-    set(rec::kPower, t[col::Power] == Tr(l, "Low", "低") ? 0 : 1);
-    set(rec::kWide, t[col::Bandwidth] == Tr(l, "Narrow", "窄带") ? 0 : 1);
-    set(rec::kBcl,
-        t[col::Bcl] == QLatin1String("QT/DQT") ? 2 : (t[col::Bcl] == Tr(l, "Carrier", "载波") ? 1 : 0));
-    set(rec::kVox, t[col::Vox] == on ? 1 : 0);
-    set(rec::kCompander, t[col::Compander] == on ? 1 : 0);
-    const QString &ptt = t[col::PttId];
-    set(rec::kPttId, ptt == Tr(l, "BOT", "发射开始")   ? 1
-                     : ptt == Tr(l, "EOT", "发射结束") ? 2
-                     : ptt == Tr(l, "BOTH", "两者")    ? 3
-                                                       : 0);
-    const int number = t[col::ScramblerNo].toInt();
-    set(rec::kScramblerNo, number >= 1 && number <= 8 ? number - 1 : 0);
-    set(rec::kScrambler, t[col::Scrambler] == on ? 1 : 0);
-    const QString &signal = t[col::OptSignal];
-    set(rec::kOptSignal, signal == Tr(l, "5-Tone", "五音") ? 2
-                         : signal == QLatin1String("MSK")  ? 3
-                         : signal == QLatin1String("DTMF") ? 1
-                                                           : 0);
+int ItemValue(int column, int index) {
+    if (index < 0)
+        return -1;
+    switch (column) {
+    case col::Bandwidth: // Wide, Narrow
+        return index == 0 ? int(Bandwidth::Wide) : int(Bandwidth::Narrow);
+    case col::OptSignal: // None, DTMF, MSK
+        return index == 0 ? int(OptSignal::None) : index == 1 ? int(OptSignal::Dtmf) : int(OptSignal::Msk);
+    default:
+        return index;
+    }
+}
+
+bool SetListValue(ChannelRecord &r, int column, int value) {
+    if (value < 0)
+        return false;
+    switch (column) {
+    case col::Power:
+        r.power = Power(value & 1);
+        return true;
+    case col::Bandwidth:
+        r.bandwidth = Bandwidth(value & 1);
+        return true;
+    case col::Bcl:
+        r.bcl = Bcl(value & 3);
+        return true;
+    case col::PttId:
+        r.pttId = PttId(value & 3);
+        return true;
+    case col::ScramblerNo:
+        r.scramblerNo = uint8_t(value & 7);
+        return true;
+    case col::Vox:
+        r.vox = value != 0;
+        return true;
+    case col::Compander:
+        r.compander = value != 0;
+        return true;
+    case col::Scrambler:
+        r.scrambler = value != 0;
+        return true;
+    case col::OptSignal:
+        r.optSignal = OptSignal(value & 3);
+        if (r.optSignal != OptSignal::None)
+            r.pttId = PttId::Off; // the PTT ID cell shows Off and is greyed
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringList ValueTexts(int column, int l) {
+    switch (column) {
+    case col::Power:
+        return flag::Power(l);
+    case col::Bandwidth:
+        return flag::Bandwidth(l);
+    case col::Bcl:
+        return flag::Bcl(l).mid(0, 3);
+    case col::PttId:
+        return flag::PttId(l);
+    case col::ScramblerNo:
+        return flag::ScramblerNo();
+    case col::Vox:
+    case col::Compander:
+    case col::Scrambler:
+        return flag::OnOff(l);
+    case col::OptSignal:
+        return flag::OptSignal(l);
+    default:
+        return {};
+    }
+}
+
+std::optional<int> ListValueFromText(const QString &text, const std::function<QStringList(int)> &valueTexts) {
+    const QString wanted = text.trimmed();
+    for (int l : {kEnglish, kChinese}) {
+        const QStringList texts = valueTexts(l);
+        for (int v = 0; v < int(texts.size()); ++v)
+            if (texts[v].compare(wanted, Qt::CaseInsensitive) == 0)
+                return v;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> NormalizeToneText(const QString &text, int l) {
@@ -182,15 +247,6 @@ QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int l) {
         ranges += QStringLiteral(" / ") + range(1);
     const QString value = PlainNumber(ReadNumber(typed));
     return Tr(l, "%1 MHz is outside %2 MHz", "%1 MHz 超出 %2 MHz 范围").arg(value, ranges);
-}
-
-std::optional<QString> TypedFrequency(const QString &typed, const ProgramState &state) {
-    if (!FreqInBand(ReadNumber(typed), state.plug.bands)) {
-        if (state.statusMessage)
-            state.statusMessage(OutOfBandMessage(typed, state.plug.bands, state.CurrentLanguage));
-        return std::nullopt;
-    }
-    return NormalizeFreq(typed, FreqMode::Frequency, state.plug.bands);
 }
 
 QChar FrequencyKey(QChar typed) {
@@ -314,23 +370,17 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
     };
 }
 
-void SetPttAvailability(Grid &grid, int row, bool available, int language) {
-    if (!available)
-        grid.SetTextMatrix(row, col::PttId, flag::PttId(language)[0]);
-    grid.SetCellDisabled(row, col::PttId, !available);
+void ShowRow(Grid &grid, int row, const RowTexts &texts, bool pttAvailable) {
+    for (int c = 1; c < col::Count; ++c)
+        grid.SetTextMatrix(row, c, texts[size_t(c)]);
+    grid.SetCellDisabled(row, col::PttId, !pttAvailable);
 }
 
-void CommitChoice(Grid &grid, int row, int column, const QString &text, int language) {
-    if (column == col::Decode || column == col::Encode) {
-        if (const auto tone = NormalizeToneText(text, language))
-            grid.SetTextMatrix(row, column, *tone);
-        return;
-    }
-    grid.SetTextMatrix(row, column, text);
-    if (column == col::OptSignal) {
-        SetPttAvailability(grid, row, text == NoneText(language), language);
-        grid.SetCurrent(row, col::OptSignal);
-    }
+std::optional<Tone> TypedTone(const QString &text, int language) {
+    const auto normalized = NormalizeToneText(text, language);
+    if (!normalized)
+        return std::nullopt;
+    return Tone::FromText(*normalized, language);
 }
 
 int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/channel.h"
 #include "core/codeplug/channel_codec.h"
 #include "core/config/program_state.h"
 #include "gui/widgets/grid_editing.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QTableWidget;
 
@@ -31,11 +33,24 @@ QString ColumnHeader(int column, int language);
 // The items a list column offers in its editor, in list order.
 QStringList ColumnItems(int column, int language);
 
-// The texts of a used record's flag columns and frequencies/tones (columns 1-5, 7-9, 11-17; column 6 and
-// 10 are the caller's).
-RowTexts RecordTexts(const MemoryImage &image, const BandLimits &bands, int n, int language);
-// Writes bytes 12 (all but bits 7-6) and 13 of record n from the flag column texts.
-void WriteRecordFlags(MemoryImage &image, int n, const RowTexts &texts, int language);
+// The texts of a record's columns 1-5, 7-9 and 11-17 in `language`, produced from its values (columns 6
+// and 10 are the caller's). The record is one as the editors keep it: frequencies already normalised.
+// Encode is empty while there is no transmit frequency.
+RowTexts RecordTexts(const ChannelRecord &r, int language);
+// A frequency field as a cell shows it ("145.02500"), empty for none.
+QString FreqText(const Freq &f);
+
+// The list columns by value. ItemValue: the stored value of the item at `index` of the column's list
+// (ColumnItems order; Wide comes before Narrow, Opt Signal offers None, DTMF, MSK); -1 for none.
+int ItemValue(int column, int index);
+// Sets a list column of the record shared by the channels and the VFOs (not Scan Add or Duplex, which
+// are the windows' own); false when the column has no such field.
+bool SetListValue(ChannelRecord &r, int column, int value);
+// The stored value a pasted list text names, in either language (any case); nullopt when none does.
+// `valueTexts` gives the texts indexed by value for a language.
+std::optional<int> ListValueFromText(const QString &text, const std::function<QStringList(int)> &valueTexts);
+// The texts of a list column indexed by stored value, for ListValueFromText (empty for other columns).
+QStringList ValueTexts(int column, int language);
 
 // The tone editor's normalisation of a typed or chosen tone; nullopt when it is refused (a DCS text of
 // four characters or fewer keeps the old value).
@@ -44,21 +59,18 @@ std::optional<QString> NormalizeToneText(const QString &text, int language);
 // Why a typed frequency is refused: "450 MHz is outside 144–146 / 430–440 MHz" (one range when both
 // bands are the same).
 QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int language);
-// A typed receive or transmit frequency: its text snapped to the channel grid, or nullopt when it lies
-// outside both bands (the cell keeps its old value and the status strip says why).
-std::optional<QString> TypedFrequency(const QString &typed, const ProgramState &state);
-
 // The in-place editors the channel grid and the VFO editor share: frequency boxes in columns 1-2 (Esc as
 // given), tone drop-downs in 3-4 with their key rule, lists in 5-16 (not 10) with the given items; the
 // redirect to an empty receive or transmit frequency, and Enter leaving Decode past an empty Encode.
 void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
                              std::function<QChar(QChar typed, const QString &text)> toneKey,
                              std::function<QStringList(int column)> listItems);
-// The PTT ID cell of a row: editable, or "Off" and greyed while optional signalling is on.
-void SetPttAvailability(Grid &grid, int row, bool available, int language);
-// Commits a tone or list cell the way both grids do: tones normalised (a refused DCS text keeps the old
-// value), Opt Signal greying or freeing the row's PTT ID, any other list text taken as it is.
-void CommitChoice(Grid &grid, int row, int column, const QString &text, int language);
+// Shows a record's texts in a grid row (columns 1 to 17 where `texts` holds them) and greys the PTT ID
+// cell while optional signalling is on.
+void ShowRow(Grid &grid, int row, const RowTexts &texts, bool pttAvailable);
+// A typed or chosen tone text as a value; nullopt when the tone editor refuses it (a DCS text of four
+// characters or fewer keeps the old value).
+std::optional<Tone> TypedTone(const QString &text, int language);
 // A column width in points: the given width, widened to fit both languages' headers (and a full
 // frequency in the frequency columns).
 int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency);

@@ -2,24 +2,40 @@
 
 #include "core/codeplug/bilingual.h"
 #include "core/config/texts.h"
+#include "gui/editors/channels/channel_clipboard.h"
 #include "gui/widgets/grid_editing.h"
+#include "gui/widgets/ui_services.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
 
 namespace velor {
 
 namespace {
 constexpr int kRows = 129;
-constexpr int kTypedNameLength = 6; // a name is typed with at most six characters
 
 // Column widths in points; hidden columns get 0.
 constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50,
                                               50, 54, 65, 50, 55, 50, 50, 50, 50};
+
+QChar TransmitKey(QChar typed) {
+    if (typed == QLatin1Char('+') || typed == QLatin1Char('-') || typed == QLatin1Char('='))
+        return typed;
+    return FrequencyKey(typed);
+}
 
 QChar NameOpenKey(QChar typed) {
     if (typed.unicode() >= 128)
@@ -31,15 +47,6 @@ QChar NameOpenKey(QChar typed) {
     return QChar();
 }
 
-// Space and 0x29-0x7B without the comma, point, slash and 0x3A-0x40; lower case made upper case.
-QChar NameKey(QChar typed) {
-    const char16_t u = typed.unicode();
-    if (u == ' ')
-        return typed;
-    if (u < 0x29 || u > 0x7B || u == 0x2C || u == 0x2E || u == 0x2F || (u >= 0x3A && u <= 0x40))
-        return QChar();
-    return (u >= 'a' && u <= 'z') ? typed.toUpper() : typed;
-}
 } // namespace
 
 frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), state(state) {
@@ -68,6 +75,7 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), 
     for (int c = 1; c < kRows; ++c)
         grid.SetTextMatrix(c, 0, QString::number(c));
     SetupColumns();
+    SetupRowActions();
     grid.SetCurrent(1, 1);
     RefreshChannel();
 }
@@ -90,6 +98,12 @@ void frmChannel::SetupColumns() {
     ConfigureChannelEditing(*editing, EscRule::RestoreAndClose, ChannelToneKey,
                             [this](int column) { return ColumnItems(column, state.CurrentLanguage); });
 
+    // TX Freq also takes an offset from the RX: "+0.6", "-5", a bare "+" or "-", or "=" for simplex.
+    ColumnRules transmit = editing->Column(col::Tx);
+    transmit.openKey = TransmitKey;
+    transmit.editKey = [](QChar typed, const QString &, bool) { return TransmitKey(typed); };
+    editing->SetColumn(col::Tx, transmit);
+
     ColumnRules name;
     name.kind = EditorKind::Text;
     // A stored name may hold eight characters and opens whole; what the user types stays within six.
@@ -101,32 +115,34 @@ void frmChannel::SetupColumns() {
     };
     editing->SetColumn(col::Name, name);
 
-    editing->commit = [this](int row, int column, const QString &text, const QString &old) {
-        Commit(row, column, text, old);
+    editing->commit = [this](int row, int column, const QString &text, const QString &) {
+        Commit(row, column, text);
     };
+    // A list item chosen for several selected rows is set in all of them, even when the edited row
+    // already shows it.
+    editing->commitUnchanged = [this](int row, int column) {
+        return editing->Column(column).kind == EditorKind::List && SetsSeveral(row);
+    };
+    connect(ChannelGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (row != previous)
+            ShowOffset(row + 1);
+    });
 }
 
-void frmChannel::ClearRow(int c) {
+void frmChannel::ShowChannel(int c) {
+    const Channel &ch = channels[size_t(c - 1)];
     Grid &grid = GetGrid();
-    grid.SetCellDisabled(c, col::PttId, false);
-    for (int column = 1; column < col::Count; ++column)
-        grid.SetTextMatrix(c, column, QString());
-}
-
-void frmChannel::LoadRow(int c) {
-    const MemoryImage &image = state.image();
-    if (!GetChannelUsed(image, c)) {
-        ClearRow(c);
+    if (!ch.inUse) {
+        ShowRow(grid, c, RowTexts{}, true);
         return;
     }
     const int l = state.CurrentLanguage;
-    RowTexts t = RecordTexts(image, state.plug.bands, c, l);
-    t[col::ScanAdd] = flag::YesNo(l)[GetScanAdd(image, c) ? 1 : 0];
-    t[col::Name] = GetChannelName(image, c);
-    Grid &grid = GetGrid();
-    for (int column = 1; column < col::Count; ++column)
-        grid.SetTextMatrix(c, column, t[size_t(column)]);
-    SetPttAvailability(GetGrid(), c, t[col::OptSignal] == NoneText(l), l);
+    RowTexts t = RecordTexts(ch, l);
+    t[col::ScanAdd] = flag::YesNo(l)[ch.scanAdd ? 1 : 0];
+    t[col::Name] = ch.NameText();
+    if (createdRows[size_t(c - 1)])
+        t[col::Option] = t[col::AutoResponse] = flag::OnOff(l)[0];
+    ShowRow(grid, c, t, ch.optSignal == OptSignal::None);
 }
 
 void frmChannel::RefreshChannel() {
@@ -138,114 +154,373 @@ void frmChannel::RefreshChannel() {
         grid.SetTextMatrix(0, c, ColumnHeader(c, l));
     ChannelGrid->setCornerButtonEnabled(false);
     CboChannel[0]->setItemText(0, NoneText(l));
+    CaptionRowActions();
     grid.SetRedraw(false);
     ChannelGrid->blockSignals(true);
-    for (int c = 1; c < kRows; ++c)
-        LoadRow(c);
+    createdRows.reset();
+    // The working copy holds each channel as it will be written back, so that what is shown is what
+    // is stored.
+    for (int c = 1; c <= kChannelCount; ++c) {
+        channels[size_t(c - 1)] = Channel::Load(state.image(), c).Normalized(state.plug.bands);
+        ShowChannel(c);
+    }
     ChannelGrid->blockSignals(false);
     grid.SetCurrent(1, 1);
     grid.SetRedraw(true);
 }
 
-void frmChannel::FillDefaults(int c, const QString &frequency) {
-    const int l = state.CurrentLanguage;
-    Grid &grid = GetGrid();
-    grid.SetRedraw(false);
-    grid.SetTextMatrix(c, col::Tx, frequency);
-    grid.SetTextMatrix(c, col::Decode, NoneText(l));
-    grid.SetTextMatrix(c, col::Encode, NoneText(l));
-    grid.SetTextMatrix(c, col::Power, Tr(l, "High", "高"));
-    grid.SetTextMatrix(c, col::ScanAdd, Tr(l, "Yes", "是"));
-    grid.SetTextMatrix(c, col::Bandwidth, Tr(l, "Wide", "宽带"));
-    for (int column :
-         {col::Bcl, col::PttId, col::Vox, col::Compander, col::Option, col::Scrambler, col::AutoResponse})
-        grid.SetTextMatrix(c, column, Tr(l, "Off", "关"));
-    grid.SetTextMatrix(c, col::Name, QString());
-    grid.SetTextMatrix(c, col::ScramblerNo, QStringLiteral("1"));
-    grid.SetTextMatrix(c, col::OptSignal, NoneText(l));
-    grid.SetCellDisabled(c, col::PttId, false);
-    grid.SetRedraw(true);
+bool frmChannel::Keep(int c, const Channel &ch) {
+    const Channel kept = ch.Normalized(state.plug.bands);
+    Channel &slot = channels[size_t(c - 1)];
+    if (slot == kept)
+        return false;
+    slot = kept;
+    if (kept.inUse)
+        kept.Store(state.image(), c);
+    else
+        EraseChannel(state.image(), c); // the option row's reference to it goes too
+    ShowChannel(c);
+    return true;
 }
 
-void frmChannel::Commit(int row, int column, const QString &text, const QString &) {
+Entry frmChannel::TypeCell(int c, int column, const QString &text) {
+    Channel ch = channels[size_t(c - 1)];
+    const bool wasEmpty = !ch.inUse;
+    Entry entry =
+        EnterChannelText(ch, column, text, state.plug.bands, state.CurrentLanguage, EntrySource::Typed);
+    if (!entry.why.isEmpty() && state.statusMessage)
+        state.statusMessage(entry.why);
+    createdRows[size_t(c - 1)] = ch.inUse && (wasEmpty || createdRows[size_t(c - 1)]);
+    if (entry.changed && Keep(c, ch))
+        emit configurationEdited();
+    return entry;
+}
+
+void frmChannel::Commit(int row, int column, const QString &text) {
     Grid &grid = GetGrid();
-    const int l = state.CurrentLanguage;
-    switch (column) {
-    case col::Rx: {
-        if (text.isEmpty()) { // the channel is deleted
-            grid.SetRedraw(false);
-            ClearRow(row);
-            grid.SetRedraw(true);
-            grid.SetCurrent(row, col::PttId);
-            return;
+    Channel ch = channels[size_t(row - 1)];
+    const bool wasEmpty = !ch.inUse;
+    if (editing->ChosenIndex() >= 0) { // a list: its item by index
+        const int index = editing->ChosenIndex();
+        const auto choose = [column, index](Channel &target) {
+            if (column != col::ScanAdd)
+                return SetListValue(target, column, ItemValue(column, index));
+            target.scanAdd = index == 1;
+            return true;
+        };
+        if (SetsSeveral(row)) { // the choice goes to every selected channel
+            Rearranged next = Unchanged(channels);
+            for (int r : SelectedRows())
+                if (next.channels[size_t(r - 1)].inUse)
+                    choose(next.channels[size_t(r - 1)]);
+            Apply(next);
+        } else if (choose(ch) && Keep(row, ch)) {
+            emit configurationEdited();
         }
-        const auto frequency = TypedFrequency(text, state);
-        if (!frequency) // outside both bands: the cell keeps its old value
-            return;
-        grid.SetTextMatrix(row, col::Rx, *frequency);
-        if (!grid.TextMatrix(row, col::Decode).isEmpty())
-            return;
-        FillDefaults(row, *frequency);
-        grid.SetCurrent(row, col::Rx);
+        if (column == col::OptSignal)
+            grid.SetCurrent(row, col::OptSignal);
         return;
     }
-    case col::Tx:
-        if (text.isEmpty()) {
-            grid.SetTextMatrix(row, col::Tx, QString());
-            grid.SetTextMatrix(row, col::Encode, QString());
-            return;
-        }
-        if (const auto frequency = TypedFrequency(text, state)) {
-            grid.SetTextMatrix(row, col::Tx, *frequency);
-            if (grid.TextMatrix(row, col::Encode).isEmpty())
-                grid.SetTextMatrix(row, col::Encode, NoneText(l));
-        } // outside both bands: the cell keeps its old value
+    const Entry entry = TypeCell(row, column, text);
+    if (!entry.why.isEmpty() || !entry.changed)
         return;
-    case col::Name:
-        grid.SetTextMatrix(row, col::Name, text.leftJustified(kTypedNameLength, QLatin1Char(' ')));
+    if (column == col::Rx && text.isEmpty())
+        grid.SetCurrent(row, col::PttId); // the row was cleared
+    else if (column == col::Rx && wasEmpty)
+        grid.SetCurrent(row, col::Rx); // a new channel with defaults
+    else if (column == col::Tx)
+        ShowOffset(row);
+}
+
+void frmChannel::ShowOffset(int c) {
+    if (c < 1 || c > kChannelCount || !state.statusMessage)
         return;
-    default:
-        CommitChoice(grid, row, column, text, l);
-        return;
-    }
+    const QString note = OffsetNote(channels[size_t(c - 1)], state.CurrentLanguage);
+    if (!note.isEmpty())
+        state.statusMessage(note);
 }
 
 bool frmChannel::ChannelInUse(int channel) {
-    return !GetGrid().TextMatrix(channel, col::Rx).isEmpty();
+    return channel >= 1 && channel <= kChannelCount && channels[size_t(channel - 1)].inUse;
 }
 
 void frmChannel::SaveData() {
     editing->CommitOpen();
     MemoryImage &image = state.image();
-    const int l = state.CurrentLanguage;
+    for (int c = 1; c <= kChannelCount; ++c) {
+        const Channel &ch = channels[size_t(c - 1)];
+        if (ch.inUse)
+            ch.Store(image, c);
+        else
+            EraseChannel(image, c);
+    }
+}
+
+std::vector<int> frmChannel::SelectedRows() const {
+    std::vector<int> rows;
+    const QItemSelectionModel *selection = ChannelGrid->selectionModel();
+    if (!selection->hasSelection())
+        return rows;
+    for (int r = 0; r < kChannelCount; ++r)
+        if (selection->isRowSelected(r, QModelIndex()))
+            rows.push_back(r + 1);
+    return rows;
+}
+
+std::vector<int> frmChannel::TargetRows() const {
+    std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        rows.push_back(std::clamp(ChannelGrid->currentRow() + 1, 1, kChannelCount));
+    return rows;
+}
+
+bool frmChannel::SetsSeveral(int row) const {
+    const std::vector<int> rows = SelectedRows();
+    return rows.size() > 1 && std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+void frmChannel::SelectRows(const std::vector<int> &rows) {
+    QItemSelection selection;
+    const QAbstractItemModel *model = ChannelGrid->model();
+    for (int r : rows)
+        if (r >= 1 && r <= kChannelCount)
+            selection.select(model->index(r - 1, 0), model->index(r - 1, model->columnCount() - 1));
+    ChannelGrid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+bool frmChannel::Apply(const Rearranged &next) {
+    MemoryImage &image = state.image();
+    // The option row names one channel; while that channel is in use the name follows it.
+    const int reference = image[kChannelReference];
+    int followed = -1;
+    if (reference < kChannelCount && channels[size_t(reference)].inUse) {
+        followed = 0xFF;
+        for (int i = 0; i < kChannelCount; ++i)
+            if (next.from[size_t(i)] == reference + 1)
+                followed = i;
+    }
+    std::bitset<kChannelCount> created;
+    for (int i = 0; i < kChannelCount; ++i)
+        created[size_t(i)] = next.from[size_t(i)] > 0 && createdRows[size_t(next.from[size_t(i)] - 1)];
+    createdRows = created;
     Grid &grid = GetGrid();
-    for (int c = 1; c < kRows; ++c) {
-        RowTexts t;
-        for (int column = 1; column < col::Count; ++column)
-            t[size_t(column)] = grid.TextMatrix(c, column);
-        const Decimal rx = ReadNumber(t[col::Rx]);
-        const int address = RecordAddress(c);
-        if (rx.num != 0) {
-            SetChannelUsed(image, c, true);
-            SetFreq(image, c, Side::Rx, t[col::Rx]);
-            SetFreq(image, c, Side::Tx, t[col::Tx]);
-            SetTone(image, c, Side::Rx, t[col::Decode], l);
-            SetTone(image, c, Side::Tx, t[col::Encode], l);
-            WriteRecordFlags(image, c, t, l);
-            SetRecordBits(image, c, rec::kDirection, 0);
-            SetScanAdd(image, c, t[col::ScanAdd] == Tr(l, "Yes", "是"));
-            SetChannelName(image, c, t[col::Name].left(8));
-        } else {
-            for (int i = 0; i < kRowSize; ++i)
-                image[address + i] = 0xFF;
-            SetChannelUsed(image, c, false);
-            SetScanAdd(image, c, false);
-            SetChannelName(image, c, QString());
-            // The option row keeps a reference to one channel; it goes when that channel goes.
-            if (image[kChannelReference] == c - 1)
-                image[kChannelReference] = 0xFF;
+    grid.SetRedraw(false);
+    bool changed = false;
+    for (int c = 1; c <= kChannelCount; ++c)
+        changed = Keep(c, next.channels[size_t(c - 1)]) || changed;
+    grid.SetRedraw(true);
+    if (followed >= 0 && image[kChannelReference] != followed) {
+        image[kChannelReference] = uint8_t(followed);
+        changed = true;
+    }
+    if (changed)
+        emit configurationEdited();
+    return changed;
+}
+
+void frmChannel::InsertChannel() {
+    editing->CommitOpen();
+    const int at = TargetRows().front();
+    const auto next = InsertEmpty(channels, at);
+    if (!next) {
+        const int l = state.CurrentLanguage;
+        Ask(state, this,
+            Tr(l, "Channel 128 is in use: delete or move it before inserting a channel.",
+               "信道 128 已使用：请先删除或移走它，再插入信道。"),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        return;
+    }
+    Apply(*next);
+}
+
+namespace {
+// Asks before several channels go; true to go on.
+bool ConfirmDeleting(ProgramState &state, QWidget *parent, const ChannelList &channels,
+                     const std::vector<int> &rows) {
+    int used = 0;
+    for (int r : rows)
+        used += channels[size_t(r - 1)].inUse ? 1 : 0;
+    if (rows.size() < 2 || used == 0)
+        return true;
+    const int l = state.CurrentLanguage;
+    return Ask(state, parent, Tr(l, "Delete %1 channels?", "删除 %1 个信道？").arg(used),
+               QStringLiteral("VELOR-T3"), AskIcon::Question, button::Yes | button::No,
+               button::No) == button::Yes;
+}
+} // namespace
+
+void frmChannel::DeleteChannels() {
+    editing->CommitOpen();
+    const std::vector<int> rows = TargetRows();
+    if (ConfirmDeleting(state, this, channels, rows))
+        Apply(velor::DeleteChannels(channels, rows));
+}
+
+void frmChannel::DeleteAndMoveUp() {
+    editing->CommitOpen();
+    const std::vector<int> rows = TargetRows();
+    if (ConfirmDeleting(state, this, channels, rows))
+        Apply(velor::DeleteAndMoveUp(channels, rows));
+}
+
+void frmChannel::MoveChannels(int step) {
+    editing->CommitOpen();
+    const bool selected = !SelectedRows().empty();
+    const std::vector<int> rows = TargetRows();
+    const auto next = MoveRows(channels, rows, step);
+    if (!next)
+        return;
+    Apply(*next);
+    std::vector<int> moved;
+    for (int r : rows)
+        moved.push_back(r + step);
+    const int column = std::max(1, GetGrid().Col());
+    if (selected) {
+        SelectRows(moved);
+        ChannelGrid->selectionModel()->setCurrentIndex(
+            ChannelGrid->model()->index(moved.back() - 1, column - 1), QItemSelectionModel::NoUpdate);
+    } else {
+        GetGrid().SetCurrent(moved.front(), column);
+    }
+}
+
+void frmChannel::SortChannels(SortKey key) {
+    editing->CommitOpen();
+    std::vector<int> rows = SelectedRows();
+    if (rows.size() < 2) {
+        rows.clear();
+        for (int c = 1; c <= kChannelCount; ++c)
+            rows.push_back(c);
+    }
+    Apply(SortRows(channels, rows, key));
+}
+
+void frmChannel::CopyRows() {
+    editing->CommitOpen();
+    QGuiApplication::clipboard()->setText(RowsToText(channels, TargetRows()));
+}
+
+void frmChannel::CutRows() {
+    editing->CommitOpen();
+    const std::vector<int> rows = TargetRows();
+    QGuiApplication::clipboard()->setText(RowsToText(channels, rows));
+    Apply(velor::DeleteChannels(channels, rows));
+}
+
+void frmChannel::PasteRows() {
+    PasteFrom(QGuiApplication::clipboard()->text());
+}
+
+void frmChannel::PasteFrom(const QString &text) {
+    editing->CommitOpen();
+    Rearranged next = Unchanged(channels);
+    const PasteTarget target{std::max(1, GetGrid().Row()), std::max(1, GetGrid().Col()), SelectedRows()};
+    const PasteReport report =
+        PasteText(next.channels, text, target, state.plug.bands, state.CurrentLanguage);
+    // A pasted channel is a new one: its hidden columns show its own bits.
+    for (int c = 1; c <= kChannelCount; ++c)
+        if (!(next.channels[size_t(c - 1)] == channels[size_t(c - 1)]))
+            createdRows[size_t(c - 1)] = false;
+    Apply(next);
+    if (state.statusMessage)
+        state.statusMessage(PasteSummary(report, state.CurrentLanguage));
+}
+
+void frmChannel::SetupRowActions() {
+    const auto add = [this](const char *name, QKeySequence key, auto slot) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            action->setShortcut(key);
+        // Only while the grid itself has the focus: an open cell editor keeps its own keys.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        ChannelGrid->addAction(action);
+        rowActions.push_back(action);
+    };
+    add("actCut", QKeySequence(QKeySequence::Cut), [this] { CutRows(); });
+    add("actCopy", QKeySequence(QKeySequence::Copy), [this] { CopyRows(); });
+    add("actPaste", QKeySequence(QKeySequence::Paste), [this] { PasteRows(); });
+    rowActions.push_back(nullptr);
+    add("actInsertChannel", QKeySequence(Qt::Key_Insert), [this] { InsertChannel(); });
+    add("actDeleteChannels", QKeySequence(QKeySequence::Delete), [this] { DeleteChannels(); });
+    add("actDeleteMoveUp", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { DeleteAndMoveUp(); });
+    rowActions.push_back(nullptr);
+    add("actMoveUp", QKeySequence(Qt::ALT | Qt::Key_Up), [this] { MoveChannels(-1); });
+    add("actMoveDown", QKeySequence(Qt::ALT | Qt::Key_Down), [this] { MoveChannels(1); });
+    rowActions.push_back(nullptr);
+    add("actSortFrequency", QKeySequence(), [this] { SortChannels(SortKey::Frequency); });
+    add("actSortName", QKeySequence(), [this] { SortChannels(SortKey::Name); });
+
+    // Whole rows are selected by their headers (click, Shift, Ctrl) or all with Ctrl+A.
+    ChannelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ChannelGrid->verticalHeader()->setSectionsClickable(true);
+    ChannelGrid->verticalHeader()->setHighlightSections(true);
+    ChannelGrid->viewport()->installEventFilter(this);
+    for (QWidget *w :
+         {static_cast<QWidget *>(ChannelGrid), static_cast<QWidget *>(ChannelGrid->verticalHeader())})
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ChannelGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ShowRowMenu(ChannelGrid->viewport()->mapToGlobal(pos)); });
+    connect(ChannelGrid->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) {
+                const int row = ChannelGrid->verticalHeader()->logicalIndexAt(pos) + 1;
+                const std::vector<int> rows = SelectedRows();
+                if (row >= 1 && std::find(rows.begin(), rows.end(), row) == rows.end())
+                    ChannelGrid->selectRow(row - 1);
+                ShowRowMenu(ChannelGrid->verticalHeader()->mapToGlobal(pos));
+            });
+}
+
+void frmChannel::CaptionRowActions() {
+    const int l = state.CurrentLanguage;
+    const std::map<QString, QString> texts{
+        {QStringLiteral("actCut"), Tr(l, "Cut", "剪切")},
+        {QStringLiteral("actCopy"), Tr(l, "Copy", "复制")},
+        {QStringLiteral("actPaste"), Tr(l, "Paste", "粘贴")},
+        {QStringLiteral("actInsertChannel"), Tr(l, "Insert empty channel here", "在此插入空信道")},
+        {QStringLiteral("actDeleteChannels"), Tr(l, "Delete channel(s)", "删除信道")},
+        {QStringLiteral("actDeleteMoveUp"), Tr(l, "Delete and move up", "删除并上移")},
+        {QStringLiteral("actMoveUp"), Tr(l, "Move up", "上移")},
+        {QStringLiteral("actMoveDown"), Tr(l, "Move down", "下移")},
+        {QStringLiteral("actSortFrequency"), Tr(l, "Sort by frequency", "按频率排序")},
+        {QStringLiteral("actSortName"), Tr(l, "Sort by name", "按名称排序")},
+    };
+    for (QAction *a : rowActions)
+        if (a)
+            if (const auto it = texts.find(a->objectName()); it != texts.end())
+                a->setText(it->second);
+}
+
+void frmChannel::ShowRowMenu(const QPoint &globalPos) {
+    editing->CommitOpen();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("RowMenu"));
+    for (QAction *a : rowActions) {
+        if (a)
+            menu.addAction(a);
+        else
+            menu.addSeparator();
+    }
+    menu.exec(globalPos);
+}
+
+bool frmChannel::eventFilter(QObject *watched, QEvent *event) {
+    // A plain click on a cell of several selected rows keeps them selected, so that the list chosen
+    // there goes to all of them.
+    if (watched == ChannelGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier &&
+            !editing->EditorOpen()) {
+            const QModelIndex index = ChannelGrid->indexAt(mouse->position().toPoint());
+            if (index.isValid() && SetsSeveral(index.row() + 1)) {
+                ChannelGrid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+                ChannelGrid->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
         }
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmChannel::closeEvent(QCloseEvent *event) {

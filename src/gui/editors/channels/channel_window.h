@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/codeplug/channel.h"
 #include "core/config/program_state.h"
 #include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_entry.h"
+#include "gui/editors/channels/channel_rows.h"
 #include "gui/shell/child_editor.h"
 
 #include <QWidget>
 
 #include <array>
+#include <bitset>
+#include <vector>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -16,7 +22,9 @@ namespace velor {
 
 class GridEditing;
 
-// The memory channel grid: 128 rows, one per channel, edited in place.
+// The memory channel grid: 128 rows, one per channel, edited in place. The window keeps the channels as
+// values; the cells show them in the current language. Every accepted edit is stored into the image at
+// once (as the write-back rules normalise it) and announced by one configurationEdited().
 class frmChannel : public QWidget, public ChildEditor {
     Q_OBJECT
 public:
@@ -24,6 +32,7 @@ public:
     ~frmChannel() override;
 
     void RefreshChannel() override;
+    // Commits an open editor and writes every channel into the image again (edits are already there).
     void SaveData() override;
 
     QTableWidget *ChannelGrid;
@@ -33,19 +42,75 @@ public:
     Grid &GetGrid();
     // True when the channel's receive-frequency cell is set (the priority list reads this).
     bool ChannelInUse(int channel);
+    // Channel c (1-128) as the window holds it.
+    const Channel &ChannelAt(int c) const { return channels[size_t(c - 1)]; }
+    // Applies a text to a cell of channel c as if typed and committed there (one user action); the
+    // reason when it is refused, which the status strip shows too.
+    Entry TypeCell(int c, int column, const QString &text);
+
+    // The rows a row operation works on: the whole rows selected (by their headers with a click, Shift,
+    // Ctrl, or Ctrl+A), or the current row when none is.
+    std::vector<int> TargetRows() const;
+    // Row operations (context menu and keys); each is one user action and one configurationEdited().
+    // Insert an empty channel at the first target row (refused with a message when channel 128 is used).
+    void InsertChannel();
+    // Empty the target channels (several after a question).
+    void DeleteChannels();
+    // Take the target channels out, the following ones moving up (several after a question).
+    void DeleteAndMoveUp();
+    // Move the target channels one row up (-1) or down (+1); the selection moves with them.
+    void MoveChannels(int step);
+    // Sort the selected rows (all rows when fewer than two are selected).
+    void SortChannels(SortKey key);
+    // The target rows onto the clipboard as tab-separated text with a header line (Ctrl+C); Cut also
+    // empties them (Ctrl+X).
+    void CopyRows();
+    void CutRows();
+    // Pastes the clipboard's text (Ctrl+V): whole rows after a header line, otherwise values into the
+    // cells from the current one; the status strip says what was pasted and what was not, and why.
+    void PasteRows();
+    // The same with a given text (what the clipboard would hold).
+    void PasteFrom(const QString &text);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    // The configuration changed: once per user action that changed it (a cell edit, a row operation, a
+    // paste). The image already holds the change.
+    void configurationEdited();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void SetupColumns();
-    void LoadRow(int c);
-    void ClearRow(int c);
-    void FillDefaults(int c, const QString &frequency);
-    void Commit(int row, int column, const QString &text, const QString &oldText);
+    // Shows channel c's values in its row, in the current language.
+    void ShowChannel(int c);
+    // Takes a new value for channel c: normalised as it is written back, stored into the image, shown.
+    // True when the channel changed.
+    bool Keep(int c, const Channel &ch);
+    void Commit(int row, int column, const QString &text);
+    void ShowOffset(int c);
+    // Takes the channels of a row operation: stores every changed one, lets the channel reference of
+    // the option row follow its channel, shows them; one configurationEdited() when anything changed.
+    bool Apply(const Rearranged &next);
+    void SetupRowActions();
+    void CaptionRowActions();
+    void ShowRowMenu(const QPoint &globalPos);
+    void SelectRows(const std::vector<int> &rows);
+    // Several whole rows are selected and `row` is one of them.
+    bool SetsSeveral(int row) const;
+    // The whole rows selected, in order.
+    std::vector<int> SelectedRows() const;
 
     ProgramState &state;
     GridEditing *editing;
+    std::array<Channel, kChannelCount> channels{};
+    // Rows made by typing a frequency into an empty row since the last refresh: their hidden Option and
+    // AutoResponse columns show "Off" as a new row's defaults say, not the bits of the new record.
+    std::bitset<kChannelCount> createdRows;
+    // The row operations in menu order (null for a separator).
+    std::vector<QAction *> rowActions;
 };
 
 } // namespace velor

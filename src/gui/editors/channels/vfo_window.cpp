@@ -81,10 +81,10 @@ frmVFO::frmVFO(ProgramState &state, QWidget *parent) : QWidget(parent), state(st
 
 frmVFO::~frmVFO() = default;
 
-int frmVFO::RecordOf(int g, int row) const {
+ChannelRecord &frmVFO::RecordAt(int g, int row) {
     if (g == 1)
-        return kRecordCall;
-    return row == 1 ? kRecordVfoA : kRecordVfoB;
+        return call;
+    return vfos[row == 1 ? 0 : 1];
 }
 
 void frmVFO::SetupGrid(int g) {
@@ -113,12 +113,27 @@ void frmVFO::SetupGrid(int g) {
     };
 }
 
+void frmVFO::ShowRecord(int g, int row) {
+    const int l = state.CurrentLanguage;
+    const ChannelRecord &r = RecordAt(g, row);
+    RowTexts t = RecordTexts(r, l);
+    t[col::Encode] = r.txTone.Text(l); // the offset column is no transmit frequency: Encode always shows
+    if (g == 0)
+        t[col::Duplex] = flag::Direction(l)[int(r.direction) & 3];
+    ShowRow(editing[size_t(g)]->GetGrid(), row, t, r.optSignal == OptSignal::None);
+}
+
 void frmVFO::RefreshChannel() {
     for (GridEditing *e : editing)
         e->CommitOpen();
     const int l = state.CurrentLanguage;
     setWindowTitle(Tr(l, "VFO", "全频信道") + QStringLiteral("| Call"));
     CboChannel[0]->setItemText(0, NoneText(l));
+    // The working copy holds the records as they will be written back.
+    const BandLimits &bands = state.plug.bands;
+    for (int band = 0; band < 2; ++band)
+        vfos[size_t(band)] = VfoRecord::Load(state.image(), band).Normalized(bands, band);
+    call = CallChannel::Load(state.image()).Normalized(bands);
     for (int g = 0; g < 2; ++g) {
         Grid &grid = editing[size_t(g)]->GetGrid();
         grid.SetRedraw(false);
@@ -126,17 +141,11 @@ void frmVFO::RefreshChannel() {
             grid.SetTextMatrix(0, c, Header(g, c, l));
         const int rows = g == 0 ? 2 : 1;
         for (int row = 1; row <= rows; ++row) {
-            const int n = RecordOf(g, row);
             grid.SetTextMatrix(row, 0,
                                g == 1 ? QStringLiteral("Call")
                                       : Tr(l, "VFO", "全频信道") +
                                             (row == 1 ? QStringLiteral("-A") : QStringLiteral("-B")));
-            RowTexts t = RecordTexts(state.image(), state.plug.bands, n, l);
-            if (g == 0)
-                t[col::Duplex] = flag::Direction(l)[GetRecordBits(state.image(), n, rec::kDirection)];
-            for (int c = 1; c < col::Count; ++c)
-                grid.SetTextMatrix(row, c, t[size_t(c)]);
-            SetPttAvailability(grid, row, t[col::OptSignal] == NoneText(l), l);
+            ShowRecord(g, row);
         }
         grid.SetCurrent(1, 1);
         grid.SetRedraw(true);
@@ -144,53 +153,68 @@ void frmVFO::RefreshChannel() {
 }
 
 void frmVFO::Commit(int g, int row, int column, const QString &text) {
-    Grid &grid = editing[size_t(g)]->GetGrid();
+    ChannelRecord &r = RecordAt(g, row);
+    const ChannelRecord before = r;
     const int l = state.CurrentLanguage;
+    const int band = row == 1 ? 0 : 1;
+    const int index = editing[size_t(g)]->ChosenIndex();
     switch (column) {
     case col::Rx:
     case col::Tx:
         if (text.isEmpty()) // an emptied frequency or offset keeps the old value
             return;
-        if (g == 0 && column == col::Tx)
-            grid.SetTextMatrix(row, column,
-                               NormalizeFreq(text, FreqMode::Offset, state.plug.bands, row == 1 ? 0 : 1,
-                                             grid.TextMatrix(row, col::Rx)));
-        else if (const auto frequency = TypedFrequency(text, state))
-            grid.SetTextMatrix(row, column, *frequency); // outside both bands the old value stays
-        return;
+        if (g == 0 && column == col::Tx) {
+            // An offset is fitted to the band's width and grid, never refused.
+            r.tx =
+                Freq::FromUnits(uint32_t(NormalizeUnits(ReadNumber(text), FreqMode::Offset, state.plug.bands,
+                                                        band, Decimal{r.rx.LeadingUnits(), 5})));
+        } else {
+            const FrequencyEntry f = TypedFrequencyUnits(text, state.plug.bands, l);
+            if (!f.units) { // outside both bands the old value stays
+                if (state.statusMessage)
+                    state.statusMessage(f.why);
+                return;
+            }
+            (column == col::Rx ? r.rx : r.tx) = Freq::FromUnits(*f.units);
+        }
+        break;
+    case col::Decode:
+    case col::Encode:
+        if (const auto tone = TypedTone(text, l))
+            (column == col::Decode ? r.rxTone : r.txTone) = *tone;
+        break;
     default:
-        CommitChoice(grid, row, column, text, l);
-        return;
+        if (index < 0)
+            return;
+        if (g == 0 && column == col::Duplex)
+            r.direction = Direction(index);
+        else
+            SetListValue(r, column, ItemValue(column, index));
+        if (column == col::OptSignal)
+            editing[size_t(g)]->GetGrid().SetCurrent(row, col::OptSignal);
+        break;
     }
+    if (r == before)
+        return;
+    StoreAll();
+    ShowRecord(g, row);
+    emit configurationEdited();
+}
+
+bool frmVFO::StoreAll() {
+    // The records were normalised when loaded and every edit applies its own typing rule (an offset
+    // fitted to the band is stored as shown), so they are stored as they are.
+    const MemoryImage before = state.image();
+    for (int band = 0; band < 2; ++band)
+        vfos[size_t(band)].Store(state.image(), band);
+    call.Store(state.image());
+    return !(state.image() == before);
 }
 
 void frmVFO::SaveData() {
     for (GridEditing *e : editing)
         e->CommitOpen();
-    MemoryImage &image = state.image();
-    const int l = state.CurrentLanguage;
-    for (int g = 0; g < 2; ++g) {
-        Grid &grid = editing[size_t(g)]->GetGrid();
-        const int rows = g == 0 ? 2 : 1;
-        for (int row = 1; row <= rows; ++row) {
-            const int n = RecordOf(g, row);
-            RowTexts t;
-            for (int c = 1; c < col::Count; ++c)
-                t[size_t(c)] = grid.TextMatrix(row, c);
-            SetFreq(image, n, Side::Rx, t[col::Rx]);
-            SetFreq(image, n, Side::Tx, t[col::Tx]);
-            SetTone(image, n, Side::Rx, t[col::Decode], l);
-            SetTone(image, n, Side::Tx, t[col::Encode], l);
-            WriteRecordFlags(image, n, t, l);
-            if (g == 0) {
-                const QString &d = t[col::Duplex];
-                SetRecordBits(image, n, rec::kDirection,
-                              d == Tr(l, "Off", "关")    ? 0
-                              : d == Tr(l, "Plus", "加") ? 1
-                                                         : 2);
-            }
-        }
-    }
+    StoreAll();
 }
 
 void frmVFO::FitGridHeights() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/codeplug/channel.h"
 #include "core/config/program_state.h"
 #include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_entry.h"
 #include "gui/shell/child_editor.h"
 
 #include <QWidget>
@@ -16,7 +18,9 @@ namespace velor {
 
 class GridEditing;
 
-// The VFO editor: VFO A and B in one grid, the call channel in another.
+// The VFO editor: VFO A and B in one grid, the call channel in another. The window keeps the three
+// records as values; every accepted edit is stored into the image at once and announced by one
+// configurationEdited().
 class frmVFO : public QWidget, public ChildEditor {
     Q_OBJECT
 public:
@@ -34,6 +38,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+signals:
+    // The configuration changed: once per user action that changed it. The image already holds it.
+    void configurationEdited();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -41,12 +49,18 @@ protected:
 private:
     void SetupGrid(int g);
     void Commit(int g, int row, int column, const QString &text);
-    int RecordOf(int g, int row) const;
+    // The record a grid row shows (VFO A, VFO B or the call channel).
+    ChannelRecord &RecordAt(int g, int row);
+    void ShowRecord(int g, int row);
+    // Stores the three records into the image; true when the image changed.
+    bool StoreAll();
     void FitGridHeights();
 
     ProgramState &state;
     std::array<GridEditing *, 2> editing{};
     ToneListTyping toneTyping;
+    std::array<VfoRecord, 2> vfos{};
+    CallChannel call;
 };
 
 } // namespace velor

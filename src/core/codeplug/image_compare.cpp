@@ -1,0 +1,222 @@
+#include "core/codeplug/image_compare.h"
+
+#include "core/codeplug/channel.h"
+#include "core/codeplug/dtmf_settings.h"
+#include "core/codeplug/five_tone.h"
+#include "core/codeplug/fm_radio.h"
+#include "core/codeplug/model_row.h"
+#include "core/codeplug/msk_settings.h"
+#include "core/codeplug/options.h"
+#include "core/codeplug/small_settings.h"
+#include "core/codeplug/tone_tables.h"
+#include "core/config/texts.h"
+
+#include <functional>
+#include <utility>
+
+namespace velor {
+
+namespace {
+
+// The bits one part owns within rows 0-251, as (address, bits) pairs in address order.
+using Footprint = std::vector<std::pair<int, uint8_t>>;
+
+Footprint FootprintOf(const std::function<void(MemoryImage &)> &mark) {
+    MemoryImage mask;
+    mark(mask);
+    Footprint owned;
+    for (int a = 0; a < kWrittenBytes; ++a)
+        if (mask[a] != 0)
+            owned.emplace_back(a, mask[a]);
+    return owned;
+}
+
+enum class PartKind { Channel, VfoA, VfoB, Call, Setting };
+
+struct Part {
+    PartKind kind;
+    int channel = 0;          // 1-128 for a memory channel
+    const char *english = ""; // a setting's name
+    const char *chinese = "";
+    Footprint owned;
+};
+
+template <class R> Part SettingPart(const char *english, const char *chinese) {
+    return Part{PartKind::Setting, 0, english, chinese, FootprintOf([](MemoryImage &m) { R::MarkOwned(m); })};
+}
+
+Footprint RecordFootprint(int address) {
+    return FootprintOf([address](MemoryImage &m) {
+        ChannelRecord r;
+        ChannelRecord::Fields(r, address, FieldMask{m});
+    });
+}
+
+// Every named part of rows 0-251, in the order the result lists them: the channels, the VFO editor's
+// records, then the settings as the navigation tree orders their windows, the model row and the tone
+// tables.
+const std::vector<Part> &Parts() {
+    static const std::vector<Part> parts = [] {
+        std::vector<Part> list;
+        for (int c = 1; c <= kChannelCount; ++c)
+            list.push_back(Part{PartKind::Channel, c, "", "", FootprintOf([c](MemoryImage &m) {
+                                    Channel ch;
+                                    Channel::Fields(ch, c, FieldMask{m});
+                                })});
+        list.push_back(Part{PartKind::VfoA, 0, "", "", RecordFootprint(VfoRecord::Address(0))});
+        list.push_back(Part{PartKind::VfoB, 0, "", "", RecordFootprint(VfoRecord::Address(1))});
+        list.push_back(Part{PartKind::Call, 0, "", "", RecordFootprint(CallChannel::kAddress)});
+        list.push_back(SettingPart<Options>("Optional Features", "可选功能"));
+        list.push_back(SettingPart<DtmfSettings>("DTMF", "DTMF"));
+        list.push_back(SettingPart<FiveToneSettings>("5-Tone", "五音"));
+        list.push_back(SettingPart<MskSettings>("MSK", "MSK"));
+        list.push_back(SettingPart<Stun>("DisStun", "解除遥毙"));
+        list.push_back(SettingPart<KeyAssignment>("Key Assignment", "侧键设定"));
+        list.push_back(SettingPart<FmRadio>("FM Radio", "收音机"));
+        list.push_back(SettingPart<EmbeddedMessage>("Radio Information", "本机信息"));
+        list.push_back(SettingPart<ModelRow>("Model Information", "机型信息"));
+        list.push_back(SettingPart<ToneTables>("Tone tables", "亚音表"));
+        return list;
+    }();
+    return parts;
+}
+
+// The bits some part owns, over the whole image.
+const MemoryImage &OwnedBits() {
+    static const MemoryImage owned = [] {
+        MemoryImage mask;
+        for (const Part &p : Parts())
+            for (const auto &[address, bits] : p.owned)
+                mask[address] |= bits;
+        return mask;
+    }();
+    return owned;
+}
+
+// The first byte where a part's bits differ, or -1.
+int FirstDifference(const Part &part, const MemoryImage &a, const MemoryImage &b) {
+    for (const auto &[address, bits] : part.owned)
+        if (((a[address] ^ b[address]) & bits) != 0)
+            return address;
+    return -1;
+}
+
+QString ChannelTitle(int c, const Channel &mine, const Channel &theirs, int language) {
+    QString name = mine.NameText().trimmed();
+    if (name.isEmpty())
+        name = theirs.NameText().trimmed();
+    const QString number = Tr(language, "Channel %1", "信道 %1").arg(c);
+    return name.isEmpty() ? number : number + Tr(language, " (%1)", "（%1）").arg(name);
+}
+
+// Which of a channel's fields differ, with the channel grid's column names.
+QString ChannelDetail(const Channel &mine, const Channel &theirs, int language) {
+    if (mine.inUse != theirs.inUse)
+        return mine.inUse ? Tr(language, "empty on the radio", "对讲机上为空")
+                          : Tr(language, "empty in this configuration", "本配置中为空");
+    QStringList fields;
+    const auto add = [&](bool differs, const QString &field) {
+        if (differs)
+            fields << field;
+    };
+    add(mine.rx != theirs.rx, GetText(language, 1200));
+    add(mine.tx != theirs.tx, GetText(language, 1202));
+    add(mine.rxTone != theirs.rxTone, GetText(language, 1211));
+    add(mine.txTone != theirs.txTone, GetText(language, 1212));
+    add(mine.power != theirs.power, GetText(language, 1213));
+    add(mine.bandwidth != theirs.bandwidth, GetText(language, 1216));
+    add(mine.name != theirs.name, GetText(language, 1247));
+    add(mine.scanAdd != theirs.scanAdd, GetText(language, 1255));
+    // Everything else of the record: tones' signalling, scrambler, busy lockout, PTT ID and the rest.
+    Channel rest = theirs;
+    rest.rx = mine.rx;
+    rest.tx = mine.tx;
+    rest.rxTone = mine.rxTone;
+    rest.txTone = mine.txTone;
+    rest.power = mine.power;
+    rest.bandwidth = mine.bandwidth;
+    rest.name = mine.name;
+    rest.scanAdd = mine.scanAdd;
+    add(!(rest == mine), Tr(language, "other settings", "其他设置"));
+    return fields.join(Tr(language, ", ", "、"));
+}
+
+QString BytesTitle(int first, int last, int language) {
+    const auto address = [](int a) {
+        return QStringLiteral("0x") + QString::number(a, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    };
+    if (first == last)
+        return Tr(language, "Byte %1", "字节 %1").arg(address(first));
+    return Tr(language, "Bytes %1-%2", "字节 %1-%2").arg(address(first), address(last));
+}
+
+} // namespace
+
+std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, const MemoryImage &radio,
+                                            int language) {
+    std::vector<ImageDifference> result;
+    for (const Part &part : Parts()) {
+        const int first = FirstDifference(part, configuration, radio);
+        if (first < 0)
+            continue;
+        ImageDifference d;
+        d.firstAddress = first;
+        switch (part.kind) {
+        case PartKind::Channel: {
+            const Channel mine = Channel::Load(configuration, part.channel);
+            const Channel theirs = Channel::Load(radio, part.channel);
+            d.part = ChannelTitle(part.channel, mine, theirs, language);
+            d.detail = ChannelDetail(mine, theirs, language);
+            break;
+        }
+        case PartKind::VfoA:
+            d.part = Tr(language, "VFO A", "全频信道 A");
+            break;
+        case PartKind::VfoB:
+            d.part = Tr(language, "VFO B", "全频信道 B");
+            break;
+        case PartKind::Call:
+            d.part = Tr(language, "Call channel", "呼叫信道");
+            break;
+        case PartKind::Setting:
+            d.part = Tr(language, part.english, part.chinese);
+            break;
+        }
+        result.push_back(d);
+    }
+    // Bits no setting owns: runs of neighbouring bytes, each named by its addresses.
+    const MemoryImage &owned = OwnedBits();
+    for (int a = 0; a < kWrittenBytes; ++a) {
+        const auto free = static_cast<uint8_t>(~owned[a]);
+        if (((configuration[a] ^ radio[a]) & free) == 0)
+            continue;
+        int last = a;
+        while (last + 1 < kWrittenBytes &&
+               ((configuration[last + 1] ^ radio[last + 1]) & static_cast<uint8_t>(~owned[last + 1])) != 0)
+            ++last;
+        result.push_back(ImageDifference{BytesTitle(a, last, language), QString(), a});
+        a = last;
+    }
+    return result;
+}
+
+QString DifferenceLine(const ImageDifference &difference, int language) {
+    if (difference.detail.isEmpty())
+        return difference.part;
+    return difference.part + Tr(language, ": ", "：") + difference.detail;
+}
+
+QString VerifySummary(const std::vector<ImageDifference> &differences, int language) {
+    if (differences.empty())
+        return Tr(language, "Equal: the radio holds this configuration.",
+                  "一致：对讲机中的数据与本配置相同。");
+    const auto n = static_cast<int>(differences.size());
+    if (n == 1)
+        return Tr(language, "Different: 1 part of the radio's configuration differs from this one.",
+                  "不一致：对讲机中有 1 项与本配置不同。");
+    return Tr(language, "Different: %1 parts of the radio's configuration differ from this one.",
+              "不一致：对讲机中有 %1 项与本配置不同。")
+        .arg(n);
+}
+
+} // namespace velor

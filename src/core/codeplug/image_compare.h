@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/codeplug/memory_image.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velor {
+
+// Rows 0-251: everything a write to the radio sends. The tuning block (rows 252-255) is never written
+// from the main window, so it is never compared either.
+constexpr int kWrittenBytes = 0x0FC0;
+
+// One part of the configuration whose bytes differ between the open configuration and the radio.
+struct ImageDifference {
+    QString part;         // "Channel 12 (REPEAT1)", "VFO A", "DTMF", "Bytes 0x0FA0-0x0FA7"
+    QString detail;       // what differs within the part ("RX Freq, Name"), or empty
+    int firstAddress = 0; // the first differing byte
+    bool operator==(const ImageDifference &) const = default;
+};
+
+// What differs in rows 0-251 between `configuration` (what a write would send) and `radio` (what the
+// radio holds), named in the radio's terms: the memory channels, the VFOs, the call channel and the
+// settings regions in the order the navigation tree lists them, then bytes no setting owns, in address
+// order. Empty when the radio holds the configuration.
+std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, const MemoryImage &radio,
+                                            int language);
+
+// "Channel 12 (REPEAT1): RX Freq, Name" — the part, and its detail when there is one.
+QString DifferenceLine(const ImageDifference &difference, int language);
+
+// The one-line verdict: that the radio holds the configuration, or how many parts differ.
+QString VerifySummary(const std::vector<ImageDifference> &differences, int language);
+
+} // namespace velor

@@ -1,0 +1,210 @@
+#include "gui/editors/channels/channel_clipboard.h"
+
+#include "core/codeplug/bilingual.h"
+#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_entry.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace velor {
+
+namespace {
+constexpr int kMaxReasons = 3; // the status strip has room for a few
+
+// A cell as a spreadsheet may quote it: "a ""b""" is a "b".
+QString Unquoted(const QString &cell) {
+    if (cell.size() >= 2 && cell.startsWith(QLatin1Char('"')) && cell.endsWith(QLatin1Char('"')))
+        return cell.mid(1, cell.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return cell;
+}
+
+std::vector<QStringList> Lines(const QString &text) {
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    std::vector<QStringList> table;
+    table.reserve(size_t(lines.size()));
+    for (const QString &line : lines) {
+        QStringList cells = line.split(QLatin1Char('\t'));
+        for (QString &cell : cells)
+            cell = Unquoted(cell);
+        table.push_back(cells);
+    }
+    return table;
+}
+
+// The column a header cell names (either language, any case); 0 for the channel number, nullopt for
+// a cell that names no column.
+std::optional<int> HeaderColumn(const QString &cell) {
+    const QString name = cell.trimmed();
+    for (int l : {kEnglish, kChinese})
+        for (int c = 0; c < col::Count; ++c)
+            if (ColumnHeader(c, l).compare(name, Qt::CaseInsensitive) == 0)
+                return c;
+    return std::nullopt;
+}
+
+// The columns of a header line, or nothing when the line is not one.
+std::optional<std::vector<int>> HeaderColumns(const QStringList &line) {
+    std::vector<int> columns;
+    for (const QString &cell : line) {
+        const auto c = HeaderColumn(cell);
+        if (!c)
+            return std::nullopt;
+        columns.push_back(*c);
+    }
+    return columns;
+}
+
+struct Tally {
+    PasteReport &report;
+    void Stored(const Entry &e) {
+        if (e.why.isEmpty()) {
+            report.values += e.changed ? 1 : 0;
+            return;
+        }
+        Refused(e.why);
+    }
+    void Refused(const QString &why, int count = 1) {
+        report.refused += count;
+        if (!report.reasons.contains(why))
+            report.reasons << why;
+    }
+};
+
+QString NoRoom(int language) {
+    return Tr(language, "no channel after 128", "128 之后没有信道");
+}
+} // namespace
+
+std::vector<int> ClipboardColumns() {
+    std::vector<int> columns;
+    for (int c = col::Rx; c < col::Count; ++c)
+        if (c != col::Option && c != col::AutoResponse)
+            columns.push_back(c);
+    return columns;
+}
+
+QString RowsToText(const ChannelList &channels, const std::vector<int> &rows) {
+    const std::vector<int> columns = ClipboardColumns();
+    QStringList header;
+    for (int c : columns)
+        header << ColumnHeader(c, kEnglish);
+    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (int r : rows) {
+        if (r < 1 || r > kChannelCount)
+            continue;
+        const Channel &ch = channels[size_t(r - 1)];
+        RowTexts t;
+        if (ch.inUse) {
+            t = RecordTexts(ch, kEnglish);
+            t[col::ScanAdd] = flag::YesNo(kEnglish)[ch.scanAdd ? 1 : 0];
+            t[col::Name] = ch.NameText();
+        }
+        QStringList cells;
+        for (int c : columns)
+            cells << t[size_t(c)];
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTarget &target,
+                      const BandLimits &bands, int l) {
+    PasteReport report;
+    Tally tally{report};
+    const std::vector<QStringList> table = Lines(text);
+    if (table.empty())
+        return report;
+    const auto apply = [&](int row, int column, const QString &value) {
+        if (value.trimmed().isEmpty())
+            return; // a blank cell of a range stores nothing (it would delete a channel from RX Freq)
+        tally.Stored(
+            EnterChannelText(channels[size_t(row - 1)], column, value, bands, l, EntrySource::Pasted));
+    };
+
+    if (const auto header = HeaderColumns(table.front())) {
+        report.wholeRows = true;
+        // Each line is one whole channel, its columns applied in the grid's order (RX Freq first).
+        std::vector<std::pair<int, int>> order; // (column, index in the line)
+        for (size_t i = 0; i < header->size(); ++i)
+            if ((*header)[i] > 0)
+                order.emplace_back((*header)[i], int(i));
+        std::stable_sort(order.begin(), order.end());
+        const bool hasRx = !order.empty() && order.front().first == col::Rx;
+        const int first = target.selectedRows.empty() ? target.row : target.selectedRows.front();
+        for (size_t k = 1; k < table.size(); ++k) {
+            const QStringList &line = table[k];
+            const int row = first + int(k) - 1;
+            if (row < 1 || row > kChannelCount) {
+                tally.Refused(NoRoom(l), int(std::count_if(line.begin(), line.end(), [](const QString &v) {
+                                  return !v.trimmed().isEmpty();
+                              })));
+                continue;
+            }
+            Channel ch = hasRx ? Channel{} : channels[size_t(row - 1)];
+            const Channel before = channels[size_t(row - 1)];
+            bool taken = true;
+            for (const auto &[column, index] : order) {
+                const QString value = index < line.size() ? line[index] : QString();
+                const Entry e = EnterChannelText(ch, column, value, bands, l, EntrySource::Pasted);
+                if (!e.why.isEmpty() && column == col::Rx) { // the row cannot be a channel: it stays
+                    tally.Refused(e.why);
+                    ch = before;
+                    taken = false;
+                    break;
+                }
+                tally.Stored(Entry{e.changed, e.why});
+            }
+            channels[size_t(row - 1)] = ch;
+            report.channels += taken ? 1 : 0;
+        }
+        return report;
+    }
+
+    // Values into cells from the current one, over the visible columns.
+    const auto visible = ColumnVisibility();
+    std::vector<int> columns;
+    for (int c = std::max(1, target.column); c < col::Count; ++c)
+        if (visible[size_t(c)])
+            columns.push_back(c);
+    if (table.size() == 1 && table.front().size() == 1 && target.selectedRows.size() > 1) {
+        for (int row : target.selectedRows)
+            apply(row, std::max(1, target.column), table.front().front());
+        return report;
+    }
+    for (size_t k = 0; k < table.size(); ++k) {
+        const int row = target.row + int(k);
+        for (qsizetype i = 0; i < table[k].size(); ++i) {
+            const QString &value = table[k][i];
+            if (row > kChannelCount) {
+                if (!value.trimmed().isEmpty())
+                    tally.Refused(NoRoom(l));
+            } else if (size_t(i) >= columns.size()) {
+                if (!value.trimmed().isEmpty())
+                    tally.Refused(Tr(l, "no column after Opt Signal", "可选信令之后没有列"));
+            } else {
+                apply(row, columns[size_t(i)], value);
+            }
+        }
+    }
+    return report;
+}
+
+QString PasteSummary(const PasteReport &report, int l) {
+    QString summary = report.wholeRows ? Tr(l, "%1 channels pasted", "已粘贴 %1 个信道").arg(report.channels)
+                                       : Tr(l, "%1 values pasted", "已粘贴 %1 个值").arg(report.values);
+    if (report.refused == 0)
+        return summary;
+    QStringList reasons = report.reasons.mid(0, kMaxReasons);
+    if (report.reasons.size() > kMaxReasons)
+        reasons << QStringLiteral("…");
+    return summary + Tr(l, "; %1 not pasted: %2", "；%1 个未粘贴：%2")
+                         .arg(report.refused)
+                         .arg(reasons.join(QStringLiteral("; ")));
+}
+
+} // namespace velor

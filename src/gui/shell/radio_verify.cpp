@@ -1,0 +1,37 @@
+#include "core/codeplug/bilingual.h"
+#include "core/codeplug/image_compare.h"
+#include "gui/radio/clone_window.h"
+#include "gui/radio/verify_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/widgets/ui_services.h"
+
+namespace velor {
+
+// Verify Radio: reads back from the radio what a write sends (rows 0-251) and compares it with the open
+// configuration as a write would send it. The radio's bytes go into an image of their own: a verify,
+// whether it ends well, fails or is cancelled, changes nothing in the configuration.
+void MDIForm1::VerifyCommand() {
+    // What a write would send: the image with the open grids committed, as Write does it. The image
+    // itself is left as it was; the grids keep their edits.
+    const MemoryImage raw = state.image();
+    SaveAll();
+    const MemoryImage sent = state.image();
+    state.image() = raw;
+    MemoryImage radio = sent;
+    frmClone clone(state, this, TransferPlan::VerifyRead(), &radio);
+    clone.SetQuietCompletion(true); // the comparison is the result
+    clone.Run();
+    if (!clone.ReadCommitted())
+        return;
+    const int lang = state.CurrentLanguage;
+    const std::vector<ImageDifference> differences = CompareWritten(sent, radio, lang);
+    if (differences.empty()) {
+        Ask(state, this, VerifySummary(differences, lang), Tr(lang, "Verify Radio", "校验对讲机"),
+            AskIcon::Information);
+        return;
+    }
+    frmVerify result(differences, lang, this);
+    result.exec();
+}
+
+} // namespace velor
