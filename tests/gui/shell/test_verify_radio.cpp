@@ -107,9 +107,10 @@ private slots:
         QVERIFY(f.state.image() == before);
         QVERIFY(!f.window->Modified());
 
-        // An edit still open in the grid counts, as it would for a write; a channel changed on the radio
-        // is named. Neither the image nor its unsaved state changes.
+        // An unsaved grid edit counts, as it would for a write; a channel changed on the radio is named.
+        // Neither the image nor its unsaved state changes.
         f.TypeChannel(2, QStringLiteral("145.75000"));
+        const MemoryImage edited = f.state.image();
         MemoryImage changed;
         changed.bytes = memory;
         SetChannelUsed(changed, 5, true);
@@ -127,8 +128,8 @@ private slots:
         QCOMPARE(different.lines,
                  QStringList({QStringLiteral("Channel 2: empty on the radio"),
                               QStringLiteral("Channel 5 (REPEAT1): empty in this configuration")}));
-        QVERIFY(f.state.image() == before); // the grid keeps the edit; the image is as it was
-        QVERIFY(f.window->Modified());      // (which commits the grid)
+        QVERIFY(f.state.image() == edited);
+        QVERIFY(f.window->Modified());
         QCOMPARE(radio.Memory(), changed.bytes);
 
         // In Chinese.
@@ -140,7 +141,6 @@ private slots:
         f.window->Dispatch(QStringLiteral("miEnglish"));
 
         // A silent radio, Retry once, then Cancel: no result, nothing changed.
-        const MemoryImage edited = f.state.image();
         test::RadioFaults silent;
         silent.dropHandshakes = 100;
         radio.SetFaults(silent);
