@@ -14,7 +14,6 @@
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/print_report.h"
 #include "gui/shell/tree_view.h"
-#include "gui/widgets/grid_editing.h"
 #include "gui/widgets/icons.h"
 #include "gui/widgets/ui_services.h"
 
@@ -34,7 +33,6 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -245,23 +243,6 @@ void MDIForm1::UpdateModifiedMark() {
     setWindowModified(Modified());
 }
 
-void MDIForm1::OnGridCommitted() {
-    // bridge until the grids commit as they edit: a committed cell is written into the image here, once
-    // per burst of commits and after the grid has finished with its editor.
-    if (gridCommitPending)
-        return;
-    gridCommitPending = true;
-    QTimer::singleShot(0, this, [this] {
-        gridCommitPending = false;
-        const bool editing = (channel && channel->Editing().EditorOpen()) ||
-                             (vfo && (vfo->Editing(0).EditorOpen() || vfo->Editing(1).EditorOpen()));
-        if (editing)
-            return; // the next commit brings this one along
-        SaveAll();
-        UpdateModifiedMark();
-    });
-}
-
 void MDIForm1::ApplyViewFlags() {
     const auto tick = [this](const char *key, bool on) {
         if (QAction *a = Action(QString::fromLatin1(key)))
@@ -285,8 +266,8 @@ void MDIForm1::EnsureChildEditors() {
         channelSub->setAttribute(Qt::WA_DeleteOnClose);
         channelSub->hide();
         state.OpenWindowFlags |= kChannelWindowLoaded;
-        // bridge until the grids commit as they edit (then: their configurationEdited() to RecordChange)
-        connect(&channel->Editing(), &GridEditing::committed, this, &MDIForm1::OnGridCommitted);
+        // The grids store every accepted edit into the image at once: each user action is one step.
+        connect(channel, &frmChannel::configurationEdited, this, &MDIForm1::RecordChange);
     }
     if (!vfo) {
         vfo = new frmVFO(state);
@@ -294,9 +275,7 @@ void MDIForm1::EnsureChildEditors() {
         vfoSub->setWindowIcon(CommandIcon(QStringLiteral("vfo")));
         vfoSub->setAttribute(Qt::WA_DeleteOnClose);
         vfoSub->hide();
-        for (int g = 0; g < 2; ++g)
-            // bridge until the grids commit as they edit
-            connect(&vfo->Editing(g), &GridEditing::committed, this, &MDIForm1::OnGridCommitted);
+        connect(vfo, &frmVFO::configurationEdited, this, &MDIForm1::RecordChange);
     }
 }
 

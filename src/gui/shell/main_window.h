@@ -156,8 +156,6 @@ private:
     void SetTitle();
     // Works out the unsaved mark again.
     void UpdateModifiedMark();
-    // A grid committed a cell: the edit goes into the image.
-    void OnGridCommitted();
     // Backups and checks around transfers.
     void KeepBackup(BackupKind kind);
     void OnRadioRead();
@@ -201,7 +199,6 @@ private:
     Configuration recorded; // the configuration as the last step (or the start of the history) left it
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
-    bool gridCommitPending = false;
 };
 
 } // namespace velor

@@ -51,9 +51,8 @@ class TestUndoRedo : public QObject {
     static QString RxCell(test::ShellFixture &f, int c) {
         return f.window->ChannelWindow()->GetGrid().TextMatrix(c, 1);
     }
-    // Types into a channel's receive cell and commits it as Enter would; the edit reaches the image
-    // once the grid has finished with its editor.
-    static void CommitCell(test::ShellFixture &f, int channel, const QString &text) {
+    // Opens the editor of a channel's receive cell and types into it, without committing.
+    static void TypeOpen(test::ShellFixture &f, int channel, const QString &text) {
         GridEditing &editing = f.window->ChannelWindow()->Editing();
         editing.GetGrid().SetCurrent(channel, 1);
         editing.Open();
@@ -63,8 +62,12 @@ class TestUndoRedo : public QObject {
                 box = edit;
         QVERIFY(box);
         box->setText(text);
-        editing.CommitOpen();
-        QTRY_COMPARE(GetChannelUsed(f.state.image(), channel), !text.isEmpty());
+    }
+    // Types into a channel's receive cell and commits it as Enter would: the edit is in the image at once.
+    static void CommitCell(test::ShellFixture &f, int channel, const QString &text) {
+        TypeOpen(f, channel, text);
+        f.window->ChannelWindow()->Editing().CommitOpen();
+        QCOMPARE(GetChannelUsed(f.state.image(), channel), !text.isEmpty());
     }
     static void Trigger(test::ShellFixture &f, const char *key) {
         QAction *action = f.window->Action(QString::fromLatin1(key));
@@ -205,16 +208,34 @@ private slots:
         QVERIFY(f.answers.asked.isEmpty());
     }
 
-    // An edit still in a grid is the last change: Undo takes that one back first.
-    void undoTakesAPendingEditFirst() {
+    // An edit still open in a cell is the last change: Undo commits it and takes that one back first.
+    void undoTakesAnOpenEditFirst() {
         test::ShellFixture f(Ini());
         CommitCell(f, 1, QStringLiteral("145.1"));
-        f.TypeChannel(2, QStringLiteral("145.20000")); // not committed yet
+        TypeOpen(f, 2, QStringLiteral("145.2"));
+        QVERIFY(!GetChannelUsed(f.state.image(), 2));
         Trigger(f, "miUndo");
         QVERIFY(RxCell(f, 2).isEmpty());
         QCOMPARE(RxCell(f, 1), QStringLiteral("145.10000"));
         QVERIFY(GetChannelUsed(f.state.image(), 1));
         QVERIFY(!GetChannelUsed(f.state.image(), 2));
+        Trigger(f, "miRedo");
+        QCOMPARE(RxCell(f, 2), QStringLiteral("145.20000"));
+    }
+
+    // Each row operation of the grid is one step.
+    void rowOperationsAreSteps() {
+        test::ShellFixture f(Ini());
+        CommitCell(f, 1, QStringLiteral("145.1"));
+        CommitCell(f, 2, QStringLiteral("145.2"));
+        const MemoryImage two = f.state.image();
+        f.window->ChannelWindow()->GetGrid().SetCurrent(1, 1);
+        f.window->ChannelWindow()->MoveChannels(+1);
+        QCOMPARE(RxCell(f, 2), QStringLiteral("145.10000"));
+        QCOMPARE(f.window->History().Count(), 3);
+        Trigger(f, "miUndo");
+        QVERIFY(f.state.image() == two);
+        QCOMPARE(RxCell(f, 1), QStringLiteral("145.10000"));
     }
 
     // More than a hundred steps are kept and taken back one by one, down to the exact first bytes.
@@ -279,20 +300,22 @@ private slots:
         QVERIFY(!f.window->Action(QStringLiteral("miRedo"))->isEnabled());
     }
 
-    // Asking leaves the editors alone: an edit still in a grid is neither counted nor written.
+    // Asking leaves the editors alone: an edit still open in a cell is neither counted nor committed.
     void modifiedAsksTheImageOnly() {
         test::ShellFixture f(Ini());
         const MemoryImage before = f.state.image();
-        f.TypeChannel(6, QStringLiteral("145.30000"));
+        TypeOpen(f, 6, QStringLiteral("145.3"));
         QVERIFY(!f.window->Modified());
         QVERIFY(f.state.image() == before);
+        QVERIFY(f.window->ChannelWindow()->Editing().EditorOpen());
         QVERIFY(!f.window->isWindowModified());
-        f.window->SaveAll();
+        f.window->ChannelWindow()->Editing().CommitOpen();
         QVERIFY(f.window->Modified());
-        // Typing the channel away again is no change.
-        f.TypeChannel(6, QString());
-        f.window->SaveAll();
+        QVERIFY(f.window->isWindowModified());
+        // Deleting the channel again is no change.
+        CommitCell(f, 6, QString());
         QVERIFY(!f.window->Modified());
+        QVERIFY(!f.window->isWindowModified());
     }
 
     // What the editors write back from any image is what the core's comparison normalises it to, so a
