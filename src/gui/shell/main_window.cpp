@@ -322,7 +322,12 @@ void MDIForm1::RestoreConfiguration(const Configuration &configuration) {
     state.image() = configuration.image;
     state.plug.bands = configuration.bands;
     recorded = configuration;
-    RefreshAll();
+    // Every window that shows the image reloads it; the bars and the tree show no part of it, so they
+    // are not rebuilt (which also keeps a held Ctrl+Z on the same actions).
+    EnsureChildEditors();
+    channel->RefreshChannel();
+    vfo->RefreshChannel();
+    UpdateUndoActions();
     UpdateModifiedMark();
 }
 
