@@ -355,6 +355,37 @@ private slots:
         QCOMPARE(shown, cells);
     }
 
+    // Values without a header line pasted while whole rows are selected go into those rows from the top
+    // one, whichever end of the selection was clicked last; one value goes into every selected row.
+    void pastedValuesIntoSelectedRows_data() {
+        QTest::addColumn<int>("first"); // the header clicked first, then the one Shift-clicked
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("rx"); // RX of channels 1-5 after the paste
+        QTest::newRow("three values, selected downwards")
+            << 2 << 4 << "144.2\n144.3\n144.4"
+            << "145.10000 144.20000 144.30000 144.40000 145.50000";
+        QTest::newRow("three values, selected upwards")
+            << 4 << 2 << "144.2\n144.3\n144.4"
+            << "145.10000 144.20000 144.30000 144.40000 145.50000";
+        QTest::newRow("one value, every selected row") << 2 << 4 << "144.6"
+                                                       << "145.10000 144.60000 144.60000 144.60000 145.50000";
+    }
+    void pastedValuesIntoSelectedRows() {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, text);
+        QFETCH(QString, rx);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Select(first, last);
+        f.window->PasteFrom(text);
+        QStringList shown;
+        for (int c = 1; c <= 5; ++c)
+            shown << f.window->GetGrid().TextMatrix(c, col::Rx);
+        QCOMPARE(shown.join(QLatin1Char(' ')), rx);
+    }
+
     void contextMenuOffersTheOperations() {
         Fixture f(1);
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
