@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace velor;
@@ -384,6 +385,47 @@ private slots:
         for (int c = 1; c <= 5; ++c)
             shown << f.window->GetGrid().TextMatrix(c, col::Rx);
         QCOMPARE(shown.join(QLatin1Char(' ')), rx);
+    }
+
+    // The row menu opened on a cell of the selection and closed with Esc (or by a click elsewhere) leaves
+    // the rows selected; a click on a cell of the selection then keeps them selected too.
+    void rowMenuClosedKeepsTheSelection_data() {
+        QTest::addColumn<int>("menuRow");  // the row right-clicked
+        QTest::addColumn<int>("clickRow"); // the row whose Power cell is clicked afterwards
+        QTest::newRow("same row") << 3 << 3;
+        QTest::newRow("another selected row") << 3 << 4;
+        QTest::newRow("menu on the header") << 0 << 2;
+    }
+    void rowMenuClosedKeepsTheSelection() {
+        QFETCH(int, menuRow);
+        QFETCH(int, clickRow);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Select(2, 4);
+        QTableWidget *grid = f.window->ChannelGrid;
+        const auto cellCentre = [grid](int row, int column) {
+            return grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
+        };
+        QWidget *target = menuRow > 0 ? grid->viewport() : f.Rows()->viewport();
+        const QPoint at = menuRow > 0
+                              ? cellCentre(menuRow, col::Name)
+                              : QPoint(f.Rows()->width() / 2, f.Rows()->sectionViewportPosition(2) + 4);
+        bool closed = false;
+        QTimer::singleShot(0, [&closed] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                closed = true;
+            }
+        });
+        QTest::mousePress(target, Qt::RightButton, {}, at);
+        QTest::mouseRelease(target, Qt::RightButton, {}, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &menuEvent);
+        QVERIFY(closed);
+        QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3, 4}));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(clickRow, col::Power));
+        QVERIFY(f.window->CboChannel[1]->isVisible());
+        QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3, 4}));
     }
 
     void contextMenuOffersTheOperations() {
