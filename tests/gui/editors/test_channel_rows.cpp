@@ -205,6 +205,44 @@ private slots:
         QVERIFY(!GetChannelUsed(f.state.image(), 6));
     }
 
+    // A tone chosen in the tone list for several selected rows is set in all of them, even when the edited
+    // row already has it; one change.
+    void toneSetInAllSelectedRows_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed"); // into the tone list of row 3, replacing its text
+        QTest::addColumn<QString>("tones"); // the column's tones of channels 1-5 after Enter
+        QTest::newRow("decode") << int(col::Decode) << "88.5"
+                                << "None 88.5 88.5 88.5 None";
+        QTest::newRow("encode, a DCS code") << int(col::Encode) << "D023N"
+                                            << "None D023N D023N D023N None";
+        QTest::newRow("the edited row has it already") << int(col::Decode) << "100"
+                                                       << "None 100.0 100.0 100.0 None";
+    }
+    void toneSetInAllSelectedRows() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, tones);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->TypeCell(3, col::Decode, QStringLiteral("100"));
+        f.Select(2, 4);
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        QTableWidget *grid = f.window->ChannelGrid;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(2, column - 1)).center());
+        QComboBox *list = f.window->CboChannel[0];
+        QVERIFY(list->isVisible());
+        list->lineEdit()->selectAll();
+        test::Type(typed);
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 1);
+        QStringList shown;
+        for (int c = 1; c <= 5; ++c)
+            shown << f.window->GetGrid().TextMatrix(c, column);
+        QCOMPARE(shown.join(QLatin1Char(' ')), tones);
+        QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3, 4}));
+    }
+
     // Three varied channels copied with Ctrl+C and pasted elsewhere with Ctrl+V are the same bytes there,
     // whatever the interface language; one change for the paste.
     void clipboardRoundTrip_data() {

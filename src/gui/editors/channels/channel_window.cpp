@@ -118,10 +118,11 @@ void frmChannel::SetupColumns() {
     editing->commit = [this](int row, int column, const QString &text, const QString &) {
         Commit(row, column, text);
     };
-    // A list item chosen for several selected rows is set in all of them, even when the edited row
-    // already shows it.
+    // A list item or tone chosen for several selected rows is set in all of them, even when the edited
+    // row already shows it.
     editing->commitUnchanged = [this](int row, int column) {
-        return editing->Column(column).kind == EditorKind::List && SetsSeveral(row);
+        const EditorKind kind = editing->Column(column).kind;
+        return (kind == EditorKind::List || kind == EditorKind::Tone) && SetsSeveral(row);
     };
     connect(ChannelGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
@@ -221,6 +222,27 @@ void frmChannel::Commit(int row, int column, const QString &text) {
         }
         if (column == col::OptSignal)
             grid.SetCurrent(row, col::OptSignal);
+        return;
+    }
+    if ((column == col::Decode || column == col::Encode) && SetsSeveral(row)) {
+        // A tone chosen for several selected rows goes to every one of them in use; a channel that
+        // cannot take it (an Encode without a TX frequency) keeps its own, and the strip says why.
+        Rearranged next = Unchanged(channels);
+        QString why;
+        for (int r : SelectedRows()) {
+            Channel &target = next.channels[size_t(r - 1)];
+            if (!target.inUse)
+                continue;
+            const Entry e = EnterChannelText(target, column, text, state.plug.bands, state.CurrentLanguage,
+                                             EntrySource::Typed);
+            if (why.isEmpty())
+                why = e.why;
+        }
+        if (!why.isEmpty() && state.statusMessage) {
+            state.statusMessage(why);
+            offsetShown = false;
+        }
+        Apply(next);
         return;
     }
     const QString offsetBefore = OffsetNote(ch, state.CurrentLanguage);
