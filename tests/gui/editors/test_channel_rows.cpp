@@ -243,6 +243,37 @@ private slots:
         QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3, 4}));
     }
 
+    // A list or tone cell of the selection opened by a click and left by a click on another cell, without
+    // a choice, changes nothing: the other selected rows keep their values.
+    void leavingAnUnchangedCellSetsNothing_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("away"); // the row clicked afterwards (its Name cell)
+        QTest::newRow("power, click outside the selection") << int(col::Power) << 8;
+        QTest::newRow("power, click inside the selection") << int(col::Power) << 4;
+        QTest::newRow("decode, click outside the selection") << int(col::Decode) << 8;
+    }
+    void leavingAnUnchangedCellSetsNothing() {
+        QFETCH(int, column);
+        QFETCH(int, away);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->TypeCell(2, col::Power, QStringLiteral("Low"));
+        f.window->TypeCell(2, col::Decode, QStringLiteral("88.5"));
+        const QByteArray before = f.state.image().Slice(0, 16 * 6);
+        f.Select(2, 4);
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        QTableWidget *grid = f.window->ChannelGrid;
+        const auto click = [grid](int row, int c) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row - 1, c - 1)).center());
+        };
+        click(3, column);
+        QVERIFY(f.window->CboChannel[column == col::Power ? 1 : 0]->isVisible());
+        click(away, col::Name);
+        QCOMPARE(edited.count(), 0);
+        QCOMPARE(f.state.image().Slice(0, 16 * 6), before);
+    }
+
     // Three varied channels copied with Ctrl+C and pasted elsewhere with Ctrl+V are the same bytes there,
     // whatever the interface language; one change for the paste.
     void clipboardRoundTrip_data() {
