@@ -247,14 +247,17 @@ private slots:
     // a choice, changes nothing: the other selected rows keep their values.
     void leavingAnUnchangedCellSetsNothing_data() {
         QTest::addColumn<int>("column");
-        QTest::addColumn<int>("away"); // the row clicked afterwards (its Name cell)
-        QTest::newRow("power, click outside the selection") << int(col::Power) << 8;
-        QTest::newRow("power, click inside the selection") << int(col::Power) << 4;
-        QTest::newRow("decode, click outside the selection") << int(col::Decode) << 8;
+        QTest::addColumn<int>("away");    // the row clicked afterwards (its Name cell)
+        QTest::addColumn<bool>("picked"); // the shown item picked from the drop-down before leaving
+        QTest::newRow("power, click outside the selection") << int(col::Power) << 8 << false;
+        QTest::newRow("power, click inside the selection") << int(col::Power) << 4 << false;
+        QTest::newRow("decode, click outside the selection") << int(col::Decode) << 8 << false;
+        QTest::newRow("power picked: set in all rows") << int(col::Power) << 8 << true;
     }
     void leavingAnUnchangedCellSetsNothing() {
         QFETCH(int, column);
         QFETCH(int, away);
+        QFETCH(bool, picked);
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.window->TypeCell(2, col::Power, QStringLiteral("Low"));
@@ -268,10 +271,14 @@ private slots:
                               grid->visualRect(grid->model()->index(row - 1, c - 1)).center());
         };
         click(3, column);
-        QVERIFY(f.window->CboChannel[column == col::Power ? 1 : 0]->isVisible());
+        QComboBox *editor = f.window->CboChannel[column == col::Power ? 1 : 0];
+        QVERIFY(editor->isVisible());
+        if (picked)
+            emit editor->activated(editor->currentIndex()); // High, as row 3 shows
         click(away, col::Name);
-        QCOMPARE(edited.count(), 0);
-        QCOMPARE(f.state.image().Slice(0, 16 * 6), before);
+        QCOMPARE(edited.count(), picked ? 1 : 0);
+        QCOMPARE(f.state.image().Slice(0, 16 * 6) == before, !picked);
+        QCOMPARE(GetRecordBits(f.state.image(), 2, rec::kPower) == 0, !picked); // row 2 was Low
     }
 
     // Three varied channels copied with Ctrl+C and pasted elsewhere with Ctrl+V are the same bytes there,
