@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include <cstdlib>
+#include <utility>
 
 namespace velor {
 
@@ -232,6 +233,13 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(qApp, &QApplication::focusChanged, this, &GridEditing::OnFocusChanged);
+    // An item picked from a drop-down is a choice even when it is the item the cell already shows.
+    for (QComboBox *combo : {list.data(), tone.data()})
+        if (combo)
+            connect(combo, &QComboBox::activated, this, [this, combo] {
+                if (openEditor.data() == combo)
+                    confirmed = true;
+            });
 }
 
 GridEditing::~GridEditing() {
@@ -339,6 +347,7 @@ void GridEditing::Open(QChar typed) {
     editRow = row;
     editCol = col;
     oldValue = cell;
+    confirmed = false;
     openEditor = editor;
     editor->show();
     editor->raise();
@@ -361,7 +370,10 @@ void GridEditing::CommitEditor(QWidget *editor) {
     openEditor = nullptr;
     HideEditor(editor);
     const int row = editRow, col = editCol;
-    if (value == oldValue && !(commitUnchanged && commitUnchanged(row, col)))
+    // An unchanged text is committed only when the user confirmed it (Enter or an item picked); an
+    // editor merely left, by a click elsewhere, changes nothing.
+    const bool wasConfirmed = std::exchange(confirmed, false);
+    if (value == oldValue && !(wasConfirmed && commitUnchanged && commitUnchanged(row, col)))
         return;
     chosenIndex = index;
     if (commit)
@@ -476,6 +488,7 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return true;
     if (IsEnter(event)) {
+        confirmed = true;
         CommitEditor(editor);
         grid.Table()->setFocus();
         Move(rules.enter);

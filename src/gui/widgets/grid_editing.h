@@ -91,7 +91,8 @@ public:
     // The edited text differs from the old value: normalise, reject or write the cell and its
     // dependants. Runs with the editor already hidden.
     std::function<void(int row, int col, const QString &text, const QString &oldText)> commit;
-    // The commit runs even when the text is unchanged (a list item chosen for several rows at once).
+    // The commit runs even when the text is unchanged (a list item chosen for several rows at once);
+    // asked only when the user confirmed the editor with Enter or picked an item, not when it was left.
     std::function<bool(int row, int col)> commitUnchanged;
     // Where Enter goes after a commit (default: the skipping rule, wrapping rows).
     std::function<std::pair<int, int>(int row, int col, EnterMove move)> nextCell;
@@ -148,6 +149,8 @@ private:
     int editCol = -1;
     QString oldValue;
     int chosenIndex = -1;
+    // The open editor was confirmed (Enter, or an item picked from its drop-down).
+    bool confirmed = false;
     QPointer<QWidget> openEditor;
     // The paste rules put on the editors; they go with this grid, the editors may stay.
     std::vector<QPointer<QObject>> pasteRules;

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace velor;
@@ -204,6 +205,82 @@ private slots:
         QVERIFY(!GetChannelUsed(f.state.image(), 6));
     }
 
+    // A tone chosen in the tone list for several selected rows is set in all of them, even when the edited
+    // row already has it; one change.
+    void toneSetInAllSelectedRows_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed"); // into the tone list of row 3, replacing its text
+        QTest::addColumn<QString>("tones"); // the column's tones of channels 1-5 after Enter
+        QTest::newRow("decode") << int(col::Decode) << "88.5"
+                                << "None 88.5 88.5 88.5 None";
+        QTest::newRow("encode, a DCS code") << int(col::Encode) << "D023N"
+                                            << "None D023N D023N D023N None";
+        QTest::newRow("the edited row has it already") << int(col::Decode) << "100"
+                                                       << "None 100.0 100.0 100.0 None";
+    }
+    void toneSetInAllSelectedRows() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, tones);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->TypeCell(3, col::Decode, QStringLiteral("100"));
+        f.Select(2, 4);
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        QTableWidget *grid = f.window->ChannelGrid;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(2, column - 1)).center());
+        QComboBox *list = f.window->CboChannel[0];
+        QVERIFY(list->isVisible());
+        list->lineEdit()->selectAll();
+        test::Type(typed);
+        Key(Qt::Key_Return);
+        QCOMPARE(edited.count(), 1);
+        QStringList shown;
+        for (int c = 1; c <= 5; ++c)
+            shown << f.window->GetGrid().TextMatrix(c, column);
+        QCOMPARE(shown.join(QLatin1Char(' ')), tones);
+        QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3, 4}));
+    }
+
+    // A list or tone cell of the selection opened by a click and left by a click on another cell, without
+    // a choice, changes nothing: the other selected rows keep their values.
+    void leavingAnUnchangedCellSetsNothing_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("away");    // the row clicked afterwards (its Name cell)
+        QTest::addColumn<bool>("picked"); // the shown item picked from the drop-down before leaving
+        QTest::newRow("power, click outside the selection") << int(col::Power) << 8 << false;
+        QTest::newRow("power, click inside the selection") << int(col::Power) << 4 << false;
+        QTest::newRow("decode, click outside the selection") << int(col::Decode) << 8 << false;
+        QTest::newRow("power picked: set in all rows") << int(col::Power) << 8 << true;
+    }
+    void leavingAnUnchangedCellSetsNothing() {
+        QFETCH(int, column);
+        QFETCH(int, away);
+        QFETCH(bool, picked);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->TypeCell(2, col::Power, QStringLiteral("Low"));
+        f.window->TypeCell(2, col::Decode, QStringLiteral("88.5"));
+        const QByteArray before = f.state.image().Slice(0, 16 * 6);
+        f.Select(2, 4);
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        QTableWidget *grid = f.window->ChannelGrid;
+        const auto click = [grid](int row, int c) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row - 1, c - 1)).center());
+        };
+        click(3, column);
+        QComboBox *editor = f.window->CboChannel[column == col::Power ? 1 : 0];
+        QVERIFY(editor->isVisible());
+        if (picked)
+            emit editor->activated(editor->currentIndex()); // High, as row 3 shows
+        click(away, col::Name);
+        QCOMPARE(edited.count(), picked ? 1 : 0);
+        QCOMPARE(f.state.image().Slice(0, 16 * 6) == before, !picked);
+        QCOMPARE(GetRecordBits(f.state.image(), 2, rec::kPower) == 0, !picked); // row 2 was Low
+    }
+
     // Three varied channels copied with Ctrl+C and pasted elsewhere with Ctrl+V are the same bytes there,
     // whatever the interface language; one change for the paste.
     void clipboardRoundTrip_data() {
@@ -353,6 +430,78 @@ private slots:
                      QLatin1Char(';');
         }
         QCOMPARE(shown, cells);
+    }
+
+    // Values without a header line pasted while whole rows are selected go into those rows from the top
+    // one, whichever end of the selection was clicked last; one value goes into every selected row.
+    void pastedValuesIntoSelectedRows_data() {
+        QTest::addColumn<int>("first"); // the header clicked first, then the one Shift-clicked
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("rx"); // RX of channels 1-5 after the paste
+        QTest::newRow("three values, selected downwards")
+            << 2 << 4 << "144.2\n144.3\n144.4"
+            << "145.10000 144.20000 144.30000 144.40000 145.50000";
+        QTest::newRow("three values, selected upwards")
+            << 4 << 2 << "144.2\n144.3\n144.4"
+            << "145.10000 144.20000 144.30000 144.40000 145.50000";
+        QTest::newRow("one value, every selected row") << 2 << 4 << "144.6"
+                                                       << "145.10000 144.60000 144.60000 144.60000 145.50000";
+    }
+    void pastedValuesIntoSelectedRows() {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, text);
+        QFETCH(QString, rx);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Select(first, last);
+        f.window->PasteFrom(text);
+        QStringList shown;
+        for (int c = 1; c <= 5; ++c)
+            shown << f.window->GetGrid().TextMatrix(c, col::Rx);
+        QCOMPARE(shown.join(QLatin1Char(' ')), rx);
+    }
+
+    // The row menu opened on a cell of the selection and closed with Esc (or by a click elsewhere) leaves
+    // the rows selected; a click on a cell of the selection then keeps them selected too.
+    void rowMenuClosedKeepsTheSelection_data() {
+        QTest::addColumn<int>("menuRow");  // the row right-clicked
+        QTest::addColumn<int>("clickRow"); // the row whose Power cell is clicked afterwards
+        QTest::newRow("same row") << 3 << 3;
+        QTest::newRow("another selected row") << 3 << 4;
+        QTest::newRow("menu on the header") << 0 << 2;
+    }
+    void rowMenuClosedKeepsTheSelection() {
+        QFETCH(int, menuRow);
+        QFETCH(int, clickRow);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Select(2, 4);
+        QTableWidget *grid = f.window->ChannelGrid;
+        const auto cellCentre = [grid](int row, int column) {
+            return grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
+        };
+        QWidget *target = menuRow > 0 ? grid->viewport() : f.Rows()->viewport();
+        const QPoint at = menuRow > 0
+                              ? cellCentre(menuRow, col::Name)
+                              : QPoint(f.Rows()->width() / 2, f.Rows()->sectionViewportPosition(2) + 4);
+        bool closed = false;
+        QTimer::singleShot(0, [&closed] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                closed = true;
+            }
+        });
+        QTest::mousePress(target, Qt::RightButton, {}, at);
+        QTest::mouseRelease(target, Qt::RightButton, {}, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &menuEvent);
+        QVERIFY(closed);
+        QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3, 4}));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(clickRow, col::Power));
+        QVERIFY(f.window->CboChannel[1]->isVisible());
+        QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3, 4}));
     }
 
     void contextMenuOffersTheOperations() {

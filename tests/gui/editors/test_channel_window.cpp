@@ -224,6 +224,42 @@ private slots:
         QCOMPARE(notes, (QStringList{QStringLiteral("TX simplex"), QStringLiteral("TX −0.800 MHz")}));
     }
 
+    // The status strip's offset belongs to the current row: moving to an empty row takes a repeater's
+    // offset away, and a new RX of a repeater shows its new offset.
+    void offsetNoteFollowsTheRow_data() {
+        QTest::addColumn<int>("row");       // the row moved to from channel 1 (145.5, TX -0.6)
+        QTest::addColumn<QString>("typed"); // then typed into its RX Freq (nothing when empty)
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("onto an empty row") << 3 << "" << QStringList{"TX −0.600 MHz", ""};
+        QTest::newRow("a new simplex channel there") << 3 << "145.55" << QStringList{"TX −0.600 MHz", ""};
+        QTest::newRow("onto another repeater") << 2 << "" << QStringList{"TX −0.600 MHz", "TX +0.600 MHz"};
+        QTest::newRow("its RX moved")
+            << 2 << "145.1" << QStringList{"TX −0.600 MHz", "TX +0.600 MHz", "TX +0.500 MHz"};
+        QTest::newRow("the same row's RX moved")
+            << 1 << "145.4" << QStringList{"TX −0.600 MHz", "TX −0.500 MHz"};
+    }
+    void offsetNoteFollowsTheRow() {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, notes);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->TypeCell(1, col::Rx, QStringLiteral("145.5"));
+        f.window->TypeCell(1, col::Tx, QStringLiteral("-"));
+        f.window->TypeCell(2, col::Rx, QStringLiteral("145"));
+        f.window->TypeCell(2, col::Tx, QStringLiteral("+"));
+        f.At(2, 3);
+        QStringList shown;
+        f.state.statusMessage = [&shown](const QString &text) { shown << text; };
+        f.At(1, 3);
+        f.At(row, 1);
+        if (!typed.isEmpty()) {
+            Type(typed);
+            Key(Qt::Key_Return);
+        }
+        QCOMPARE(shown, notes);
+    }
+
     void outOfBandFrequencyIsRefused_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("bandB"); // band B's lower limit; band A is 144-146

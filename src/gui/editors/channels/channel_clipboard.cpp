@@ -176,8 +176,11 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
             apply(row, std::max(1, target.column), table.front().front());
         return report;
     }
+    // A block of values starts at the top selected row, as whole rows do, whichever end of the selection
+    // was clicked last.
+    const int top = target.selectedRows.empty() ? target.row : target.selectedRows.front();
     for (size_t k = 0; k < table.size(); ++k) {
-        const int row = target.row + int(k);
+        const int row = top + int(k);
         for (qsizetype i = 0; i < table[k].size(); ++i) {
             const QString &value = table[k][i];
             if (row > kChannelCount) {

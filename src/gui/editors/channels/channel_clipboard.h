@@ -36,7 +36,8 @@ struct PasteReport {
 
 // Pastes text into the channels. With the header line each following line replaces one channel from the
 // first selected row (or the current row) down; without it the values fill the cells from the current
-// cell right and down, skipping hidden columns, and a single value goes into every selected row. Every
+// column right and from the first selected row (or the current row) down, skipping hidden columns, and
+// a single value goes into every selected row. Every
 // value goes through the typing rules of its column; what cannot be stored is skipped and counted.
 PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTarget &target,
                       const BandLimits &bands, int language);

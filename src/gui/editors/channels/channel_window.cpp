@@ -118,14 +118,15 @@ void frmChannel::SetupColumns() {
     editing->commit = [this](int row, int column, const QString &text, const QString &) {
         Commit(row, column, text);
     };
-    // A list item chosen for several selected rows is set in all of them, even when the edited row
-    // already shows it.
+    // A list item or tone chosen for several selected rows is set in all of them, even when the edited
+    // row already shows it.
     editing->commitUnchanged = [this](int row, int column) {
-        return editing->Column(column).kind == EditorKind::List && SetsSeveral(row);
+        const EditorKind kind = editing->Column(column).kind;
+        return (kind == EditorKind::List || kind == EditorKind::Tone) && SetsSeveral(row);
     };
     connect(ChannelGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
-            ShowOffset(row + 1);
+            ShowOffset(row + 1, true);
     });
 }
 
@@ -188,8 +189,10 @@ Entry frmChannel::TypeCell(int c, int column, const QString &text) {
     const bool wasEmpty = !ch.inUse;
     Entry entry =
         EnterChannelText(ch, column, text, state.plug.bands, state.CurrentLanguage, EntrySource::Typed);
-    if (!entry.why.isEmpty() && state.statusMessage)
+    if (!entry.why.isEmpty() && state.statusMessage) {
         state.statusMessage(entry.why);
+        offsetShown = false;
+    }
     createdRows[size_t(c - 1)] = ch.inUse && (wasEmpty || createdRows[size_t(c - 1)]);
     if (entry.changed && Keep(c, ch))
         emit configurationEdited();
@@ -221,6 +224,28 @@ void frmChannel::Commit(int row, int column, const QString &text) {
             grid.SetCurrent(row, col::OptSignal);
         return;
     }
+    if ((column == col::Decode || column == col::Encode) && SetsSeveral(row)) {
+        // A tone chosen for several selected rows goes to every one of them in use; a channel that
+        // cannot take it (an Encode without a TX frequency) keeps its own, and the strip says why.
+        Rearranged next = Unchanged(channels);
+        QString why;
+        for (int r : SelectedRows()) {
+            Channel &target = next.channels[size_t(r - 1)];
+            if (!target.inUse)
+                continue;
+            const Entry e = EnterChannelText(target, column, text, state.plug.bands, state.CurrentLanguage,
+                                             EntrySource::Typed);
+            if (why.isEmpty())
+                why = e.why;
+        }
+        if (!why.isEmpty() && state.statusMessage) {
+            state.statusMessage(why);
+            offsetShown = false;
+        }
+        Apply(next);
+        return;
+    }
+    const QString offsetBefore = OffsetNote(ch, state.CurrentLanguage);
     const Entry entry = TypeCell(row, column, text);
     if (!entry.why.isEmpty() || !entry.changed)
         return;
@@ -228,16 +253,22 @@ void frmChannel::Commit(int row, int column, const QString &text) {
         grid.SetCurrent(row, col::PttId); // the row was cleared
     else if (column == col::Rx && wasEmpty)
         grid.SetCurrent(row, col::Rx); // a new channel with defaults
-    else if (column == col::Tx)
-        ShowOffset(row);
+    else if (column == col::Tx ||
+             (column == col::Rx && OffsetNote(ChannelAt(row), state.CurrentLanguage) != offsetBefore))
+        ShowOffset(row); // a new RX of a repeater changes its offset too
 }
 
-void frmChannel::ShowOffset(int c) {
+void frmChannel::ShowOffset(int c, bool rowChanged) {
     if (c < 1 || c > kChannelCount || !state.statusMessage)
         return;
     const QString note = OffsetNote(channels[size_t(c - 1)], state.CurrentLanguage);
-    if (!note.isEmpty())
+    if (!note.isEmpty()) {
         state.statusMessage(note);
+        offsetShown = true;
+    } else if (rowChanged && offsetShown) {
+        state.statusMessage(QString()); // the offset shown was another row's
+        offsetShown = false;
+    }
 }
 
 bool frmChannel::ChannelInUse(int channel) {
@@ -422,8 +453,10 @@ void frmChannel::PasteFrom(const QString &text) {
         if (!(next.channels[size_t(c - 1)] == channels[size_t(c - 1)]))
             createdRows[size_t(c - 1)] = false;
     Apply(next);
-    if (state.statusMessage)
+    if (state.statusMessage) {
         state.statusMessage(PasteSummary(report, state.CurrentLanguage));
+        offsetShown = false;
+    }
 }
 
 void frmChannel::SetupRowActions() {

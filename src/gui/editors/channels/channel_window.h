@@ -90,7 +90,9 @@ private:
     // True when the channel changed.
     bool Keep(int c, const Channel &ch);
     void Commit(int row, int column, const QString &text);
-    void ShowOffset(int c);
+    // Shows channel c's offset in the status strip; on moving to a row without one, takes away an
+    // offset shown for the row before.
+    void ShowOffset(int c, bool rowChanged = false);
     // Takes the channels of a row operation: stores every changed one, lets the channel reference of
     // the option row follow its channel, shows them; one configurationEdited() when anything changed.
     bool Apply(const Rearranged &next);
@@ -109,6 +111,8 @@ private:
     // Rows made by typing a frequency into an empty row since the last refresh: their hidden Option and
     // AutoResponse columns show "Off" as a new row's defaults say, not the bits of the new record.
     std::bitset<kChannelCount> createdRows;
+    // The status strip's last text from this window was a row's offset.
+    bool offsetShown = false;
     // The row operations in menu order (null for a separator).
     std::vector<QAction *> rowActions;
 };
