@@ -298,9 +298,9 @@ private slots:
         f.state.statusMessage = [&notes](const QString &text) { notes << text; };
         MemoryImage &image = f.state.image();
         // Channel 2: a repeater with DCS, narrow, low, no scan, BCL QT/DQT, PTT EOT, scrambler 5 on,
-        // compander and VOX on; channel 3: DTMF signalling, no TX frequency.
+        // compander and VOX on, auto response off; channel 3: DTMF signalling, no TX frequency.
         image.Write(RecordAddress(2), {0x14, 0x52, 0x00, 0x00, 0x14, 0x46, 0x00, 0x00, 0x80, 0x23, 0xC7, 0x54,
-                                       0x26, 0x92, 0xFF, 0xFF});
+                                       0x26, 0x92, 0x7F, 0xFF});
         SetScanAdd(image, 2, false);
         image.Write(RecordAddress(3), {0x14, 0x53, 0x12, 0x50, 0xFF, 0xFF, 0xFF, 0xFF, 0x08, 0x85, 0xFF, 0xFF,
                                        0x19, 0x04, 0xFF, 0xFF});
@@ -313,7 +313,7 @@ private slots:
         QVERIFY2(
             copied.startsWith(QStringLiteral("RX Freq\tTX Freq\tDecode\tEncode\tTX Power\tScan Add\tW/N\t"
                                              "BCL\tPTT ID\tName\tScramblerNo.\tVox\tCompander\tScrambler\t"
-                                             "Opt Signal\n")),
+                                             "Opt Signal\tAutoResponse\n")),
             qPrintable(copied));
         QCOMPARE(copied.count(QLatin1Char('\n')), 4);
 

@@ -83,7 +83,7 @@ QString NoRoom(int language) {
 std::vector<int> ClipboardColumns() {
     std::vector<int> columns;
     for (int c = col::Rx; c < col::Count; ++c)
-        if (c != col::Option && c != col::AutoResponse)
+        if (c != col::Option) // derived from the optional signalling, not stored
             columns.push_back(c);
     return columns;
 }

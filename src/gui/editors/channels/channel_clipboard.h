@@ -11,8 +11,8 @@ namespace velor {
 
 // Channel rows on the clipboard: tab-separated text whose first line holds the grid's English column
 // names, one line per channel below it, so that rows move to and from spreadsheets and between two
-// running programs. The columns are every one that stores a value (the hidden VOX column too; Option
-// and AutoResponse only show bits and stay behind).
+// running programs. The columns are every one that stores a value (the hidden VOX and AutoResponse
+// columns too; Option only shows the optional signalling again and stays behind).
 std::vector<int> ClipboardColumns();
 // The given channels (1-128) as such text, in English whatever the interface language; an empty
 // channel is a line of empty fields.

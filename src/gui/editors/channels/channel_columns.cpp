@@ -150,6 +150,9 @@ bool SetListValue(ChannelRecord &r, int column, int value) {
     case col::Scrambler:
         r.scrambler = value != 0;
         return true;
+    case col::AutoResponse:
+        r.autoResponse = value != 0;
+        return true;
     case col::OptSignal:
         r.optSignal = OptSignal(value & 3);
         if (r.optSignal != OptSignal::None)
@@ -175,6 +178,7 @@ QStringList ValueTexts(int column, int l) {
     case col::Vox:
     case col::Compander:
     case col::Scrambler:
+    case col::AutoResponse:
         return flag::OnOff(l);
     case col::OptSignal:
         return flag::OptSignal(l);

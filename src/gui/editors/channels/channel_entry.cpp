@@ -180,7 +180,6 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
         return done();
     }
     case col::Option:
-    case col::AutoResponse:
         return Entry{}; // shown only
     default: {
         const auto value = ListValueFromText(text, [column](int lang) { return ValueTexts(column, lang); });
