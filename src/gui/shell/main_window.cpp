@@ -229,6 +229,8 @@ void MDIForm1::RefreshAll() {
     channel->RefreshChannel();
     vfo->RefreshChannel();
     RefreshRecentMenu();
+    if (QMenu *rows = Menu(QStringLiteral("miChannelRows")))
+        connect(rows, &QMenu::aboutToShow, this, &MDIForm1::FillChannelRowsMenu);
     UpdateUndoActions();
     SetTitle();
 }
@@ -653,6 +655,32 @@ void MDIForm1::closeEvent(QCloseEvent *event) {
     exiting = true;
     settings.WriteLanguage(state.CurrentLanguage);
     event->accept();
+}
+
+// Edit > Channel Rows: the channel grid's row commands (clipboard, insert, delete, move, sort) for those
+// who look for them in the menu bar. Each entry brings the channel window up and runs the grid's own
+// command on its selection; the keys shown are the grid's, which work while the grid has the focus.
+void MDIForm1::FillChannelRowsMenu() {
+    QMenu *menu = Menu(QStringLiteral("miChannelRows"));
+    if (!menu)
+        return;
+    menu->clear();
+    EnsureChildEditors();
+    for (QAction *rowAction : channel->RowActions()) {
+        if (!rowAction) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *entry = menu->addAction(rowAction->text());
+        entry->setObjectName(QStringLiteral("miRows_") + rowAction->objectName());
+        entry->setShortcut(rowAction->shortcut());
+        entry->setShortcutContext(Qt::WidgetShortcut); // shown here, handled by the grid
+        connect(entry, &QAction::triggered, this, [this, target = QPointer<QAction>(rowAction)] {
+            ShowChannelWindow();
+            if (target)
+                target->trigger();
+        });
+    }
 }
 
 } // namespace velor

@@ -151,6 +151,7 @@ private:
     bool WriteFile(const QString &path);
     QString ProposedName() const;
     void RefreshRecentMenu();
+    void FillChannelRowsMenu();
     void OpenRecent(const QString &path);
     // The caption: program name, file name and the unsaved mark.
     void SetTitle();

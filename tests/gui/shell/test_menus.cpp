@@ -7,7 +7,10 @@
 #include "gui/shell/tree_view.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QTableWidget>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -209,6 +212,41 @@ private slots:
                  QStringLiteral("frm5Tone"));
         f.window->Dispatch(QStringLiteral("miChinese"));
         QCOMPARE(fiveTone->text(0), QStringLiteral("五音"));
+    }
+
+    // Edit > Channel Rows offers the grid's row commands with their keys, in the current language, and
+    // runs them on the grid's selection.
+    void editMenuChannelRows() {
+        test::ShellFixture f(Ini());
+        QMenu *rows = f.window->Menu(QStringLiteral("miChannelRows"));
+        QVERIFY(rows);
+        QVERIFY(f.window->Menu(QStringLiteral("miEdit"))->actions().contains(rows->menuAction()));
+        const auto entries = [&] {
+            emit rows->aboutToShow();
+            QStringList texts;
+            for (QAction *a : rows->actions())
+                if (!a->isSeparator())
+                    texts << a->text() + QLatin1Char('|') + a->shortcut().toString();
+            return texts;
+        };
+        const QStringList english = entries();
+        QCOMPARE(english.size(), 10);
+        QCOMPARE(english.first(), QStringLiteral("Cut|Ctrl+X"));
+        QVERIFY(english.contains(QStringLiteral("Move up|Alt+Up")));
+        QVERIFY(english.contains(QStringLiteral("Sort by name|")));
+
+        f.TypeChannel(3, QStringLiteral("145.50000"));
+        f.window->ChannelWindow()->ChannelGrid->selectRow(2);
+        QGuiApplication::clipboard()->clear();
+        for (QAction *a : rows->actions())
+            if (a->objectName() == QStringLiteral("miRows_actCopy"))
+                a->trigger();
+        QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("\n145.50000\t")),
+                 qPrintable(QGuiApplication::clipboard()->text()));
+
+        f.window->Dispatch(QStringLiteral("miChinese"));
+        rows = f.window->Menu(QStringLiteral("miChannelRows"));
+        QCOMPARE(entries().first(), QStringLiteral("剪切|Ctrl+X"));
     }
 
     // Enter or Space in the tree opens the selected node, as a click does.

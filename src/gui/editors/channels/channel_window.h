@@ -64,6 +64,8 @@ public:
     void SortChannels(SortKey key);
     // The target rows onto the clipboard as tab-separated text with a header line (Ctrl+C); Cut also
     // empties them (Ctrl+X).
+    // The row commands of the context menu, in menu order (null between groups).
+    const std::vector<QAction *> &RowActions() const { return rowActions; }
     void CopyRows();
     void CutRows();
     // Pastes the clipboard's text (Ctrl+V): whole rows after a header line, otherwise values into the
