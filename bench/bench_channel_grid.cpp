@@ -1,12 +1,16 @@
 // The channel grid with 128 channels in use: a full reload (as after opening a file or switching
-// language) and a paste of 128 whole rows from the clipboard's text. Goals: reload < 20 ms, paste < 50 ms.
+// language), a paste of 128 whole rows from the clipboard's text and the undo of that paste in the main
+// window. Goals: reload < 20 ms, paste and its undo < 50 ms each.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "core/codeplug/tone_tables.h"
+#include "core/config/settings.h"
 #include "gui/editors/channels/channel_clipboard.h"
 #include "gui/editors/channels/channel_window.h"
+#include "gui/shell/main_window.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +95,35 @@ void BM_PasteText128(benchmark::State &run) {
     }
 }
 BENCHMARK(BM_PasteText128)->Unit(benchmark::kMillisecond);
+// Undo of a paste that changed all 128 channels, in the main window: the configuration goes back and
+// the channel and VFO windows reload it (the redo between two undos is not timed).
+void BM_UndoPaste128Rows(benchmark::State &run) {
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("bench.ini")));
+    ProgramState state;
+    state.messageHook = [](const MessageRequest &) { return button::Ok; };
+    MDIForm1 window(state, settings);
+    window.resize(1300, 800);
+    window.show();
+    QApplication::processEvents();
+    ChannelList other{};
+    for (int c = 1; c <= kChannelCount; ++c)
+        other[size_t(c - 1)] = Channel::Created(Freq::FromUnits(14500000 - uint32_t(c) * 625));
+    std::vector<int> all(kChannelCount);
+    std::iota(all.begin(), all.end(), 1);
+    window.ChannelWindow()->GetGrid().SetCurrent(1, 1);
+    window.ChannelWindow()->PasteFrom(RowsToText(other, all));
+    QApplication::processEvents();
+    for (auto _ : run) {
+        window.UndoCommand();
+        QApplication::processEvents();
+        run.PauseTiming();
+        window.RedoCommand();
+        QApplication::processEvents();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoPaste128Rows)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char *argv[]) {
