@@ -9,7 +9,9 @@
 #include "gui/widgets/grid_editing.h"
 #include "support/gui_support.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -38,6 +40,16 @@ struct ShellFixture {
         window = std::make_unique<MDIForm1>(state, *settings);
         window->resize(1200, 800);
         window->show();
+    }
+    // Chooses the band models in the model window, as a user without a radio does (-1 keeps band B's).
+    void ChooseBands(int modelA, int modelB = -1) {
+        WithModal([&] { window->Dispatch(QStringLiteral("miModel")); },
+                  [&](QWidget *w) {
+                      w->findChild<QComboBox *>(QStringLiteral("cboModel(0)"))->setCurrentIndex(modelA);
+                      if (modelB >= 0)
+                          w->findChild<QComboBox *>(QStringLiteral("cboModel(1)"))->setCurrentIndex(modelB);
+                      w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+                  });
     }
     // Types a simplex channel without tones into the channel grid, as the user would (the grid stores
     // each edit into the image at once).

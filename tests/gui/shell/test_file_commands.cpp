@@ -27,16 +27,6 @@ class TestFileCommands : public QObject {
     QString Ini() { return dir.filePath(QStringLiteral("s%1.ini").arg(++counter)); }
     QString File(const QString &name) const { return dir.filePath(name); }
 
-    // Chooses the band models in the model window, as a user without a radio does.
-    static void ChooseBands(test::ShellFixture &f, int modelA, int modelB) {
-        test::WithModal([&] { f.window->Dispatch(QStringLiteral("miModel")); },
-                        [&](QWidget *w) {
-                            w->findChild<QComboBox *>(QStringLiteral("cboModel(0)"))->setCurrentIndex(modelA);
-                            w->findChild<QComboBox *>(QStringLiteral("cboModel(1)"))->setCurrentIndex(modelB);
-                            w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-                        });
-    }
-
     // Types a frequency into a channel's receive cell and commits it, as Enter would.
     static void CommitCell(test::ShellFixture &f, int channel, const QString &text) {
         GridEditing &editing = f.window->ChannelWindow()->Editing();
@@ -120,7 +110,7 @@ private slots:
         QCOMPARE(LoadDataFile(third).outcome, LoadOutcome::Ok);
 
         // A new band model is a new image without a file: Save asks again, proposing "Untitled.dat".
-        ChooseBands(f, 2, 2);
+        f.ChooseBands(2, 2);
         QVERIFY(f.window->CurrentFile().isEmpty());
         QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("Untitled"))));
         answers = {QString()};
@@ -267,7 +257,7 @@ private slots:
         const QString written = File(QStringLiteral("%1.dat").arg(QTest::currentDataTag()));
         {
             test::ShellFixture maker(Ini());
-            ChooseBands(maker, modelA, modelB);
+            maker.ChooseBands(modelA, modelB);
             for (int c = 0; c < channels.size(); ++c)
                 maker.TypeChannel(c + 1, channels[c]);
             maker.files = {written};

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QTableWidget>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -18,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>

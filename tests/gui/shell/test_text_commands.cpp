@@ -25,14 +25,6 @@ class TestTextCommands : public QObject {
     QString Ini() { return dir.filePath(QStringLiteral("s%1.ini").arg(++counter)); }
     QString File(const QString &name) const { return dir.filePath(name); }
 
-    static void ChooseBands(test::ShellFixture &f, int modelA, int modelB) {
-        test::WithModal([&] { f.window->Dispatch(QStringLiteral("miModel")); },
-                        [&](QWidget *w) {
-                            w->findChild<QComboBox *>(QStringLiteral("cboModel(0)"))->setCurrentIndex(modelA);
-                            w->findChild<QComboBox *>(QStringLiteral("cboModel(1)"))->setCurrentIndex(modelB);
-                            w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-                        });
-    }
     static QString RxCell(test::ShellFixture &f, int c) {
         return f.window->ChannelWindow()->GetGrid().TextMatrix(c, 1);
     }
@@ -68,7 +60,7 @@ private slots:
         MemoryImage exported;
         {
             test::ShellFixture f(Ini());
-            ChooseBands(f, 2, 1);                          // 430-440 and 136-174 MHz
+            f.ChooseBands(2, 1);                           // 430-440 and 136-174 MHz
             f.TypeChannel(3, QStringLiteral("435.02500")); // in the grid only
             f.state.image()[0x0C50] = 'Z';                 // the message, no grid holds it
             QStringList proposals;

@@ -128,11 +128,7 @@ private slots:
                     map->cmdOK->click();
                 });
         } else if (change == QLatin1String("model change")) {
-            test::WithModal([&] { f.window->Dispatch(QStringLiteral("miModel")); },
-                            [](QWidget *w) {
-                                w->findChild<QComboBox *>(QStringLiteral("cboModel(0)"))->setCurrentIndex(2);
-                                w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-                            });
+            f.ChooseBands(2);
         } else if (change == QLatin1String("text import")) {
             MemoryImage other = test::DefaultImage();
             other.Write(kBandLimits, {0x43, 0x00, 0x44, 0x00, 0x43, 0x00, 0x44, 0x00});
