@@ -1,5 +1,7 @@
 #include "core/formats/csv_channels.h"
 
+#include "core/codeplug/bilingual.h"
+
 #include "core/codeplug/channel.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/tone_tables.h"
@@ -281,12 +283,14 @@ std::optional<Tone> DcsTone(const QString &code, QChar polarity) {
 }
 
 // Transmit and receive tones of a row; a refusal names the column that does not fit.
-Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row) {
+Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     const QString mode = row[ToneMode].trimmed().toUpper();
     const QString polarity = row[DtcsPolarity].trimmed().toUpper();
     static const QRegularExpression polarityForm(QStringLiteral("^[NR]{2}$"));
     if (!polarityForm.match(polarity).hasMatch())
-        return Refuse(QStringLiteral("DtcsPolarity '%1' is not two of N and R").arg(row[DtcsPolarity]));
+        return Refuse(
+            Tr(l, "DtcsPolarity '%1' is not two of N and R", "DtcsPolarity“%1”不是由 N 和 R 组成的两个字母")
+                .arg(row[DtcsPolarity]));
 
     const auto ctcss = [&](Column column) -> std::optional<Tone> {
         const auto tenths = ParseCtcss(row[column]);
@@ -294,10 +298,10 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row) {
             return std::nullopt;
         return Tone::Ctcss(*tenths);
     };
-    const auto bad = [&](Column column, const char *what) {
+    const auto bad = [&](Column column, const QString &what) {
         const QString name = CsvChannelColumns()[column];
-        return Refuse(
-            QStringLiteral("%1 '%2' is not a %3 the radio has").arg(name, row[column], QLatin1String(what)));
+        return Refuse(Tr(l, "%1 '%2' is not a %3 the radio has", "%1“%2”不是对讲机支持的%3")
+                          .arg(name, row[column], what));
     };
 
     // Each side takes its tone from nothing, a CTCSS column or a DCS column (with its polarity letter).
@@ -320,13 +324,15 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row) {
     } else if (mode == QLatin1String("CROSS")) {
         const auto cross = kCross.constFind(row[CrossMode].trimmed().toUpper());
         if (cross == kCross.constEnd())
-            return Refuse(QStringLiteral("CrossMode '%1' is not one the radio can do").arg(row[CrossMode]));
+            return Refuse(
+                Tr(l, "CrossMode '%1' is not one the radio can do", "CrossMode“%1”是对讲机不支持的方式")
+                    .arg(row[CrossMode]));
         sources = *cross;
     } else if (mode == QLatin1String("TSQL-R") || mode == QLatin1String("DTCS-R")) {
-        return Refuse(
-            QStringLiteral("tone mode %1 is not one the radio can do").arg(row[ToneMode].trimmed()));
+        return Refuse(Tr(l, "tone mode %1 is not one the radio can do", "亚音方式 %1 是对讲机不支持的方式")
+                          .arg(row[ToneMode].trimmed()));
     } else {
-        return Refuse(QStringLiteral("unknown tone mode '%1'").arg(row[ToneMode]));
+        return Refuse(Tr(l, "unknown tone mode '%1'", "未知的亚音方式“%1”").arg(row[ToneMode]));
     }
 
     std::pair<Tone, Tone> tones;
@@ -339,7 +345,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row) {
             const Column column = source == RTone ? RToneFreq : CToneFreq;
             const auto t = ctcss(column);
             if (!t)
-                return bad(column, "CTCSS tone");
+                return bad(column, Tr(l, "CTCSS tone", "CTCSS 亚音"));
             out = *t;
             return std::nullopt;
         }
@@ -348,7 +354,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row) {
             const Column column = source == Dtcs ? DtcsCode : RxDtcsCode;
             const auto t = DcsTone(row[column], polarityLetter);
             if (!t)
-                return bad(column, "DCS code");
+                return bad(column, Tr(l, "DCS code", "DCS 数字亚音"));
             out = *t;
             return std::nullopt;
         }
@@ -379,19 +385,22 @@ QString NameOf(const QString &text, QString &dropped) {
     return name;
 }
 
-Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringList &changes) {
+Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringList &changes, int l) {
     CsvChannel ch;
     static const QRegularExpression locationForm(QStringLiteral("^\\d{1,4}$"));
     const QString location = row[Location].trimmed();
     if (!locationForm.match(location).hasMatch() || location.toInt() < 1 || location.toInt() > 128)
-        return Refuse(QStringLiteral("Location '%1' is not a channel number 1–128").arg(row[Location]));
+        return Refuse(Tr(l, "Location '%1' is not a channel number 1–128", "Location“%1”不是 1–128 的信道号")
+                          .arg(row[Location]));
     ch.location = location.toInt();
 
     const auto rx = ParseDecimal(row[Frequency]);
     if (!rx)
-        return Refuse(QStringLiteral("Frequency '%1' is not a number of MHz").arg(row[Frequency]));
+        return Refuse(Tr(l, "Frequency '%1' is not a number of MHz", "Frequency“%1”不是以 MHz 为单位的数")
+                          .arg(row[Frequency]));
     if (BandOf(*rx, bands) < 0)
-        return Refuse(QStringLiteral("%1 MHz is outside %2").arg(row[Frequency].trimmed(), BandsText(bands)));
+        return Refuse(
+            Tr(l, "%1 MHz is outside %2", "%1 MHz 超出 %2").arg(row[Frequency].trimmed(), BandsText(bands)));
     ch.rx = *rx;
 
     const QString duplex = row[Duplex].trimmed().toLower();
@@ -403,19 +412,20 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
                duplex == QLatin1String("split")) {
         const auto offset = ParseDecimal(row[Offset]);
         if (!offset)
-            return Refuse(QStringLiteral("Offset '%1' is not a number of MHz").arg(row[Offset]));
+            return Refuse(Tr(l, "Offset '%1' is not a number of MHz", "Offset“%1”不是以 MHz 为单位的数")
+                              .arg(row[Offset]));
         if (duplex == QLatin1String("split"))
             ch.tx = *offset;
         else
             ch.tx = Add(*rx, *offset, duplex == QLatin1String("+") ? 1 : -1);
         if (BandOf(*ch.tx, bands) < 0)
-            return Refuse(QStringLiteral("transmit frequency %1 MHz is outside %2")
+            return Refuse(Tr(l, "transmit frequency %1 MHz is outside %2", "发射频率 %1 MHz 超出 %2")
                               .arg(DecimalText(*ch.tx), BandsText(bands)));
     } else {
-        return Refuse(QStringLiteral("unknown Duplex '%1'").arg(row[Duplex]));
+        return Refuse(Tr(l, "unknown Duplex '%1'", "未知的 Duplex“%1”").arg(row[Duplex]));
     }
 
-    const auto tones = ImportTones(row);
+    const auto tones = ImportTones(row, l);
     if (const auto *refusal = std::get_if<Refusal>(&tones))
         return *refusal;
     const auto [txTone, rxTone] = std::get<std::pair<Tone, Tone>>(tones);
@@ -428,7 +438,9 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     else if (mode == QLatin1String("NFM"))
         ch.wide = false;
     else
-        return Refuse(QStringLiteral("mode '%1' is not one the radio has (FM or NFM)").arg(row[Mode]));
+        return Refuse(
+            Tr(l, "mode '%1' is not one the radio has (FM or NFM)", "Mode“%1”是对讲机没有的模式（FM 或 NFM）")
+                .arg(row[Mode]));
 
     ch.scan = row[Skip].trimmed().toUpper() != QLatin1String("S");
 
@@ -454,7 +466,7 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     while (ch.name.endsWith(QLatin1Char(' ')))
         ch.name.chop(1);
     if (!dropped.isEmpty())
-        changes << QStringLiteral("name '%1' stored as '%2'").arg(given, ch.name);
+        changes << Tr(l, "name '%1' stored as '%2'", "名称“%1”存为“%2”").arg(given, ch.name);
     return ch;
 }
 
@@ -525,11 +537,11 @@ const QStringList &CsvChannelColumns() {
     return columns;
 }
 
-QString CsvNote::Text() const {
-    QString where = QStringLiteral("line %1").arg(line);
+QString CsvNote::Text(int l) const {
+    QString where = Tr(l, "line %1", "第 %1 行").arg(line);
     if (location > 0)
-        where += QStringLiteral(", Location %1").arg(location);
-    return where + (skipped ? QStringLiteral(": skipped: ") : QStringLiteral(": ")) + reason;
+        where += Tr(l, ", Location %1", "，Location %1").arg(location);
+    return where + (skipped ? Tr(l, ": skipped: ", "：已跳过：") : Tr(l, ": ", "：")) + reason;
 }
 
 QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands) {
@@ -585,7 +597,7 @@ QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands) 
 }
 
 CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, const BandLimits &bands,
-                            bool replace) {
+                            bool replace, int l) {
     CsvImport result;
     result.image = base;
     if (bytes.size() > kMaxChannelsCsvBytes) {
@@ -638,7 +650,7 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
             continue;
         const Row row(record.fields, index);
         QStringList changes;
-        const Parsed<CsvChannel> parsed = ImportRow(row, bands, changes);
+        const Parsed<CsvChannel> parsed = ImportRow(row, bands, changes, l);
         CsvNote note;
         note.line = record.line;
         const QString location = row[Location].trimmed();
@@ -648,7 +660,7 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
             note.reason = refusal->reason;
         } else if (const CsvChannel &ch = std::get<CsvChannel>(parsed); locations.count(ch.location)) {
             note.skipped = true;
-            note.reason = QStringLiteral("Location %1 was given before").arg(ch.location);
+            note.reason = Tr(l, "Location %1 was given before", "Location %1 前面已出现过").arg(ch.location);
         } else {
             locations.insert(ch.location);
             channels.push_back(ch);

@@ -27,8 +27,9 @@ struct CsvNote {
     bool skipped = false;
     QString reason;
 
-    // "line 7, Location 5: skipped: 150.000000 MHz is outside 144–146 / 430–440 MHz"
-    QString Text() const;
+    // "line 7, Location 5: skipped: 150.000000 MHz is outside 144–146 / 430–440 MHz" (language 0 English,
+    // 1 Chinese; `reason` is already in the language of the import)
+    QString Text(int language = 0) const;
 };
 
 struct CsvImport {
@@ -45,8 +46,9 @@ struct CsvImport {
 // the channel at its Location; the fields the CSV has no column for are kept from the base channel at
 // that Location, or are the grid's new-channel defaults when it is empty. With `replace` every channel
 // not imported is emptied. A bad row is skipped and noted; the result is not readable (and its image
-// the base) only when the text is not CSV or has no Location and Frequency columns.
+// the base) only when the text is not CSV or has no Location and Frequency columns. The reasons of the
+// notes are in `language` (0 English, 1 Chinese).
 CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, const BandLimits &bands,
-                            bool replace);
+                            bool replace, int language = 0);
 
 } // namespace velor

@@ -119,7 +119,7 @@ void MDIForm1::ImportCsvCommand() {
         return;
     const int lang = state.CurrentLanguage;
     const QString shownPath = QDir::toNativeSeparators(path);
-    const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.plug.bands, true);
+    const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.plug.bands, true, lang);
     if (!result.readable) {
         Ask(state, this,
             Tr(lang, "%1 was not imported; nothing was changed.", "%1 未导入，未作任何更改。")
@@ -130,7 +130,7 @@ void MDIForm1::ImportCsvCommand() {
     }
     QStringList lines;
     for (const CsvNote &note : result.notes)
-        lines << QStringLiteral("• ") + note.Text();
+        lines << QStringLiteral("• ") + note.Text(lang);
     if (lines.size() > kNotesShown) {
         const qsizetype more = lines.size() - kNotesShown;
         lines = lines.mid(0, kNotesShown);

@@ -263,6 +263,14 @@ private slots:
         QVERIFY(note.Text().startsWith(location ? QStringLiteral("line 2, Location 1: skipped: ")
                                                 : QStringLiteral("line 2: skipped: ")));
         QVERIFY(import.image == base.image);
+        // The same refusal in Chinese, for the program's Chinese window.
+        const CsvImport chinese = ImportChannelsCsv(OneRow(cells), base.image, base.bands, false, 1);
+        QCOMPARE(chinese.notes.size(), 1);
+        QVERIFY2(!chinese.notes.front().reason.isEmpty() && chinese.notes.front().reason != note.reason,
+                 qPrintable(chinese.notes.front().reason));
+        QVERIFY(chinese.notes.front().Text(1).startsWith(location
+                                                             ? QStringLiteral("第 2 行，Location 1：已跳过：")
+                                                             : QStringLiteral("第 2 行：已跳过：")));
         // With --replace a skipped row's channel is not imported, so it is emptied.
         const CsvImport replaced = ImportChannelsCsv(OneRow(cells), base.image, base.bands, true);
         QVERIFY(!GetChannelUsed(replaced.image, 1));

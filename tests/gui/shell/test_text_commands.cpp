@@ -240,11 +240,14 @@ private slots:
     void csvInChineseAndUnreadable() {
         test::ShellFixture f(Ini(), QStringLiteral("1"));
         const QString csv = File(QStringLiteral("zh.csv"));
-        test::Put(csv, QByteArray("Location,Frequency\r\n5,145.250000\r\n"));
+        test::Put(csv, QByteArray("Location,Frequency\r\n5,145.250000\r\n6,450.000000\r\n"));
         f.files = {csv, File(QStringLiteral("missing.csv"))};
         f.window->Dispatch(QStringLiteral("miImportCsv"));
-        QCOMPARE(f.answers.asked.last().text, QStringLiteral("已导入信道：1。跳过的行：0。"));
-        QCOMPARE(f.answers.asked.last().icon, AskIcon::Information);
+        QCOMPARE(f.answers.asked.last().text,
+                 QStringLiteral(
+                     "已导入信道：1。跳过的行：1。\n\n• 第 3 行，Location 6：已跳过：450.000000 MHz 超出 "
+                     "144–146 MHz"));
+        QCOMPARE(f.answers.asked.last().icon, AskIcon::Warning);
         QVERIFY(GetChannelUsed(f.state.image(), 5));
         f.window->Dispatch(QStringLiteral("miImportCsv"));
         QVERIFY(f.answers.asked.last().text.startsWith(QStringLiteral("无法打开 ")));
