@@ -50,20 +50,14 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
     const MemoryImage &image = state.image();
     const QString off = GetText(l, 1101), on = GetText(l, 1100);
     const QStringList offOn{off, on};
-    const auto above = [](int v, int last, int substitute) { return v > last ? substitute : v; };
     const QStringList workModes{Tr(l, "VFO", "全频"), Tr(l, "MR", "记忆信道"), Tr(l, "CH Name", "信道名称"),
                                 Tr(l, "CH Freq", "信道频率")};
     const QStringList steps{QStringLiteral("2.5K"), QStringLiteral("5K"),    QStringLiteral("6.25K"),
                             QStringLiteral("10K"),  QStringLiteral("12.5K"), QStringLiteral("25K"),
                             QStringLiteral("50K"),  QStringLiteral("100K")};
-    const auto check = [&](Bits field) { return offOn[field.Get(image) == 1 ? 1 : 0]; };
-
-    const int tot = above(opt::kTimeOut.Get(image), 9, 0);
-    const int color = opt::kColor.Get(image);
-    const int voice = opt::kVoice.Get(image);
-    const int priority = image[opt::kPriorityChannel];
-    const Options options = Options::Load(image);
-    const bool dtmfIds = options.DtmfPttId();
+    // The options as their window shows them: stored values without an item read as the window reads them.
+    const Options o = Options::Load(image).Normalized();
+    const auto check = [&](bool ticked) { return offOn[ticked ? 1 : 0]; };
     const BandLimits &bands = state.plug.bands;
     const auto band = [&](int b) {
         return QStringLiteral("%1-%2 MHz").arg(bands.lower[size_t(b)]).arg(bands.upper[size_t(b)]);
@@ -73,51 +67,47 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
         {Tr(l, "Model", "机型"), ModelIdentifier(image)},
         {Tr(l, "Band A", "A段"), band(0)},
         {Tr(l, "Band B", "B段"), band(1)},
-        {Tr(l, "Squelch Level-A", "静噪等级-A"), QString::number(above(opt::kSquelchA.Get(image), 9, 5))},
-        {Tr(l, "Squelch Level-B", "静噪等级-B"), QString::number(above(opt::kSquelchB.Get(image), 9, 5))},
-        {Tr(l, "Time-out Time", "超时计时器"), tot == 0 ? off : QString::number(tot * 30) + Tr(l, "s", "秒")},
-        {GetText(l, 1415), offOn[opt::kBatterySave.Get(image)]},
-        {Tr(l, "Save Bias", "省电比例"), QStringLiteral("1:%1").arg(2 << opt::kSaveRatioRead.Get(image))},
-        {Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"), workModes[opt::kWorkModeA.Get(image)]},
-        {Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"), workModes[opt::kWorkModeB.Get(image)]},
-        {GetText(l, 1430), Item({GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)},
-                                above(opt::kScanMode.Get(image), 2, 0))},
-        {Tr(l, "VFO-VHF Step", "A段全频步进"), steps[above(opt::kStepA.Get(image), 7, 3)]},
-        {Tr(l, "VFO-UHF Step", "B段全频步进"), steps[above(opt::kStepB.Get(image), 7, 3)]},
-        {GetText(l, 1409), Item({off, GetText(l, 1105), on}, above(opt::kLamp.Get(image), 2, 0))},
+        {Tr(l, "Squelch Level-A", "静噪等级-A"), QString::number(o.squelchA)},
+        {Tr(l, "Squelch Level-B", "静噪等级-B"), QString::number(o.squelchB)},
+        {Tr(l, "Time-out Time", "超时计时器"),
+         o.timeOut == 0 ? off : QString::number(o.timeOut * 30) + Tr(l, "s", "秒")},
+        {GetText(l, 1415), check(o.batterySave)},
+        {Tr(l, "Save Bias", "省电比例"), QStringLiteral("1:%1").arg(2 << o.saveRatio)},
+        {Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"), Item(workModes, o.workModeA)},
+        {Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"), Item(workModes, o.workModeB)},
+        {GetText(l, 1430), Item({GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)}, o.scanMode)},
+        {Tr(l, "VFO-VHF Step", "A段全频步进"), Item(steps, o.stepA)},
+        {Tr(l, "VFO-UHF Step", "B段全频步进"), Item(steps, o.stepB)},
+        {GetText(l, 1409), Item({off, GetText(l, 1105), on}, o.lamp)},
         {Tr(l, "BackColor", "背光颜色"),
-         Item({Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")},
-              color == 0 ? 0 : color - 1)},
-        {Tr(l, "Auto KeyLock", "自动键盘锁"), offOn[opt::kAutoLock.Get(image)]},
+         Item({Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")}, o.color - 1)},
+        {Tr(l, "Auto KeyLock", "自动键盘锁"), check(o.autoLock)},
         {Tr(l, "Voice Announce", "语音报号"),
          Item({Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")},
-              voice <= 1 ? 0 : voice - 1)},
-        {GetText(l, 1414), offOn[opt::kBeep.Get(image)]},
-        {Tr(l, "Main Watch", "主守侯频段"),
-         opt::kMainWatch.Get(image) ? QStringLiteral("B") : QStringLiteral("A")},
-        {Tr(l, "Priority CH.", "优先信道"), priority == 0xFF ? NoneText(l) : QString::number(priority + 1)},
-        {Tr(l, "Roger Tone", "发射结束提示音"), QString::number(opt::kRogerType.Get(image) + 1)},
-        {Tr(l, "Roger Tone", "结束提示音") + Tr(l, " (switch)", "（开关）"), check(opt::kRoger)},
-        {QStringLiteral("Volume-A"), QString::number(opt::kVolumeA.Get(image))},
-        {QStringLiteral("Volume-B"), QString::number(opt::kVolumeB.Get(image))},
-        {Tr(l, "TX Select", "发射选择"),
-         opt::kTxSelect.Get(image) ? Tr(l, "CALL IN", "呼入") : Tr(l, "FIXED", "固定")},
-        {GetText(l, 1431),
-         above(opt::kVoxLevel.Get(image), 9, 0) == 0 ? off : QString::number(opt::kVoxLevel.Get(image))},
-        {GetText(l, 1432), QString::number(above(opt::kVoxDelay.Get(image), 3, 1) + 1) + GetText(l, 1451)},
-        {GetText(l, 1436), Item({off, GetText(l, 1454), GetText(l, 1455)},
-                                opt::kMsgMode.Get(image) == 3 ? 1 : opt::kMsgMode.Get(image))},
-        {GetText(l, 1439), opt::ReadText(image, opt::kPowerOnMsg, 7)},
-        {Tr(l, "Dis.PTT", "显示PTT"), check(opt::kDisplayPttId)},
-        {Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"), check(opt::kPttCancelSq)},
-        {Tr(l, "PttID Type", "PttID 类型"), dtmfIds ? QStringLiteral("DTMF") : QStringLiteral("MSK")},
-        {Tr(l, "BOT", "发射开始"), options.BotCode()},
-        {Tr(l, "EOT", "发射结束"), options.EotCode()},
-        {Tr(l, "DTMF SideTone", "DTMF 侧音"), check(opt::kSideTone)},
-        {Tr(l, "MSK Reverse", "MSK发码反向"), check(opt::kMskReverse)},
-        {Tr(l, "Repeater", "中继功能"), check(opt::kRepeater)},
-        {QStringLiteral("Duplex"), check(opt::kDuplex)},
-        {Tr(l, "Manul", "手动设置"), check(opt::kManual)},
+              o.voice == 0 ? 0 : o.voice - 1)},
+        {GetText(l, 1414), check(o.beep)},
+        {Tr(l, "Main Watch", "主守侯频段"), o.mainWatch ? QStringLiteral("B") : QStringLiteral("A")},
+        {Tr(l, "Priority CH.", "优先信道"),
+         o.priorityChannel == 0xFF ? NoneText(l) : QString::number(o.priorityChannel + 1)},
+        {Tr(l, "Roger Tone", "发射结束提示音"), QString::number(o.rogerType + 1)},
+        {Tr(l, "Roger Tone", "结束提示音") + Tr(l, " (switch)", "（开关）"), check(o.roger)},
+        {QStringLiteral("Volume-A"), QString::number(o.volumeA)},
+        {QStringLiteral("Volume-B"), QString::number(o.volumeB)},
+        {Tr(l, "TX Select", "发射选择"), o.txSelect ? Tr(l, "CALL IN", "呼入") : Tr(l, "FIXED", "固定")},
+        {GetText(l, 1431), o.voxLevel == 0 ? off : QString::number(o.voxLevel)},
+        {GetText(l, 1432), QString::number(o.voxDelay + 1) + GetText(l, 1451)},
+        {GetText(l, 1436), Item({off, GetText(l, 1454), GetText(l, 1455)}, o.msgMode)},
+        {GetText(l, 1439), o.PowerOnMessageText()},
+        {Tr(l, "Dis.PTT", "显示PTT"), check(o.displayPttId)},
+        {Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"), check(o.pttCancelSq)},
+        {Tr(l, "PttID Type", "PttID 类型"), o.DtmfPttId() ? QStringLiteral("DTMF") : QStringLiteral("MSK")},
+        {Tr(l, "BOT", "发射开始"), o.BotCode()},
+        {Tr(l, "EOT", "发射结束"), o.EotCode()},
+        {Tr(l, "DTMF SideTone", "DTMF 侧音"), check(o.sideTone)},
+        {Tr(l, "MSK Reverse", "MSK发码反向"), check(o.mskReverse)},
+        {Tr(l, "Repeater", "中继功能"), check(o.repeater)},
+        {QStringLiteral("Duplex"), check(o.duplex)},
+        {Tr(l, "Manul", "手动设置"), check(o.manual)},
     };
     return s;
 }

@@ -141,6 +141,22 @@ private slots:
                      qPrintable(expected + QStringLiteral(" in ") + shown.join(", ")));
     }
 
+    // Stored option values without an item print as the options window shows them.
+    void settingsReadAsTheOptionsWindow() {
+        test::DialogState s;
+        MemoryImage &image = s.image();
+        opt::kSquelchA.Set(image, 12);      // above 9: 5
+        opt::kColor.Set(image, 0);          // no colour 0: blue
+        opt::kRogerType.Set(image, 12);     // above 9: type 1
+        image[opt::kPriorityChannel] = 200; // names no channel: none
+        QStringList shown;
+        for (const auto &[label, value] : BuildChannelReport(s.state, when).settings)
+            shown << label + QLatin1Char('=') + value;
+        for (const char *expected :
+             {"Squelch Level-A=5", "BackColor=Blue", "Roger Tone=1", "Priority CH.=None"})
+            QVERIFY2(shown.contains(QString::fromUtf8(expected)), qPrintable(shown.join(", ")));
+    }
+
     void pdfPagesHoldEveryChannelOnce() {
         // All 128 channels, each with its own receive frequency.
         test::DialogState s;
