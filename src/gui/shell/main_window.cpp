@@ -94,7 +94,16 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
     };
     // Notes from the editors (a refused frequency) show in the status strip, even a hidden one, for a while.
-    state.statusMessage = [this](const QString &text) { picClone->showMessage(text, 10000); };
+    state.statusMessage = [this](const QString &text) {
+        editorNote = text;
+        picClone->showMessage(text, 10000);
+    };
+    // An editor's note is about that window's cell: it goes when another window comes to the front.
+    connect(mdi, &QMdiArea::subWindowActivated, this, [this] {
+        if (!editorNote.isEmpty() && picClone->currentMessage() == editorNote)
+            picClone->clearMessage();
+        editorNote.clear();
+    });
     connect(picClone, &QStatusBar::messageChanged, this, [this](const QString &text) {
         picClone->setVisible((state.ViewFlags & kViewStatus) || !text.isEmpty());
     });

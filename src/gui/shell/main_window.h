@@ -196,6 +196,7 @@ private:
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
     QString currentFile;
+    QString editorNote; // the status strip's note from an editor, while it is shown
     UndoHistory history;
     Configuration recorded; // the configuration as the last step (or the start of the history) left it
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on

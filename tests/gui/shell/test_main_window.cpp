@@ -155,11 +155,19 @@ private slots:
         QCOMPARE(press(Qt::RightButton, all), QStringLiteral("frmMemoryMap"));
         QCOMPARE(press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier), QString());
         QCOMPARE(press(Qt::MiddleButton, all), QString());
+        // An editor's note leaves the status strip when another window comes to the front; other
+        // messages stay for their time.
+        f.window->Dispatch(QStringLiteral("miChannel"));
+        f.state.statusMessage(QStringLiteral("TX -0.600 MHz"));
+        QCOMPARE(f.window->PicClone()->currentMessage(), QStringLiteral("TX -0.600 MHz"));
         f.window->Dispatch(QStringLiteral("miVFO"));
         QVERIFY(f.window->VfoWindowShown());
+        QCOMPARE(f.window->PicClone()->currentMessage(), QString());
+        f.window->PicClone()->showMessage(QStringLiteral("No backup was kept"), 15000);
         f.window->Dispatch(QStringLiteral("miChannel"));
         QCOMPARE(f.window->MdiArea()->activeSubWindow()->widget(),
                  static_cast<QWidget *>(f.window->ChannelWindow()));
+        QCOMPARE(f.window->PicClone()->currentMessage(), QStringLiteral("No backup was kept"));
         for (const char *key :
              {"miCascade", "miTileH", "miTileV", "miArrange", "miScr", "miSignal", "nothing", "miPrint"})
             f.window->Dispatch(QString::fromLatin1(key));
