@@ -111,6 +111,8 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
 }
 
 MDIForm1::~MDIForm1() {
+    // The MDI area outlives this object's members: closing its windows must not reach them.
+    disconnect(mdi, nullptr, this, nullptr);
     // Closing the frame hides the bars: that is no choice of the user's.
     disconnect(bandTree->toggleViewAction(), nullptr, this, nullptr);
     disconnect(toolBar->toggleViewAction(), nullptr, this, nullptr);
