@@ -157,6 +157,34 @@ std::optional<int> ParseRetries(const QString &text) {
     return n;
 }
 
+// The --retries count of a radio command, or nullopt (after the usage message) when --port is missing,
+// the count is not one or `also` is false (a further option the command needs is missing).
+std::optional<int> RadioRetries(const QCommandLineParser &parser, const RadioOptions &opt,
+                                const QString &usage, bool also = true) {
+    const auto retries = ParseRetries(parser.value(opt.retries));
+    if (!parser.isSet(opt.port) || !retries || !also) {
+        Err(QStringLiteral("usage: ") + usage);
+        return std::nullopt;
+    }
+    return retries;
+}
+
+// A backup of `image` saved on a thread of its own (with its sync to disk) while the port works, so it
+// costs the transfer no time; nothing when --no-backup was given.
+std::future<BackupResult> BackupMeanwhile(const QCommandLineParser &parser, const RadioOptions &opt,
+                                          const MemoryImage &image, BackupKind kind) {
+    if (parser.isSet(opt.noBackup))
+        return {};
+    return std::async(std::launch::async, [copy = image, kind] { return WriteBackup(copy, kind); });
+}
+
+// Waits for the backup and says when none could be kept (the transfer's outcome stands either way).
+void ReportBackup(std::future<BackupResult> &backup) {
+    if (backup.valid())
+        if (const BackupResult kept = backup.get(); !kept.ok)
+            Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+}
+
 } // namespace
 
 int RunRead(const QStringList &args) {
@@ -169,11 +197,9 @@ int RunRead(const QStringList &args) {
         QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N] [--no-backup]");
     if (auto exit = Parse(parser, args, usage, 0))
         return *exit;
-    const auto retries = ParseRetries(parser.value(opt.retries));
-    if (!parser.isSet(opt.port) || !parser.isSet(output) || !retries) {
-        Err(QStringLiteral("usage: ") + usage);
+    const auto retries = RadioRetries(parser, opt, usage, parser.isSet(output));
+    if (!retries)
         return kExitUsage;
-    }
 
     Codeplug plug;
     QSerialPortLink link;
@@ -182,15 +208,10 @@ int RunRead(const QStringList &args) {
     if (const int status = RunTransfer(engine, *retries); status != kExitOk)
         return status; // nothing is written
     // The radio's image as it came is kept as a backup, saved beside the output file at the same time.
-    std::future<BackupResult> backup;
-    if (!parser.isSet(opt.noBackup))
-        backup = std::async(std::launch::async,
-                            [copy = plug.image] { return WriteBackup(copy, BackupKind::Read); });
+    std::future<BackupResult> backup = BackupMeanwhile(parser, opt, plug.image, BackupKind::Read);
     AfterRead(plug); // as after a read in the program
     const bool saved = SaveImageFile(parser.value(output), plug.image);
-    if (backup.valid())
-        if (const BackupResult kept = backup.get(); !kept.ok)
-            Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+    ReportBackup(backup);
     return saved ? kExitOk : kExitFailure;
 }
 
@@ -203,28 +224,20 @@ int RunWrite(const QStringList &args) {
     const QString usage = QStringLiteral("velor-t3-cli write --port DEVICE FILE [--retries N] [--no-backup]");
     if (auto exit = Parse(parser, args, usage, 1))
         return *exit;
-    const auto retries = ParseRetries(parser.value(opt.retries));
-    if (!parser.isSet(opt.port) || !retries) {
-        Err(QStringLiteral("usage: ") + usage);
+    const auto retries = RadioRetries(parser, opt, usage);
+    if (!retries)
         return kExitUsage;
-    }
     auto image = LoadImageFile(parser.positionalArguments().at(0));
     if (!image)
         return kExitFailure;
     // As the program does: the image about to be written is kept, so a write that goes wrong part way
-    // can be undone by writing the backup. The backup is saved (and synced to disk) on a thread of its
-    // own while the port opens and the radio answers, so it costs the transfer no time.
-    std::future<BackupResult> backup;
-    if (!parser.isSet(opt.noBackup))
-        backup =
-            std::async(std::launch::async, [copy = *image] { return WriteBackup(copy, BackupKind::Write); });
+    // can be undone by writing the backup.
+    std::future<BackupResult> backup = BackupMeanwhile(parser, opt, *image, BackupKind::Write);
     QSerialPortLink link;
     CloneTransfer engine(*image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     const int status = RunTransfer(engine, *retries);
-    if (backup.valid())
-        if (const BackupResult kept = backup.get(); !kept.ok)
-            Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+    ReportBackup(backup);
     return status;
 }
 
@@ -237,11 +250,9 @@ int RunVerify(const QStringList &args) {
     const QString usage = QStringLiteral("velor-t3-cli verify --port DEVICE FILE [--retries N]");
     if (auto exit = Parse(parser, args, usage, 1))
         return *exit;
-    const auto retries = ParseRetries(parser.value(opt.retries));
-    if (!parser.isSet(opt.port) || !retries) {
-        Err(QStringLiteral("usage: ") + usage);
+    const auto retries = RadioRetries(parser, opt, usage);
+    if (!retries)
         return kExitUsage;
-    }
     const auto image = LoadImageFile(parser.positionalArguments().at(0));
     if (!image)
         return kExitFailure;
