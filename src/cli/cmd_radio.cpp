@@ -113,7 +113,9 @@ public:
 // Runs one transfer to its end; prints progress on a terminal and the failure on stderr. Returns the
 // exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it. `announce` prints
 // the radio's completion message ("Reading completed!"); a verify prints its own result instead.
-int RunTransfer(CloneTransfer &engine, int retries, bool announce = true) {
+// `started` runs once the first frame has gone out, while the radio answers it.
+int RunTransfer(CloneTransfer &engine, int retries, bool announce = true,
+                const std::function<void()> &started = {}) {
     HeadlessTransfer session(engine, retries);
     const InterruptWatch interrupt([&session] { session.Cancel(); });
     const bool terminal = isatty(fileno(stderr));
@@ -132,6 +134,8 @@ int RunTransfer(CloneTransfer &engine, int retries, bool announce = true) {
         loop.quit();
     });
     session.Start();
+    if (started)
+        started();
     if (session.Running())
         loop.exec();
     if (terminal) {
@@ -230,13 +234,16 @@ int RunWrite(const QStringList &args) {
     auto image = LoadImageFile(parser.positionalArguments().at(0));
     if (!image)
         return kExitFailure;
-    // As the program does: the image about to be written is kept, so a write that goes wrong part way
-    // can be undone by writing the backup.
-    std::future<BackupResult> backup = BackupMeanwhile(parser, opt, *image, BackupKind::Write);
     QSerialPortLink link;
     CloneTransfer engine(*image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
-    const int status = RunTransfer(engine, *retries);
+    // As the program does: the image about to be written is kept, so a write that goes wrong part way
+    // can be undone by writing the backup. It is saved after the port was opened and the handshake sent,
+    // so its sync to disk does not hold up the port's lock file before the first frame.
+    std::future<BackupResult> backup;
+    const int status = RunTransfer(engine, *retries, true, [&] {
+        backup = BackupMeanwhile(parser, opt, *image, BackupKind::Write);
+    });
     ReportBackup(backup);
     return status;
 }
