@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <cstdlib>
@@ -20,7 +21,6 @@
 namespace velor {
 
 namespace {
-constexpr int kDisabledRole = Qt::UserRole + 1;
 
 QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col) {
     QTableWidgetItem *item = table->item(row - 1, col - 1);
@@ -40,7 +40,7 @@ bool IsEnter(const QKeyEvent *e) {
 // The caption of the fixed corner cell (row 0, column 0), kept over the table's corner.
 class CornerLabel : public QLabel {
 public:
-    explicit CornerLabel(QTableWidget *table) : QLabel(table), table(table) {
+    explicit CornerLabel(QTableView *table) : QLabel(table), table(table) {
         setObjectName(QStringLiteral("CornerLabel"));
         setAlignment(Qt::AlignCenter);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,11 +62,11 @@ public:
     }
 
 private:
-    QTableWidget *table;
+    QTableView *table;
 };
 } // namespace
 
-QLineEdit *CellTextEditor(QTableWidget *table, const QString &name) {
+QLineEdit *CellTextEditor(QTableView *table, const QString &name) {
     auto *editor = new QLineEdit(table->viewport());
     editor->setObjectName(name);
     editor->setFrame(false);
@@ -75,7 +75,7 @@ QLineEdit *CellTextEditor(QTableWidget *table, const QString &name) {
     return editor;
 }
 
-Grid::Grid(QTableWidget *table) : table(table) {
+Grid::Grid(QTableView *table) : table(table) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -83,27 +83,32 @@ Grid::Grid(QTableWidget *table) : table(table) {
     table->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->horizontalHeader()->setSectionsClickable(false);
     table->verticalHeader()->setSectionsClickable(false);
+    if (!qobject_cast<GridCellDelegate *>(table->itemDelegate()))
+        table->setItemDelegate(new GridCellDelegate(table));
 }
 
 void Grid::SetSize(int rows, int cols) {
-    table->setRowCount(rows - 1);
-    table->setColumnCount(cols - 1);
+    auto *widget = qobject_cast<QTableWidget *>(table);
+    if (!widget)
+        return;
+    widget->setRowCount(rows - 1);
+    widget->setColumnCount(cols - 1);
     for (int c = 1; c < cols; ++c)
-        if (!table->horizontalHeaderItem(c - 1))
-            table->setHorizontalHeaderItem(c - 1, new QTableWidgetItem());
+        if (!widget->horizontalHeaderItem(c - 1))
+            widget->setHorizontalHeaderItem(c - 1, new QTableWidgetItem());
     for (int r = 1; r < rows; ++r) {
-        if (!table->verticalHeaderItem(r - 1))
-            table->setVerticalHeaderItem(r - 1, new QTableWidgetItem());
+        if (!widget->verticalHeaderItem(r - 1))
+            widget->setVerticalHeaderItem(r - 1, new QTableWidgetItem());
         for (int c = 1; c < cols; ++c)
-            ItemAt(table, r, c);
+            ItemAt(widget, r, c);
     }
 }
 
 int Grid::Rows() const {
-    return table->rowCount() + 1;
+    return table->model()->rowCount() + 1;
 }
 int Grid::Cols() const {
-    return table->columnCount() + 1;
+    return table->model()->columnCount() + 1;
 }
 
 QString Grid::TextMatrix(int row, int col) const {
@@ -112,16 +117,12 @@ QString Grid::TextMatrix(int row, int col) const {
             table->findChild<QLabel *>(QStringLiteral("CornerLabel"), Qt::FindDirectChildrenOnly);
         return corner ? corner->text() : QString();
     }
-    if (row == 0) {
-        const QTableWidgetItem *h = table->horizontalHeaderItem(col - 1);
-        return h ? h->text() : QString();
-    }
-    if (col == 0) {
-        const QTableWidgetItem *h = table->verticalHeaderItem(row - 1);
-        return h ? h->text() : QString();
-    }
-    const QTableWidgetItem *item = table->item(row - 1, col - 1);
-    return item ? item->text() : QString();
+    const QAbstractItemModel *model = table->model();
+    if (row == 0)
+        return model->headerData(col - 1, Qt::Horizontal).toString();
+    if (col == 0)
+        return model->headerData(row - 1, Qt::Vertical).toString();
+    return model->index(row - 1, col - 1).data().toString();
 }
 
 void Grid::SetTextMatrix(int row, int col, const QString &text) {
@@ -134,15 +135,19 @@ void Grid::SetTextMatrix(int row, int col, const QString &text) {
         corner->show();
         return;
     }
+    QAbstractItemModel *model = table->model();
     if (row == 0) {
-        table->horizontalHeaderItem(col - 1)->setText(text);
+        model->setHeaderData(col - 1, Qt::Horizontal, text);
         return;
     }
     if (col == 0) {
-        table->verticalHeaderItem(row - 1)->setText(text);
+        model->setHeaderData(row - 1, Qt::Vertical, text);
         return;
     }
-    ItemAt(table, row, col)->setText(text);
+    if (auto *widget = qobject_cast<QTableWidget *>(table))
+        ItemAt(widget, row, col)->setText(text);
+    else
+        model->setData(model->index(row - 1, col - 1), text);
 }
 
 void Grid::SetColWidth(int col, int points) {
@@ -161,40 +166,32 @@ bool Grid::ColVisible(int col) const {
 }
 
 int Grid::Row() const {
-    return table->currentRow() + 1;
+    return table->currentIndex().row() + 1;
 }
 int Grid::Col() const {
-    return table->currentColumn() + 1;
+    return table->currentIndex().column() + 1;
 }
 
 void Grid::SetCurrent(int row, int col) {
     QItemSelectionModel *selection = table->selectionModel();
+    const QModelIndex index = table->model()->index(row - 1, col - 1);
     if (table->selectionMode() == QAbstractItemView::ExtendedSelection && row >= 1 &&
         selection->isRowSelected(row - 1, QModelIndex()) && selection->selectedRows().size() > 1) {
-        selection->setCurrentIndex(table->model()->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         return;
     }
-    table->setCurrentCell(row - 1, col - 1);
+    table->setCurrentIndex(index);
 }
 
 bool Grid::CellDisabled(int row, int col) const {
-    const QTableWidgetItem *item = table->item(row - 1, col - 1);
-    return item && item->data(kDisabledRole).toBool();
+    return table->model()->index(row - 1, col - 1).data(kCellDisabledRole).toBool();
 }
 
 void Grid::SetCellDisabled(int row, int col, bool disabled) {
-    QTableWidgetItem *item = ItemAt(table, row, col);
-    item->setData(kDisabledRole, disabled);
-    if (disabled) {
-        // The system's grey-text colour as the background; its text stays readable on it.
-        const QPalette &palette = table->palette();
-        QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
-        if (std::abs(grey.lightness() - palette.color(QPalette::Base).lightness()) < 48)
-            grey = palette.color(QPalette::Mid); // a theme whose grey text hardly differs from the cells
-        item->setBackground(grey);
-    } else {
-        item->setData(Qt::BackgroundRole, QVariant());
-    }
+    if (auto *widget = qobject_cast<QTableWidget *>(table))
+        ItemAt(widget, row, col)->setData(kCellDisabledRole, disabled);
+    else
+        table->model()->setData(table->model()->index(row - 1, col - 1), disabled, kCellDisabledRole);
 }
 
 void Grid::SetRedraw(bool on) {
@@ -203,10 +200,92 @@ void Grid::SetRedraw(bool on) {
         table->viewport()->update();
 }
 
+GridCellDelegate::GridCellDelegate(QTableView *table) : QStyledItemDelegate(table), table(table) {}
+
+void GridCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(kCellDisabledRole).toBool())
+        return;
+    // The system's grey-text colour as the background; its text stays readable on it.
+    const QPalette &palette = table->palette();
+    QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+    if (std::abs(grey.lightness() - palette.color(QPalette::Base).lightness()) < 48)
+        grey = palette.color(QPalette::Mid); // a theme whose grey text hardly differs from the cells
+    option->backgroundBrush = grey;
+}
+
+QWidget *GridCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                        const QModelIndex &index) const {
+    if (!editing)
+        return nullptr;
+    QWidget *editor = nullptr;
+    switch (editing->Column(index.column() + 1).kind) {
+    case EditorKind::None:
+        break;
+    case EditorKind::Text:
+        editor = editing->text.data();
+        break;
+    case EditorKind::Tone:
+        if (!index.data().toString().isEmpty())
+            editor = editing->tone.data();
+        break;
+    case EditorKind::List:
+        editor = editing->list.data();
+        break;
+    }
+    if (editor && editor->parentWidget() != parent)
+        editor->setParent(parent);
+    return editor;
+}
+
+void GridCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
+    if (!editing)
+        return;
+    const ColumnRules &rules = editing->Column(index.column() + 1);
+    const QString cell = index.data().toString();
+    if (editor == editing->text.data()) {
+        QLineEdit *text = editing->text.data();
+        text->setMaxLength(rules.maxLength > 0 ? rules.maxLength : 32767);
+        text->setText(cell);
+        text->selectAll();
+    } else if (editor == editing->tone.data()) {
+        QComboBox *tone = editing->tone.data();
+        if (tone->isEditable()) {
+            // The list opens on the cell's own item (none for a tone between the listed ones).
+            tone->setCurrentIndex(tone->findText(cell));
+            tone->setEditText(cell);
+            tone->lineEdit()->selectAll();
+        } else { // a plain list: the cell's item, or the cell's text over no item
+            tone->setPlaceholderText(cell);
+            tone->setCurrentIndex(tone->findText(cell));
+        }
+    } else if (editor == editing->list.data()) {
+        QComboBox *list = editing->list.data();
+        list->clear();
+        list->addItems(rules.items ? rules.items(index.row() + 1) : QStringList());
+        // A stored value that is not an item stays shown and is kept unless another item is chosen.
+        list->setPlaceholderText(cell);
+        list->setCurrentIndex(list->findText(cell));
+    }
+}
+
+void GridCellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &,
+                                            const QModelIndex &index) const {
+    // Drop-downs stand one pixel out of the cell on every side, the text box fills it.
+    const int grow = qobject_cast<QComboBox *>(editor) ? 1 : 0;
+    const QRect cell = table->visualRect(index);
+    editor->setGeometry(cell.adjusted(-grow, -grow, grow - 1, grow - 1));
+}
+
+void GridCellDelegate::destroyEditor(QWidget *editor, const QModelIndex &) const {
+    editor->hide();
+}
+
 GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, QComboBox *toneEditor)
-    : QObject(g.Table()), grid(g), viewport(g.Table()->viewport()), text(textEditor), list(listEditor),
-      tone(toneEditor) {
-    QTableWidget *table = grid.Table();
+    : QObject(g.Table()), grid(g), delegate(qobject_cast<GridCellDelegate *>(g.Table()->itemDelegate())),
+      viewport(g.Table()->viewport()), text(textEditor), list(listEditor), tone(toneEditor) {
+    QTableView *table = grid.Table();
+    delegate->SetEditing(this);
     table->installEventFilter(this);
     viewport->installEventFilter(this);
     for (QWidget *w : Editors()) {
@@ -281,72 +360,27 @@ QWidget *GridEditing::OpenEditor() const {
     return openEditor.data();
 }
 
-void GridEditing::PlaceOver(QWidget *editor, int row, int col, int grow) {
-    QTableWidget *table = grid.Table();
-    if (editor->parentWidget() != table->viewport()) {
-        editor->setParent(table->viewport());
-    }
-    const QRect cell = table->visualRect(table->model()->index(row - 1, col - 1));
-    editor->setGeometry(cell.adjusted(-grow, -grow, grow - 1, grow - 1));
-}
-
 void GridEditing::Open(QChar typed) {
     CommitOpen();
     const int row = grid.Row(), col = grid.Col();
     if (row < 1 || col < 1 || !grid.ColVisible(col) || grid.CellDisabled(row, col))
         return;
-    const ColumnRules &rules = Column(col);
-    const QString cell = grid.TextMatrix(row, col);
-    QWidget *editor = nullptr;
-    switch (rules.kind) {
-    case EditorKind::None:
+    QTableView *table = grid.Table();
+    const QModelIndex index = table->model()->index(row - 1, col - 1);
+    QStyleOptionViewItem option;
+    option.rect = table->visualRect(index);
+    QWidget *editor = delegate->createEditor(table->viewport(), option, index);
+    if (!editor)
         return;
-    case EditorKind::Text:
-        if (!text)
-            return;
-        PlaceOver(text, row, col, 0);
-        text->setMaxLength(rules.maxLength > 0 ? rules.maxLength : 32767);
-        if (!typed.isNull()) {
-            text->setText(QString(typed));
-            text->setCursorPosition(1);
-        } else {
-            text->setText(cell);
-            text->selectAll();
-        }
-        editor = text;
-        break;
-    case EditorKind::Tone:
-        if (!tone || cell.isEmpty())
-            return;
-        PlaceOver(tone, row, col, 1);
-        if (tone->isEditable()) {
-            // The list opens on the cell's own item (none for a tone between the listed ones).
-            tone->setCurrentIndex(tone->findText(cell));
-            tone->setEditText(cell);
-            tone->lineEdit()->selectAll();
-        } else { // a plain list: the cell's item, or the cell's text over no item
-            tone->setPlaceholderText(cell);
-            tone->setCurrentIndex(tone->findText(cell));
-        }
-        editor = tone;
-        break;
-    case EditorKind::List: {
-        if (!list)
-            return;
-        PlaceOver(list, row, col, 1);
-        list->clear();
-        list->addItems(rules.items ? rules.items(row) : QStringList());
-        const int index = list->findText(cell);
-        // A stored value that is not an item stays shown and is kept unless another item is chosen.
-        list->setPlaceholderText(cell);
-        list->setCurrentIndex(index);
-        editor = list;
-        break;
-    }
+    delegate->setEditorData(editor, index);
+    delegate->updateEditorGeometry(editor, option, index);
+    if (editor == text.data() && !typed.isNull()) { // the key that opened the box is its first character
+        text->setText(QString(typed));
+        text->setCursorPosition(1);
     }
     editRow = row;
     editCol = col;
-    oldValue = cell;
+    oldValue = index.data().toString();
     confirmed = false;
     openEditor = editor;
     editor->show();
@@ -390,7 +424,7 @@ void GridEditing::HideEditor(QWidget *editor) {
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == editor || editor->isAncestorOf(focus)))
         grid.Table()->setFocus(Qt::OtherFocusReason);
-    editor->hide();
+    delegate->destroyEditor(editor, grid.Table()->model()->index(editRow - 1, editCol - 1));
 }
 
 void GridEditing::CancelOpen() {
@@ -567,7 +601,7 @@ bool GridEditing::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease)
         return false;
-    QTableWidget *table = grid.Table();
+    QTableView *table = grid.Table();
     if (watched == table)
         return type == QEvent::KeyPress && HandleGridKey(static_cast<QKeyEvent *>(event));
     if (watched == viewport.data()) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <functional>
 #include <optional>
@@ -12,19 +13,26 @@
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
 namespace velor {
 
-// The grid contract: a QTableWidget addressed like the radio's grids, with row 0 the fixed header row
+// A cell's data under this role is true while the cell is disabled (grey, no editor).
+constexpr int kCellDisabledRole = Qt::UserRole + 1;
+
+// The grid contract: a table view addressed like the radio's grids, with row 0 the fixed header row
 // and column 0 the fixed caption column (the table's own headers), data cells from (1, 1).
+// A QTableWidget holds its cell texts itself; any other model makes them from its own data, and
+// SetTextMatrix on its cells changes nothing unless the model takes the text.
 class Grid {
 public:
-    explicit Grid(QTableWidget *table);
+    explicit Grid(QTableView *table);
 
-    QTableWidget *Table() const { return table; }
-    // Sets the size including the fixed row and column (rows x cols as the radio's grids count them).
+    QTableView *Table() const { return table; }
+    // Sets the size including the fixed row and column (rows x cols as the radio's grids count them);
+    // a model other than a QTableWidget's has its own size.
     void SetSize(int rows, int cols);
     int Rows() const;
     int Cols() const;
@@ -44,11 +52,11 @@ public:
     void SetRedraw(bool on);
 
 private:
-    QTableWidget *table;
+    QTableView *table;
 };
 
 // A borderless, centred text box that edits the cells of `table` in place (hidden until a cell opens).
-QLineEdit *CellTextEditor(QTableWidget *table, const QString &name);
+QLineEdit *CellTextEditor(QTableView *table, const QString &name);
 
 enum class EditorKind { None, Text, List, Tone };
 enum class EscRule { RestoreAndClose, RestoreKeepOpen, Ignore };
@@ -69,6 +77,35 @@ struct ColumnRules {
     std::function<QStringList(int row)> items;
     EscRule esc = EscRule::RestoreAndClose;
     EnterMove enter = EnterMove::NextCell;
+};
+
+class GridEditing;
+
+// The delegate of every grid: paints disabled cells grey and, for a grid with in-place editing, gives
+// the editor of a cell by its column's rules: the window's text box, tone drop-down or list, filled
+// with the cell's value and placed over the cell. The editors belong to the window and are shared, so
+// "destroying" one hides it; values are never written by the delegate but by the window's commit rule.
+class GridCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit GridCellDelegate(QTableView *table);
+
+    void SetEditing(GridEditing *edit) { editing = edit; }
+    // The editor the column's rules give for the cell, or null (no editor, or a tone cell shown empty).
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override {}
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    QTableView *table;
+    QPointer<GridEditing> editing;
 };
 
 // The in-place editing pattern shared by every table editor: one text box and two drop-downs that
@@ -125,6 +162,7 @@ signals:
     void committed(int row, int col);
 
 private:
+    friend class GridCellDelegate;
     bool HandleGridKey(QKeyEvent *event);
     bool HandleEditorKey(QWidget *editor, QKeyEvent *event);
     // One character pasted or dropped into the open text or tone editor, through the column's key rule.
@@ -132,13 +170,13 @@ private:
     void CommitEditor(QWidget *editor);
     void HideEditor(QWidget *editor);
     void Move(EnterMove move);
-    void PlaceOver(QWidget *editor, int row, int col, int grow);
     QWidget *OpenEditor() const;
     // The editors that still exist: text editor first, then the tone and list drop-downs.
     std::vector<QWidget *> Editors() const;
     void OnFocusChanged(QWidget *old, QWidget *now);
 
     Grid grid;
+    GridCellDelegate *delegate;
     // What the filters compare events against; guarded, since a shared editor may go first.
     QPointer<QWidget> viewport;
     QPointer<QLineEdit> text;

@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -191,7 +191,7 @@ private slots:
         f.Select(2, 6);
         QCOMPARE(f.window->TargetRows(), (std::vector<int>{2, 3, 4, 5, 6}));
         QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
-        QTableWidget *grid = f.window->ChannelGrid;
+        QTableView *grid = f.window->ChannelGrid;
         const QRect cell = grid->visualRect(grid->model()->index(1, col::Power - 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QComboBox *list = f.window->CboChannel[1];
@@ -227,7 +227,7 @@ private slots:
         f.window->TypeCell(3, col::Decode, QStringLiteral("100"));
         f.Select(2, 4);
         QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
-        QTableWidget *grid = f.window->ChannelGrid;
+        QTableView *grid = f.window->ChannelGrid;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(grid->model()->index(2, column - 1)).center());
         QComboBox *list = f.window->CboChannel[0];
@@ -265,7 +265,7 @@ private slots:
         const QByteArray before = f.state.image().Slice(0, 16 * 6);
         f.Select(2, 4);
         QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
-        QTableWidget *grid = f.window->ChannelGrid;
+        QTableView *grid = f.window->ChannelGrid;
         const auto click = [grid](int row, int c) {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               grid->visualRect(grid->model()->index(row - 1, c - 1)).center());
@@ -478,7 +478,7 @@ private slots:
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.Select(2, 4);
-        QTableWidget *grid = f.window->ChannelGrid;
+        QTableView *grid = f.window->ChannelGrid;
         const auto cellCentre = [grid](int row, int column) {
             return grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
         };

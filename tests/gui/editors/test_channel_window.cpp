@@ -5,7 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace velor;
@@ -475,6 +475,28 @@ private slots:
         Key(Qt::Key_Return);
         QVERIFY(!f.G().CellDisabled(4, 9));
         QCOMPARE(f.Cell(4, 9), QStringLiteral("Off"));
+    }
+
+    // The grid holds no text of its own: every cell is made from the channel's values, so a text put
+    // into a cell is not shown, a cell editor left with Esc shows the value again, and another language
+    // makes every text anew from the same values.
+    void cellsShowTheValuesOnly() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.StoreSimplex(2, 0x00);
+        f.G().SetTextMatrix(2, 1, QStringLiteral("146.00000"));
+        QCOMPARE(f.Cell(2, 1), QStringLiteral("145.02500"));
+        f.At(2, 1);
+        Type(QStringLiteral("145.5"));
+        QVERIFY(f.window->TxtChannel->isVisible());
+        Key(Qt::Key_Escape);
+        QVERIFY(!f.window->TxtChannel->isVisible());
+        QCOMPARE(f.Cell(2, 1), QStringLiteral("145.02500"));
+        QCOMPARE(f.Cell(2, 5), QStringLiteral("High"));
+        f.state.CurrentLanguage = 1;
+        f.window->RefreshChannel();
+        QCOMPARE(f.Cell(2, 5), QStringLiteral("高"));
+        QCOMPARE(f.Cell(2, 1), QStringLiteral("145.02500"));
     }
 
     void nameEntry() {

@@ -44,8 +44,8 @@ class TestWindowTeardown : public QObject {
     };
 
     // Opens the cell editor of (row, 1) of `grid` by typing `typed` on it; the editor that took the focus.
-    static QWidget *OpenCellEditor(QTableWidget *grid, int row, char typed) {
-        grid->setCurrentCell(row - 1, 0);
+    static QWidget *OpenCellEditor(QTableView *grid, int row, char typed) {
+        grid->setCurrentIndex(grid->model()->index(row - 1, 0));
         grid->setFocus();
         QTest::keyClick(grid, typed);
         QWidget *editor = QApplication::focusWidget();
@@ -127,7 +127,7 @@ private slots:
         m.window->Dispatch(vfo ? QStringLiteral("miVFO") : QStringLiteral("miChannel"));
         QWidget *child = vfo ? static_cast<QWidget *>(m.window->VfoWindow())
                              : static_cast<QWidget *>(m.window->ChannelWindow());
-        auto *table = child->findChild<QTableWidget *>(grid);
+        auto *table = child->findChild<QTableView *>(grid);
         QVERIFY(table);
         QVERIFY(OpenCellEditor(table, 1, '1'));
         test::Type(QStringLiteral("45.5"));
@@ -137,7 +137,7 @@ private slots:
             sub->close();
             QVERIFY(!table->isVisible());
             // Closing wrote what was typed: the cell holds a normalised frequency now.
-            QCOMPARE(table->item(0, 0)->text(), QStringLiteral("145.50000"));
+            QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("145.50000"));
         }
         if (closeMain) {
             m.answers.replies = {button::No}; // discard the edits

@@ -3,7 +3,7 @@
 #include "core/config/texts.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace velor {
 
@@ -374,12 +374,6 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
     };
 }
 
-void ShowRow(Grid &grid, int row, const RowTexts &texts, bool pttAvailable) {
-    for (int c = 1; c < col::Count; ++c)
-        grid.SetTextMatrix(row, c, texts[size_t(c)]);
-    grid.SetCellDisabled(row, col::PttId, !pttAvailable);
-}
-
 std::optional<Tone> TypedTone(const QString &text, int language) {
     const auto normalized = NormalizeToneText(text, language);
     if (!normalized)
@@ -387,7 +381,7 @@ std::optional<Tone> TypedTone(const QString &text, int language) {
     return Tone::FromText(*normalized, language);
 }
 
-int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency) {
+int FittedWidth(int points, const QTableView *table, const QStringList &headers, bool frequency) {
     if (points <= 0)
         return 0;
     const QFontMetrics metrics(table->horizontalHeader()->font());

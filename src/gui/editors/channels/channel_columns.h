@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-class QTableWidget;
+class QTableView;
 
 namespace velor {
 
@@ -65,15 +65,12 @@ QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int lang
 void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
                              std::function<QChar(QChar typed, const QString &text)> toneKey,
                              std::function<QStringList(int column)> listItems);
-// Shows a record's texts in a grid row (columns 1 to 17 where `texts` holds them) and greys the PTT ID
-// cell while optional signalling is on.
-void ShowRow(Grid &grid, int row, const RowTexts &texts, bool pttAvailable);
 // A typed or chosen tone text as a value; nullopt when the tone editor refuses it (a DCS text of four
 // characters or fewer keeps the old value).
 std::optional<Tone> TypedTone(const QString &text, int language);
 // A column width in points: the given width, widened to fit both languages' headers (and a full
 // frequency in the frequency columns).
-int FittedWidth(int points, const QTableWidget *table, const QStringList &headers, bool frequency);
+int FittedWidth(int points, const QTableView *table, const QStringList &headers, bool frequency);
 
 // Typing in a tone drop-down list (the VFO editor's): digits, "." and "D" select the first item that starts
 // with what has been typed since the list opened, and Backspace takes the last typed character back (all

@@ -3,6 +3,7 @@
 #include "core/codeplug/bilingual.h"
 #include "core/config/texts.h"
 #include "gui/editors/channels/channel_clipboard.h"
+#include "gui/editors/channels/record_table_model.h"
 #include "gui/widgets/grid_editing.h"
 #include "gui/widgets/ui_services.h"
 
@@ -16,7 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,8 +53,12 @@ QChar NameOpenKey(QChar typed) {
 frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), state(state) {
     setObjectName(QStringLiteral("frmChannel"));
     state.OpenWindowFlags |= kChannelWindowLoaded;
-    ChannelGrid = new QTableWidget(this);
+    ChannelGrid = new QTableView(this);
     ChannelGrid->setObjectName(QStringLiteral("ChannelGrid"));
+    // The grid shows the channels as the window holds them, each row made from its channel's values.
+    model = new RecordTableModel(
+        kChannelCount, [this](int c) { return ChannelView(c); }, ChannelGrid);
+    ChannelGrid->setModel(model);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ChannelGrid);
@@ -70,7 +75,6 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), 
     CboChannel[0]->setMaxVisibleItems(16);
 
     Grid grid(ChannelGrid);
-    grid.SetSize(kRows, col::Count);
     editing = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0]);
     for (int c = 1; c < kRows; ++c)
         grid.SetTextMatrix(c, 0, QString::number(c));
@@ -124,26 +128,25 @@ void frmChannel::SetupColumns() {
         const EditorKind kind = editing->Column(column).kind;
         return (kind == EditorKind::List || kind == EditorKind::Tone) && SetsSeveral(row);
     };
-    connect(ChannelGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous)
-            ShowOffset(row + 1, true);
-    });
+    connect(ChannelGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &now, const QModelIndex &before) {
+                if (now.row() != before.row())
+                    ShowOffset(now.row() + 1, true);
+            });
 }
 
-void frmChannel::ShowChannel(int c) {
+RowView frmChannel::ChannelView(int c) const {
     const Channel &ch = channels[size_t(c - 1)];
-    Grid &grid = GetGrid();
-    if (!ch.inUse) {
-        ShowRow(grid, c, RowTexts{}, true);
-        return;
-    }
+    if (!ch.inUse)
+        return {};
     const int l = state.CurrentLanguage;
-    RowTexts t = RecordTexts(ch, l);
+    RowView view{RecordTexts(ch, l), ch.optSignal == OptSignal::None};
+    RowTexts &t = view.texts;
     t[col::ScanAdd] = flag::YesNo(l)[ch.scanAdd ? 1 : 0];
     t[col::Name] = ch.NameText();
     if (createdRows[size_t(c - 1)])
         t[col::Option] = t[col::AutoResponse] = flag::OnOff(l)[0];
-    ShowRow(grid, c, t, ch.optSignal == OptSignal::None);
+    return view;
 }
 
 void frmChannel::RefreshChannel() {
@@ -156,18 +159,13 @@ void frmChannel::RefreshChannel() {
     ChannelGrid->setCornerButtonEnabled(false);
     CboChannel[0]->setItemText(0, NoneText(l));
     CaptionRowActions();
-    grid.SetRedraw(false);
-    ChannelGrid->blockSignals(true);
     createdRows.reset();
     // The working copy holds each channel as it will be written back, so that what is shown is what
     // is stored.
-    for (int c = 1; c <= kChannelCount; ++c) {
+    for (int c = 1; c <= kChannelCount; ++c)
         channels[size_t(c - 1)] = Channel::Load(state.image(), c).Normalized(state.plug.bands);
-        ShowChannel(c);
-    }
-    ChannelGrid->blockSignals(false);
+    model->AllChanged();
     grid.SetCurrent(1, 1);
-    grid.SetRedraw(true);
 }
 
 bool frmChannel::Keep(int c, const Channel &ch) {
@@ -180,7 +178,7 @@ bool frmChannel::Keep(int c, const Channel &ch) {
         kept.Store(state.image(), c);
     else
         EraseChannel(state.image(), c); // the option row's reference to it goes too
-    ShowChannel(c);
+    model->RowChanged(c);
     return true;
 }
 
@@ -301,7 +299,7 @@ std::vector<int> frmChannel::SelectedRows() const {
 std::vector<int> frmChannel::TargetRows() const {
     std::vector<int> rows = SelectedRows();
     if (rows.empty())
-        rows.push_back(std::clamp(ChannelGrid->currentRow() + 1, 1, kChannelCount));
+        rows.push_back(std::clamp(ChannelGrid->currentIndex().row() + 1, 1, kChannelCount));
     return rows;
 }
 
@@ -334,12 +332,9 @@ bool frmChannel::Apply(const Rearranged &next) {
     for (int i = 0; i < kChannelCount; ++i)
         created[size_t(i)] = next.from[size_t(i)] > 0 && createdRows[size_t(next.from[size_t(i)] - 1)];
     createdRows = created;
-    Grid &grid = GetGrid();
-    grid.SetRedraw(false);
     bool changed = false;
     for (int c = 1; c <= kChannelCount; ++c)
         changed = Keep(c, next.channels[size_t(c - 1)]) || changed;
-    grid.SetRedraw(true);
     if (followed >= 0 && image[kChannelReference] != followed) {
         image[kChannelReference] = uint8_t(followed);
         changed = true;

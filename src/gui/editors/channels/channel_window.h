@@ -16,11 +16,13 @@
 class QAction;
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace velor {
 
 class GridEditing;
+class RecordTableModel;
+struct RowView;
 
 // The memory channel grid: 128 rows, one per channel, edited in place. The window keeps the channels as
 // values; the cells show them in the current language. Every accepted edit is stored into the image at
@@ -35,7 +37,7 @@ public:
     // Commits an open editor and writes every channel into the image again (edits are already there).
     void SaveData() override;
 
-    QTableWidget *ChannelGrid;
+    QTableView *ChannelGrid;
     QLineEdit *TxtChannel;
     std::array<QComboBox *, 2> CboChannel{};
     GridEditing &Editing() { return *editing; }
@@ -86,8 +88,8 @@ protected:
 
 private:
     void SetupColumns();
-    // Shows channel c's values in its row, in the current language.
-    void ShowChannel(int c);
+    // What channel c's row shows: its values in the current language.
+    RowView ChannelView(int c) const;
     // Takes a new value for channel c: normalised as it is written back, stored into the image, shown.
     // True when the channel changed.
     bool Keep(int c, const Channel &ch);
@@ -109,6 +111,7 @@ private:
 
     ProgramState &state;
     GridEditing *editing;
+    RecordTableModel *model;
     std::array<Channel, kChannelCount> channels{};
     // Rows made by typing a frequency into an empty row since the last refresh: their hidden Option and
     // AutoResponse columns show "Off" as a new row's defaults say, not the bits of the new record.

@@ -2,6 +2,7 @@
 
 #include "core/codeplug/bilingual.h"
 #include "core/config/texts.h"
+#include "gui/editors/channels/record_table_model.h"
 #include "gui/widgets/grid_editing.h"
 
 #include <QCloseEvent>
@@ -10,7 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace velor {
@@ -55,8 +56,12 @@ frmVFO::frmVFO(ProgramState &state, QWidget *parent) : QWidget(parent), state(st
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (int g = 0; g < 2; ++g) {
-        GridCH[size_t(g)] = new QTableWidget(this);
+        GridCH[size_t(g)] = new QTableView(this);
         GridCH[size_t(g)]->setObjectName(QStringLiteral("GridCH(%1)").arg(g));
+        // VFO A and B in the first grid, the call channel in the second; rows made from their values.
+        models[size_t(g)] = new RecordTableModel(
+            g == 0 ? 2 : 1, [this, g](int row) { return RecordView(g, row); }, GridCH[size_t(g)]);
+        GridCH[size_t(g)]->setModel(models[size_t(g)]);
         GridCH[size_t(g)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout->addWidget(GridCH[size_t(g)]);
     }
@@ -88,9 +93,8 @@ ChannelRecord &frmVFO::RecordAt(int g, int row) {
 }
 
 void frmVFO::SetupGrid(int g) {
-    QTableWidget *table = GridCH[size_t(g)];
+    QTableView *table = GridCH[size_t(g)];
     Grid grid(table);
-    grid.SetSize(g == 0 ? 3 : 2, col::Count);
     auto *edit = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0]);
     editing[size_t(g)] = edit;
 
@@ -113,14 +117,15 @@ void frmVFO::SetupGrid(int g) {
     };
 }
 
-void frmVFO::ShowRecord(int g, int row) {
+RowView frmVFO::RecordView(int g, int row) const {
     const int l = state.CurrentLanguage;
-    const ChannelRecord &r = RecordAt(g, row);
-    RowTexts t = RecordTexts(r, l);
+    const ChannelRecord &r = g == 1 ? static_cast<const ChannelRecord &>(call) : vfos[row == 1 ? 0 : 1];
+    RowView view{RecordTexts(r, l), r.optSignal == OptSignal::None};
+    RowTexts &t = view.texts;
     t[col::Encode] = r.txTone.Text(l); // the offset column is no transmit frequency: Encode always shows
     if (g == 0)
         t[col::Duplex] = flag::Direction(l)[int(r.direction) & 3];
-    ShowRow(editing[size_t(g)]->GetGrid(), row, t, r.optSignal == OptSignal::None);
+    return view;
 }
 
 void frmVFO::RefreshChannel() {
@@ -136,7 +141,6 @@ void frmVFO::RefreshChannel() {
     call = CallChannel::Load(state.image()).Normalized(bands);
     for (int g = 0; g < 2; ++g) {
         Grid &grid = editing[size_t(g)]->GetGrid();
-        grid.SetRedraw(false);
         for (int c = 0; c < col::Count; ++c)
             grid.SetTextMatrix(0, c, Header(g, c, l));
         const int rows = g == 0 ? 2 : 1;
@@ -145,10 +149,9 @@ void frmVFO::RefreshChannel() {
                                g == 1 ? QStringLiteral("Call")
                                       : Tr(l, "VFO", "全频信道") +
                                             (row == 1 ? QStringLiteral("-A") : QStringLiteral("-B")));
-            ShowRecord(g, row);
         }
+        models[size_t(g)]->AllChanged();
         grid.SetCurrent(1, 1);
-        grid.SetRedraw(true);
     }
 }
 
@@ -197,7 +200,7 @@ void frmVFO::Commit(int g, int row, int column, const QString &text) {
     if (r == before)
         return;
     StoreAll();
-    ShowRecord(g, row);
+    models[size_t(g)]->RowChanged(row);
     emit configurationEdited();
 }
 
@@ -219,14 +222,14 @@ void frmVFO::SaveData() {
 
 void frmVFO::FitGridHeights() {
     // Fixed heights: the header and the data rows, plus the scroll bar only when the columns need it.
-    for (QTableWidget *table : GridCH) {
+    for (QTableView *table : GridCH) {
         int contentWidth = table->verticalHeader()->width() + 2 * table->frameWidth();
-        for (int c = 0; c < table->columnCount(); ++c)
+        for (int c = 0; c < table->model()->columnCount(); ++c)
             if (!table->isColumnHidden(c))
                 contentWidth += table->columnWidth(c);
         const bool scroll = contentWidth > table->width();
         int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
-        for (int r = 0; r < table->rowCount(); ++r)
+        for (int r = 0; r < table->model()->rowCount(); ++r)
             height += table->rowHeight(r);
         if (scroll)
             height += table->horizontalScrollBar()->sizeHint().height();
@@ -241,9 +244,9 @@ void frmVFO::resizeEvent(QResizeEvent *event) {
 
 QSize frmVFO::sizeHint() const {
     int width = 0;
-    QTableWidget *table = GridCH[0];
+    QTableView *table = GridCH[0];
     width = table->verticalHeader()->width() + 6;
-    for (int c = 0; c < table->columnCount(); ++c)
+    for (int c = 0; c < table->model()->columnCount(); ++c)
         if (!table->isColumnHidden(c))
             width += table->columnWidth(c);
     return QSize(width + 24, GridCH[0]->height() + GridCH[1]->height() + 24);

@@ -12,11 +12,13 @@
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace velor {
 
 class GridEditing;
+class RecordTableModel;
+struct RowView;
 
 // The VFO editor: VFO A and B in one grid, the call channel in another. The window keeps the three
 // records as values; every accepted edit is stored into the image at once and announced by one
@@ -31,7 +33,7 @@ public:
     void SaveData() override;
     QSize sizeHint() const override;
 
-    std::array<QTableWidget *, 2> GridCH{};
+    std::array<QTableView *, 2> GridCH{};
     QLineEdit *TxtChannel;
     std::array<QComboBox *, 2> CboChannel{};
     GridEditing &Editing(int grid) { return *editing[size_t(grid)]; }
@@ -51,13 +53,15 @@ private:
     void Commit(int g, int row, int column, const QString &text);
     // The record a grid row shows (VFO A, VFO B or the call channel).
     ChannelRecord &RecordAt(int g, int row);
-    void ShowRecord(int g, int row);
+    // What a grid row shows: its record's values in the current language.
+    RowView RecordView(int g, int row) const;
     // Stores the three records into the image; true when the image changed.
     bool StoreAll();
     void FitGridHeights();
 
     ProgramState &state;
     std::array<GridEditing *, 2> editing{};
+    std::array<RecordTableModel *, 2> models{};
     ToneListTyping toneTyping;
     std::array<VfoRecord, 2> vfos{};
     CallChannel call;

@@ -1,0 +1,79 @@
+#include "gui/editors/channels/record_table_model.h"
+
+#include "gui/widgets/grid_editing.h"
+
+namespace velor {
+
+RecordTableModel::RecordTableModel(int rows, std::function<RowView(int row)> rowView, QObject *parent)
+    : QAbstractTableModel(parent), rows(rows), rowView(std::move(rowView)), views(size_t(rows)),
+      columnCaptions(size_t(col::Count - 1)), rowCaptions(size_t(rows)) {}
+
+int RecordTableModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : rows;
+}
+
+int RecordTableModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : col::Count - 1;
+}
+
+const RowView &RecordTableModel::View(int row) const {
+    std::optional<RowView> &view = views[size_t(row - 1)];
+    if (!view)
+        view = rowView(row);
+    return *view;
+}
+
+QVariant RecordTableModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rows || index.column() >= col::Count - 1)
+        return {};
+    const int column = index.column() + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+        return View(index.row() + 1).texts[size_t(column)];
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case kCellDisabledRole:
+        return column == col::PttId && !View(index.row() + 1).pttAvailable;
+    default:
+        return {};
+    }
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || section < 0)
+        return {};
+    const std::vector<QString> &captions = orientation == Qt::Horizontal ? columnCaptions : rowCaptions;
+    return section < int(captions.size()) ? QVariant(captions[size_t(section)]) : QVariant();
+}
+
+bool RecordTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                                     int role) {
+    std::vector<QString> &captions = orientation == Qt::Horizontal ? columnCaptions : rowCaptions;
+    if ((role != Qt::EditRole && role != Qt::DisplayRole) || section < 0 || section >= int(captions.size()))
+        return false;
+    const QString text = value.toString();
+    if (captions[size_t(section)] == text)
+        return true;
+    captions[size_t(section)] = text;
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+Qt::ItemFlags RecordTableModel::flags(const QModelIndex &index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void RecordTableModel::RowChanged(int row) {
+    if (row < 1 || row > rows)
+        return;
+    views[size_t(row - 1)].reset();
+    emit dataChanged(index(row - 1, 0), index(row - 1, col::Count - 2));
+}
+
+void RecordTableModel::AllChanged() {
+    for (std::optional<RowView> &view : views)
+        view.reset();
+    emit dataChanged(index(0, 0), index(rows - 1, col::Count - 2));
+}
+
+} // namespace velor

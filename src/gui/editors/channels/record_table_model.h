@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/editors/channels/channel_columns.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace velor {
+
+// What a row of the channel grid or the VFO editor shows, made from its record's values.
+struct RowView {
+    RowTexts texts;
+    // False while optional signalling is on: the PTT ID cell is greyed and opens no editor.
+    bool pttAvailable = true;
+};
+
+// The table of the channel grid and the VFO editor: one row per typed record (a channel, a VFO, the
+// call channel), columns 1-17 of the channel columns. The window keeps the records; a cell's text is
+// made from the record's values in the current language when the cell is shown, so it can never
+// differ from what is stored. The window says when a record changed (RowChanged) or everything did
+// (AllChanged: a reload or another language). Header captions are set by the window.
+class RecordTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    RecordTableModel(int rows, std::function<RowView(int row)> rowView, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Row `row` (1-based, as the grid counts) shows its record anew.
+    void RowChanged(int row);
+    // Every row shows its record anew.
+    void AllChanged();
+
+private:
+    const RowView &View(int row) const;
+
+    int rows;
+    std::function<RowView(int row)> rowView;
+    // Each row's texts, made when first shown after a change.
+    mutable std::vector<std::optional<RowView>> views;
+    std::vector<QString> columnCaptions;
+    std::vector<QString> rowCaptions;
+};
+
+} // namespace velor
