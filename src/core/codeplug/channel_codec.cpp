@@ -53,7 +53,9 @@ int64_t NormalizeUnits(const Decimal &value, FreqMode mode, const BandLimits &ba
     if (mode == FreqMode::Offset) {
         const int k = band == 0 ? 0 : 1;
         const __int128 width = (bands.upper[k] - bands.lower[k]) * kUnitsPerMHz;
-        if (u.p > width * u.q)
+        // Wider than the band: the width less 5 kHz. That value is kept as it is when it comes back
+        // (it need not lie on the receive frequency's grid), so a clamped offset loads unchanged.
+        if (u.p > width * u.q || u.p == (width - 500) * u.q)
             return static_cast<int64_t>(width - 500);
         const Units r = ToUnits(rx);
         const __int128 step = (r.p % (625 * r.q) == 0) ? 625 : 250;

@@ -98,6 +98,12 @@ private slots:
         QTest::newRow("wider than band") << "3"
                                          << "145.025"
                                          << "1.99500";
+        QTest::newRow("the width less 5 kHz stays off the grid") << "1.995"
+                                                                 << "145.025"
+                                                                 << "1.99500";
+        QTest::newRow("just below it snaps") << "1.994"
+                                             << "145.025"
+                                             << "1.99375";
         QTest::newRow("empty rx counts as multiple") << "0.604"
                                                      << ""
                                                      << "0.60625";

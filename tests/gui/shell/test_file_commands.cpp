@@ -307,9 +307,9 @@ private slots:
         }
     }
 
-    // A VFO offset wider than its band loads as the width less 5 kHz (1.99500 for 144-146 MHz), which
-    // is off the 6.25 kHz grid of a receive frequency on that grid: the next load snaps it to 1.99375.
-    void wideVfoOffsetIsNotAFixedPoint() {
+    // A VFO offset wider than its band loads as the width less 5 kHz (1.99500 for 144-146 MHz), off the
+    // 6.25 kHz grid of its receive frequency; the next open and save keeps it (it once became 1.99375).
+    void wideVfoOffsetStaysAsClamped() {
         MemoryImage image = test::DefaultImage();
         image.Write(0x0C14, {0x00, 0x30, 0x00, 0x00}); // VFO B offset 3 MHz, receive 145.025 MHz
         QStringList saved{File(QStringLiteral("wide-offset.dat"))};
@@ -322,7 +322,6 @@ private slots:
             QVERIFY(f.window->SaveAs());
         }
         QCOMPARE(LoadDataFile(saved[1]).image.Slice(0x0C14, 4), QByteArray("\x00\x19\x95\x00", 4));
-        QEXPECT_FAIL("", "the offset clamp lands off the 6.25 kHz grid (channel codec)", Continue);
         QCOMPARE(test::Contents(saved[2]), test::Contents(saved[1]));
     }
 
