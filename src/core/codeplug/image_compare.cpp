@@ -109,8 +109,14 @@ QString ChannelTitle(int c, const Channel &mine, const Channel &theirs, int lang
     return name.isEmpty() ? number : number + Tr(language, " (%1)", "（%1）").arg(name);
 }
 
+// How a channel in use on one side only is described: against the radio (verify) or as an edit that
+// took `theirs` to `mine` (undo and redo).
+enum class Wording { Radio, Edit };
+
 // Which of a channel's fields differ, with the channel grid's column names.
-QString ChannelDetail(const Channel &mine, const Channel &theirs, int language) {
+QString ChannelDetail(const Channel &mine, const Channel &theirs, int language, Wording wording) {
+    if (mine.inUse != theirs.inUse && wording == Wording::Edit)
+        return mine.inUse ? Tr(language, "added", "新增") : Tr(language, "deleted", "删除");
     if (mine.inUse != theirs.inUse)
         return mine.inUse ? Tr(language, "empty on the radio", "对讲机上为空")
                           : Tr(language, "empty in this configuration", "本配置中为空");
@@ -150,10 +156,8 @@ QString BytesTitle(int first, int last, int language) {
     return Tr(language, "Bytes %1-%2", "字节 %1-%2").arg(address(first), address(last));
 }
 
-} // namespace
-
-std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, const MemoryImage &radio,
-                                            int language) {
+std::vector<ImageDifference> Differences(const MemoryImage &configuration, const MemoryImage &radio,
+                                         int language, Wording wording) {
     std::vector<ImageDifference> result;
     for (const Part &part : Parts()) {
         const int first = FirstDifference(part, configuration, radio);
@@ -166,7 +170,7 @@ std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, co
             const Channel mine = Channel::Load(configuration, part.channel);
             const Channel theirs = Channel::Load(radio, part.channel);
             d.part = ChannelTitle(part.channel, mine, theirs, language);
-            d.detail = ChannelDetail(mine, theirs, language);
+            d.detail = ChannelDetail(mine, theirs, language, wording);
             break;
         }
         case PartKind::VfoA:
@@ -200,10 +204,38 @@ std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, co
     return result;
 }
 
+} // namespace
+
+std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, const MemoryImage &radio,
+                                            int language) {
+    return Differences(configuration, radio, language, Wording::Radio);
+}
+
 QString DifferenceLine(const ImageDifference &difference, int language) {
     if (difference.detail.isEmpty())
         return difference.part;
     return difference.part + Tr(language, ": ", "：") + difference.detail;
+}
+
+QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int language) {
+    const std::vector<ImageDifference> differences = Differences(after, before, language, Wording::Edit);
+    switch (differences.size()) {
+    case 0:
+        return QString();
+    case 1:
+        return DifferenceLine(differences.front(), language);
+    case 2:
+    case 3: {
+        QStringList parts;
+        for (const ImageDifference &d : differences)
+            parts << d.part;
+        return parts.join(Tr(language, ", ", "、"));
+    }
+    default:
+        return Tr(language, "%1 and %2 more", "%1 等 %2 项")
+            .arg(differences.front().part)
+            .arg(language == 0 ? differences.size() - 1 : differences.size());
+    }
 }
 
 QString VerifySummary(const std::vector<ImageDifference> &differences, int language) {

@@ -31,6 +31,11 @@ std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, co
 // "Channel 12 (REPEAT1): RX Freq, Name" — the part, and its detail when there is one.
 QString DifferenceLine(const ImageDifference &difference, int language);
 
+// What a change from `before` to `after` touched, in one short line for an undo or redo command:
+// "Channel 12 (REPEAT1): RX Freq" (or ": added", ": deleted") for one part, "Channel 3 (A), Channel 4 (B)"
+// for two or three, "Channel 1 (A) and 127 more" beyond; empty when nothing in rows 0-251 changed.
+QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int language);
+
 // The one-line verdict: that the radio holds the configuration, or how many parts differ.
 QString VerifySummary(const std::vector<ImageDifference> &differences, int language);
 

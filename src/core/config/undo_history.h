@@ -33,15 +33,19 @@ public:
     // True when undo and redo have come back to the saved configuration.
     bool IsClean() const { return clean == index; }
 
+    struct Step {
+        Configuration before;
+        Configuration after;
+    };
+    // The step Undo would take back and the one Redo would make again; null when there is none.
+    const Step *UndoStep() const { return CanUndo() ? &steps[size_t(index - 1)] : nullptr; }
+    const Step *RedoStep() const { return CanRedo() ? &steps[size_t(index)] : nullptr; }
+
     int Count() const { return static_cast<int>(steps.size()); }
     int Index() const { return index; }
     int Limit() const { return limit; }
 
 private:
-    struct Step {
-        Configuration before;
-        Configuration after;
-    };
     std::deque<Step> steps;
     int index = 0; // steps[0 .. index) are done
     int clean = 0; // -1: the saved configuration is no longer in the history

@@ -1,5 +1,6 @@
 #include "gui/shell/main_window.h"
 
+#include "core/codeplug/image_compare.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/config/configuration.h"
 #include "core/config/settings.h"
@@ -345,10 +346,18 @@ void MDIForm1::RestoreConfiguration(const Configuration &configuration) {
 }
 
 void MDIForm1::UpdateUndoActions() {
+    // The tool tips name what the step changed: "Undo: Channel 12 (REPEAT1): RX Freq".
+    const int l = state.CurrentLanguage;
+    const auto show = [l](QAction *action, const UndoHistory::Step *step) {
+        action->setEnabled(step != nullptr);
+        const QString what = step ? ChangeSummary(step->before.image, step->after.image, l) : QString();
+        const QString caption = action->iconText(); // the tool bar's caption
+        action->setToolTip(what.isEmpty() ? caption : caption + Tr(l, ": ", "：") + what);
+    };
     if (QAction *undo = Action(QStringLiteral("miUndo")))
-        undo->setEnabled(history.CanUndo());
+        show(undo, history.UndoStep());
     if (QAction *redo = Action(QStringLiteral("miRedo")))
-        redo->setEnabled(history.CanRedo());
+        show(redo, history.RedoStep());
 }
 
 void MDIForm1::MarkSaved() {

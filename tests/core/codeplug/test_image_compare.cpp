@@ -125,6 +125,40 @@ private slots:
         }
     }
 
+    // The one line that names an undo or redo step, from the configuration before and after it.
+    void changeSummaries() {
+        const MemoryImage start = WithChannel12();
+        const auto summary = [&start](const std::function<void(MemoryImage &)> &edit, int language) {
+            MemoryImage after = start;
+            edit(after);
+            return ChangeSummary(start, after, language);
+        };
+        QCOMPARE(summary([](MemoryImage &) {}, kEnglish), QString());
+        QCOMPARE(
+            summary([](MemoryImage &i) { SetFreq(i, 12, Side::Tx, QStringLiteral("144.90000")); }, kEnglish),
+            QStringLiteral("Channel 12 (REPEAT1): TX Freq"));
+        QCOMPARE(summary([](MemoryImage &i) { SetChannelUsed(i, 12, false); }, kEnglish),
+                 QStringLiteral("Channel 12 (REPEAT1): deleted"));
+        QCOMPARE(summary([](MemoryImage &i) { SetChannelUsed(i, 12, false); }, kChinese),
+                 QStringLiteral("信道 12（REPEAT1）：删除"));
+        const auto addThree = [](int count) {
+            return [count](MemoryImage &i) {
+                for (int c = 1; c <= count; ++c) {
+                    SetChannelUsed(i, c, true);
+                    SetFreq(i, c, Side::Rx, QStringLiteral("145.00000"));
+                }
+            };
+        };
+        QCOMPARE(summary(addThree(1), kEnglish), QStringLiteral("Channel 1: added"));
+        QCOMPARE(summary(addThree(3), kEnglish), QStringLiteral("Channel 1, Channel 2, Channel 3"));
+        QCOMPARE(summary(addThree(5), kEnglish), QStringLiteral("Channel 1 and 4 more"));
+        QCOMPARE(summary(addThree(5), kChinese), QStringLiteral("信道 1 等 5 项"));
+        // Taking a step back names it the same way.
+        MemoryImage deleted = start;
+        SetChannelUsed(deleted, 12, false);
+        QCOMPARE(ChangeSummary(deleted, start, kEnglish), QStringLiteral("Channel 12 (REPEAT1): added"));
+    }
+
     void chineseTexts() {
         const MemoryImage mine = WithChannel12();
         MemoryImage radio = mine;

@@ -296,6 +296,26 @@ private slots:
         QVERIFY(!f.window->Action(QStringLiteral("miRedo"))->isEnabled());
     }
 
+    // The tool tips of Undo and Redo name the step they would take, in the window's language.
+    void tipsNameTheStep() {
+        test::ShellFixture f(Ini());
+        QAction *undo = f.window->Action(QStringLiteral("miUndo"));
+        QAction *redo = f.window->Action(QStringLiteral("miRedo"));
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo"));
+        CommitCell(f, 4, QStringLiteral("145.125"));
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo: Channel 4: added"));
+        QCOMPARE(redo->toolTip(), QStringLiteral("Redo"));
+        Trigger(f, "miUndo");
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo"));
+        QCOMPARE(redo->toolTip(), QStringLiteral("Redo: Channel 4: added"));
+        f.window->Dispatch(QStringLiteral("miChinese")); // the bars are built anew
+        QCOMPARE(f.window->Action(QStringLiteral("miRedo"))->toolTip(), QStringLiteral("重做：信道 4：新增"));
+        Trigger(f, "miRedo");
+        CommitCell(f, 4, QStringLiteral("145.5"));
+        QCOMPARE(f.window->Action(QStringLiteral("miUndo"))->toolTip(),
+                 QStringLiteral("撤销：信道 4：接收频率、发射频率")); // simplex: TX follows
+    }
+
     // Asking leaves the editors alone: an edit still open in a cell is neither counted nor committed.
     void modifiedAsksTheImageOnly() {
         test::ShellFixture f(Ini());
