@@ -218,7 +218,15 @@ QString DifferenceLine(const ImageDifference &difference, int language) {
 }
 
 QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int language) {
-    const std::vector<ImageDifference> differences = Differences(after, before, language, Wording::Edit);
+    // The option row's channel reference follows its channel when channels are deleted or moved: that is
+    // part of the channel edit, not a change of the optional features.
+    MemoryImage edited = after;
+    for (int c = 1; c <= kChannelCount; ++c)
+        if (!(Channel::Load(before, c) == Channel::Load(after, c))) {
+            edited[kChannelReference] = before[kChannelReference];
+            break;
+        }
+    const std::vector<ImageDifference> differences = Differences(edited, before, language, Wording::Edit);
     switch (differences.size()) {
     case 0:
         return QString();

@@ -1,6 +1,7 @@
 // Comparing the open configuration with the image read back from the radio: which channels and settings
 // differ, named in the radio's terms.
 
+#include "core/codeplug/channel.h"
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/image_compare.h"
 #include "support/default_image.h"
@@ -153,6 +154,18 @@ private slots:
         QCOMPARE(summary(addThree(3), kEnglish), QStringLiteral("Channel 1, Channel 2, Channel 3"));
         QCOMPARE(summary(addThree(5), kEnglish), QStringLiteral("Channel 1 and 4 more"));
         QCOMPARE(summary(addThree(5), kChinese), QStringLiteral("信道 1 等 5 项"));
+        // Deleting the channel the option row names clears that reference too: still one channel deleted.
+        MemoryImage referenced = start;
+        referenced[kChannelReference] = 11;
+        MemoryImage erased = referenced;
+        EraseChannel(erased, 12);
+        QVERIFY(erased[kChannelReference] != referenced[kChannelReference]);
+        QCOMPARE(ChangeSummary(referenced, erased, kEnglish),
+                 QStringLiteral("Channel 12 (REPEAT1): deleted"));
+        // The reference alone is an option.
+        MemoryImage pointed = start;
+        pointed[kChannelReference] = 11;
+        QCOMPARE(ChangeSummary(start, pointed, kEnglish), QStringLiteral("Optional Features"));
         // Taking a step back names it the same way.
         MemoryImage deleted = start;
         SetChannelUsed(deleted, 12, false);
