@@ -113,7 +113,8 @@ public:
 // Runs one transfer to its end; prints progress on a terminal and the failure on stderr. Returns the
 // exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it. `announce` prints
 // the radio's completion message ("Reading completed!"); a verify prints its own result instead.
-// `started` runs once the first frame has gone out, while the radio answers it.
+// `started` runs once the transfer has been started: the port opened and the handshake sent (or the
+// port refused), before the event loop waits for the radio.
 int RunTransfer(CloneTransfer &engine, int retries, bool announce = true,
                 const std::function<void()> &started = {}) {
     HeadlessTransfer session(engine, retries);
@@ -238,12 +239,11 @@ int RunWrite(const QStringList &args) {
     CloneTransfer engine(*image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     // As the program does: the image about to be written is kept, so a write that goes wrong part way
-    // can be undone by writing the backup. It is saved after the port was opened and the handshake sent,
-    // so its sync to disk does not hold up the port's lock file before the first frame.
+    // can be undone by writing the backup. It is saved once the transfer has started (also when the port
+    // is refused, as the program does), so its sync to disk does not hold up the port's lock file.
     std::future<BackupResult> backup;
-    const int status = RunTransfer(engine, *retries, true, [&] {
-        backup = BackupMeanwhile(parser, opt, *image, BackupKind::Write);
-    });
+    const int status = RunTransfer(engine, *retries, true,
+                                   [&] { backup = BackupMeanwhile(parser, opt, *image, BackupKind::Write); });
     ReportBackup(backup);
     return status;
 }

@@ -194,12 +194,6 @@ void Grid::SetCellDisabled(int row, int col, bool disabled) {
         table->model()->setData(table->model()->index(row - 1, col - 1), disabled, kCellDisabledRole);
 }
 
-void Grid::SetRedraw(bool on) {
-    table->setUpdatesEnabled(on);
-    if (on)
-        table->viewport()->update();
-}
-
 GridCellDelegate::GridCellDelegate(QTableView *table) : QStyledItemDelegate(table), table(table) {}
 
 void GridCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
@@ -285,6 +279,10 @@ GridEditing::GridEditing(Grid g, QLineEdit *textEditor, QComboBox *listEditor, Q
     : QObject(g.Table()), grid(g), delegate(qobject_cast<GridCellDelegate *>(g.Table()->itemDelegate())),
       viewport(g.Table()->viewport()), text(textEditor), list(listEditor), tone(toneEditor) {
     QTableView *table = grid.Table();
+    if (!delegate) { // a window put a delegate of its own on the table: the grid's own comes back
+        delegate = new GridCellDelegate(table);
+        table->setItemDelegate(delegate);
+    }
     delegate->SetEditing(this);
     table->installEventFilter(this);
     viewport->installEventFilter(this);
@@ -369,7 +367,7 @@ void GridEditing::Open(QChar typed) {
     const QModelIndex index = table->model()->index(row - 1, col - 1);
     QStyleOptionViewItem option;
     option.rect = table->visualRect(index);
-    QWidget *editor = delegate->createEditor(table->viewport(), option, index);
+    QWidget *editor = delegate ? delegate->createEditor(table->viewport(), option, index) : nullptr;
     if (!editor)
         return;
     delegate->setEditorData(editor, index);
@@ -424,7 +422,10 @@ void GridEditing::HideEditor(QWidget *editor) {
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == editor || editor->isAncestorOf(focus)))
         grid.Table()->setFocus(Qt::OtherFocusReason);
-    delegate->destroyEditor(editor, grid.Table()->model()->index(editRow - 1, editCol - 1));
+    if (delegate)
+        delegate->destroyEditor(editor, grid.Table()->model()->index(editRow - 1, editCol - 1));
+    else
+        editor->hide();
 }
 
 void GridEditing::CancelOpen() {

@@ -14,7 +14,6 @@ class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QTableView;
-class QTableWidget;
 class QWidget;
 
 namespace velor {
@@ -48,8 +47,6 @@ public:
     // A disabled cell has the grey-text background and opens no editor.
     bool CellDisabled(int row, int col) const;
     void SetCellDisabled(int row, int col, bool disabled);
-    // Suspends or resumes drawing around bulk updates.
-    void SetRedraw(bool on);
 
 private:
     QTableView *table;
@@ -176,7 +173,7 @@ private:
     void OnFocusChanged(QWidget *old, QWidget *now);
 
     Grid grid;
-    GridCellDelegate *delegate;
+    QPointer<GridCellDelegate> delegate;
     // What the filters compare events against; guarded, since a shared editor may go first.
     QPointer<QWidget> viewport;
     QPointer<QLineEdit> text;

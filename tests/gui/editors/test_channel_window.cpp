@@ -463,6 +463,17 @@ private slots:
         QCOMPARE(f.Cell(4, 16), QStringLiteral("DTMF"));
         QCOMPARE(f.Cell(4, 9), QStringLiteral("Off"));
         QVERIFY(f.G().CellDisabled(4, 9));
+        { // and it is painted grey beside the white cells of the row
+            QTableView *grid = f.window->ChannelGrid;
+            const QImage shot = grid->viewport()->grab().toImage();
+            const auto pixel = [&](int col) {
+                return shot.pixelColor(grid->visualRect(grid->model()->index(3, col - 1)).topLeft() +
+                                       QPoint(3, 3));
+            };
+            const QColor disabled = pixel(9), normal = pixel(10);
+            QVERIFY2(normal.lightness() - disabled.lightness() >= 40,
+                     qPrintable(disabled.name() + QLatin1String(" on ") + normal.name()));
+        }
         // Enter from column 8 skips the disabled PTT ID cell.
         f.At(4, 8);
         Key(Qt::Key_Return);
