@@ -331,7 +331,10 @@ bool frmChannel::Apply(const Rearranged &next) {
     std::bitset<kChannelCount> created;
     for (int i = 0; i < kChannelCount; ++i)
         created[size_t(i)] = next.from[size_t(i)] > 0 && createdRows[size_t(next.from[size_t(i)] - 1)];
-    createdRows = created;
+    if (created != createdRows) { // a row's new-channel defaults move with its channel
+        createdRows = created;
+        model->AllChanged();
+    }
     bool changed = false;
     for (int c = 1; c <= kChannelCount; ++c)
         changed = Keep(c, next.channels[size_t(c - 1)]) || changed;
