@@ -5,6 +5,7 @@
 #include "core/codeplug/option_fields.h"
 #include "core/codeplug/options.h"
 #include "core/config/texts.h"
+#include "gui/editors/settings/option_texts.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QFileDialog>
@@ -41,23 +42,13 @@ QString OffsetText(const QString &rx, const QString &tx) {
     return (diff > 0 ? QStringLiteral("+") : QStringLiteral("-")) + FormatUnits(diff > 0 ? diff : -diff);
 }
 
-QString Item(const QStringList &items, int index) {
-    return index >= 0 && index < items.size() ? items[index] : QString();
-}
-
 QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
     const int l = state.CurrentLanguage;
     const MemoryImage &image = state.image();
-    const QString off = GetText(l, 1101), on = GetText(l, 1100);
-    const QStringList offOn{off, on};
-    const QStringList workModes{Tr(l, "VFO", "全频"), Tr(l, "MR", "记忆信道"), Tr(l, "CH Name", "信道名称"),
-                                Tr(l, "CH Freq", "信道频率")};
-    const QStringList steps{QStringLiteral("2.5K"), QStringLiteral("5K"),    QStringLiteral("6.25K"),
-                            QStringLiteral("10K"),  QStringLiteral("12.5K"), QStringLiteral("25K"),
-                            QStringLiteral("50K"),  QStringLiteral("100K")};
+    const OptionTexts t(l);
     // The options as their window shows them: stored values without an item read as the window reads them.
     const Options o = Options::Load(image).Normalized();
-    const auto check = [&](bool ticked) { return offOn[ticked ? 1 : 0]; };
+    const auto check = [&](bool ticked) { return t.offOn[ticked ? 1 : 0]; };
     const BandLimits &bands = state.plug.bands;
     const auto band = [&](int b) {
         return QStringLiteral("%1-%2 MHz").arg(bands.lower[size_t(b)]).arg(bands.upper[size_t(b)]);
@@ -67,47 +58,42 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
         {Tr(l, "Model", "机型"), ModelIdentifier(image)},
         {Tr(l, "Band A", "A段"), band(0)},
         {Tr(l, "Band B", "B段"), band(1)},
-        {Tr(l, "Squelch Level-A", "静噪等级-A"), QString::number(o.squelchA)},
-        {Tr(l, "Squelch Level-B", "静噪等级-B"), QString::number(o.squelchB)},
-        {Tr(l, "Time-out Time", "超时计时器"),
-         o.timeOut == 0 ? off : QString::number(o.timeOut * 30) + Tr(l, "s", "秒")},
-        {GetText(l, 1415), check(o.batterySave)},
-        {Tr(l, "Save Bias", "省电比例"), QStringLiteral("1:%1").arg(2 << o.saveRatio)},
-        {Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"), Item(workModes, o.workModeA)},
-        {Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"), Item(workModes, o.workModeB)},
-        {GetText(l, 1430), Item({GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)}, o.scanMode)},
-        {Tr(l, "VFO-VHF Step", "A段全频步进"), Item(steps, o.stepA)},
-        {Tr(l, "VFO-UHF Step", "B段全频步进"), Item(steps, o.stepB)},
-        {GetText(l, 1409), Item({off, GetText(l, 1105), on}, o.lamp)},
-        {Tr(l, "BackColor", "背光颜色"),
-         Item({Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")}, o.color - 1)},
-        {Tr(l, "Auto KeyLock", "自动键盘锁"), check(o.autoLock)},
-        {Tr(l, "Voice Announce", "语音报号"),
-         Item({Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")},
-              o.voice == 0 ? 0 : o.voice - 1)},
-        {GetText(l, 1414), check(o.beep)},
-        {Tr(l, "Main Watch", "主守侯频段"), o.mainWatch ? QStringLiteral("B") : QStringLiteral("A")},
-        {Tr(l, "Priority CH.", "优先信道"),
-         o.priorityChannel == 0xFF ? NoneText(l) : QString::number(o.priorityChannel + 1)},
-        {Tr(l, "Roger Tone", "发射结束提示音"), QString::number(o.rogerType + 1)},
-        {Tr(l, "Roger Tone", "结束提示音") + Tr(l, " (switch)", "（开关）"), check(o.roger)},
-        {QStringLiteral("Volume-A"), QString::number(o.volumeA)},
-        {QStringLiteral("Volume-B"), QString::number(o.volumeB)},
-        {Tr(l, "TX Select", "发射选择"), o.txSelect ? Tr(l, "CALL IN", "呼入") : Tr(l, "FIXED", "固定")},
-        {GetText(l, 1431), o.voxLevel == 0 ? off : QString::number(o.voxLevel)},
-        {GetText(l, 1432), QString::number(o.voxDelay + 1) + GetText(l, 1451)},
-        {GetText(l, 1436), Item({off, GetText(l, 1454), GetText(l, 1455)}, o.msgMode)},
-        {GetText(l, 1439), o.PowerOnMessageText()},
-        {Tr(l, "Dis.PTT", "显示PTT"), check(o.displayPttId)},
-        {Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"), check(o.pttCancelSq)},
-        {Tr(l, "PttID Type", "PttID 类型"), o.DtmfPttId() ? QStringLiteral("DTMF") : QStringLiteral("MSK")},
-        {Tr(l, "BOT", "发射开始"), o.BotCode()},
-        {Tr(l, "EOT", "发射结束"), o.EotCode()},
-        {Tr(l, "DTMF SideTone", "DTMF 侧音"), check(o.sideTone)},
-        {Tr(l, "MSK Reverse", "MSK发码反向"), check(o.mskReverse)},
-        {Tr(l, "Repeater", "中继功能"), check(o.repeater)},
-        {QStringLiteral("Duplex"), check(o.duplex)},
-        {Tr(l, "Manul", "手动设置"), check(o.manual)},
+        {t.squelchA, ItemText(t.squelchLevels, o.squelchA)},
+        {t.squelchB, ItemText(t.squelchLevels, o.squelchB)},
+        {t.timeOut, ItemText(t.timeOuts, o.timeOut)},
+        {t.batterySave, check(o.batterySave)},
+        {t.saveRatio, ItemText(t.saveRatios, o.saveRatio)},
+        {t.workModeA, ItemText(t.workModes, o.workModeA)},
+        {t.workModeB, ItemText(t.workModes, o.workModeB)},
+        {t.scanMode, ItemText(t.scanModes, o.scanMode)},
+        {t.stepA, ItemText(t.steps, o.stepA)},
+        {t.stepB, ItemText(t.steps, o.stepB)},
+        {t.lamp, ItemText(t.lamps, o.lamp)},
+        {t.color, ItemText(t.colors, o.color - 1)},
+        {t.autoLock, check(o.autoLock)},
+        {t.voice, ItemText(t.voices, o.voice == 0 ? 0 : o.voice - 1)},
+        {t.beep, check(o.beep)},
+        {t.mainWatch, ItemText(t.mainWatches, o.mainWatch)},
+        {t.priority, o.priorityChannel == 0xFF ? NoneText(l) : QString::number(o.priorityChannel + 1)},
+        {t.rogerType, ItemText(t.rogerTypes, o.rogerType)},
+        {t.roger + Tr(l, " (switch)", "（开关）"), check(o.roger)},
+        {t.volumeA, ItemText(t.volumes, o.volumeA)},
+        {t.volumeB, ItemText(t.volumes, o.volumeB)},
+        {t.txSelect, ItemText(t.txSelects, o.txSelect)},
+        {t.voxLevel, ItemText(t.voxLevels, o.voxLevel)},
+        {t.voxDelay, ItemText(t.voxDelays, o.voxDelay)},
+        {t.msgMode, ItemText(t.msgModes, o.msgMode)},
+        {t.powerOnMsg, o.PowerOnMessageText()},
+        {t.displayPttId, check(o.displayPttId)},
+        {t.pttCancelSq, check(o.pttCancelSq)},
+        {t.pttIdType, t.pttIdTypes[o.DtmfPttId() ? 1 : 0]},
+        {t.bot, o.BotCode()},
+        {t.eot, o.EotCode()},
+        {t.sideTone, check(o.sideTone)},
+        {t.mskReverse, check(o.mskReverse)},
+        {t.repeater, check(o.repeater)},
+        {t.duplex, check(o.duplex)},
+        {t.manual, check(o.manual)},
     };
     return s;
 }
@@ -302,9 +288,9 @@ ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &whe
                                   OffsetText(rx, tx),
                                   GetTone(image, c, Side::Rx, l),
                                   GetTone(image, c, Side::Tx, l),
-                                  Item(flag::Power(l), GetRecordBits(image, c, rec::kPower)),
-                                  Item(flag::Bandwidth(l), GetRecordBits(image, c, rec::kWide)),
-                                  Item(flag::YesNo(l), GetScanAdd(image, c) ? 1 : 0)};
+                                  ItemText(flag::Power(l), GetRecordBits(image, c, rec::kPower)),
+                                  ItemText(flag::Bandwidth(l), GetRecordBits(image, c, rec::kWide)),
+                                  ItemText(flag::YesNo(l), GetScanAdd(image, c) ? 1 : 0)};
     }
     r.noChannels = Tr(l, "No channel is in use.", "没有使用中的信道。");
     r.settingsTitle = Tr(l, "Optional Features", "可选功能");

@@ -1,5 +1,7 @@
 #include "gui/editors/settings/options_window.h"
 
+#include "gui/editors/settings/option_texts.h"
+
 #include "core/codeplug/channel.h"
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
@@ -18,23 +20,13 @@
 
 namespace velor {
 
-namespace {
-QStringList Numbers(int from, int to) {
-    QStringList items;
-    for (int i = from; i <= to; ++i)
-        items << QString::number(i);
-    return items;
-}
-
-} // namespace
-
 frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frmOptFeatures"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
     setWindowTitle(Tr(l, "Optional Features", "可选功能"));
-    const QString off = GetText(l, 1101), on = GetText(l, 1100);
+    const OptionTexts t(l);
 
     auto *left = new QGridLayout;
     left->setVerticalSpacing(4);
@@ -47,51 +39,28 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
         ++row;
     };
 
-    QStringList tot{off};
-    for (int s = 30; s <= 270; s += 30)
-        tot << QString::number(s) + Tr(l, "s", "秒");
-    const QStringList workModes{Tr(l, "VFO", "全频"), Tr(l, "MR", "记忆信道"), Tr(l, "CH Name", "信道名称"),
-                                Tr(l, "CH Freq", "信道频率")};
-    const QStringList steps{QStringLiteral("2.5K"), QStringLiteral("5K"),    QStringLiteral("6.25K"),
-                            QStringLiteral("10K"),  QStringLiteral("12.5K"), QStringLiteral("25K"),
-                            QStringLiteral("50K"),  QStringLiteral("100K")};
-
-    addRow(Tr(l, "Squelch Level-A", "静噪等级-A"),
-           AddList(QStringLiteral("cboSqLevel"), Numbers(0, 9), &Options::squelchA));
-    addRow(Tr(l, "Squelch Level-B", "静噪等级-B"),
-           AddList(QStringLiteral("cboSqLevel2"), Numbers(0, 9), &Options::squelchB));
-    addRow(Tr(l, "Time-out Time", "超时计时器"), AddList(QStringLiteral("cboToT"), tot, &Options::timeOut));
-    addRow(GetText(l, 1415), AddList(QStringLiteral("cboBattSave"), {off, on}, &Options::batterySave));
-    addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A"),
-           AddList(QStringLiteral("cboWorkModeA"), workModes, &Options::workModeA));
-    addRow(Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B"),
-           AddList(QStringLiteral("cboWorkModeB"), workModes, &Options::workModeB));
-    addRow(GetText(l, 1430),
-           AddList(QStringLiteral("cboScanModes"), {GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)},
-                   &Options::scanMode));
-    addRow(Tr(l, "VFO-VHF Step", "A段全频步进"),
-           AddList(QStringLiteral("cboVFOStep"), steps, &Options::stepA));
-    addRow(Tr(l, "VFO-UHF Step", "B段全频步进"),
-           AddList(QStringLiteral("cboVFOStep1"), steps, &Options::stepB));
-    addRow(GetText(l, 1409), AddList(QStringLiteral("cboLamp"), {off, GetText(l, 1105), on}, &Options::lamp));
-    addRow(Tr(l, "BackColor", "背光颜色"),
+    addRow(t.squelchA, AddList(QStringLiteral("cboSqLevel"), t.squelchLevels, &Options::squelchA));
+    addRow(t.squelchB, AddList(QStringLiteral("cboSqLevel2"), t.squelchLevels, &Options::squelchB));
+    addRow(t.timeOut, AddList(QStringLiteral("cboToT"), t.timeOuts, &Options::timeOut));
+    addRow(t.batterySave, AddList(QStringLiteral("cboBattSave"), t.offOn, &Options::batterySave));
+    addRow(t.workModeA, AddList(QStringLiteral("cboWorkModeA"), t.workModes, &Options::workModeA));
+    addRow(t.workModeB, AddList(QStringLiteral("cboWorkModeB"), t.workModes, &Options::workModeB));
+    addRow(t.scanMode, AddList(QStringLiteral("cboScanModes"), t.scanModes, &Options::scanMode));
+    addRow(t.stepA, AddList(QStringLiteral("cboVFOStep"), t.steps, &Options::stepA));
+    addRow(t.stepB, AddList(QStringLiteral("cboVFOStep1"), t.steps, &Options::stepB));
+    addRow(t.lamp, AddList(QStringLiteral("cboLamp"), t.lamps, &Options::lamp));
+    addRow(t.color, AddList(
+                        QStringLiteral("cboColor"), t.colors,
+                        [](const Options &o) { return o.color - 1; }, // colours 1-3
+                        [](Options &o, int i) { o.color = static_cast<uint8_t>(i + 1); }));
+    addRow(t.autoLock, AddList(QStringLiteral("cboAutoLock"), t.offOn, &Options::autoLock));
+    addRow(t.voice,
            AddList(
-               QStringLiteral("cboColor"),
-               {Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")},
-               [](const Options &o) { return o.color - 1; }, // colours 1-3
-               [](Options &o, int i) { o.color = static_cast<uint8_t>(i + 1); }));
-    addRow(Tr(l, "Auto KeyLock", "自动键盘锁"),
-           AddList(QStringLiteral("cboAutoLock"), {off, on}, &Options::autoLock));
-    addRow(Tr(l, "Voice Announce", "语音报号"),
-           AddList(
-               QStringLiteral("cboVoice"),
-               {Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")},
+               QStringLiteral("cboVoice"), t.voices,
                [](const Options &o) { return o.voice == 0 ? 0 : o.voice - 1; }, // off, 2 Chinese, 3 English
                [](Options &o, int i) { o.voice = static_cast<uint8_t>(i == 0 ? 0 : i + 1); }));
-    addRow(GetText(l, 1414), AddList(QStringLiteral("cboBeepTone"), {off, on}, &Options::beep));
-    addRow(Tr(l, "Main Watch", "主守侯频段"),
-           AddList(QStringLiteral("cboMainWatch"), {QStringLiteral("A"), QStringLiteral("B")},
-                   &Options::mainWatch));
+    addRow(t.beep, AddList(QStringLiteral("cboBeepTone"), t.offOn, &Options::beep));
+    addRow(t.mainWatch, AddList(QStringLiteral("cboMainWatch"), t.mainWatches, &Options::mainWatch));
 
     // The priority channel: "None" and every channel whose receive frequency is set in the channel grid.
     cboPri = new QComboBox(this);
@@ -108,7 +77,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     }
     TextBoxKeys::Install(cboPri->lineEdit(),
                          [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
-    addRow(Tr(l, "Priority CH.", "优先信道"), cboPri);
+    addRow(t.priority, cboPri);
 
     cboRoger = new QComboBox(this);
     cboRoger->setObjectName(QStringLiteral("cboRoger"));
@@ -116,40 +85,27 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     cboRoger->setMinimumWidth(110);
     cboRoger->setInsertPolicy(QComboBox::NoInsert);
     cboRoger->setCompleter(nullptr);
-    cboRoger->addItems(Numbers(1, 10));
+    cboRoger->addItems(t.rogerTypes);
     TextBoxKeys::Install(cboRoger->lineEdit(),
                          [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
-    addRow(Tr(l, "Roger Tone", "发射结束提示音"), cboRoger);
+    addRow(t.rogerType, cboRoger);
 
-    addRow(Tr(l, "Save Bias", "省电比例"), AddList(QStringLiteral("cboWTime"),
-                                                   {QStringLiteral("1:2"), QStringLiteral("1:4"),
-                                                    QStringLiteral("1:8"), QStringLiteral("1:16")},
-                                                   &Options::saveRatio));
-    addRow(QStringLiteral("Volume-A"),
-           AddList(QStringLiteral("cboVolume"), Numbers(0, 15), &Options::volumeA));
-    addRow(QStringLiteral("Volume-B"),
-           AddList(QStringLiteral("cboVolume2"), Numbers(0, 15), &Options::volumeB));
-    addRow(Tr(l, "TX Select", "发射选择"),
-           AddList(QStringLiteral("Combo1(0)"), {Tr(l, "FIXED", "固定"), Tr(l, "CALL IN", "呼入")},
-                   &Options::txSelect));
+    addRow(t.saveRatio, AddList(QStringLiteral("cboWTime"), t.saveRatios, &Options::saveRatio));
+    addRow(t.volumeA, AddList(QStringLiteral("cboVolume"), t.volumes, &Options::volumeA));
+    addRow(t.volumeB, AddList(QStringLiteral("cboVolume2"), t.volumes, &Options::volumeB));
+    addRow(t.txSelect, AddList(QStringLiteral("Combo1(0)"), t.txSelects, &Options::txSelect));
 
     // Right column.
     auto *vox = new QGroupBox(GetText(l, 1253), this);
     auto *voxGrid = new QGridLayout(vox);
-    QStringList voxLevels{off};
-    voxLevels << Numbers(1, 9);
-    QStringList delays;
-    for (int s = 1; s <= 4; ++s)
-        delays << QString::number(s) + GetText(l, 1451);
-    voxGrid->addWidget(new QLabel(GetText(l, 1431), vox), 0, 0);
-    voxGrid->addWidget(AddList(QStringLiteral("cboVoxLevel"), voxLevels, &Options::voxLevel), 0, 1);
-    voxGrid->addWidget(new QLabel(GetText(l, 1432), vox), 1, 0);
-    voxGrid->addWidget(AddList(QStringLiteral("cboVoxDelay"), delays, &Options::voxDelay), 1, 1);
+    voxGrid->addWidget(new QLabel(t.voxLevel, vox), 0, 0);
+    voxGrid->addWidget(AddList(QStringLiteral("cboVoxLevel"), t.voxLevels, &Options::voxLevel), 0, 1);
+    voxGrid->addWidget(new QLabel(t.voxDelay, vox), 1, 0);
+    voxGrid->addWidget(AddList(QStringLiteral("cboVoxDelay"), t.voxDelays, &Options::voxDelay), 1, 1);
 
     auto *powerOn = new QGroupBox(GetText(l, 1443), this);
     auto *powerGrid = new QGridLayout(powerOn);
-    QComboBox *msgMode =
-        AddList(QStringLiteral("cboMsgMode"), {off, GetText(l, 1454), GetText(l, 1455)}, &Options::msgMode);
+    QComboBox *msgMode = AddList(QStringLiteral("cboMsgMode"), t.msgModes, &Options::msgMode);
     txtPoweronmsg = new QLineEdit(powerOn);
     txtPoweronmsg->setObjectName(QStringLiteral("txtPoweronmsg"));
     txtPoweronmsg->setMaxLength(7);
@@ -169,9 +125,9 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     TextBoxKeys::Install(txtPasswordpin, [](QChar c, const QLineEdit &) {
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar();
     });
-    powerGrid->addWidget(new QLabel(GetText(l, 1436), powerOn), 0, 0);
+    powerGrid->addWidget(new QLabel(t.msgMode, powerOn), 0, 0);
     powerGrid->addWidget(msgMode, 0, 1);
-    powerGrid->addWidget(new QLabel(GetText(l, 1439), powerOn), 1, 0);
+    powerGrid->addWidget(new QLabel(t.powerOnMsg, powerOn), 1, 0);
     powerGrid->addWidget(txtPoweronmsg, 1, 1);
     powerGrid->addWidget(chkPassword, 2, 0, 1, 2);
     powerGrid->addWidget(lblPassword, 3, 0);
@@ -182,14 +138,11 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
 
     auto *ptt = new QGroupBox(QStringLiteral("Ptt ID"), this);
     auto *pttGrid = new QGridLayout(ptt);
-    pttGrid->addWidget(
-        AddCheck(QStringLiteral("chkDisPTT"), Tr(l, "Dis.PTT", "显示PTT"), &Options::displayPttId), 0, 0, 1,
-        2);
-    pttGrid->addWidget(AddCheck(QStringLiteral("chkPTTCancelSQ"), Tr(l, "PTT Cancel SQ", "PTT取消编码静噪"),
-                                &Options::pttCancelSq),
-                       1, 0, 1, 2);
-    QComboBox *pttType = AddList(QStringLiteral("cboPttID"), {QStringLiteral("MSK"), QStringLiteral("DTMF")},
-                                 &Options::pttIdType);
+    pttGrid->addWidget(AddCheck(QStringLiteral("chkDisPTT"), t.displayPttId, &Options::displayPttId), 0, 0, 1,
+                       2);
+    pttGrid->addWidget(AddCheck(QStringLiteral("chkPTTCancelSQ"), t.pttCancelSq, &Options::pttCancelSq), 1, 0,
+                       1, 2);
+    QComboBox *pttType = AddList(QStringLiteral("cboPttID"), t.pttIdTypes, &Options::pttIdType);
     TxtBOT = new QLineEdit(ptt);
     TxtBOT->setObjectName(QStringLiteral("TxtBOT"));
     TxtEOT = new QLineEdit(ptt);
@@ -208,28 +161,20 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
                     QStringLiteral("VELOR-T3"), AskIcon::Warning);
             });
     }
-    pttGrid->addWidget(new QLabel(Tr(l, "PttID Type", "PttID 类型"), ptt), 2, 0);
+    pttGrid->addWidget(new QLabel(t.pttIdType, ptt), 2, 0);
     pttGrid->addWidget(pttType, 2, 1);
-    pttGrid->addWidget(new QLabel(Tr(l, "BOT", "发射开始"), ptt), 3, 0);
+    pttGrid->addWidget(new QLabel(t.bot, ptt), 3, 0);
     pttGrid->addWidget(TxtBOT, 3, 1);
-    pttGrid->addWidget(new QLabel(Tr(l, "EOT", "发射结束"), ptt), 4, 0);
+    pttGrid->addWidget(new QLabel(t.eot, ptt), 4, 0);
     pttGrid->addWidget(TxtEOT, 4, 1);
 
     auto *checksBox = new QGridLayout;
-    checksBox->addWidget(
-        AddCheck(QStringLiteral("chkSideTone"), Tr(l, "DTMF SideTone", "DTMF 侧音"), &Options::sideTone), 0,
-        0);
-    checksBox->addWidget(
-        AddCheck(QStringLiteral("chkRoger"), Tr(l, "Roger Tone", "结束提示音"), &Options::roger), 0, 1);
-    checksBox->addWidget(
-        AddCheck(QStringLiteral("chkDisName"), Tr(l, "MSK Reverse", "MSK发码反向"), &Options::mskReverse), 1,
-        0);
-    checksBox->addWidget(
-        AddCheck(QStringLiteral("chkRelay"), Tr(l, "Repeater", "中继功能"), &Options::repeater), 1, 1);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), QStringLiteral("Duplex"), &Options::duplex), 2,
-                         0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), Tr(l, "Manul", "手动设置"), &Options::manual),
-                         2, 1);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkSideTone"), t.sideTone, &Options::sideTone), 0, 0);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkRoger"), t.roger, &Options::roger), 0, 1);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkDisName"), t.mskReverse, &Options::mskReverse), 1, 0);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkRelay"), t.repeater, &Options::repeater), 1, 1);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), t.duplex, &Options::duplex), 2, 0);
+    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), t.manual, &Options::manual), 2, 1);
 
     std::array<QPushButton *, 2> okCancel{};
     QHBoxLayout *buttons = OkCancelRow(
