@@ -1,5 +1,6 @@
 #include "core/formats/yaml_config.h"
 
+#include "core/codeplug/bilingual.h"
 #include "core/codeplug/channel.h"
 #include "core/codeplug/dtmf_settings.h"
 #include "core/codeplug/five_tone.h"
@@ -192,17 +193,21 @@ void ReadUnnamed(YamlReader &r, MemoryImage &image, const char *key, InScope inS
             }
         }
         if (address < 0 || address >= kImageSize || !inScope(address))
-            r.Fail(it->first, "expected the address (0x....) of bytes no setting of this section names");
+            r.Fail(it->first, {"expected the address (0x....) of bytes no setting of this section names",
+                               "应为本节中不属于任何设置的字节的地址（0x....）"});
         const auto bytes = it->second.IsScalar() ? ParseHexText(it->second.Scalar()) : std::nullopt;
         if (!bytes)
-            r.Fail(it->second, "expected hexadecimal bytes");
+            r.Fail(it->second, {"expected hexadecimal bytes", "应为十六进制字节"});
         for (size_t i = 0; i < bytes->size(); ++i) {
             const int a = address + static_cast<int>(i);
             if (a >= kImageSize || !inScope(a) || owned[a] == 0xFF)
-                r.Fail(it->second, "byte " + AddressKey(a) + " is not free here");
+                r.Fail(it->second, {"byte " + AddressKey(a) + " is not free here",
+                                    "字节 " + AddressKey(a) + " 在此处不可用"});
             if ((*bytes)[i] & owned[a])
-                r.Fail(it->second, "bits " + HexText(std::vector<uint8_t>{owned[a]}) + " of " +
-                                       AddressKey(a) + " belong to named settings");
+                r.Fail(it->second, {"bits " + HexText(std::vector<uint8_t>{owned[a]}) + " of " +
+                                        AddressKey(a) + " belong to named settings",
+                                    AddressKey(a) + " 的位 " + HexText(std::vector<uint8_t>{owned[a]}) +
+                                        " 属于已命名的设置"});
             image[a] = static_cast<uint8_t>((image[a] & owned[a]) | (*bytes)[i]);
         }
         r.Leave();
@@ -304,12 +309,13 @@ Codec<std::vector<uint8_t>> PttCodeCodec(const Options &o, bool bot) {
         ParseText(node, text.bytes, dtmf ? 8 : 6, dtmf ? Charset::HexDigits : Charset::Printable);
         const QString code = text.UpToErased(8);
         if (dtmf && code.size() < 3)
-            throw ValueError{"a DTMF PTT ID code of 3 to 8 digits 0-9 and A-F"};
+            throw ValueError{{"a DTMF PTT ID code of 3 to 8 digits 0-9 and A-F",
+                              "DTMF PTT ID 码应为 3 到 8 位（0-9 和 A-F）"}};
         return Pick(stored(code), at);
     };
     c.parseRaw = [n = at.size()](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != n)
-            throw ValueError{"!hex takes " + std::to_string(n) + " bytes here"};
+            throw ValueError{HexBytesHere(n)};
         return bytes;
     };
     c.quoted = true;
@@ -324,12 +330,13 @@ Codec<std::vector<uint8_t>> SpareBytesCodec(size_t count) {
     c.parse = [count](const YAML::Node &node) {
         const auto bytes = node.IsScalar() ? ParseHexText(node.Scalar()) : std::nullopt;
         if (!bytes || bytes->size() != count)
-            throw ValueError{"expected " + std::to_string(count) + " hexadecimal bytes"};
+            throw ValueError{{"expected " + std::to_string(count) + " hexadecimal bytes",
+                              "应为 " + std::to_string(count) + " 个十六进制字节"}};
         return *bytes;
     };
     c.parseRaw = [count](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != count)
-            throw ValueError{"!hex takes " + std::to_string(count) + " bytes here"};
+            throw ValueError{HexBytesHere(count)};
         return bytes;
     };
     c.quoted = true;
@@ -577,12 +584,13 @@ void ReadChannels(YamlReader &r, MemoryImage &image) {
         const YAML::Node entry = (*list)[i];
         r.EnterMap(Key(static_cast<int>(i)), entry);
         if (!r.Has("number"))
-            r.Fail(entry, "a channel needs its number");
+            r.Fail(entry, {"a channel needs its number", "信道需要写明编号（number）"});
         int number = 1;
         r.Int("number", number, kChannelCount - 1, 1, 1);
         ++number;
         if (!seen.insert(number).second)
-            r.Fail(*r.Find("number"), "channel " + std::to_string(number) + " is listed twice");
+            r.Fail(*r.Find("number"), {"channel " + std::to_string(number) + " is listed twice",
+                                       "信道 " + std::to_string(number) + " 被列出了两次"});
         Channel ch = Channel::Created(Freq{});
         const bool hasTx = r.Has("tx");
         ChannelFields(r, ch);
@@ -685,11 +693,12 @@ std::optional<Error> Screen(const std::string &text) {
     YAML::Parser parser(input);
     StructureCheck check;
     if (!parser.HandleNextDocument(check))
-        return Error{0, std::string(), "the text holds no configuration"};
+        return Error{0, std::string(), {"the text holds no configuration", "文本中没有配置"}};
     if (check.alias)
-        return Error{check.alias->line + 1, std::string(), "aliases (*name) are not taken"};
+        return Error{
+            check.alias->line + 1, std::string(), {"aliases (*name) are not taken", "不接受别名（*name）"}};
     if (parser.HandleNextDocument(check))
-        return Error{0, std::string(), "the text holds more than one document"};
+        return Error{0, std::string(), {"the text holds more than one document", "文本包含多个文档"}};
     return std::nullopt;
 }
 
@@ -716,17 +725,21 @@ QByteArray ExportYaml(const MemoryImage &image) {
     return QByteArray::fromStdString(w.Document());
 }
 
-YamlImport ImportYaml(const QByteArray &text) {
+YamlImport ImportYaml(const QByteArray &text, int language) {
     YamlImport result;
+    const auto say = [language](const Reason &reason) {
+        return QString::fromStdString(language == kChinese ? reason.chinese : reason.english);
+    };
     if (text.size() > kMaxYamlSize) {
-        result.message = QStringLiteral("the text is larger than %1 bytes").arg(kMaxYamlSize);
+        result.message =
+            Tr(language, "the text is larger than %1 bytes", "文本大于 %1 字节").arg(kMaxYamlSize);
         return result;
     }
     try {
         const std::string input = text.toStdString();
         if (const auto refused = Screen(input)) {
             result.line = refused->line;
-            result.message = QString::fromStdString(refused->message);
+            result.message = say(refused->reason);
             return result;
         }
         const YAML::Node root = YAML::Load(input);
@@ -740,10 +753,11 @@ YamlImport ImportYaml(const QByteArray &text) {
     } catch (const Error &e) {
         result.line = e.line;
         result.path = QString::fromStdString(e.path);
-        result.message = QString::fromStdString(e.message);
+        result.message = say(e.reason);
     } catch (const YAML::Exception &e) {
         result.line = e.mark.is_null() ? 0 : e.mark.line + 1;
-        result.message = QString::fromStdString(e.msg);
+        // The parser's own words name the fault; the Chinese window says what kind of fault it is first.
+        result.message = Tr(language, "", "YAML 语法错误：") + QString::fromStdString(e.msg);
     }
     return result;
 }

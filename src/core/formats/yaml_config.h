@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/bilingual.h"
 #include "core/codeplug/memory_image.h"
 
 #include <QByteArray>
@@ -35,6 +36,7 @@ constexpr qsizetype kMaxYamlSize = 1 << 20;
 // form or outside its field refuses the whole text. Sections and keys that are absent keep the values
 // of a new image (built for the text's band limits); channels that are not listed are empty; a listed
 // channel takes the values a new grid row has for the keys it does not give (transmit = receive).
-YamlImport ImportYaml(const QByteArray &text);
+// The refusal is worded in `language` (the parser's own syntax messages stay English).
+YamlImport ImportYaml(const QByteArray &text, int language = kEnglish);
 
 } // namespace velor

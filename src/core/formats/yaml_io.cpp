@@ -28,7 +28,7 @@ std::string ScalarText(const YAML::Node &node) {
     if (node.IsNull())
         return std::string();
     if (!node.IsScalar())
-        throw ValueError{"expected a single value, not a list or a map"};
+        throw ValueError{{"expected a single value, not a list or a map", "应为单个值，而不是列表或映射"}};
     return node.Scalar();
 }
 
@@ -115,8 +115,9 @@ std::string FormatTenthsText(int64_t tenths) {
 
 int RawByte(const std::vector<uint8_t> &bytes, int max) {
     if (bytes.size() != 1 || bytes[0] > max)
-        throw ValueError{"!hex takes one byte of at most " + HexText(std::vector<uint8_t>{uint8_t(max)}) +
-                         " here"};
+        throw ValueError{
+            {"!hex takes one byte of at most " + HexText(std::vector<uint8_t>{uint8_t(max)}) + " here",
+             "此处 !hex 应为一个不大于 " + HexText(std::vector<uint8_t>{uint8_t(max)}) + " 的字节"}};
     return bytes[0];
 }
 
@@ -132,16 +133,17 @@ bool InCharset(char c, Charset charset) {
     return c >= 0x20 && c <= 0x7E;
 }
 
-const char *CharsetText(Charset charset) {
+// What a text of the character set may hold: "only ...".
+Reason CharsetText(Charset charset) {
     switch (charset) {
     case Charset::Digits:
-        return "digits";
+        return {"only digits", "只能是数字"};
     case Charset::HexDigits:
-        return "the digits 0-9 and A-F";
+        return {"only the digits 0-9 and A-F", "只能是数字 0-9 和 A-F"};
     case Charset::Printable:
         break;
     }
-    return "printable ASCII characters";
+    return {"only printable ASCII characters", "只能是可打印的 ASCII 字符"};
 }
 
 } // namespace
@@ -193,7 +195,7 @@ Codec<bool> BoolCodec() {
             return true;
         if (text == "false" || text == "no" || text == "off")
             return false;
-        throw ValueError{"expected true or false"};
+        throw ValueError{{"expected true or false", "应为 true 或 false"}};
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) { return RawByte(bytes, 1) == 1; };
     return c;
@@ -207,17 +209,19 @@ Codec<int> IntCodec(int max, int scale, int offset) {
         const auto value = ParseInteger(ScalarText(node));
         const int64_t low = offset, high = int64_t(max) * scale + offset;
         if (!value || *value < low || *value > high || (*value - offset) % scale != 0) {
-            std::string what =
-                "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-            if (scale > 1)
-                what += " in steps of " + std::to_string(scale);
+            Reason what{"expected a whole number from " + std::to_string(low) + " to " + std::to_string(high),
+                        "应为 " + std::to_string(low) + " 到 " + std::to_string(high) + " 之间的整数"};
+            if (scale > 1) {
+                what.english += " in steps of " + std::to_string(scale);
+                what.chinese += "，步长 " + std::to_string(scale);
+            }
             throw ValueError{what};
         }
         return static_cast<int>((*value - offset) / scale);
     };
     c.parseRaw = [=](const std::vector<uint8_t> &bytes) {
         if (max > 255)
-            throw ValueError{"a whole number here, not !hex"};
+            throw ValueError{{"a whole number here, not !hex", "此处应为整数，而不是 !hex"}};
         return RawByte(bytes, max);
     };
     return c;
@@ -240,7 +244,7 @@ Codec<int> EnumCodec(const Names &names, int max) {
         std::string all;
         for (const Named &n : names)
             all += (all.empty() ? "" : ", ") + n.name;
-        throw ValueError{"expected one of: " + all};
+        throw ValueError{{"expected one of: " + all, "应为以下之一：" + all}};
     };
     c.parseRaw = [max](const std::vector<uint8_t> &bytes) { return RawByte(bytes, max); };
     return c;
@@ -261,12 +265,13 @@ Codec<Freq> FreqCodec() {
             return Freq{};
         const auto units = ParseFixed(ScalarText(node), 5, Freq::kMaxUnits);
         if (!units)
-            throw ValueError{"expected a frequency in MHz below 1000 with at most five decimals, or none"};
+            throw ValueError{{"expected a frequency in MHz below 1000 with at most five decimals, or none",
+                              "应为小于 1000 的 MHz 频率（最多五位小数），或 none"}};
         return Freq::FromUnits(static_cast<uint32_t>(*units));
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 4)
-            throw ValueError{"!hex takes 4 bytes here"};
+            throw ValueError{HexBytesHere(4)};
         Freq f;
         std::copy(bytes.begin(), bytes.end(), f.bytes.begin());
         return f;
@@ -305,11 +310,12 @@ Codec<Tone> ToneCodec() {
             return Tone::Dcs(std::stoi(text.substr(1, 3)), text[4] == 'I');
         if (const auto tenths = ParseFixed(text, 1, 9999))
             return Tone::Ctcss(static_cast<int>(*tenths));
-        throw ValueError{"expected none, a CTCSS tone in Hz (88.5) or a DCS code (D023N, D754I)"};
+        throw ValueError{{"expected none, a CTCSS tone in Hz (88.5) or a DCS code (D023N, D754I)",
+                          "应为 none、以 Hz 表示的 CTCSS 亚音（88.5）或 DCS 码（D023N、D754I）"}};
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 2)
-            throw ValueError{"!hex takes 2 bytes here"};
+            throw ValueError{HexBytesHere(2)};
         return Tone{{bytes[0], bytes[1]}};
     };
     return c;
@@ -335,10 +341,11 @@ std::optional<std::string> NaturalText(std::span<const uint8_t> bytes, int maxCh
 void ParseText(const YAML::Node &node, std::span<uint8_t> bytes, int maxChars, Charset charset) {
     const std::string text = ScalarText(node);
     if (static_cast<int>(text.size()) > maxChars)
-        throw ValueError{"at most " + std::to_string(maxChars) + " characters"};
+        throw ValueError{{"at most " + std::to_string(maxChars) + " characters",
+                          "最多 " + std::to_string(maxChars) + " 个字符"}};
     for (char ch : text)
         if (!InCharset(ch, charset))
-            throw ValueError{std::string("only ") + CharsetText(charset)};
+            throw ValueError{CharsetText(charset)};
     PackText(bytes, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
@@ -362,19 +369,23 @@ Codec<CountedCode> CodeCodec(Alphabet alphabet, int minRead, int maxRead, int ma
                    (dtmf ? ((ch >= 'A' && ch <= 'D') || ch == '*' || ch == '#') : (ch >= 'A' && ch <= 'F'));
         };
         if (!std::all_of(text.begin(), text.end(), allowed))
-            throw ValueError{dtmf ? "only the DTMF characters 0-9, A-D, * and #"
-                                  : "only the digits 0-9 and A-F"};
+            throw ValueError{dtmf ? Reason{"only the DTMF characters 0-9, A-D, * and #",
+                                           "只能是 DTMF 字符 0-9、A-D、* 和 #"}
+                                  : CharsetText(Charset::HexDigits)};
         const int length = static_cast<int>(text.size());
         if (length > maxChars || (length > 0 && length < minRead))
-            throw ValueError{"a code of " + (minRead > 0 ? std::to_string(minRead) : std::string("0")) +
-                             " to " + std::to_string(maxChars) + " characters" +
-                             (minRead > 0 ? ", or empty" : "")};
+            throw ValueError{
+                {"a code of " + std::to_string(std::max(minRead, 0)) + " to " + std::to_string(maxChars) +
+                     " characters" + (minRead > 0 ? ", or empty" : ""),
+                 "应为 " + std::to_string(std::max(minRead, 0)) + " 到 " + std::to_string(maxChars) +
+                     " 个字符的代码" + (minRead > 0 ? "，或为空" : "")}};
         const QString code = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         return dtmf ? CountedCode::FromDtmf(code) : CountedCode::FromHex(code);
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 6)
-            throw ValueError{"!hex takes 6 bytes here: five digit bytes, then the count"};
+            throw ValueError{{"!hex takes 6 bytes here: five digit bytes, then the count",
+                              "此处 !hex 应为 6 个字节：五个数字字节，然后是个数"}};
         CountedCode code;
         std::copy(bytes.begin(), bytes.end(), code.bytes.begin());
         return code;
@@ -398,12 +409,12 @@ Codec<FiveDigitCode> FiveDigitCodec() {
         const std::string text = Upper(Trimmed(ScalarText(node)));
         if (text.size() > 5 ||
             !std::all_of(text.begin(), text.end(), [](char ch) { return InCharset(ch, Charset::HexDigits); }))
-            throw ValueError{"a code of up to five digits 0-9 and A-F"};
+            throw ValueError{{"a code of up to five digits 0-9 and A-F", "应为最多五位的代码（0-9 和 A-F）"}};
         return FiveDigitCode::FromText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 3)
-            throw ValueError{"!hex takes 3 bytes here"};
+            throw ValueError{HexBytesHere(3)};
         return FiveDigitCode{{bytes[0], bytes[1], bytes[2]}};
     };
     c.quoted = true;
@@ -422,12 +433,12 @@ Codec<LimitField> LimitCodec() {
     c.parse = [](const YAML::Node &node) {
         const auto mhz = ParseInteger(ScalarText(node));
         if (!mhz || *mhz < 0 || *mhz > 999)
-            throw ValueError{"expected whole MHz from 0 to 999"};
+            throw ValueError{{"expected whole MHz from 0 to 999", "应为 0 到 999 之间的整数 MHz"}};
         return LimitField::FromMhz(static_cast<int>(*mhz));
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 2)
-            throw ValueError{"!hex takes 2 bytes here"};
+            throw ValueError{HexBytesHere(2)};
         return LimitField{{bytes[0], bytes[1]}};
     };
     return c;
@@ -448,7 +459,8 @@ Codec<int> ChannelNumberCodec() {
             return 0xFF;
         const auto number = ParseInteger(ScalarText(node));
         if (!number || *number < 1 || *number > 128)
-            throw ValueError{"expected a channel number from 1 to 128, or none"};
+            throw ValueError{
+                {"expected a channel number from 1 to 128, or none", "应为 1 到 128 的信道号，或 none"}};
         return static_cast<int>(*number - 1);
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) { return RawByte(bytes, 255); };
@@ -462,11 +474,12 @@ Codec<int> TenthsCodec(int max) {
     c.parse = [max](const YAML::Node &node) {
         const auto tenths = ParseFixed(ScalarText(node), 1, max);
         if (!tenths)
-            throw ValueError{"expected Hz with at most one decimal, up to " + FormatTenthsText(max)};
+            throw ValueError{{"expected Hz with at most one decimal, up to " + FormatTenthsText(max),
+                              "应为最多一位小数的 Hz 值，不超过 " + FormatTenthsText(max)}};
         return static_cast<int>(*tenths);
     };
     c.parseRaw = [](const std::vector<uint8_t> &) -> int {
-        throw ValueError{"a number in Hz here, not !hex"};
+        throw ValueError{{"a number in Hz here, not !hex", "此处应为以 Hz 表示的数值，而不是 !hex"}};
     };
     return c;
 }
@@ -489,13 +502,15 @@ Codec<BcdPair> BcdCodec(bool tenths) {
         const std::string text = Trimmed(ScalarText(node));
         const auto value = tenths ? ParseFixed(text, 1, 9999) : ParseFixed(text, 0, 9999);
         if (!value || (!tenths && text.find('.') != std::string::npos))
-            throw ValueError{tenths ? "expected a tone in Hz with one decimal, up to 999.9"
-                                    : "expected a code of up to four digits"};
+            throw ValueError{tenths
+                                 ? Reason{"expected a tone in Hz with one decimal, up to 999.9",
+                                          "应为一位小数的 Hz 音频，不超过 999.9"}
+                                 : Reason{"expected a code of up to four digits", "应为最多四位数字的代码"}};
         return BcdPair::Of(static_cast<int>(*value));
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 2)
-            throw ValueError{"!hex takes 2 bytes here"};
+            throw ValueError{HexBytesHere(2)};
         return BcdPair{{bytes[0], bytes[1]}};
     };
     c.quoted = !tenths; // "023" must stay a text
@@ -530,7 +545,7 @@ void YamlWriter::WriteHex(const std::vector<uint8_t> &bytes) {
 
 YamlReader::YamlReader(const YAML::Node &root) {
     if (!root.IsMap())
-        Fail(root, "expected a map of sections");
+        Fail(root, {"expected a map of sections", "应为由各节组成的映射"});
     EnterMap(Key(""), root);
 }
 
@@ -574,21 +589,23 @@ void YamlReader::EnterMap(Key key, const YAML::Node &node) {
     if (node.IsNull()) // an empty section: nothing to change
         return;
     if (!node.IsMap())
-        Fail(node, "expected a map of keys");
+        Fail(node, {"expected a map of keys", "应为由键组成的映射"});
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (!it->first.IsScalar())
-            Fail(it->first, "a key must be a single word");
+            Fail(it->first, {"a key must be a single word", "键必须是单个词"});
         if (!frames.back().entries.emplace(it->first.Scalar(), Entry{it->first, it->second}).second)
-            Fail(it->first, "repeated key '" + it->first.Scalar() + "'");
+            Fail(it->first,
+                 {"repeated key '" + it->first.Scalar() + "'", "重复的键 '" + it->first.Scalar() + "'"});
     }
 }
 
 void YamlReader::EnterList(Key key, const YAML::Node &node, size_t maxItems) {
     Enter(key, node);
     if (!node.IsSequence())
-        Fail(node, "expected a list");
+        Fail(node, {"expected a list", "应为列表"});
     if (node.size() > maxItems)
-        Fail(node, "at most " + std::to_string(maxItems) + " entries");
+        Fail(node, {"at most " + std::to_string(maxItems) + " entries",
+                    "最多 " + std::to_string(maxItems) + " 项"});
 }
 
 void YamlReader::LeaveMap() {
@@ -598,16 +615,16 @@ void YamlReader::LeaveMap() {
             const std::string keyName = name;
             const YAML::Node keyNode = entry.key;
             Enter(Key(keyName.c_str()), keyNode);
-            Fail(keyNode, "unknown key");
+            Fail(keyNode, {"unknown key", "未知的键"});
         }
     }
     Leave();
 }
 
-void YamlReader::Fail(const YAML::Node &node, const std::string &message) const {
+void YamlReader::Fail(const YAML::Node &node, const Reason &reason) const {
     const YAML::Mark mark = node.Mark();
     throw Error{mark.is_null() ? 0 : mark.line + 1, frames.empty() ? std::string() : frames.back().path,
-                message};
+                reason};
 }
 
 } // namespace velor::yaml

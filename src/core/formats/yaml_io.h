@@ -30,17 +30,29 @@ struct Key {
     int index = -1;
 };
 
+// Why a text was refused, in both of the program's languages.
+struct Reason {
+    std::string english;
+    std::string chinese;
+};
+
 // A refused text: the line (1-based, 0 when unknown), the key path and what is wrong.
 struct Error {
     int line = 0;
     std::string path;
-    std::string message;
+    Reason reason;
 };
 
 // What a value conversion throws when the text does not fit the field.
 struct ValueError {
-    std::string message;
+    Reason reason;
 };
+
+// "!hex takes N bytes here".
+inline Reason HexBytesHere(size_t n) {
+    return {"!hex takes " + std::to_string(n) + " bytes here",
+            "此处 !hex 应为 " + std::to_string(n) + " 个字节"};
+}
 
 // How one kind of field value looks in the text: its natural form when the stored bytes are what that
 // form stores (otherwise the bytes are written as "!hex"), and how both forms are read back.
@@ -90,7 +102,7 @@ template <int N> Codec<TextBytes<N>> TextCodec(int maxChars, Charset charset) {
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != N)
-            throw ValueError{"!hex takes " + std::to_string(N) + " bytes here"};
+            throw ValueError{HexBytesHere(N)};
         TextBytes<N> t;
         std::copy(bytes.begin(), bytes.end(), t.bytes.begin());
         return t;
@@ -209,15 +221,16 @@ public:
             if (node->Tag() == "!hex") {
                 const auto bytes = node->IsScalar() ? ParseHexText(node->Scalar()) : std::nullopt;
                 if (!bytes)
-                    throw ValueError{"!hex takes hexadecimal digits, two per byte"};
+                    throw ValueError{
+                        {"!hex takes hexadecimal digits, two per byte", "!hex 应为十六进制数字，每字节两位"}};
                 value = codec.parseRaw(*bytes);
             } else {
                 if (!node->Tag().empty() && node->Tag() != "?" && node->Tag() != "!")
-                    throw ValueError{"unknown tag " + node->Tag()};
+                    throw ValueError{{"unknown tag " + node->Tag(), "未知的标记 " + node->Tag()}};
                 value = codec.parse(*node);
             }
         } catch (const ValueError &e) {
-            Fail(*node, e.message);
+            Fail(*node, e.reason);
         }
         Leave();
     }
@@ -252,7 +265,7 @@ public:
     void Leave();
     void LeaveMap(); // also refuses the keys nobody asked for
     // Refuses the text at `node`.
-    [[noreturn]] void Fail(const YAML::Node &node, const std::string &message) const;
+    [[noreturn]] void Fail(const YAML::Node &node, const Reason &reason) const;
     const YAML::Node &Current() const { return frames.back().node; }
 
 private:

@@ -86,8 +86,8 @@ void MDIForm1::ImportTextCommand() {
     QByteArray text;
     if (path.isEmpty() || !ReadTextFile(path, kMaxYamlSize, text))
         return;
-    const YamlImport result = ImportYaml(text);
     const int lang = state.CurrentLanguage;
+    const YamlImport result = ImportYaml(text, lang);
     if (!result.image) {
         // Where the text went wrong, as an editor shows it: the line, the key path, the reason.
         QStringList where;

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace velor;
 
 namespace {
@@ -310,6 +312,26 @@ private slots:
         QCOMPARE(r.line, line);
         QCOMPARE(r.path, path);
         QVERIFY2(r.message.contains(message), qPrintable(r.message));
+        // The Chinese window is told the same place in its own words.
+        const YamlImport zh = ImportYaml(text, kChinese);
+        QVERIFY(!zh.image);
+        QCOMPARE(zh.line, line);
+        QCOMPARE(zh.path, path);
+        const bool chinese = std::any_of(zh.message.begin(), zh.message.end(), [](QChar c) {
+            return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
+        });
+        QVERIFY2(chinese && zh.message != r.message, qPrintable(zh.message));
+    }
+
+    void chineseRefusals() {
+        const auto said = [](const QByteArray &text) { return ImportYaml(text, kChinese).message; };
+        QCOMPARE(said("options:\n  squelch_c: 4\n"), QStringLiteral("未知的键"));
+        QCOMPARE(said("options:\n  squelch_a: 16\n"), QStringLiteral("应为 0 到 15 之间的整数"));
+        QCOMPARE(said("stun:\n  tx: true\n  tx: false\n"), QStringLiteral("重复的键 'tx'"));
+        QCOMPARE(said("---\na: 1\n---\nb: 2\n"), QStringLiteral("文本包含多个文档"));
+        QCOMPARE(said("stun: &s\n  tx: true\nkey_assignment: *s\n"), QStringLiteral("不接受别名（*name）"));
+        QCOMPARE(said(QByteArray(kMaxYamlSize + 1, ' ')), QStringLiteral("文本大于 1048576 字节"));
+        QVERIFY(said("options:\n  squelch_a: [4\n").startsWith(QStringLiteral("YAML 语法错误：")));
     }
 
     void junkIsRefused() {

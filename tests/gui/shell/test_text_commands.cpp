@@ -149,7 +149,7 @@ private slots:
         f.window->Dispatch(QStringLiteral("miImportText"));
         QVERIFY(!GetChannelUsed(f.state.image(), 2));
         QVERIFY(RxCell(f, 2).isEmpty());
-        // A refusal in Chinese names the line in Chinese.
+        // A refusal in Chinese names the line and the reason in Chinese.
         QByteArray bad = ExportYaml(test::DefaultImage());
         bad.replace("  squelch_a: 4", "  squelch_a: x");
         test::Put(yaml, bad);
@@ -157,7 +157,9 @@ private slots:
         f.answers.replies = {button::No};
         f.files = {yaml};
         f.window->Dispatch(QStringLiteral("miImportText"));
-        QVERIFY(f.answers.asked.last().text.contains(QStringLiteral("未导入，未作任何更改。\n\n第 66 行: ")));
+        QVERIFY2(f.answers.asked.last().text.endsWith(QStringLiteral(
+                     "未导入，未作任何更改。\n\n第 66 行: options.squelch_a: 应为 0 到 15 之间的整数")),
+                 qPrintable(f.answers.asked.last().text));
     }
 
     // Export writes the channels in use; import replaces the channel list, keeps every other setting,
