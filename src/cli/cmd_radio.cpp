@@ -15,6 +15,7 @@
 #include <future>
 #include <memory>
 #include <unistd.h>
+#include <variant>
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -190,6 +191,25 @@ void ReportBackup(std::future<BackupResult> &backup) {
             Err(QStringLiteral("No backup was kept: ") + kept.systemError);
 }
 
+// A radio command that sends or compares one data file (write, verify): its --retries count and the
+// file's image, or the exit status that ends the command (a usage error or a file that cannot be read).
+struct RadioFile {
+    int retries = 0;
+    MemoryImage image;
+};
+std::variant<RadioFile, int> ParseRadioFile(QCommandLineParser &parser, const RadioOptions &opt,
+                                            const QStringList &args, const QString &usage) {
+    if (auto exit = Parse(parser, args, usage, 1))
+        return *exit;
+    const auto retries = RadioRetries(parser, opt, usage);
+    if (!retries)
+        return kExitUsage;
+    const auto image = LoadImageFile(parser.positionalArguments().at(0));
+    if (!image)
+        return kExitFailure;
+    return RadioFile{*retries, *image};
+}
+
 } // namespace
 
 int RunRead(const QStringList &args) {
@@ -227,23 +247,20 @@ int RunWrite(const QStringList &args) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Data file (*.dat) to write to the radio."));
     const QString usage = QStringLiteral("velor-t3-cli write --port DEVICE FILE [--retries N] [--no-backup]");
-    if (auto exit = Parse(parser, args, usage, 1))
+    auto parsed = ParseRadioFile(parser, opt, args, usage);
+    if (const int *exit = std::get_if<int>(&parsed))
         return *exit;
-    const auto retries = RadioRetries(parser, opt, usage);
-    if (!retries)
-        return kExitUsage;
-    auto image = LoadImageFile(parser.positionalArguments().at(0));
-    if (!image)
-        return kExitFailure;
+    RadioFile &file = std::get<RadioFile>(parsed);
     QSerialPortLink link;
-    CloneTransfer engine(*image, link, TransferPlan::FullWrite());
+    CloneTransfer engine(file.image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     // As the program does: the image about to be written is kept, so a write that goes wrong part way
     // can be undone by writing the backup. It is saved once the transfer has started (also when the port
     // is refused, as the program does), so its sync to disk does not hold up the port's lock file.
     std::future<BackupResult> backup;
-    const int status = RunTransfer(engine, *retries, true,
-                                   [&] { backup = BackupMeanwhile(parser, opt, *image, BackupKind::Write); });
+    const int status = RunTransfer(engine, file.retries, true, [&] {
+        backup = BackupMeanwhile(parser, opt, file.image, BackupKind::Write);
+    });
     ReportBackup(backup);
     return status;
 }
@@ -255,23 +272,19 @@ int RunVerify(const QStringList &args) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Data file (*.dat) to compare with the radio."));
     const QString usage = QStringLiteral("velor-t3-cli verify --port DEVICE FILE [--retries N]");
-    if (auto exit = Parse(parser, args, usage, 1))
+    const auto parsed = ParseRadioFile(parser, opt, args, usage);
+    if (const int *exit = std::get_if<int>(&parsed))
         return *exit;
-    const auto retries = RadioRetries(parser, opt, usage);
-    if (!retries)
-        return kExitUsage;
-    const auto image = LoadImageFile(parser.positionalArguments().at(0));
-    if (!image)
-        return kExitFailure;
+    const RadioFile &file = std::get<RadioFile>(parsed);
     // The radio's rows 0-251 are read into an image of their own: what a write of the file would send
     // is compared with what the radio holds.
-    MemoryImage radio = *image;
+    MemoryImage radio = file.image;
     QSerialPortLink link;
     CloneTransfer engine(radio, link, TransferPlan::VerifyRead());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
-    if (const int status = RunTransfer(engine, *retries, false); status != kExitOk)
+    if (const int status = RunTransfer(engine, file.retries, false); status != kExitOk)
         return status;
-    const std::vector<ImageDifference> differences = CompareWritten(*image, radio, kEnglish);
+    const std::vector<ImageDifference> differences = CompareWritten(file.image, radio, kEnglish);
     Out(VerifySummary(differences, kEnglish));
     for (const ImageDifference &d : differences)
         Out(QStringLiteral("  ") + DifferenceLine(d, kEnglish));

@@ -57,30 +57,18 @@ QString ColumnHeader(int column, int l) {
 }
 
 QStringList ColumnItems(int column, int l) {
+    // The editor offers the stored values' texts, except where its list differs from them.
     switch (column) {
-    case col::Power:
-        return flag::Power(l);
     case col::ScanAdd:
         return flag::YesNo(l);
     case col::Bandwidth:
         return {Tr(l, "Wide", "宽带"), Tr(l, "Narrow", "窄带")};
-    case col::Bcl:
-        return flag::Bcl(l).mid(0, 3);
-    case col::PttId:
-        return flag::PttId(l);
-    case col::ScramblerNo:
-        return flag::ScramblerNo();
-    case col::Vox:
-    case col::Compander:
-    case col::Scrambler:
-    case col::AutoResponse:
-        return flag::OnOff(l);
     case col::Option:
         return flag::Option(l).mid(0, 3);
     case col::OptSignal:
         return {NoneText(l), QStringLiteral("DTMF"), QStringLiteral("MSK")};
     default:
-        return {};
+        return ValueTexts(column, l);
     }
 }
 
