@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev libyaml-cpp-dev qt6-translations-l10n
           xvfb xauth imagemagick fonts-noto-cjk poppler-utils clang libclang-rt-14-dev desktop-file-utils
+          qt6-l10n-tools qt6-tools-dev
           dpkg-dev file libbenchmark-dev)
 
 # Icons rendered from the drawing, and the checks of the installed tree and the Debian package.

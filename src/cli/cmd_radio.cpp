@@ -1,6 +1,6 @@
 #include "cli/cli_common.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/codeplug/image_compare.h"
 #include "core/datafile/backups.h"
 #include "core/radiolink/headless_transfer.h"

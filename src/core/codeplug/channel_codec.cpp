@@ -44,7 +44,7 @@ int RecordAddress(int n) {
 }
 
 QString NoneText(int language) {
-    return Tr(language, "None", "无");
+    return Tr(language, /*% "None" */ QT_TRID_NOOP("none-field-values"));
 }
 
 int64_t NormalizeUnits(const Decimal &value, FreqMode mode, const BandLimits &bands, int band,
@@ -218,31 +218,31 @@ void SetRecordBits(MemoryImage &image, int n, Bits field, int value) {
 
 namespace flag {
 QStringList Power(int l) {
-    return {Tr(l, "Low", "低"), Tr(l, "High", "高")};
+    return {Tr(l, /*% "Low" */ QT_TRID_NOOP("low")), Tr(l, /*% "High" */ QT_TRID_NOOP("high"))};
 }
 QStringList Bandwidth(int l) {
-    return {Tr(l, "Narrow", "窄带"), Tr(l, "Wide", "宽带")};
+    return {Tr(l, /*% "Narrow" */ QT_TRID_NOOP("narrow")), Tr(l, /*% "Wide" */ QT_TRID_NOOP("wide"))};
 }
 QStringList Bcl(int l) {
-    return {Tr(l, "Off", "关"), Tr(l, "Carrier", "载波"), QStringLiteral("QT/DQT"), Tr(l, "Off", "关")};
+    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Carrier" */ QT_TRID_NOOP("txt-1226")), QStringLiteral("QT/DQT"), Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101"))};
 }
 QStringList PttId(int l) {
-    return {Tr(l, "Off", "关"), Tr(l, "BOT", "发射开始"), Tr(l, "EOT", "发射结束"), Tr(l, "BOTH", "两者")};
+    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "BOT" */ QT_TRID_NOOP("bot")), Tr(l, /*% "EOT" */ QT_TRID_NOOP("eot")), Tr(l, /*% "BOTH" */ QT_TRID_NOOP("both"))};
 }
 QStringList OnOff(int l) {
-    return {Tr(l, "Off", "关"), Tr(l, "On", "开")};
+    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "On" */ QT_TRID_NOOP("txt-1100"))};
 }
 QStringList OptSignal(int l) {
-    return {NoneText(l), QStringLiteral("DTMF"), Tr(l, "5-Tone", "五音"), QStringLiteral("MSK")};
+    return {NoneText(l), QStringLiteral("DTMF"), Tr(l, /*% "5-Tone" */ QT_TRID_NOOP("5-tone")), QStringLiteral("MSK")};
 }
 QStringList YesNo(int l) {
-    return {Tr(l, "No", "否"), Tr(l, "Yes", "是")};
+    return {Tr(l, /*% "No" */ QT_TRID_NOOP("no")), Tr(l, /*% "Yes" */ QT_TRID_NOOP("yes"))};
 }
 QStringList Option(int l) {
-    return {Tr(l, "Off", "关"), Tr(l, "Compand", "压扩"), Tr(l, "Scramble", "扰频"), Tr(l, "Off", "关")};
+    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Compand" */ QT_TRID_NOOP("compand")), Tr(l, /*% "Scramble" */ QT_TRID_NOOP("scramble")), Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101"))};
 }
 QStringList Direction(int l) {
-    return {Tr(l, "Off", "关"), Tr(l, "Plus", "加"), Tr(l, "Minus", "减"), Tr(l, "Off", "关")};
+    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Plus" */ QT_TRID_NOOP("plus")), Tr(l, /*% "Minus" */ QT_TRID_NOOP("minus")), Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101"))};
 }
 QStringList ScramblerNo() {
     QStringList items;

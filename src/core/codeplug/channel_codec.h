@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/memory_image.h"
 

@@ -1,6 +1,6 @@
 #include "core/codeplug/field_values.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/packed_digits.h"
 
@@ -100,7 +100,7 @@ bool Tone::Inverted() const {
 QString Tone::Text(int language) const {
     switch (Kind()) {
     case ToneKind::None:
-        return Tr(language, "None", "无");
+        return Tr(language, /*% "None" */ QT_TRID_NOOP("none-field-values"));
     case ToneKind::Dcs:
         // The code's digits as the nibbles show them, whatever they are.
         return QLatin1Char('D') + HexDigits(bytes).mid(1) + QLatin1Char(Inverted() ? 'I' : 'N');
@@ -111,7 +111,7 @@ QString Tone::Text(int language) const {
 }
 
 Tone Tone::FromText(const QString &text, int language) {
-    if (text.isEmpty() || text == Tr(language, "None", "无"))
+    if (text.isEmpty() || text == Tr(language, /*% "None" */ QT_TRID_NOOP("none-field-values")))
         return Tone{};
     Tone t;
     if (text.startsWith(QLatin1Char('D'))) {

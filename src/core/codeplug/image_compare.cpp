@@ -36,13 +36,12 @@ enum class PartKind { Channel, VfoA, VfoB, Call, Setting };
 struct Part {
     PartKind kind;
     int channel = 0;          // 1-128 for a memory channel
-    const char *english = ""; // a setting's name
-    const char *chinese = "";
+    const char *name = nullptr; // a setting's name: its catalogue id
     Footprint owned;
 };
 
-template <class R> Part SettingPart(const char *english, const char *chinese) {
-    return Part{PartKind::Setting, 0, english, chinese, FootprintOf([](MemoryImage &m) { R::MarkOwned(m); })};
+template <class R> Part SettingPart(const char *name) {
+    return Part{PartKind::Setting, 0, name, FootprintOf([](MemoryImage &m) { R::MarkOwned(m); })};
 }
 
 Footprint RecordFootprint(int address) {
@@ -59,23 +58,23 @@ const std::vector<Part> &Parts() {
     static const std::vector<Part> parts = [] {
         std::vector<Part> list;
         for (int c = 1; c <= kChannelCount; ++c)
-            list.push_back(Part{PartKind::Channel, c, "", "", FootprintOf([c](MemoryImage &m) {
+            list.push_back(Part{PartKind::Channel, c, nullptr, FootprintOf([c](MemoryImage &m) {
                                     Channel ch;
                                     Channel::Fields(ch, c, FieldMask{m});
                                 })});
-        list.push_back(Part{PartKind::VfoA, 0, "", "", RecordFootprint(VfoRecord::Address(0))});
-        list.push_back(Part{PartKind::VfoB, 0, "", "", RecordFootprint(VfoRecord::Address(1))});
-        list.push_back(Part{PartKind::Call, 0, "", "", RecordFootprint(CallChannel::kAddress)});
-        list.push_back(SettingPart<Options>("Optional Features", "可选功能"));
-        list.push_back(SettingPart<DtmfSettings>("DTMF", "DTMF"));
-        list.push_back(SettingPart<FiveToneSettings>("5-Tone", "五音"));
-        list.push_back(SettingPart<MskSettings>("MSK", "MSK"));
-        list.push_back(SettingPart<Stun>("DisStun", "解除遥毙"));
-        list.push_back(SettingPart<KeyAssignment>("Key Assignment", "侧键设定"));
-        list.push_back(SettingPart<FmRadio>("FM Radio", "收音机"));
-        list.push_back(SettingPart<EmbeddedMessage>("Radio Information", "本机信息"));
-        list.push_back(SettingPart<ModelRow>("Model Information", "机型信息"));
-        list.push_back(SettingPart<ToneTables>("Tone tables", "亚音表"));
+        list.push_back(Part{PartKind::VfoA, 0, nullptr, RecordFootprint(VfoRecord::Address(0))});
+        list.push_back(Part{PartKind::VfoB, 0, nullptr, RecordFootprint(VfoRecord::Address(1))});
+        list.push_back(Part{PartKind::Call, 0, nullptr, RecordFootprint(CallChannel::kAddress)});
+        list.push_back(SettingPart<Options>(/*% "Optional Features" */ QT_TRID_NOOP("optional-features")));
+        list.push_back(SettingPart<DtmfSettings>(/*% "DTMF" */ QT_TRID_NOOP("dtmf")));
+        list.push_back(SettingPart<FiveToneSettings>(/*% "5-Tone" */ QT_TRID_NOOP("5-tone")));
+        list.push_back(SettingPart<MskSettings>(/*% "MSK" */ QT_TRID_NOOP("msk")));
+        list.push_back(SettingPart<Stun>(/*% "DisStun" */ QT_TRID_NOOP("disstun")));
+        list.push_back(SettingPart<KeyAssignment>(/*% "Key Assignment" */ QT_TRID_NOOP("key-assignment")));
+        list.push_back(SettingPart<FmRadio>(/*% "FM Radio" */ QT_TRID_NOOP("fm-radio")));
+        list.push_back(SettingPart<EmbeddedMessage>(/*% "Radio Information" */ QT_TRID_NOOP("radio-information")));
+        list.push_back(SettingPart<ModelRow>(/*% "Model Information" */ QT_TRID_NOOP("txt-1309")));
+        list.push_back(SettingPart<ToneTables>(/*% "Tone tables" */ QT_TRID_NOOP("tone-tables")));
         return list;
     }();
     return parts;
@@ -105,8 +104,8 @@ QString ChannelTitle(int c, const Channel &mine, const Channel &theirs, int lang
     QString name = mine.NameText().trimmed();
     if (name.isEmpty())
         name = theirs.NameText().trimmed();
-    const QString number = Tr(language, "Channel %1", "信道 %1").arg(c);
-    return name.isEmpty() ? number : number + Tr(language, " (%1)", "（%1）").arg(name);
+    const QString number = Tr(language, /*% "Channel %1" */ QT_TRID_NOOP("channel-n")).arg(c);
+    return name.isEmpty() ? number : number + Tr(language, /*% " (%1)" */ QT_TRID_NOOP("n")).arg(name);
 }
 
 // How a channel in use on one side only is described: against the radio (verify) or as an edit that
@@ -116,10 +115,10 @@ enum class Wording { Radio, Edit };
 // Which of a channel's fields differ, with the channel grid's column names.
 QString ChannelDetail(const Channel &mine, const Channel &theirs, int language, Wording wording) {
     if (mine.inUse != theirs.inUse && wording == Wording::Edit)
-        return mine.inUse ? Tr(language, "added", "新增") : Tr(language, "deleted", "删除");
+        return mine.inUse ? Tr(language, /*% "added" */ QT_TRID_NOOP("added")) : Tr(language, /*% "deleted" */ QT_TRID_NOOP("deleted"));
     if (mine.inUse != theirs.inUse)
-        return mine.inUse ? Tr(language, "empty on the radio", "对讲机上为空")
-                          : Tr(language, "empty in this configuration", "本配置中为空");
+        return mine.inUse ? Tr(language, /*% "empty on the radio" */ QT_TRID_NOOP("empty-on-the-radio"))
+                          : Tr(language, /*% "empty in this configuration" */ QT_TRID_NOOP("empty-in-this-configuration"));
     QStringList fields;
     const auto add = [&](bool differs, const QString &field) {
         if (differs)
@@ -143,8 +142,8 @@ QString ChannelDetail(const Channel &mine, const Channel &theirs, int language, 
     rest.bandwidth = mine.bandwidth;
     rest.name = mine.name;
     rest.scanAdd = mine.scanAdd;
-    add(!(rest == mine), Tr(language, "other settings", "其他设置"));
-    return fields.join(Tr(language, ", ", "、"));
+    add(!(rest == mine), Tr(language, /*% "other settings" */ QT_TRID_NOOP("other-settings")));
+    return fields.join(Tr(language, /*% ", " */ QT_TRID_NOOP("text-d3bc9a")));
 }
 
 QString BytesTitle(int first, int last, int language) {
@@ -152,8 +151,8 @@ QString BytesTitle(int first, int last, int language) {
         return QStringLiteral("0x") + QString::number(a, 16).toUpper().rightJustified(4, QLatin1Char('0'));
     };
     if (first == last)
-        return Tr(language, "Byte %1", "字节 %1").arg(address(first));
-    return Tr(language, "Bytes %1-%2", "字节 %1-%2").arg(address(first), address(last));
+        return Tr(language, /*% "Byte %1" */ QT_TRID_NOOP("byte-n")).arg(address(first));
+    return Tr(language, /*% "Bytes %1-%2" */ QT_TRID_NOOP("bytes-n-m")).arg(address(first), address(last));
 }
 
 std::vector<ImageDifference> Differences(const MemoryImage &configuration, const MemoryImage &radio,
@@ -174,16 +173,16 @@ std::vector<ImageDifference> Differences(const MemoryImage &configuration, const
             break;
         }
         case PartKind::VfoA:
-            d.part = Tr(language, "VFO A", "全频信道 A");
+            d.part = Tr(language, /*% "VFO A" */ QT_TRID_NOOP("vfo-a"));
             break;
         case PartKind::VfoB:
-            d.part = Tr(language, "VFO B", "全频信道 B");
+            d.part = Tr(language, /*% "VFO B" */ QT_TRID_NOOP("vfo-b"));
             break;
         case PartKind::Call:
-            d.part = Tr(language, "Call channel", "呼叫信道");
+            d.part = Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel"));
             break;
         case PartKind::Setting:
-            d.part = Tr(language, part.english, part.chinese);
+            d.part = Tr(language, part.name);
             break;
         }
         result.push_back(d);
@@ -214,7 +213,7 @@ std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, co
 QString DifferenceLine(const ImageDifference &difference, int language) {
     if (difference.detail.isEmpty())
         return difference.part;
-    return difference.part + Tr(language, ": ", "：") + difference.detail;
+    return difference.part + Tr(language, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + difference.detail;
 }
 
 QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int language) {
@@ -237,10 +236,10 @@ QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int l
         QStringList parts;
         for (const ImageDifference &d : differences)
             parts << d.part;
-        return parts.join(Tr(language, ", ", "、"));
+        return parts.join(Tr(language, /*% ", " */ QT_TRID_NOOP("text-d3bc9a")));
     }
     default:
-        return Tr(language, "%1 and %2 more", "%1 等 %2 项")
+        return Tr(language, /*% "%1 and %2 more" */ QT_TRID_NOOP("n-and-m-more"))
             .arg(differences.front().part)
             .arg(language == 0 ? differences.size() - 1 : differences.size());
     }
@@ -248,14 +247,11 @@ QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int l
 
 QString VerifySummary(const std::vector<ImageDifference> &differences, int language) {
     if (differences.empty())
-        return Tr(language, "Equal: the radio holds this configuration.",
-                  "一致：对讲机中的数据与本配置相同。");
+        return Tr(language, /*% "Equal: the radio holds this configuration." */ QT_TRID_NOOP("equal-the-radio-holds-this-configuration"));
     const auto n = static_cast<int>(differences.size());
     if (n == 1)
-        return Tr(language, "Different: 1 part of the radio's configuration differs from this one.",
-                  "不一致：对讲机中有 1 项与本配置不同。");
-    return Tr(language, "Different: %1 parts of the radio's configuration differ from this one.",
-              "不一致：对讲机中有 %1 项与本配置不同。")
+        return Tr(language, /*% "Different: 1 part of the radio's configuration differs from this one." */ QT_TRID_NOOP("different-1-part-of-the-radio-s"));
+    return Tr(language, /*% "Different: %1 parts of the radio's configuration differ from this one." */ QT_TRID_NOOP("different-n-parts-of-the-radio-s"))
         .arg(n);
 }
 

@@ -1,6 +1,6 @@
 #include "core/codeplug/options.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 
 namespace velor {
 

@@ -1,6 +1,6 @@
 #include "core/codeplug/write_checks.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/option_fields.h"
@@ -75,20 +75,20 @@ std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandL
         const QString tx = units >= 0 ? FormatUnits(units) + QStringLiteral(" MHz") : QStringLiteral("?");
         problems.push_back({WriteProblem::Kind::TxOutsideBands,
                             {channel},
-                            Tr(language, "%1: TX %2 is outside %3", "%1：发射频率 %2 超出 %3")
+                            Tr(language, /*% "%1: TX %2 is outside %3" */ QT_TRID_NOOP("n-tx-m-is-outside-3"))
                                 .arg(who, tx, BandsText(bands))});
     };
     for (int c = 1; c <= kChannelCount; ++c)
         if (GetChannelUsed(image, c))
-            checkTx(c, RecordAddress(c), Tr(language, "CH %1", "信道 %1").arg(c));
-    checkTx(0, RecordAddress(kRecordCall), Tr(language, "Call channel", "呼叫信道"));
+            checkTx(c, RecordAddress(c), Tr(language, /*% "CH %1" */ QT_TRID_NOOP("ch-n")).arg(c));
+    checkTx(0, RecordAddress(kRecordCall), Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel")));
 
     const int priority = image[opt::kPriorityChannel];
     if (priority != 0xFF && (priority >= kChannelCount || !GetChannelUsed(image, priority + 1))) {
         problems.push_back(
             {WriteProblem::Kind::EmptyPriority,
              {priority + 1},
-             Tr(language, "The priority channel CH %1 is empty", "优先信道 %1 是空信道").arg(priority + 1)});
+             Tr(language, /*% "The priority channel CH %1 is empty" */ QT_TRID_NOOP("the-priority-channel-ch-n-is-empty")).arg(priority + 1)});
     }
 
     std::map<QByteArray, QList<int>> byAir;
@@ -100,7 +100,7 @@ std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandL
         if (channels.size() < 2)
             continue;
         same.push_back({WriteProblem::Kind::SameChannel, channels,
-                        Tr(language, "%1 have the same frequencies and tones", "%1 的频率和亚音完全相同")
+                        Tr(language, /*% "%1 have the same frequencies and tones" */ QT_TRID_NOOP("n-have-the-same-frequencies-and-tones"))
                             .arg(ChannelList(channels, language))});
     }
     std::sort(same.begin(), same.end(), [](const WriteProblem &a, const WriteProblem &b) {

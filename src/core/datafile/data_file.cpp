@@ -1,6 +1,6 @@
 #include "core/datafile/data_file.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/datafile/eliminator_codec.h"
 
 #include <QFile>
@@ -100,9 +100,9 @@ QString LoadMessage(LoadOutcome outcome, int language) {
     switch (outcome) {
     case LoadOutcome::InvalidType:
     case LoadOutcome::BadSignature:
-        return Tr(language, "Invalid File Type!", "文件类型错误！");
+        return Tr(language, /*% "Invalid File Type!" */ QT_TRID_NOOP("invalid-file-type"));
     case LoadOutcome::InvalidSize:
-        return Tr(language, "Invalid File size!", "文件大小错误！");
+        return Tr(language, /*% "Invalid File size!" */ QT_TRID_NOOP("invalid-file-size"));
     case LoadOutcome::Ok:
     case LoadOutcome::Unreadable:
     case LoadOutcome::Empty:

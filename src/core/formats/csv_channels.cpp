@@ -1,6 +1,6 @@
 #include "core/formats/csv_channels.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 
 #include "core/codeplug/channel.h"
 #include "core/codeplug/decimal.h"
@@ -289,7 +289,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     static const QRegularExpression polarityForm(QStringLiteral("^[NR]{2}$"));
     if (!polarityForm.match(polarity).hasMatch())
         return Refuse(
-            Tr(l, "DtcsPolarity '%1' is not two of N and R", "DtcsPolarity“%1”不是由 N 和 R 组成的两个字母")
+            Tr(l, /*% "DtcsPolarity '%1' is not two of N and R" */ QT_TRID_NOOP("dtcspolarity-n-is-not-two-of-n-and-r"))
                 .arg(row[DtcsPolarity]));
 
     const auto ctcss = [&](Column column) -> std::optional<Tone> {
@@ -300,7 +300,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     };
     const auto bad = [&](Column column, const QString &what) {
         const QString name = CsvChannelColumns()[column];
-        return Refuse(Tr(l, "%1 '%2' is not a %3 the radio has", "%1“%2”不是对讲机支持的%3")
+        return Refuse(Tr(l, /*% "%1 '%2' is not a %3 the radio has" */ QT_TRID_NOOP("n-m-is-not-a-3-the-radio-has"))
                           .arg(name, row[column], what));
     };
 
@@ -325,14 +325,14 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
         const auto cross = kCross.constFind(row[CrossMode].trimmed().toUpper());
         if (cross == kCross.constEnd())
             return Refuse(
-                Tr(l, "CrossMode '%1' is not one the radio can do", "CrossMode“%1”是对讲机不支持的方式")
+                Tr(l, /*% "CrossMode '%1' is not one the radio can do" */ QT_TRID_NOOP("crossmode-n-is-not-one-the-radio-can-do"))
                     .arg(row[CrossMode]));
         sources = *cross;
     } else if (mode == QLatin1String("TSQL-R") || mode == QLatin1String("DTCS-R")) {
-        return Refuse(Tr(l, "tone mode %1 is not one the radio can do", "亚音方式 %1 是对讲机不支持的方式")
+        return Refuse(Tr(l, /*% "tone mode %1 is not one the radio can do" */ QT_TRID_NOOP("tone-mode-n-is-not-one-the-radio-can-do"))
                           .arg(row[ToneMode].trimmed()));
     } else {
-        return Refuse(Tr(l, "unknown tone mode '%1'", "未知的亚音方式“%1”").arg(row[ToneMode]));
+        return Refuse(Tr(l, /*% "unknown tone mode '%1'" */ QT_TRID_NOOP("unknown-tone-mode-n")).arg(row[ToneMode]));
     }
 
     std::pair<Tone, Tone> tones;
@@ -345,7 +345,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
             const Column column = source == RTone ? RToneFreq : CToneFreq;
             const auto t = ctcss(column);
             if (!t)
-                return bad(column, Tr(l, "CTCSS tone", "CTCSS 亚音"));
+                return bad(column, Tr(l, /*% "CTCSS tone" */ QT_TRID_NOOP("ctcss-tone")));
             out = *t;
             return std::nullopt;
         }
@@ -354,7 +354,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
             const Column column = source == Dtcs ? DtcsCode : RxDtcsCode;
             const auto t = DcsTone(row[column], polarityLetter);
             if (!t)
-                return bad(column, Tr(l, "DCS code", "DCS 数字亚音"));
+                return bad(column, Tr(l, /*% "DCS code" */ QT_TRID_NOOP("dcs-code")));
             out = *t;
             return std::nullopt;
         }
@@ -390,17 +390,17 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     static const QRegularExpression locationForm(QStringLiteral("^\\d{1,4}$"));
     const QString location = row[Location].trimmed();
     if (!locationForm.match(location).hasMatch() || location.toInt() < 1 || location.toInt() > 128)
-        return Refuse(Tr(l, "Location '%1' is not a channel number 1–128", "Location“%1”不是 1–128 的信道号")
+        return Refuse(Tr(l, /*% "Location '%1' is not a channel number 1–128" */ QT_TRID_NOOP("location-n-is-not-a-channel-number-1-128"))
                           .arg(row[Location]));
     ch.location = location.toInt();
 
     const auto rx = ParseDecimal(row[Frequency]);
     if (!rx)
-        return Refuse(Tr(l, "Frequency '%1' is not a number of MHz", "Frequency“%1”不是以 MHz 为单位的数")
+        return Refuse(Tr(l, /*% "Frequency '%1' is not a number of MHz" */ QT_TRID_NOOP("frequency-n-is-not-a-number-of-mhz"))
                           .arg(row[Frequency]));
     if (BandOf(*rx, bands) < 0)
         return Refuse(
-            Tr(l, "%1 MHz is outside %2", "%1 MHz 超出 %2").arg(row[Frequency].trimmed(), BandsText(bands)));
+            Tr(l, /*% "%1 MHz is outside %2" */ QT_TRID_NOOP("n-mhz-is-outside-m")).arg(row[Frequency].trimmed(), BandsText(bands)));
     ch.rx = *rx;
 
     const QString duplex = row[Duplex].trimmed().toLower();
@@ -412,17 +412,17 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
                duplex == QLatin1String("split")) {
         const auto offset = ParseDecimal(row[Offset]);
         if (!offset)
-            return Refuse(Tr(l, "Offset '%1' is not a number of MHz", "Offset“%1”不是以 MHz 为单位的数")
+            return Refuse(Tr(l, /*% "Offset '%1' is not a number of MHz" */ QT_TRID_NOOP("offset-n-is-not-a-number-of-mhz"))
                               .arg(row[Offset]));
         if (duplex == QLatin1String("split"))
             ch.tx = *offset;
         else
             ch.tx = Add(*rx, *offset, duplex == QLatin1String("+") ? 1 : -1);
         if (BandOf(*ch.tx, bands) < 0)
-            return Refuse(Tr(l, "transmit frequency %1 MHz is outside %2", "发射频率 %1 MHz 超出 %2")
+            return Refuse(Tr(l, /*% "transmit frequency %1 MHz is outside %2" */ QT_TRID_NOOP("transmit-frequency-n-mhz-is-outside-m"))
                               .arg(DecimalText(*ch.tx), BandsText(bands)));
     } else {
-        return Refuse(Tr(l, "unknown Duplex '%1'", "未知的 Duplex“%1”").arg(row[Duplex]));
+        return Refuse(Tr(l, /*% "unknown Duplex '%1'" */ QT_TRID_NOOP("unknown-duplex-n")).arg(row[Duplex]));
     }
 
     const auto tones = ImportTones(row, l);
@@ -439,7 +439,7 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
         ch.wide = false;
     else
         return Refuse(
-            Tr(l, "mode '%1' is not one the radio has (FM or NFM)", "Mode“%1”是对讲机没有的模式（FM 或 NFM）")
+            Tr(l, /*% "mode '%1' is not one the radio has (FM or NFM)" */ QT_TRID_NOOP("mode-n-is-not-one-the-radio-has-fm-or"))
                 .arg(row[Mode]));
 
     ch.scan = row[Skip].trimmed().toUpper() != QLatin1String("S");
@@ -466,7 +466,7 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     while (ch.name.endsWith(QLatin1Char(' ')))
         ch.name.chop(1);
     if (!dropped.isEmpty())
-        changes << Tr(l, "name '%1' stored as '%2'", "名称“%1”存为“%2”").arg(given, ch.name);
+        changes << Tr(l, /*% "name '%1' stored as '%2'" */ QT_TRID_NOOP("name-n-stored-as-m")).arg(given, ch.name);
     return ch;
 }
 
@@ -538,10 +538,10 @@ const QStringList &CsvChannelColumns() {
 }
 
 QString CsvNote::Text(int l) const {
-    QString where = Tr(l, "line %1", "第 %1 行").arg(line);
+    QString where = Tr(l, /*% "line %1" */ QT_TRID_NOOP("line-n")).arg(line);
     if (location > 0)
-        where += Tr(l, ", Location %1", "，Location %1").arg(location);
-    return where + (skipped ? Tr(l, ": skipped: ", "：已跳过：") : Tr(l, ": ", "：")) + reason;
+        where += Tr(l, /*% ", Location %1" */ QT_TRID_NOOP("location-n")).arg(location);
+    return where + (skipped ? Tr(l, /*% ": skipped: " */ QT_TRID_NOOP("skipped")) : Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32"))) + reason;
 }
 
 QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands) {
@@ -660,7 +660,7 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
             note.reason = refusal->reason;
         } else if (const CsvChannel &ch = std::get<CsvChannel>(parsed); locations.count(ch.location)) {
             note.skipped = true;
-            note.reason = Tr(l, "Location %1 was given before", "Location %1 前面已出现过").arg(ch.location);
+            note.reason = Tr(l, /*% "Location %1 was given before" */ QT_TRID_NOOP("location-n-was-given-before")).arg(ch.location);
         } else {
             locations.insert(ch.location);
             channels.push_back(ch);

@@ -1,6 +1,6 @@
 #include "core/formats/yaml_config.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/codeplug/channel.h"
 #include "core/codeplug/dtmf_settings.h"
 #include "core/codeplug/five_tone.h"
@@ -20,6 +20,7 @@
 #include <type_traits>
 
 namespace velor {
+static QString TMPPAIR(int l, const char *e, const char *z) { return QString::fromUtf8(l ? z : e); }
 
 namespace {
 
@@ -732,7 +733,7 @@ YamlImport ImportYaml(const QByteArray &text, int language) {
     };
     if (text.size() > kMaxYamlSize) {
         result.message =
-            Tr(language, "the text is larger than %1 bytes", "文本大于 %1 字节").arg(kMaxYamlSize);
+            TMPPAIR(language, "the text is larger than %1 bytes", "文本大于 %1 字节").arg(kMaxYamlSize);
         return result;
     }
     try {
@@ -757,7 +758,7 @@ YamlImport ImportYaml(const QByteArray &text, int language) {
     } catch (const YAML::Exception &e) {
         result.line = e.mark.is_null() ? 0 : e.mark.line + 1;
         // The parser's own words name the fault; the Chinese window says what kind of fault it is first.
-        result.message = Tr(language, "", "YAML 语法错误：") + QString::fromStdString(e.msg);
+        result.message = TMPPAIR(language, "", "YAML 语法错误：") + QString::fromStdString(e.msg);
     }
     return result;
 }

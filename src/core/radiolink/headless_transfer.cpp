@@ -1,6 +1,6 @@
 #include "core/radiolink/headless_transfer.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 
 namespace velor {
 
@@ -19,7 +19,7 @@ HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *
             ++RetriesUsed;
             this->engine.AnswerRetry(true);
         } else {
-            FailureText = Tr(this->engine.Language(), "Check Connection.", "检测连接。");
+            FailureText = Tr(this->engine.Language(), /*% "Check Connection." */ QT_TRID_NOOP("check-connection"));
             this->engine.AnswerRetry(false);
         }
     });

@@ -1,6 +1,6 @@
 #include "core/radiolink/port_naming.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/config/program_state.h"
 #include "core/config/settings.h"
 #include "core/config/texts.h"
@@ -176,13 +176,13 @@ QString PortStatusText(const ProgramState &state, const PortInfoSource &source) 
     const QList<PortInfo> ordered = OrderedPorts(source);
     const PortChoice choice = ResolvePort(state, ordered);
     if (choice.override)
-        return Tr(l, "Port: %1 (--port)", "端口：%1（--port）").arg(choice.device);
+        return Tr(l, /*% "Port: %1 (--port)" */ QT_TRID_NOOP("port-n-port")).arg(choice.device);
     const QString com = choice.comPortNumber > 0 ? ComName(l, choice.comPortNumber) : GetText(l, 1050);
     if (choice.index < 0)
-        return Tr(l, "%1: no device", "%1：无设备").arg(com);
-    QString text = Tr(l, "%1: %2", "%1：%2").arg(com, PortLabel(ordered[choice.index]));
+        return Tr(l, /*% "%1: no device" */ QT_TRID_NOOP("n-no-device")).arg(com);
+    QString text = Tr(l, /*% "%1: %2" */ QT_TRID_NOOP("n-m")).arg(com, PortLabel(ordered[choice.index]));
     if (choice.automatic)
-        text += Tr(l, " - the only USB serial adapter", "（唯一的USB串口适配器）");
+        text += Tr(l, /*% " - the only USB serial adapter" */ QT_TRID_NOOP("the-only-usb-serial-adapter"));
     return text;
 }
 
@@ -230,40 +230,34 @@ DeviceFacts ProbeDevice(const QString &device) {
 QString ExplainOpenFailure(const QString &deviceLabel, const QString &systemText, const DeviceFacts &facts,
                            int language) {
     const int l = language;
-    const QString head = Tr(l, "The port %1 could not be opened: ", "无法打开端口 %1：").arg(deviceLabel);
+    const QString head = Tr(l, /*% "The port %1 could not be opened: " */ QT_TRID_NOOP("the-port-n-could-not-be-opened")).arg(deviceLabel);
     const QString lower = systemText.toLower();
     const bool inUse = lower.contains(QLatin1String("lock")) || lower.contains(QLatin1String("busy")) ||
                        lower.contains(QLatin1String("in use"));
     QString reason, fix;
     if (!facts.exists) {
-        reason = Tr(l, "there is no such device on this computer (is the cable plugged in?).",
-                    "本机没有这个设备（写频线插好了吗？）。");
-        fix = Tr(l, "Plug in the programming cable, then choose its port under Program > Communication Port.",
-                 "请插好写频线，然后在“编程 > 通信端口”中选择它的端口。");
+        reason = Tr(l, /*% "there is no such device on this computer (is the cable plugged in?)." */ QT_TRID_NOOP("there-is-no-such-device-on-this-computer"));
+        fix = Tr(l, /*% "Plug in the programming cable, then choose its port under Program > Communication Port." */ QT_TRID_NOOP("plug-in-the-programming-cable-then"));
     } else if (inUse) {
-        reason = Tr(l, "it is in use by another program.", "它正被另一个程序使用。");
+        reason = Tr(l, /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program"));
         fix = Tr(l,
-                 "Close the program that is using it (a terminal, another programming tool or a modem "
-                 "manager) and try again.",
-                 "请关闭正在使用它的程序（终端、其他写频软件或调制解调器管理程序），然后重试。");
+                 /*% "Close the program that is using it (a terminal, another programming tool or a modem manager) and try again." */ QT_TRID_NOOP("close-the-program-that-is-using-it-a"));
     } else if (!facts.accessible) {
         const QString group = facts.group.isEmpty() || facts.group == QLatin1String("root")
                                   ? QStringLiteral("dialout")
                                   : facts.group;
-        reason = Tr(l, "you have no permission to use it.", "您没有使用它的权限。");
+        reason = Tr(l, /*% "you have no permission to use it." */ QT_TRID_NOOP("you-have-no-permission-to-use-it"));
         fix = Tr(l,
-                 "On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log out and "
-                 "in again.",
-                 "在 Linux 上，请把您的用户加入 %1 组（sudo usermod -aG %1 $USER），然后注销并重新登录。")
+                 /*% "On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log out and in again." */ QT_TRID_NOOP("on-linux-add-your-user-to-the-n-group"))
                   .arg(group);
     } else {
 #ifdef Q_OS_WIN
         // Windows refuses a port that another program holds open ("Access is denied").
-        reason = Tr(l, "it is in use by another program.", "它正被另一个程序使用。");
+        reason = Tr(l, /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program"));
         fix =
-            Tr(l, "Close the program that is using it and try again.", "请关闭正在使用它的程序，然后重试。");
+            Tr(l, /*% "Close the program that is using it and try again." */ QT_TRID_NOOP("close-the-program-that-is-using-it-and"));
 #else
-        reason = systemText.isEmpty() ? Tr(l, "the system gave no reason.", "系统未给出原因。")
+        reason = systemText.isEmpty() ? Tr(l, /*% "the system gave no reason." */ QT_TRID_NOOP("the-system-gave-no-reason"))
                                       : systemText + QLatin1Char('.');
 #endif
     }
@@ -271,7 +265,7 @@ QString ExplainOpenFailure(const QString &deviceLabel, const QString &systemText
     if (!fix.isEmpty())
         text += QLatin1Char('\n') + fix;
     if (!systemText.isEmpty() && !reason.startsWith(systemText))
-        text += QStringLiteral("\n(") + Tr(l, "System: ", "系统：") + systemText + QLatin1Char(')');
+        text += QStringLiteral("\n(") + Tr(l, /*% "System: " */ QT_TRID_NOOP("system")) + systemText + QLatin1Char(')');
     return text;
 }
 

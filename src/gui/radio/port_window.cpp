@@ -35,22 +35,21 @@ frmComPort::frmComPort(ProgramState &state, QWidget *parent, const PortInfoSourc
     setWindowTitle(GetText(lang, 1317));
 
     // The machine's serial devices.
-    auto *found = new QGroupBox(Tr(lang, "Serial ports on this computer", "本机的串口"), this);
+    auto *found = new QGroupBox(Tr(lang, /*% "Serial ports on this computer" */ QT_TRID_NOOP("serial-ports-on-this-computer")), this);
     lstPorts = new QTreeWidget(found);
     lstPorts->setObjectName(QStringLiteral("lstPorts"));
     lstPorts->setColumnCount(kColumns);
-    lstPorts->setHeaderLabels({Tr(lang, "Port", "端口"), Tr(lang, "Device", "设备"),
-                               Tr(lang, "Description", "描述"), Tr(lang, "Manufacturer", "制造商"),
-                               Tr(lang, "USB ID", "USB ID"), Tr(lang, "Serial No.", "序列号")});
+    lstPorts->setHeaderLabels({Tr(lang, /*% "Port" */ QT_TRID_NOOP("txt-1050")), Tr(lang, /*% "Device" */ QT_TRID_NOOP("device")),
+                               Tr(lang, /*% "Description" */ QT_TRID_NOOP("description")), Tr(lang, /*% "Manufacturer" */ QT_TRID_NOOP("manufacturer")),
+                               Tr(lang, /*% "USB ID" */ QT_TRID_NOOP("usb-id")), Tr(lang, /*% "Serial No." */ QT_TRID_NOOP("serial-no"))});
     lstPorts->setRootIsDecorated(false);
     lstPorts->setAllColumnsShowFocus(true);
     lstPorts->setSelectionMode(QAbstractItemView::SingleSelection);
     lstPorts->header()->setStretchLastSection(true);
     lstPorts->setMinimumSize(660, 130);
-    auto *legend = new QLabel(kCableMark + Tr(lang, "USB serial adapter: most likely the programming cable",
-                                              "USB串口适配器：很可能就是写频线"),
+    auto *legend = new QLabel(kCableMark + Tr(lang, /*% "USB serial adapter: most likely the programming cable" */ QT_TRID_NOOP("usb-serial-adapter-most-likely-the")),
                               found);
-    CmdRefresh = new QPushButton(Tr(lang, "&Refresh", "刷新(&R)"), found);
+    CmdRefresh = new QPushButton(Tr(lang, /*% "&Refresh" */ QT_TRID_NOOP("refresh")), found);
     CmdRefresh->setObjectName(QStringLiteral("CmdRefresh"));
     CmdRefresh->setAutoDefault(false);
     auto *foundBottom = new QHBoxLayout;
@@ -80,9 +79,7 @@ frmComPort::frmComPort(ProgramState &state, QWidget *parent, const PortInfoSourc
     lblNote->setWordWrap(true);
     if (!state.PortOverride.isEmpty())
         lblNote->setText(Tr(lang,
-                            "This session uses %1, given with --port; the choice made here is kept for "
-                            "the next start.",
-                            "本次运行使用 --port 指定的 %1；这里的选择将在下次启动时使用。")
+                            /*% "This session uses %1, given with --port; the choice made here is kept for the next start." */ QT_TRID_NOOP("this-session-uses-n-given-with-port-the"))
                              .arg(DeviceFromArgument(state.PortOverride)));
     lblNote->setVisible(!state.PortOverride.isEmpty());
 
@@ -170,8 +167,7 @@ void frmComPort::RefreshPorts() {
     }
     if (ordered.isEmpty()) {
         auto *none = new QTreeWidgetItem(lstPorts);
-        none->setText(0, Tr(lang, "No serial port found. Plug in the programming cable and press Refresh.",
-                            "未找到串口。请插好写频线，然后按“刷新”。"));
+        none->setText(0, Tr(lang, /*% "No serial port found. Plug in the programming cable and press Refresh." */ QT_TRID_NOOP("no-serial-port-found-plug-in-the")));
         none->setFlags(Qt::NoItemFlags);
         none->setFirstColumnSpanned(true);
     }
@@ -189,9 +185,9 @@ void frmComPort::RefreshPorts() {
         option->setFont(font);
         option->setToolTip(
             !state.PortOverride.isEmpty()
-                ? Tr(lang, "Overridden by --port %1", "已由 --port %1 指定").arg(state.PortOverride)
+                ? Tr(lang, /*% "Overridden by --port %1" */ QT_TRID_NOOP("overridden-by-port-n")).arg(state.PortOverride)
             : index >= 0 ? PortLabel(ordered[index])
-                         : Tr(lang, "No serial port on this machine", "本机无此串口"));
+                         : Tr(lang, /*% "No serial port on this machine" */ QT_TRID_NOOP("no-serial-port-on-this-machine")));
     }
     syncing = false;
 

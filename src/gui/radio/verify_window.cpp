@@ -15,11 +15,11 @@ frmVerify::frmVerify(const std::vector<ImageDifference> &differences, int langua
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmVerify"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowTitle(Tr(language, "Verify Radio", "校验对讲机"));
+    setWindowTitle(Tr(language, /*% "Verify Radio" */ QT_TRID_NOOP("verify-radio-radio-verify")));
 
     lblSummary = new QLabel(
         VerifySummary(differences, language) + QLatin1Char('\n') +
-            Tr(language, "Writing to the radio would change these parts:", "写入对讲机将改变以下各项："),
+            Tr(language, /*% "Writing to the radio would change these parts:" */ QT_TRID_NOOP("writing-to-the-radio-would-change-these")),
         this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setWordWrap(true);
@@ -30,7 +30,7 @@ frmVerify::frmVerify(const std::vector<ImageDifference> &differences, int langua
     for (const ImageDifference &d : differences) {
         auto *item = new QListWidgetItem(DifferenceLine(d, language), lstDifferences);
         item->setToolTip(
-            Tr(language, "First differing byte: 0x%1", "第一个不同的字节：0x%1")
+            Tr(language, /*% "First differing byte: 0x%1" */ QT_TRID_NOOP("first-differing-byte-0xn"))
                 .arg(QString::number(d.firstAddress, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
     }
 

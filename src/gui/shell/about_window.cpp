@@ -31,9 +31,9 @@ frmAbout::frmAbout(ProgramState &state, QWidget *parent) : QDialog(parent) {
         l->setObjectName(name);
         return l;
     };
-    lblVer[0] = label(QStringLiteral("lblVer(0)"), Tr(lang, "Version :", "版  本："));
+    lblVer[0] = label(QStringLiteral("lblVer(0)"), Tr(lang, /*% "Version :" */ QT_TRID_NOOP("version")));
     lblVer[1] = label(QStringLiteral("lblVer(1)"), QStringLiteral("1.0.1"));
-    lblDate[0] = label(QStringLiteral("lblDate(0)"), Tr(lang, "Released :", "发布时间："));
+    lblDate[0] = label(QStringLiteral("lblDate(0)"), Tr(lang, /*% "Released :" */ QT_TRID_NOOP("released")));
     lblDate[1] = label(QStringLiteral("lblDate(1)"),
                        QLocale::system().toString(QDate(2013, 2, 1), QLocale::ShortFormat));
     cmdOK = new QPushButton(GetText(lang, 1102), this);

@@ -88,7 +88,7 @@ QStringList BarLayoutFolders(const QString &programFolder) {
 
 BarLayout DefaultBarLayout(int language) {
     BarLayout layout;
-    const auto entryOf = [language](const Command &c, const TextPair &caption) {
+    const auto entryOf = [language](const Command &c, const Caption &caption) {
         BarEntry entry;
         entry.key = QString::fromLatin1(c.key);
         entry.caption = caption.In(language);

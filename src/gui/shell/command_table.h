@@ -14,16 +14,14 @@ namespace velor {
 
 class MDIForm1;
 
-// A text in both languages; empty when it has no English text.
-struct TextPair {
-    constexpr TextPair() = default;
-    constexpr TextPair(const char *englishText, const char *chineseText)
-        : english(englishText), chinese(chineseText) {}
+// A caption named by its catalogue id; empty when it has none.
+struct Caption {
+    constexpr Caption() = default;
+    constexpr Caption(const char *textId) : id(textId) {}
 
-    const char *english = nullptr;
-    const char *chinese = nullptr;
+    const char *id = nullptr;
 
-    bool Empty() const { return english == nullptr; }
+    bool Empty() const { return id == nullptr; }
     // The text of `language` (0 English, 1 Chinese).
     QString In(int language) const;
 };
@@ -45,15 +43,15 @@ struct Command {
     const char *key;            // the command key, "miDTMF"
     const char *menu = nullptr; // the drop-down menu it sits in; null: reached otherwise (status strip)
     bool separatorBefore = false;
-    TextPair caption{};             // in the menu
+    Caption caption{};             // in the menu
     const char *shortcut = nullptr; // "Ctrl+S"; alternatives separated by "; "
     const char *icon = nullptr;
     bool checkable = false;
     int toolSlot = 0; // place on the tool bar, 0 when not there; a new tens digit starts a new group
-    TextPair toolCaption{};
+    Caption toolCaption{};
     const char *treeNode = nullptr; // the navigation tree's key, "Item3"
     int treeSlot = 0;               // place in the tree
-    TextPair treeCaption{};
+    Caption treeCaption{};
     CommandKind kind = CommandKind::Run;
     CommandRun run = nullptr;       // Run
     WindowFactory window = nullptr; // ModalWindow
@@ -62,7 +60,7 @@ struct Command {
 // A drop-down menu of the menu bar.
 struct MenuSpec {
     const char *key;
-    TextPair caption;
+    Caption caption;
 };
 
 // Every command, in menu order.

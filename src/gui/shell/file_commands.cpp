@@ -39,7 +39,7 @@ void MDIForm1::NewCommand() {
     if (!ConfirmDiscard())
         return;
     const int answer =
-        Ask(state, this, Tr(state.CurrentLanguage, "Clear All Data!", "清空所有数据!"),
+        Ask(state, this, Tr(state.CurrentLanguage, /*% "Clear All Data!" */ QT_TRID_NOOP("clear-all-data")),
             QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Ok | button::Cancel, button::Cancel);
     if (answer == button::Cancel)
         return;
@@ -74,8 +74,7 @@ bool MDIForm1::SaveAs() {
     const QString path = WithDataSuffix(chosen);
     // The dialog asked about overwriting the name it returned; a name we completed is asked about here.
     if (path != chosen && QFileInfo::exists(path)) {
-        const QString question = Tr(state.CurrentLanguage, "%1 already exists.\nDo you want to replace it?",
-                                    "%1 已存在。\n要替换它吗？")
+        const QString question = Tr(state.CurrentLanguage, /*% "%1 already exists.\nDo you want to replace it?" */ QT_TRID_NOOP("n-already-exists-do-you-want-to-replace"))
                                      .arg(QDir::toNativeSeparators(path));
         if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Yes | button::No,
                 button::No) != button::Yes)
@@ -130,7 +129,7 @@ bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
         QString text = LoadMessage(result.outcome, state.CurrentLanguage);
         // A file chosen in the dialog exists; a named or dropped one may not, and silence would puzzle.
         if (text.isEmpty() && explainUnreadable && result.outcome == LoadOutcome::Unreadable)
-            text = Tr(state.CurrentLanguage, "Cannot open %1:\n%2", "无法打开 %1：\n%2")
+            text = Tr(state.CurrentLanguage, /*% "Cannot open %1:\n%2" */ QT_TRID_NOOP("cannot-open-n-m"))
                        .arg(QDir::toNativeSeparators(path), result.systemError);
         if (!text.isEmpty())
             Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
@@ -179,11 +178,11 @@ void MDIForm1::RefreshRecentMenu() {
         connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
     }
     if (files.isEmpty()) {
-        menu->addAction(Tr(lang, "(none)", "（无）"))->setEnabled(false);
+        menu->addAction(Tr(lang, /*% "(none)" */ QT_TRID_NOOP("none")))->setEnabled(false);
         return;
     }
     menu->addSeparator();
-    QAction *clear = menu->addAction(Tr(lang, "&Clear List", "清除列表(&C)"));
+    QAction *clear = menu->addAction(Tr(lang, /*% "&Clear List" */ QT_TRID_NOOP("clear-list")));
     clear->setObjectName(QStringLiteral("miRecentClear"));
     connect(clear, &QAction::triggered, this, [this] {
         settings.ClearRecentFiles();
@@ -194,8 +193,7 @@ void MDIForm1::RefreshRecentMenu() {
 void MDIForm1::OpenRecent(const QString &path) {
     if (!QFileInfo::exists(path)) {
         Ask(state, this,
-            Tr(state.CurrentLanguage, "%1 no longer exists; it is taken off the list.",
-               "%1 已不存在，已从列表中移除。")
+            Tr(state.CurrentLanguage, /*% "%1 no longer exists; it is taken off the list." */ QT_TRID_NOOP("n-no-longer-exists-it-is-taken-off-the"))
                 .arg(QDir::toNativeSeparators(path)),
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         settings.RemoveRecentFile(path);

@@ -231,7 +231,7 @@ void MDIForm1::RefreshAll() {
         a->setChecked(state.CurrentLanguage == 1);
     if (QAction *a = Action(QStringLiteral("miEnglish")))
         a->setChecked(state.CurrentLanguage == 0);
-    bandTree->setWindowTitle(Tr(state.CurrentLanguage, "Navigation", "导航"));
+    bandTree->setWindowTitle(Tr(state.CurrentLanguage, /*% "Navigation" */ QT_TRID_NOOP("navigation")));
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
     treeView->RefreshFace();
@@ -248,7 +248,7 @@ void MDIForm1::RefreshAll() {
 }
 
 void MDIForm1::SetTitle() {
-    const QString name = currentFile.isEmpty() ? Tr(state.CurrentLanguage, "Untitled", "未命名")
+    const QString name = currentFile.isEmpty() ? Tr(state.CurrentLanguage, /*% "Untitled" */ QT_TRID_NOOP("untitled"))
                                                : QFileInfo(currentFile).fileName();
     setWindowTitle(QStringLiteral("VELOR-T3 - %1[*]").arg(name));
 }
@@ -352,7 +352,7 @@ void MDIForm1::UpdateUndoActions() {
         action->setEnabled(step != nullptr);
         const QString what = step ? ChangeSummary(step->before.image, step->after.image, l) : QString();
         const QString caption = action->iconText(); // the tool bar's caption
-        action->setToolTip(what.isEmpty() ? caption : caption + Tr(l, ": ", "：") + what);
+        action->setToolTip(what.isEmpty() ? caption : caption + Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + what);
     };
     if (QAction *undo = Action(QStringLiteral("miUndo")))
         show(undo, history.UndoStep());
@@ -455,8 +455,7 @@ void MDIForm1::Dispatch(const QString &key) {
 
 void MDIForm1::ReportUnexpectedError(const QString &what) {
     QString text = Tr(state.CurrentLanguage,
-                      "The command ended on an unexpected error; what it had done so far is kept.",
-                      "命令因意外错误而中止；已完成的部分保留。");
+                      /*% "The command ended on an unexpected error; what it had done so far is kept." */ QT_TRID_NOOP("the-command-ended-on-an-unexpected-error"));
     if (!what.isEmpty())
         text += QStringLiteral("\n\n") + what;
     Ask(state, this, text, QStringLiteral("VELOR-T3"), AskIcon::Error);

@@ -55,9 +55,9 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
     };
 
     QList<std::pair<QString, QString>> s{
-        {Tr(l, "Model", "机型"), ModelIdentifier(image)},
-        {Tr(l, "Band A", "A段"), band(0)},
-        {Tr(l, "Band B", "B段"), band(1)},
+        {Tr(l, /*% "Model" */ QT_TRID_NOOP("model")), ModelIdentifier(image)},
+        {Tr(l, /*% "Band A" */ QT_TRID_NOOP("band-a")), band(0)},
+        {Tr(l, /*% "Band B" */ QT_TRID_NOOP("band-b")), band(1)},
         {t.squelchA, ItemText(t.squelchLevels, o.squelchA)},
         {t.squelchB, ItemText(t.squelchLevels, o.squelchB)},
         {t.timeOut, ItemText(t.timeOuts, o.timeOut)},
@@ -76,7 +76,7 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
         {t.mainWatch, ItemText(t.mainWatches, o.mainWatch)},
         {t.priority, o.priorityChannel == 0xFF ? NoneText(l) : QString::number(o.priorityChannel + 1)},
         {t.rogerType, ItemText(t.rogerTypes, o.rogerType)},
-        {t.roger + Tr(l, " (switch)", "（开关）"), check(o.roger)},
+        {t.roger + Tr(l, /*% " (switch)" */ QT_TRID_NOOP("switch")), check(o.roger)},
         {t.volumeA, ItemText(t.volumes, o.volumeA)},
         {t.volumeB, ItemText(t.volumes, o.volumeB)},
         {t.txSelect, ItemText(t.txSelects, o.txSelect)},
@@ -270,11 +270,11 @@ ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &whe
     const int l = state.CurrentLanguage;
     const MemoryImage &image = state.image();
     ChannelReport r;
-    r.title = Tr(l, "VELOR-T3 Channel Information", "VELOR-T3 信道信息");
-    r.fileName = Tr(l, "File: %1", "文件：%1").arg(QFileInfo(state.CurrentFileName).fileName());
+    r.title = Tr(l, /*% "VELOR-T3 Channel Information" */ QT_TRID_NOOP("velor-t3-channel-information"));
+    r.fileName = Tr(l, /*% "File: %1" */ QT_TRID_NOOP("file-n")).arg(QFileInfo(state.CurrentFileName).fileName());
     r.date = when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     r.columns = QStringList{GetText(l, 1239),        GetText(l, 1247), GetText(l, 1200), GetText(l, 1202),
-                            Tr(l, "Offset", "频差"), GetText(l, 1211), GetText(l, 1212), GetText(l, 1213),
+                            Tr(l, /*% "Offset" */ QT_TRID_NOOP("offset")), GetText(l, 1211), GetText(l, 1212), GetText(l, 1213),
                             GetText(l, 1216),        GetText(l, 1255)};
     for (int c = 1; c <= kChannelCount; ++c) {
         if (!GetChannelUsed(image, c))
@@ -292,10 +292,10 @@ ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &whe
                                   ItemText(flag::Bandwidth(l), GetRecordBits(image, c, rec::kWide)),
                                   ItemText(flag::YesNo(l), GetScanAdd(image, c) ? 1 : 0)};
     }
-    r.noChannels = Tr(l, "No channel is in use.", "没有使用中的信道。");
-    r.settingsTitle = Tr(l, "Optional Features", "可选功能");
+    r.noChannels = Tr(l, /*% "No channel is in use." */ QT_TRID_NOOP("no-channel-is-in-use"));
+    r.settingsTitle = Tr(l, /*% "Optional Features" */ QT_TRID_NOOP("optional-features"));
     r.settings = MainSettings(state);
-    r.pageFooter = Tr(l, "Page %1 of %2", "第 %1 页，共 %2 页");
+    r.pageFooter = Tr(l, /*% "Page %1 of %2" */ QT_TRID_NOOP("page-n-of-m"));
     r.language = l;
     return r;
 }
@@ -388,7 +388,7 @@ void PreviewChannelReport(ProgramState &state, QWidget *parent) {
     printer.setDocName(report.title);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("frmPrintPreview"));
-    dialog.setWindowTitle(Tr(state.CurrentLanguage, "Print Preview", "打印预览"));
+    dialog.setWindowTitle(Tr(state.CurrentLanguage, /*% "Print Preview" */ QT_TRID_NOOP("print-preview")));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report](QPrinter *target) {
         const bool range = target->printRange() == QPrinter::PageRange;
         RenderChannelReport(report, *target, range ? target->fromPage() : 1, range ? target->toPage() : 0);
@@ -403,8 +403,8 @@ bool ExportChannelReportPdf(ProgramState &state, QWidget *parent) {
     const QString proposed = ProposedPdfName(state);
     QString path = state.fileDialogHook
                        ? state.fileDialogHook(true, proposed)
-                       : QFileDialog::getSaveFileName(parent, Tr(l, "Export PDF", "导出 PDF"), proposed,
-                                                      Tr(l, "PDF files (*.pdf)", "PDF 文件 (*.pdf)"));
+                       : QFileDialog::getSaveFileName(parent, Tr(l, /*% "Export PDF" */ QT_TRID_NOOP("export-pdf")), proposed,
+                                                      Tr(l, /*% "PDF files (*.pdf)" */ QT_TRID_NOOP("pdf-files-pdf")));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -412,7 +412,7 @@ bool ExportChannelReportPdf(ProgramState &state, QWidget *parent) {
     QString error;
     if (!WriteReportPdf(BuildChannelReport(state, QDateTime::currentDateTime()), path, &error)) {
         Ask(state, parent,
-            Tr(l, "The PDF file %1 could not be written:\n%2", "无法写入 PDF 文件 %1：\n%2").arg(path, error),
+            Tr(l, /*% "The PDF file %1 could not be written:\n%2" */ QT_TRID_NOOP("the-pdf-file-n-could-not-be-written-m")).arg(path, error),
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return false;
     }

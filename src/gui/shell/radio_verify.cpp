@@ -1,4 +1,4 @@
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/codeplug/image_compare.h"
 #include "gui/radio/clone_window.h"
 #include "gui/radio/verify_window.h"
@@ -26,7 +26,7 @@ void MDIForm1::VerifyCommand() {
     const int lang = state.CurrentLanguage;
     const std::vector<ImageDifference> differences = CompareWritten(sent, radio, lang);
     if (differences.empty()) {
-        Ask(state, this, VerifySummary(differences, lang), Tr(lang, "Verify Radio", "校验对讲机"),
+        Ask(state, this, VerifySummary(differences, lang), Tr(lang, /*% "Verify Radio" */ QT_TRID_NOOP("verify-radio-radio-verify")),
             AskIcon::Information);
         return;
     }

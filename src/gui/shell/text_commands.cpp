@@ -1,4 +1,4 @@
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/datafile/data_file.h"
 #include "core/formats/csv_channels.h"
 #include "core/formats/yaml_config.h"
@@ -45,12 +45,12 @@ bool MDIForm1::ReadTextFile(const QString &path, qsizetype limit, QByteArray &te
         if (file.error() != QFileDevice::NoError)
             problem = file.errorString();
         else if (text.size() > limit)
-            problem = Tr(lang, "The file is larger than %1 bytes.", "文件大于 %1 字节。").arg(limit);
+            problem = Tr(lang, /*% "The file is larger than %1 bytes." */ QT_TRID_NOOP("the-file-is-larger-than-n-bytes")).arg(limit);
     }
     if (problem.isEmpty())
         return true;
     Ask(state, this,
-        Tr(lang, "Cannot open %1:\n%2", "无法打开 %1：\n%2").arg(QDir::toNativeSeparators(path), problem),
+        Tr(lang, /*% "Cannot open %1:\n%2" */ QT_TRID_NOOP("cannot-open-n-m")).arg(QDir::toNativeSeparators(path), problem),
         QStringLiteral("VELOR-T3"), AskIcon::Error);
     return false;
 }
@@ -92,12 +92,12 @@ void MDIForm1::ImportTextCommand() {
         // Where the text went wrong, as an editor shows it: the line, the key path, the reason.
         QStringList where;
         if (result.line > 0)
-            where << Tr(lang, "line %1", "第 %1 行").arg(result.line);
+            where << Tr(lang, /*% "line %1" */ QT_TRID_NOOP("line-n")).arg(result.line);
         if (!result.path.isEmpty())
             where << result.path;
         where << result.message;
         Ask(state, this,
-            Tr(lang, "%1 was not imported; nothing was changed.", "%1 未导入，未作任何更改。")
+            Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP("n-was-not-imported-nothing-was-changed"))
                     .arg(QDir::toNativeSeparators(path)) +
                 QStringLiteral("\n\n") + where.join(QStringLiteral(": ")),
             QStringLiteral("VELOR-T3"), AskIcon::Error);
@@ -122,7 +122,7 @@ void MDIForm1::ImportCsvCommand() {
     const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.plug.bands, true, lang);
     if (!result.readable) {
         Ask(state, this,
-            Tr(lang, "%1 was not imported; nothing was changed.", "%1 未导入，未作任何更改。")
+            Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP("n-was-not-imported-nothing-was-changed"))
                     .arg(shownPath) +
                 QStringLiteral("\n\n") + result.error,
             QStringLiteral("VELOR-T3"), AskIcon::Error);
@@ -134,16 +134,15 @@ void MDIForm1::ImportCsvCommand() {
     if (lines.size() > kNotesShown) {
         const qsizetype more = lines.size() - kNotesShown;
         lines = lines.mid(0, kNotesShown);
-        lines << Tr(lang, "… and %1 more", "…… 另有 %1 项").arg(more);
+        lines << Tr(lang, /*% "… and %1 more" */ QT_TRID_NOOP("and-n-more")).arg(more);
     }
     QString summary;
     if (result.imported == 0) {
         // An import that would only empty the channel list is no import.
-        summary = Tr(lang, "No channel of %1 could be imported; nothing was changed.",
-                     "%1 中没有可导入的信道，未作任何更改。")
+        summary = Tr(lang, /*% "No channel of %1 could be imported; nothing was changed." */ QT_TRID_NOOP("no-channel-of-n-could-be-imported"))
                       .arg(shownPath);
     } else {
-        summary = Tr(lang, "Channels imported: %1. Rows skipped: %2.", "已导入信道：%1。跳过的行：%2。")
+        summary = Tr(lang, /*% "Channels imported: %1. Rows skipped: %2." */ QT_TRID_NOOP("channels-imported-n-rows-skipped-m"))
                       .arg(result.imported)
                       .arg(result.skipped);
         AdoptChange(result.image);

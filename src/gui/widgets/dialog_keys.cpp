@@ -27,6 +27,12 @@
 namespace velor {
 
 namespace {
+// The caption of Qt's own Paste action in the line edit's menu, looked up in Qt's catalogue.
+const char *const kQtPasteText = "&Paste";
+} // namespace
+
+
+namespace {
 class EnterAsTab : public QObject {
 public:
     using QObject::QObject;
@@ -100,7 +106,7 @@ public:
             // The box's own menu, with its Paste going through the typing rule.
             QMenu *menu = box->createStandardContextMenu();
             for (QAction *action : menu->actions()) {
-                if (action->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+                if (action->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr(kQtPasteText))
                     continue;
                 QObject::disconnect(action, nullptr, box, nullptr);
                 connect(action, &QAction::triggered, this,

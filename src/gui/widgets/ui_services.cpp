@@ -93,7 +93,7 @@ QString AskFile(ProgramState &state, QWidget *parent, bool save, const QString &
                    ? dialog.selectedFiles().first()
                    : QString();
     }
-    const QString all = Tr(state.CurrentLanguage, "All files (*)", "所有文件 (*)");
+    const QString all = Tr(state.CurrentLanguage, /*% "All files (*)" */ QT_TRID_NOOP("all-files"));
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter + QStringLiteral(";;") + all);
 }
 

@@ -1,6 +1,6 @@
 #include "gui/editors/channels/channel_clipboard.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "gui/editors/channels/channel_columns.h"
 #include "gui/editors/channels/channel_entry.h"
 
@@ -76,7 +76,7 @@ struct Tally {
 };
 
 QString NoRoom(int language) {
-    return Tr(language, "no channel after 128", "128 之后没有信道");
+    return Tr(language, /*% "no channel after 128" */ QT_TRID_NOOP("no-channel-after-128"));
 }
 } // namespace
 
@@ -188,7 +188,7 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
                     tally.Refused(NoRoom(l));
             } else if (size_t(i) >= columns.size()) {
                 if (!value.trimmed().isEmpty())
-                    tally.Refused(Tr(l, "no column after Opt Signal", "可选信令之后没有列"));
+                    tally.Refused(Tr(l, /*% "no column after Opt Signal" */ QT_TRID_NOOP("no-column-after-opt-signal")));
             } else {
                 apply(row, columns[size_t(i)], value);
             }
@@ -198,14 +198,14 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
 }
 
 QString PasteSummary(const PasteReport &report, int l) {
-    QString summary = report.wholeRows ? Tr(l, "%1 channels pasted", "已粘贴 %1 个信道").arg(report.channels)
-                                       : Tr(l, "%1 values pasted", "已粘贴 %1 个值").arg(report.values);
+    QString summary = report.wholeRows ? Tr(l, /*% "%1 channels pasted" */ QT_TRID_NOOP("n-channels-pasted")).arg(report.channels)
+                                       : Tr(l, /*% "%1 values pasted" */ QT_TRID_NOOP("n-values-pasted")).arg(report.values);
     if (report.refused == 0)
         return summary;
     QStringList reasons = report.reasons.mid(0, kMaxReasons);
     if (report.reasons.size() > kMaxReasons)
         reasons << QStringLiteral("…");
-    return summary + Tr(l, "; %1 not pasted: %2", "；%1 个未粘贴：%2")
+    return summary + Tr(l, /*% "; %1 not pasted: %2" */ QT_TRID_NOOP("n-not-pasted-m"))
                          .arg(report.refused)
                          .arg(reasons.join(QStringLiteral("; ")));
 }

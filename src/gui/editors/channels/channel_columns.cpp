@@ -41,13 +41,13 @@ QString ColumnHeader(int column, int l) {
     case col::ScramblerNo:
         return GetText(l, 1646);
     case col::Vox:
-        return Tr(l, "Vox", "声控");
+        return Tr(l, /*% "Vox" */ QT_TRID_NOOP("vox"));
     case col::Compander:
-        return Tr(l, "Compander", "压扩器");
+        return Tr(l, /*% "Compander" */ QT_TRID_NOOP("compander"));
     case col::Option:
         return GetText(l, 1222);
     case col::Scrambler:
-        return Tr(l, "Scrambler", "扰频器");
+        return Tr(l, /*% "Scrambler" */ QT_TRID_NOOP("scrambler"));
     case col::OptSignal:
         return GetText(l, 1233);
     case col::AutoResponse:
@@ -62,7 +62,7 @@ QStringList ColumnItems(int column, int l) {
     case col::ScanAdd:
         return flag::YesNo(l);
     case col::Bandwidth:
-        return {Tr(l, "Wide", "宽带"), Tr(l, "Narrow", "窄带")};
+        return {Tr(l, /*% "Wide" */ QT_TRID_NOOP("wide")), Tr(l, /*% "Narrow" */ QT_TRID_NOOP("narrow"))};
     case col::Option:
         return flag::Option(l).mid(0, 3);
     case col::OptSignal:
@@ -238,7 +238,7 @@ QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int l) {
     if (bands.lower[1] != bands.lower[0] || bands.upper[1] != bands.upper[0])
         ranges += QStringLiteral(" / ") + range(1);
     const QString value = PlainNumber(ReadNumber(typed));
-    return Tr(l, "%1 MHz is outside %2 MHz", "%1 MHz 超出 %2 MHz 范围").arg(value, ranges);
+    return Tr(l, /*% "%1 MHz is outside %2 MHz" */ QT_TRID_NOOP("n-mhz-is-outside-m-mhz")).arg(value, ranges);
 }
 
 QChar FrequencyKey(QChar typed) {

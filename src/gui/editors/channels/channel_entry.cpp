@@ -1,6 +1,6 @@
 #include "gui/editors/channels/channel_entry.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "gui/editors/channels/channel_columns.h"
 
 #include <QRegularExpression>
@@ -33,7 +33,7 @@ Entry Refused(QString why) {
 }
 
 Entry EmptyChannel(const QString &text, int l) {
-    return Refused(Tr(l, "%1: the channel is empty", "%1：信道为空").arg(Quoted(text)));
+    return Refused(Tr(l, /*% "%1: the channel is empty" */ QT_TRID_NOOP("n-the-channel-is-empty")).arg(Quoted(text)));
 }
 } // namespace
 
@@ -72,7 +72,7 @@ QString OffsetNote(const ChannelRecord &r, int l) {
         return QString();
     const int64_t diff = int64_t(r.tx.LeadingUnits()) - int64_t(r.rx.LeadingUnits());
     if (diff == 0)
-        return Tr(l, "TX simplex", "发射同频");
+        return Tr(l, /*% "TX simplex" */ QT_TRID_NOOP("tx-simplex"));
     const int64_t magnitude = diff < 0 ? -diff : diff;
     // kHz steps show with three decimals, finer splits with all five.
     QString mhz = FormatUnits(magnitude);
@@ -102,7 +102,7 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
             return done();
         }
         if (pasted && !Matches(text, "[0-9]*\\.?[0-9]*"))
-            return Refused(Tr(l, "%1 is not a frequency", "%1 不是频率").arg(Quoted(text)));
+            return Refused(Tr(l, /*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency")).arg(Quoted(text)));
         const FrequencyEntry f = TypedFrequencyUnits(text, bands, l);
         if (!f.units)
             return Refused(f.why);
@@ -129,7 +129,7 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
             return done();
         }
         if (pasted && !Matches(text, "=|[-+]?[0-9]*\\.?[0-9]*"))
-            return Refused(Tr(l, "%1 is not a frequency", "%1 不是频率").arg(Quoted(text)));
+            return Refused(Tr(l, /*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency")).arg(Quoted(text)));
         const FrequencyEntry f = TypedTransmit(text, ch.rx, bands, l);
         if (!f.units)
             return Refused(f.why);
@@ -143,13 +143,13 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
         const bool none =
             text.compare(NoneText(kEnglish), Qt::CaseInsensitive) == 0 || text == NoneText(kChinese);
         if (pasted && !none && !Matches(text, "D[0-7]{3}[NI]|[0-9]+\\.?[0-9]*|\\.[0-9]+"))
-            return Refused(Tr(l, "%1 is not a tone", "%1 不是亚音").arg(Quoted(text)));
+            return Refused(Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));
         if (column == col::Encode && ch.tx.IsNone())
             return Refused(
-                Tr(l, "%1: the channel has no TX frequency", "%1：信道没有发射频率").arg(Quoted(text)));
+                Tr(l, /*% "%1: the channel has no TX frequency" */ QT_TRID_NOOP("n-the-channel-has-no-tx-frequency")).arg(Quoted(text)));
         const auto tone = TypedTone(none ? NoneText(l) : pasted ? text.toUpper() : text, l);
         if (!tone)
-            return Refused(Tr(l, "%1 is not a tone", "%1 不是亚音").arg(Quoted(text)));
+            return Refused(Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));
         (column == col::Decode ? ch.rxTone : ch.txTone) = *tone;
         return done();
     }
@@ -163,7 +163,7 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
                 name.chop(1);
             if (name.size() > 8)
                 return Refused(
-                    Tr(l, "%1 is longer than 8 characters", "%1 超过 8 个字符").arg(Quoted(typed)));
+                    Tr(l, /*% "%1 is longer than 8 characters" */ QT_TRID_NOOP("n-is-longer-than-8-characters")).arg(Quoted(typed)));
             // A pasted name is stored as it comes, unpadded, so that a row copied and pasted is the same.
         } else {
             name = typed.leftJustified(kTypedNameLength, QLatin1Char(' '));
@@ -174,7 +174,7 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
     case col::ScanAdd: {
         const auto value = ListValueFromText(text, [](int lang) { return flag::YesNo(lang); });
         if (!value)
-            return Refused(Tr(l, "%1 is not a choice of %2", "%1 不是 %2 的选项")
+            return Refused(Tr(l, /*% "%1 is not a choice of %2" */ QT_TRID_NOOP("n-is-not-a-choice-of-m"))
                                .arg(Quoted(text), ColumnHeader(column, l)));
         ch.scanAdd = *value != 0;
         return done();
@@ -184,7 +184,7 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
     default: {
         const auto value = ListValueFromText(text, [column](int lang) { return ValueTexts(column, lang); });
         if (!value || !SetListValue(ch, column, *value))
-            return Refused(Tr(l, "%1 is not a choice of %2", "%1 不是 %2 的选项")
+            return Refused(Tr(l, /*% "%1 is not a choice of %2" */ QT_TRID_NOOP("n-is-not-a-choice-of-m"))
                                .arg(Quoted(text), ColumnHeader(column, l)));
         return done();
     }

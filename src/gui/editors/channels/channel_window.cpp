@@ -1,6 +1,6 @@
 #include "gui/editors/channels/channel_window.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/config/texts.h"
 #include "gui/editors/channels/channel_clipboard.h"
 #include "gui/editors/channels/record_table_model.h"
@@ -152,7 +152,7 @@ RowView frmChannel::ChannelView(int c) const {
 void frmChannel::RefreshChannel() {
     editing->CommitOpen();
     const int l = state.CurrentLanguage;
-    setWindowTitle(Tr(l, "Channel Information", "信道信息"));
+    setWindowTitle(Tr(l, /*% "Channel Information" */ QT_TRID_NOOP("channel-information")));
     Grid &grid = GetGrid();
     for (int c = 0; c < col::Count; ++c)
         grid.SetTextMatrix(0, c, ColumnHeader(c, l));
@@ -354,8 +354,7 @@ void frmChannel::InsertChannel() {
     if (!next) {
         const int l = state.CurrentLanguage;
         Ask(state, this,
-            Tr(l, "Channel 128 is in use: delete or move it before inserting a channel.",
-               "信道 128 已使用：请先删除或移走它，再插入信道。"),
+            Tr(l, /*% "Channel 128 is in use: delete or move it before inserting a channel." */ QT_TRID_NOOP("channel-128-is-in-use-delete-or-move-it")),
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return;
     }
@@ -372,7 +371,7 @@ bool ConfirmDeleting(ProgramState &state, QWidget *parent, const ChannelList &ch
     if (rows.size() < 2 || used == 0)
         return true;
     const int l = state.CurrentLanguage;
-    return Ask(state, parent, Tr(l, "Delete %1 channels?", "删除 %1 个信道？").arg(used),
+    return Ask(state, parent, Tr(l, /*% "Delete %1 channels?" */ QT_TRID_NOOP("delete-n-channels")).arg(used),
                QStringLiteral("VELOR-T3"), AskIcon::Question, button::Yes | button::No,
                button::No) == button::Yes;
 }
@@ -506,16 +505,16 @@ void frmChannel::SetupRowActions() {
 void frmChannel::CaptionRowActions() {
     const int l = state.CurrentLanguage;
     const std::map<QString, QString> texts{
-        {QStringLiteral("actCut"), Tr(l, "Cut", "剪切")},
-        {QStringLiteral("actCopy"), Tr(l, "Copy", "复制")},
-        {QStringLiteral("actPaste"), Tr(l, "Paste", "粘贴")},
-        {QStringLiteral("actInsertChannel"), Tr(l, "Insert empty channel here", "在此插入空信道")},
-        {QStringLiteral("actDeleteChannels"), Tr(l, "Delete channel(s)", "删除信道")},
-        {QStringLiteral("actDeleteMoveUp"), Tr(l, "Delete and move up", "删除并上移")},
-        {QStringLiteral("actMoveUp"), Tr(l, "Move up", "上移")},
-        {QStringLiteral("actMoveDown"), Tr(l, "Move down", "下移")},
-        {QStringLiteral("actSortFrequency"), Tr(l, "Sort by frequency", "按频率排序")},
-        {QStringLiteral("actSortName"), Tr(l, "Sort by name", "按名称排序")},
+        {QStringLiteral("actCut"), Tr(l, /*% "Cut" */ QT_TRID_NOOP("cut"))},
+        {QStringLiteral("actCopy"), Tr(l, /*% "Copy" */ QT_TRID_NOOP("copy"))},
+        {QStringLiteral("actPaste"), Tr(l, /*% "Paste" */ QT_TRID_NOOP("paste"))},
+        {QStringLiteral("actInsertChannel"), Tr(l, /*% "Insert empty channel here" */ QT_TRID_NOOP("insert-empty-channel-here"))},
+        {QStringLiteral("actDeleteChannels"), Tr(l, /*% "Delete channel(s)" */ QT_TRID_NOOP("delete-channel-s"))},
+        {QStringLiteral("actDeleteMoveUp"), Tr(l, /*% "Delete and move up" */ QT_TRID_NOOP("delete-and-move-up"))},
+        {QStringLiteral("actMoveUp"), Tr(l, /*% "Move up" */ QT_TRID_NOOP("move-up"))},
+        {QStringLiteral("actMoveDown"), Tr(l, /*% "Move down" */ QT_TRID_NOOP("move-down"))},
+        {QStringLiteral("actSortFrequency"), Tr(l, /*% "Sort by frequency" */ QT_TRID_NOOP("sort-by-frequency"))},
+        {QStringLiteral("actSortName"), Tr(l, /*% "Sort by name" */ QT_TRID_NOOP("sort-by-name"))},
     };
     for (QAction *a : rowActions)
         if (a)

@@ -1,6 +1,6 @@
 #include "gui/editors/channels/vfo_window.h"
 
-#include "core/codeplug/bilingual.h"
+#include "core/i18n/tr.h"
 #include "core/config/texts.h"
 #include "gui/editors/channels/record_table_model.h"
 #include "gui/widgets/grid_editing.h"
@@ -38,9 +38,9 @@ int WidthTwips(int column) {
 // The VFO grid calls column 2 the offset and column 6 the offset direction; the rest as the channels.
 QString Header(int g, int column, int l) {
     if (g == 0 && column == col::Tx)
-        return Tr(l, "Offset Freq", "频差");
+        return Tr(l, /*% "Offset Freq" */ QT_TRID_NOOP("offset-freq"));
     if (g == 0 && column == col::Duplex)
-        return Tr(l, "Duplex", "异频");
+        return Tr(l, /*% "Duplex" */ QT_TRID_NOOP("duplex"));
     return ColumnHeader(column, l);
 }
 
@@ -132,7 +132,7 @@ void frmVFO::RefreshChannel() {
     for (GridEditing *e : editing)
         e->CommitOpen();
     const int l = state.CurrentLanguage;
-    setWindowTitle(Tr(l, "VFO", "全频信道") + QStringLiteral("| Call"));
+    setWindowTitle(Tr(l, /*% "VFO" */ QT_TRID_NOOP("vfo")) + QStringLiteral("| Call"));
     CboChannel[0]->setItemText(0, NoneText(l));
     // The working copy holds the records as they will be written back.
     const BandLimits &bands = state.plug.bands;
@@ -147,7 +147,7 @@ void frmVFO::RefreshChannel() {
         for (int row = 1; row <= rows; ++row) {
             grid.SetTextMatrix(row, 0,
                                g == 1 ? QStringLiteral("Call")
-                                      : Tr(l, "VFO", "全频信道") +
+                                      : Tr(l, /*% "VFO" */ QT_TRID_NOOP("vfo")) +
                                             (row == 1 ? QStringLiteral("-A") : QStringLiteral("-B")));
         }
         models[size_t(g)]->AllChanged();

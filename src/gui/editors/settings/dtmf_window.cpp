@@ -45,13 +45,13 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     auto *setting = new QWidget;
     auto *autodial = new QWidget;
-    SSTab1->addTab(setting, Tr(l, "Setting", "设置"));
-    SSTab1->addTab(autodial, Tr(l, "Autodial List", "自动拨号列表"));
+    SSTab1->addTab(setting, Tr(l, /*% "Setting" */ QT_TRID_NOOP("setting")));
+    SSTab1->addTab(autodial, Tr(l, /*% "Autodial List" */ QT_TRID_NOOP("autodial-list")));
 
     auto *leftGrid = new QGridLayout;
     const std::array<QString, 5> timingLabels{GetText(l, 1532), GetText(l, 1533), GetText(l, 1503),
                                               GetText(l, 1504),
-                                              Tr(l, "Delay Time[ms]", "使用QT时延迟[毫秒]")};
+                                              Tr(l, /*% "Delay Time[ms]" */ QT_TRID_NOOP("delay-time-ms"))};
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(timingLabels[size_t(i)], setting);
         label->setObjectName(QStringLiteral("LblDTMF(%1)").arg(i));
@@ -89,35 +89,35 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         cboDT[size_t(i)]->addItems(items);
         return cboDT[size_t(i)];
     };
-    QStringList seconds{Tr(l, "Off", "关")};
+    QStringList seconds{Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101"))};
     for (int s = 1; s <= 15; ++s)
         seconds << QString::number(s);
-    QStringList dKey{Tr(l, "D Code", "D代码")};
+    QStringList dKey{Tr(l, /*% "D Code" */ QT_TRID_NOOP("d-code"))};
     for (int s = 1; s <= 16; ++s)
-        dKey << QString::number(s) + Tr(l, "s", "秒");
+        dKey << QString::number(s) + Tr(l, /*% "s" */ QT_TRID_NOOP("s"));
     QStringList groups;
     for (int g = 1; g <= 9; ++g)
         groups << QString::number(g);
     QStringList characters;
     for (const char *c : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "*", "#"})
         characters << QString::fromLatin1(c);
-    leftGrid->addWidget(new QLabel(Tr(l, "Auto Reset Timer[s]", "自动复位时间[秒]"), setting), 5, 0);
+    leftGrid->addWidget(new QLabel(Tr(l, /*% "Auto Reset Timer[s]" */ QT_TRID_NOOP("auto-reset-timer-s-dtmf-window")), setting), 5, 0);
     leftGrid->addWidget(list(4, seconds), 5, 1);
-    leftGrid->addWidget(new QLabel(Tr(l, "Group Code", "组代码"), setting), 6, 0);
+    leftGrid->addWidget(new QLabel(Tr(l, /*% "Group Code" */ QT_TRID_NOOP("group-code-dtmf-window")), setting), 6, 0);
     leftGrid->addWidget(
-        list(3, {Tr(l, "Off", "关"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+        list(3, {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                  QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}),
         6, 1);
     // Kept from the radio's layout and written back, never shown.
     list(0, dKey)->hide();
     list(6, groups)->hide();
-    list(1, {Tr(l, "Code Squelch", "代码静噪"), Tr(l, "Selective Call", "选择呼叫")})->hide();
+    list(1, {Tr(l, /*% "Code Squelch" */ QT_TRID_NOOP("code-squelch")), Tr(l, /*% "Selective Call" */ QT_TRID_NOOP("selective-call"))})->hide();
     list(2, characters)->hide();
 
     auto *rightGrid = new QGridLayout;
     const std::array<QString, 5> codeLabels{
-        Tr(l, "ID Code", "ID代码"), Tr(l, "Tx Stun", "遥毙发射"), Tr(l, "Cancel Tx Stun", "解除遥毙发射"),
-        Tr(l, "Rx/Tx Stun", "遥毙接收/发射"), Tr(l, "Cancel Rx/Tx Stun", "解除遥毙接收/发射")};
+        Tr(l, /*% "ID Code" */ QT_TRID_NOOP("id-code")), Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")), Tr(l, /*% "Cancel Tx Stun" */ QT_TRID_NOOP("cancel-tx-stun-dtmf-window")),
+        Tr(l, /*% "Rx/Tx Stun" */ QT_TRID_NOOP("rx-tx-stun")), Tr(l, /*% "Cancel Rx/Tx Stun" */ QT_TRID_NOOP("cancel-rx-tx-stun-dtmf-window"))};
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(codeLabels[size_t(i)], setting);
         label->setObjectName(QStringLiteral("lblDtmf2(%1)").arg(i));
@@ -128,10 +128,10 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         rightGrid->addWidget(label, i, 0);
         rightGrid->addWidget(txtDT2[size_t(i)], i, 1);
     }
-    rightGrid->addWidget(new QLabel(Tr(l, "Alert/Transpond", "呼叫提示/自动应答"), setting), 5, 0);
+    rightGrid->addWidget(new QLabel(Tr(l, /*% "Alert/Transpond" */ QT_TRID_NOOP("alert-transpond")), setting), 5, 0);
     rightGrid->addWidget(
-        list(5, {Tr(l, "Off", "关"), Tr(l, "Call Alert", "呼叫提示"),
-                 Tr(l, "Transpond-Alert", "自动应答-提示音"), Tr(l, "Transpond-ID Code", "自动应答-ID代码")}),
+        list(5, {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Call Alert" */ QT_TRID_NOOP("call-alert")),
+                 Tr(l, /*% "Transpond-Alert" */ QT_TRID_NOOP("transpond-alert")), Tr(l, /*% "Transpond-ID Code" */ QT_TRID_NOOP("transpond-id-code"))}),
         5, 1);
     auto *settingLayout = new QHBoxLayout(setting);
     settingLayout->addLayout(leftGrid);
@@ -143,7 +143,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     TxtDTMF = CellTextEditor(GridDTMF, QStringLiteral("TxtDTMF"));
     Grid grid(GridDTMF);
     grid.SetSize(10, 2);
-    grid.SetTextMatrix(0, 1, Tr(l, "Autodial List", "自动拨号列表"));
+    grid.SetTextMatrix(0, 1, Tr(l, /*% "Autodial List" */ QT_TRID_NOOP("autodial-list")));
     for (int r = 1; r <= 9; ++r)
         grid.SetTextMatrix(r, 0, QString::number(r));
     GridDTMF->horizontalHeader()->setStretchLastSection(true);

@@ -35,13 +35,13 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     setObjectName(QStringLiteral("frm5Tone"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
-    setWindowTitle(Tr(l, "5-Tone", "五音"));
+    setWindowTitle(Tr(l, /*% "5-Tone" */ QT_TRID_NOOP("5-tone")));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     auto *standardPage = new QWidget;
     auto *settingPage = new QWidget;
-    SSTab1->addTab(standardPage, Tr(l, "Standard", "标准"));
-    SSTab1->addTab(settingPage, Tr(l, "Setting", "设置"));
+    SSTab1->addTab(standardPage, Tr(l, /*% "Standard" */ QT_TRID_NOOP("standard")));
+    SSTab1->addTab(settingPage, Tr(l, /*% "Setting" */ QT_TRID_NOOP("setting")));
 
     // Page "Standard": the grid of periods and codes, the standard list and its tones.
     GridStd = new QTableWidget(standardPage);
@@ -52,10 +52,10 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     std.SetColWidth(0, 74);
     for (int c = 1; c <= 3; ++c)
         std.SetColWidth(c, 63);
-    std.SetTextMatrix(0, 0, Tr(l, "Standard", "标准"));
-    std.SetTextMatrix(0, 1, Tr(l, "Period [ms]", "音长[毫秒]"));
-    std.SetTextMatrix(0, 2, Tr(l, "Group Code", "组呼码"));
-    std.SetTextMatrix(0, 3, Tr(l, "Repeat Code", "重复码"));
+    std.SetTextMatrix(0, 0, Tr(l, /*% "Standard" */ QT_TRID_NOOP("standard")));
+    std.SetTextMatrix(0, 1, Tr(l, /*% "Period [ms]" */ QT_TRID_NOOP("period-ms")));
+    std.SetTextMatrix(0, 2, Tr(l, /*% "Group Code" */ QT_TRID_NOOP("group-code")));
+    std.SetTextMatrix(0, 3, Tr(l, /*% "Repeat Code" */ QT_TRID_NOOP("repeat-code")));
     for (int s = 0; s < 15; ++s)
         std.SetTextMatrix(s + 1, 0, QString::fromLatin1(kFiveToneStandards[size_t(s)].name));
     std.SetTextMatrix(16, 0, QStringLiteral("USER DEFINED"));
@@ -110,7 +110,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     Cbo5Tone[0]->setObjectName(QStringLiteral("Cbo5Tone(0)"));
     for (const FiveToneStandard &s : kFiveToneStandards)
         Cbo5Tone[0]->addItem(QString::fromLatin1(s.name));
-    auto *standardLabel = new QLabel(Tr(l, "Standard", "标准"), standardPage);
+    auto *standardLabel = new QLabel(Tr(l, /*% "Standard" */ QT_TRID_NOOP("standard")), standardPage);
     standardLabel->setObjectName(QStringLiteral("Lbl5Tone(0)"));
     fraTone = new QGroupBox(QStringLiteral("5-Tone Standard"), standardPage);
     fraTone->setObjectName(QStringLiteral("fraTone"));
@@ -152,13 +152,13 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 
     // Page "Setting".
     auto *settingGrid = new QGridLayout;
-    const std::array<QString, 7> timingLabels{Tr(l, "Delay 1[ms]", "延迟1[毫秒]"),
-                                              Tr(l, "Delay 2[ms]", "延迟2[毫秒]"),
-                                              Tr(l, "Delay 3[ms]", "延迟3[毫秒]"),
-                                              Tr(l, "End Time[ms]", "结束延迟[毫秒]"),
-                                              Tr(l, "First Digit Length[ms]", "首位扩展长度[毫秒]"),
+    const std::array<QString, 7> timingLabels{Tr(l, /*% "Delay 1[ms]" */ QT_TRID_NOOP("delay-1-ms")),
+                                              Tr(l, /*% "Delay 2[ms]" */ QT_TRID_NOOP("delay-2-ms")),
+                                              Tr(l, /*% "Delay 3[ms]" */ QT_TRID_NOOP("delay-3-ms")),
+                                              Tr(l, /*% "End Time[ms]" */ QT_TRID_NOOP("end-time-ms")),
+                                              Tr(l, /*% "First Digit Length[ms]" */ QT_TRID_NOOP("first-digit-length-ms")),
                                               QString(),
-                                              Tr(l, "Auto Reset Timer [s]", "自动复位定时器[秒]")};
+                                              Tr(l, /*% "Auto Reset Timer [s]" */ QT_TRID_NOOP("auto-reset-timer-s"))};
     const auto box = [&](int i, int maxLength) {
         txt5ToneE[size_t(i)] = new QLineEdit(settingPage);
         txt5ToneE[size_t(i)]->setObjectName(QStringLiteral("txt5ToneE(%1)").arg(i));
@@ -203,14 +203,14 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         cbo5ToneS[0]->addItem(QString::number(g));
     cbo5ToneS[1] = new QComboBox(settingPage);
     cbo5ToneS[1]->setObjectName(QStringLiteral("cbo5ToneS(1)"));
-    cbo5ToneS[1]->addItems({Tr(l, "Off", "无"), Tr(l, "Alert Tone", "提示音"), Tr(l, "Transpond", "自动应答"),
-                            Tr(l, "Transpond-ID Code", "自动应答-ID代码")});
+    cbo5ToneS[1]->addItems({Tr(l, /*% "Off" */ QT_TRID_NOOP("off")), Tr(l, /*% "Alert Tone" */ QT_TRID_NOOP("alert-tone")), Tr(l, /*% "Transpond" */ QT_TRID_NOOP("transpond")),
+                            Tr(l, /*% "Transpond-ID Code" */ QT_TRID_NOOP("transpond-id-code"))});
     addRow(timingLabels[0], txt5ToneE[0], upd5ToneE[0]);
-    addRow(Tr(l, "Alert Tone/Transpond", "提示音/自动应答"), cbo5ToneS[1]);
+    addRow(Tr(l, /*% "Alert Tone/Transpond" */ QT_TRID_NOOP("alert-tone-transpond")), cbo5ToneS[1]);
     addRow(timingLabels[6], txt5ToneE[6], upd5ToneE[6]);
     const std::array<QString, 4> stunLabels{
-        Tr(l, "Tx Stun", "遥毙发射"), Tr(l, "Cancel Tx Stun", "取消遥毙发射"),
-        Tr(l, "Rx/Tx Stun", "遥毙接收/发射"), Tr(l, "Cancel Rx/Tx Stun", "取消遥毙接收/发射")};
+        Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")), Tr(l, /*% "Cancel Tx Stun" */ QT_TRID_NOOP("cancel-tx-stun")),
+        Tr(l, /*% "Rx/Tx Stun" */ QT_TRID_NOOP("rx-tx-stun")), Tr(l, /*% "Cancel Rx/Tx Stun" */ QT_TRID_NOOP("cancel-rx-tx-stun"))};
     for (int i = 8; i <= 11; ++i) {
         QLineEdit *e = box(i, 10);
         TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return HexKey(c); });
@@ -219,10 +219,10 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     }
     QLineEdit *id = box(7, 5);
     TextBoxKeys::Install(id, [](QChar c, const QLineEdit &) { return HexKey(c); });
-    addRow(Tr(l, "ID Code", "ID代码"), id);
+    addRow(Tr(l, /*% "ID Code" */ QT_TRID_NOOP("id-code")), id);
     for (int i = 1; i <= 4; ++i) // kept from the radio's layout, never shown
         addRow(timingLabels[size_t(i)], txt5ToneE[size_t(i)], upd5ToneE[size_t(i)], false);
-    addRow(Tr(l, "5T Encode Group", "五音编码组号"), cbo5ToneS[0], nullptr, false);
+    addRow(Tr(l, /*% "5T Encode Group" */ QT_TRID_NOOP("5t-encode-group")), cbo5ToneS[0], nullptr, false);
 
     GridEncode = new QTableWidget(settingPage);
     GridEncode->setObjectName(QStringLiteral("GridEncode"));
@@ -230,8 +230,8 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     Grid encode(GridEncode);
     encode.SetSize(11, 2);
     encode.SetColWidth(0, 60);
-    encode.SetTextMatrix(0, 0, Tr(l, "Group", "组别"));
-    encode.SetTextMatrix(0, 1, Tr(l, "Encode", "编码"));
+    encode.SetTextMatrix(0, 0, Tr(l, /*% "Group" */ QT_TRID_NOOP("group")));
+    encode.SetTextMatrix(0, 1, Tr(l, /*% "Encode" */ QT_TRID_NOOP("txt-1212")));
     for (int r = 1; r <= 10; ++r)
         encode.SetTextMatrix(r, 0, QString::number(r));
     GridEncode->setRowHidden(9, true); // encode code 10: kept, not edited here
@@ -280,7 +280,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 void frm5Tone::ShowSpinner(int i) {
     const int v = upd5ToneE[size_t(i)]->Value();
     if (i == 6)
-        txt5ToneE[6]->setText(v == 0 ? Tr(state.CurrentLanguage, "Off", "关") : QString::number(v));
+        txt5ToneE[6]->setText(v == 0 ? Tr(state.CurrentLanguage, /*% "Off" */ QT_TRID_NOOP("txt-1101")) : QString::number(v));
     else
         txt5ToneE[size_t(i)]->setText(QString::number(v * 10));
 }

@@ -52,9 +52,9 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     setObjectName(QStringLiteral("frmRadio"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
-    setWindowTitle(Tr(l, "Radio", "收音机"));
+    setWindowTitle(Tr(l, /*% "Radio" */ QT_TRID_NOOP("radio")));
 
-    auto *gridFrame = new QGroupBox(Tr(l, "Radio CH", "收音机信道"), this);
+    auto *gridFrame = new QGroupBox(Tr(l, /*% "Radio CH" */ QT_TRID_NOOP("radio-ch")), this);
     MSRadioGrid = new QTableWidget(gridFrame);
     MSRadioGrid->setObjectName(QStringLiteral("MSRadioGrid"));
     txtRadio = CellTextEditor(MSRadioGrid, QStringLiteral("txtRadio"));
@@ -95,7 +95,7 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
         editing->GetGrid().SetTextMatrix(row, col, NormalizeEntry(text));
     };
 
-    auto *setup = new QGroupBox(Tr(l, "Radio Setup", "收音机设置"), this);
+    auto *setup = new QGroupBox(Tr(l, /*% "Radio Setup" */ QT_TRID_NOOP("radio-setup")), this);
     auto *setupGrid = new QGridLayout(setup);
     const auto addList = [&](int i, const QString &label, const QStringList &items) {
         lblRadio[size_t(i)] = new QLabel(label, setup);
@@ -109,13 +109,13 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     QStringList channels;
     for (int c = 1; c <= 10; ++c)
         channels << QString::number(c);
-    addList(0, Tr(l, "Work Mode", "工作模式"), {Tr(l, "VFO", "全频"), Tr(l, "MR", "信道")});
-    addList(1, Tr(l, "Current CH.", "当前信道"), channels);
+    addList(0, Tr(l, /*% "Work Mode" */ QT_TRID_NOOP("work-mode")), {Tr(l, /*% "VFO" */ QT_TRID_NOOP("txt-1245")), Tr(l, /*% "MR" */ QT_TRID_NOOP("mr-fm-radio-window"))});
+    addList(1, Tr(l, /*% "Current CH." */ QT_TRID_NOOP("current-ch")), channels);
     addList(2, GetText(l, 1656), {GetText(l, 1101), GetText(l, 1100)});
-    addList(3, Tr(l, "Band", "频段"),
+    addList(3, Tr(l, /*% "Band" */ QT_TRID_NOOP("band")),
             {QStringLiteral("87.5~108.0MHz"), QStringLiteral("76.0~91.0MHz"), QStringLiteral("76.0~108.0MHz"),
              QStringLiteral("65.0~76.0MHz")});
-    addList(4, Tr(l, "Step", "步进"), {QStringLiteral("100K"), QStringLiteral("50K")});
+    addList(4, Tr(l, /*% "Step" */ QT_TRID_NOOP("step")), {QStringLiteral("100K"), QStringLiteral("50K")});
     for (int i : {0, 1, 2}) { // kept from the radio's layout, never shown
         lblRadio[size_t(i)]->hide();
         CboRadio[size_t(i)]->hide();

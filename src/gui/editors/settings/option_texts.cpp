@@ -20,63 +20,63 @@ OptionTexts::OptionTexts(int l) {
     squelchLevels = Numbers(0, 9);
     timeOuts = {off};
     for (int s = 30; s <= 270; s += 30)
-        timeOuts << QString::number(s) + Tr(l, "s", "秒");
-    workModes = {Tr(l, "VFO", "全频"), Tr(l, "MR", "记忆信道"), Tr(l, "CH Name", "信道名称"),
-                 Tr(l, "CH Freq", "信道频率")};
+        timeOuts << QString::number(s) + Tr(l, /*% "s" */ QT_TRID_NOOP("s"));
+    workModes = {Tr(l, /*% "VFO" */ QT_TRID_NOOP("txt-1245")), Tr(l, /*% "MR" */ QT_TRID_NOOP("mr")), Tr(l, /*% "CH Name" */ QT_TRID_NOOP("ch-name")),
+                 Tr(l, /*% "CH Freq" */ QT_TRID_NOOP("ch-freq"))};
     scanModes = {GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)};
     steps = {QStringLiteral("2.5K"),  QStringLiteral("5K"),  QStringLiteral("6.25K"), QStringLiteral("10K"),
              QStringLiteral("12.5K"), QStringLiteral("25K"), QStringLiteral("50K"),   QStringLiteral("100K")};
     lamps = {off, GetText(l, 1105), on};
-    colors = {Tr(l, "Blue", "蓝色"), Tr(l, "Orange", "橙色"), Tr(l, "Purple", "紫色")};
-    voices = {Tr(l, "Off", "关"), Tr(l, "Chinese", "中文"), Tr(l, "English", "英文")};
+    colors = {Tr(l, /*% "Blue" */ QT_TRID_NOOP("blue")), Tr(l, /*% "Orange" */ QT_TRID_NOOP("orange")), Tr(l, /*% "Purple" */ QT_TRID_NOOP("purple"))};
+    voices = {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Chinese" */ QT_TRID_NOOP("chinese")), Tr(l, /*% "English" */ QT_TRID_NOOP("english"))};
     mainWatches = {QStringLiteral("A"), QStringLiteral("B")};
     rogerTypes = Numbers(1, 10);
     saveRatios = {QStringLiteral("1:2"), QStringLiteral("1:4"), QStringLiteral("1:8"),
                   QStringLiteral("1:16")};
     volumes = Numbers(0, 15);
-    txSelects = {Tr(l, "FIXED", "固定"), Tr(l, "CALL IN", "呼入")};
+    txSelects = {Tr(l, /*% "FIXED" */ QT_TRID_NOOP("fixed")), Tr(l, /*% "CALL IN" */ QT_TRID_NOOP("call-in"))};
     voxLevels = QStringList{off} + Numbers(1, 9);
     for (int s = 1; s <= 4; ++s)
         voxDelays << QString::number(s) + GetText(l, 1451);
     msgModes = {off, GetText(l, 1454), GetText(l, 1455)};
     pttIdTypes = {QStringLiteral("MSK"), QStringLiteral("DTMF")};
 
-    squelchA = Tr(l, "Squelch Level-A", "静噪等级-A");
-    squelchB = Tr(l, "Squelch Level-B", "静噪等级-B");
-    timeOut = Tr(l, "Time-out Time", "超时计时器");
+    squelchA = Tr(l, /*% "Squelch Level-A" */ QT_TRID_NOOP("squelch-level-a"));
+    squelchB = Tr(l, /*% "Squelch Level-B" */ QT_TRID_NOOP("squelch-level-b"));
+    timeOut = Tr(l, /*% "Time-out Time" */ QT_TRID_NOOP("time-out-time"));
     batterySave = GetText(l, 1415);
-    workModeA = Tr(l, "Work Mode", "工作模式") + QStringLiteral("-A");
-    workModeB = Tr(l, "Work Mode", "工作模式") + QStringLiteral("-B");
+    workModeA = Tr(l, /*% "Work Mode" */ QT_TRID_NOOP("work-mode")) + QStringLiteral("-A");
+    workModeB = Tr(l, /*% "Work Mode" */ QT_TRID_NOOP("work-mode")) + QStringLiteral("-B");
     scanMode = GetText(l, 1430);
-    stepA = Tr(l, "VFO-VHF Step", "A段全频步进");
-    stepB = Tr(l, "VFO-UHF Step", "B段全频步进");
+    stepA = Tr(l, /*% "VFO-VHF Step" */ QT_TRID_NOOP("vfo-vhf-step"));
+    stepB = Tr(l, /*% "VFO-UHF Step" */ QT_TRID_NOOP("vfo-uhf-step"));
     lamp = GetText(l, 1409);
-    color = Tr(l, "BackColor", "背光颜色");
-    autoLock = Tr(l, "Auto KeyLock", "自动键盘锁");
-    voice = Tr(l, "Voice Announce", "语音报号");
+    color = Tr(l, /*% "BackColor" */ QT_TRID_NOOP("backcolor"));
+    autoLock = Tr(l, /*% "Auto KeyLock" */ QT_TRID_NOOP("auto-keylock"));
+    voice = Tr(l, /*% "Voice Announce" */ QT_TRID_NOOP("voice-announce"));
     beep = GetText(l, 1414);
-    mainWatch = Tr(l, "Main Watch", "主守侯频段");
-    priority = Tr(l, "Priority CH.", "优先信道");
-    rogerType = Tr(l, "Roger Tone", "发射结束提示音");
-    saveRatio = Tr(l, "Save Bias", "省电比例");
+    mainWatch = Tr(l, /*% "Main Watch" */ QT_TRID_NOOP("main-watch"));
+    priority = Tr(l, /*% "Priority CH." */ QT_TRID_NOOP("priority-ch"));
+    rogerType = Tr(l, /*% "Roger Tone" */ QT_TRID_NOOP("roger-tone"));
+    saveRatio = Tr(l, /*% "Save Bias" */ QT_TRID_NOOP("save-bias"));
     volumeA = QStringLiteral("Volume-A");
     volumeB = QStringLiteral("Volume-B");
-    txSelect = Tr(l, "TX Select", "发射选择");
+    txSelect = Tr(l, /*% "TX Select" */ QT_TRID_NOOP("tx-select"));
     voxLevel = GetText(l, 1431);
     voxDelay = GetText(l, 1432);
     msgMode = GetText(l, 1436);
     powerOnMsg = GetText(l, 1439);
-    displayPttId = Tr(l, "Dis.PTT", "显示PTT");
-    pttCancelSq = Tr(l, "PTT Cancel SQ", "PTT取消编码静噪");
-    pttIdType = Tr(l, "PttID Type", "PttID 类型");
-    bot = Tr(l, "BOT", "发射开始");
-    eot = Tr(l, "EOT", "发射结束");
-    sideTone = Tr(l, "DTMF SideTone", "DTMF 侧音");
-    roger = Tr(l, "Roger Tone", "结束提示音");
-    mskReverse = Tr(l, "MSK Reverse", "MSK发码反向");
-    repeater = Tr(l, "Repeater", "中继功能");
+    displayPttId = Tr(l, /*% "Dis.PTT" */ QT_TRID_NOOP("dis-ptt"));
+    pttCancelSq = Tr(l, /*% "PTT Cancel SQ" */ QT_TRID_NOOP("ptt-cancel-sq"));
+    pttIdType = Tr(l, /*% "PttID Type" */ QT_TRID_NOOP("pttid-type"));
+    bot = Tr(l, /*% "BOT" */ QT_TRID_NOOP("bot"));
+    eot = Tr(l, /*% "EOT" */ QT_TRID_NOOP("eot"));
+    sideTone = Tr(l, /*% "DTMF SideTone" */ QT_TRID_NOOP("dtmf-sidetone"));
+    roger = Tr(l, /*% "Roger Tone" */ QT_TRID_NOOP("roger-tone-option-texts"));
+    mskReverse = Tr(l, /*% "MSK Reverse" */ QT_TRID_NOOP("msk-reverse"));
+    repeater = Tr(l, /*% "Repeater" */ QT_TRID_NOOP("repeater"));
     duplex = QStringLiteral("Duplex");
-    manual = Tr(l, "Manul", "手动设置");
+    manual = Tr(l, /*% "Manul" */ QT_TRID_NOOP("manul"));
 }
 
 QString ItemText(const QStringList &items, int index) {

@@ -25,7 +25,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     setObjectName(QStringLiteral("frmOptFeatures"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
-    setWindowTitle(Tr(l, "Optional Features", "可选功能"));
+    setWindowTitle(Tr(l, /*% "Optional Features" */ QT_TRID_NOOP("optional-features")));
     const OptionTexts t(l);
 
     auto *left = new QGridLayout;
@@ -115,7 +115,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
             return c;
         return (u >= 'a' && u <= 'z') ? c.toUpper() : QChar();
     });
-    chkPassword = new QCheckBox(Tr(l, "PowerOn Password", "开机密码"), powerOn);
+    chkPassword = new QCheckBox(Tr(l, /*% "PowerOn Password" */ QT_TRID_NOOP("poweron-password")), powerOn);
     chkPassword->setObjectName(QStringLiteral("chkPassword"));
     chkPassword->setEnabled(false); // follows the display-PTT-ID bit; shown only to correct a PIN
     lblPassword = new QLabel(GetText(l, 1442), powerOn);
@@ -157,7 +157,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
         CheckWhenLeft(
             code, [this, code] { return !DtmfType() || code->text().size() >= 3; },
             [this] {
-                Ask(state, this, Tr(state.CurrentLanguage, "Input format error!", "输入格式错误！"),
+                Ask(state, this, Tr(state.CurrentLanguage, /*% "Input format error!" */ QT_TRID_NOOP("input-format-error")),
                     QStringLiteral("VELOR-T3"), AskIcon::Warning);
             });
     }
@@ -201,130 +201,69 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     // The power-on display list is changed with the mouse or the arrow keys only.
     msgMode->installEventFilter(this);
     // What the terse labels mean: on each control, and on the label in front of it.
-    const auto tip = [l](QWidget *w, const char *english, const char *chinese) {
+    const auto tip = [l](QWidget *w, const char *id) {
         if (w)
-            w->setToolTip(QStringLiteral("<p>%1</p>").arg(Tr(l, english, chinese).toHtmlEscaped())); // wraps
+            w->setToolTip(QStringLiteral("<p>%1</p>").arg(Tr(l, id).toHtmlEscaped())); // wraps
     };
     tip(Combo(QStringLiteral("cboSqLevel")),
-        "Squelch level of band A, 0-9: how strong a signal must be before the speaker opens. Higher levels "
-        "keep weak signals and noise out; 0 lets everything through.",
-        "A段静噪等级（0-9）：信号要多强才打开喇叭。等级越高，越能挡住弱信号和噪声；0 则全部放行。");
+        /*% "Squelch level of band A, 0-9: how strong a signal must be before the speaker opens. Higher levels keep weak signals and noise out; 0 lets everything through." */ QT_TRID_NOOP("squelch-level-of-band-a-0-9-how-strong-a"));
     tip(Combo(QStringLiteral("cboSqLevel2")),
-        "Squelch level of band B, 0-9: how strong a signal must be before the speaker opens. Higher levels "
-        "keep weak signals and noise out; 0 lets everything through.",
-        "B段静噪等级（0-9）：信号要多强才打开喇叭。等级越高，越能挡住弱信号和噪声；0 则全部放行。");
+        /*% "Squelch level of band B, 0-9: how strong a signal must be before the speaker opens. Higher levels keep weak signals and noise out; 0 lets everything through." */ QT_TRID_NOOP("squelch-level-of-band-b-0-9-how-strong-a"));
     tip(Combo(QStringLiteral("cboToT")),
-        "Time-out timer: a transmission stops by itself after this time, so that a stuck PTT key does not "
-        "block the channel. Off: no limit.",
-        "超时计时器：连续发射到此时间后自动停止，以免PTT卡住而占用信道。关：不限时。");
+        /*% "Time-out timer: a transmission stops by itself after this time, so that a stuck PTT key does not block the channel. Off: no limit." */ QT_TRID_NOOP("time-out-timer-a-transmission-stops-by"));
     tip(Combo(QStringLiteral("cboBattSave")),
-        "Battery save: while nothing is received, the receiver sleeps for short periods so that the battery "
-        "lasts longer. How long it sleeps is set under Save Bias.",
-        "省电模式：无信号时接收机间歇休眠，延长电池使用时间。休眠多久在“省电比例”中设置。");
+        /*% "Battery save: while nothing is received, the receiver sleeps for short periods so that the battery lasts longer. How long it sleeps is set under Save Bias." */ QT_TRID_NOOP("battery-save-while-nothing-is-received"));
     tip(Combo(QStringLiteral("cboWorkModeA")),
-        "How band A works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by "
-        "number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by "
-        "frequency.",
-        "A段工作模式：全频——用键盘输入任意频率；记忆信道——使用记忆信道，显示编号；信道名称——使用记忆信道，"
-        "显示名称；信道频率——使用记忆信道，显示频率。");
+        /*% "How band A works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by frequency." */ QT_TRID_NOOP("how-band-a-works-vfo-any-frequency-typed"));
     tip(Combo(QStringLiteral("cboWorkModeB")),
-        "How band B works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by "
-        "number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by "
-        "frequency.",
-        "B段工作模式：全频——用键盘输入任意频率；记忆信道——使用记忆信道，显示编号；信道名称——使用记忆信道，"
-        "显示名称；信道频率——使用记忆信道，显示频率。");
+        /*% "How band B works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by frequency." */ QT_TRID_NOOP("how-band-b-works-vfo-any-frequency-typed"));
     tip(Combo(QStringLiteral("cboScanModes")),
-        "How scanning goes on after it stops on a busy channel: Time - after a few seconds; Carrier - when "
-        "the signal ends; Seek - it stays on the first busy channel.",
-        "扫描停在有信号的信道后如何继续：时间——几秒后继续；载波——信号消失后继续；搜索——停在第一个有信号的"
-        "信道上。");
+        /*% "How scanning goes on after it stops on a busy channel: Time - after a few seconds; Carrier - when the signal ends; Seek - it stays on the first busy channel." */ QT_TRID_NOOP("how-scanning-goes-on-after-it-stops-on-a"));
     tip(Combo(QStringLiteral("cboVFOStep")),
-        "Tuning step of band A (VHF) in VFO mode: how far one press of the arrow keys or one click of the "
-        "knob moves the frequency.",
-        "A段（VHF）全频模式的步进：每按一次上下键或旋钮转一格，频率改变多少。");
+        /*% "Tuning step of band A (VHF) in VFO mode: how far one press of the arrow keys or one click of the knob moves the frequency." */ QT_TRID_NOOP("tuning-step-of-band-a-vhf-in-vfo-mode"));
     tip(Combo(QStringLiteral("cboVFOStep1")),
-        "Tuning step of band B (UHF) in VFO mode: how far one press of the arrow keys or one click of the "
-        "knob moves the frequency.",
-        "B段（UHF）全频模式的步进：每按一次上下键或旋钮转一格，频率改变多少。");
+        /*% "Tuning step of band B (UHF) in VFO mode: how far one press of the arrow keys or one click of the knob moves the frequency." */ QT_TRID_NOOP("tuning-step-of-band-b-uhf-in-vfo-mode"));
     tip(Combo(QStringLiteral("cboLamp")),
-        "Backlight of the display and keys: Off; Auto - lights at a key press and goes out after a few "
-        "seconds; On - always lit.",
-        "显示屏和按键的背光：关；自动——按键时点亮，几秒后熄灭；开——常亮。");
-    tip(Combo(QStringLiteral("cboColor")), "Colour of the backlight.", "背光的颜色。");
+        /*% "Backlight of the display and keys: Off; Auto - lights at a key press and goes out after a few seconds; On - always lit." */ QT_TRID_NOOP("backlight-of-the-display-and-keys-off"));
+    tip(Combo(QStringLiteral("cboColor")), /*% "Colour of the backlight." */ QT_TRID_NOOP("colour-of-the-backlight"));
     tip(Combo(QStringLiteral("cboAutoLock")),
-        "Locks the keypad by itself after a while without a key press, so that keys are not pressed by "
-        "accident.",
-        "一段时间不按键后自动锁定键盘，防止误按。");
+        /*% "Locks the keypad by itself after a while without a key press, so that keys are not pressed by accident." */ QT_TRID_NOOP("locks-the-keypad-by-itself-after-a-while"));
     tip(Combo(QStringLiteral("cboVoice")),
-        "Spoken announcements of keys and channels, in Chinese or English.",
-        "按键和信道的语音播报，中文或英文。");
-    tip(Combo(QStringLiteral("cboBeepTone")), "A short beep at every key press.", "每次按键时发出提示音。");
-    tip(Combo(QStringLiteral("cboMainWatch")), "The main band of the two the radio watches: A or B.",
-        "对讲机守候的两个频段中的主频段：A 或 B。");
+        /*% "Spoken announcements of keys and channels, in Chinese or English." */ QT_TRID_NOOP("spoken-announcements-of-keys-and"));
+    tip(Combo(QStringLiteral("cboBeepTone")), /*% "A short beep at every key press." */ QT_TRID_NOOP("a-short-beep-at-every-key-press"));
+    tip(Combo(QStringLiteral("cboMainWatch")), /*% "The main band of the two the radio watches: A or B." */ QT_TRID_NOOP("the-main-band-of-the-two-the-radio"));
     tip(cboPri,
-        "Priority channel: while scanning, the radio checks this memory channel regularly so that a call on "
-        "it is not missed. None: no priority channel. The list offers the channels in use.",
-        "优先信道：扫描时对讲机定时查看这个记忆信道，以免漏掉它上面的呼叫。无：不设优先信道。列表中是已使用的"
-        "信道。");
+        /*% "Priority channel: while scanning, the radio checks this memory channel regularly so that a call on it is not missed. None: no priority channel. The list offers the channels in use." */ QT_TRID_NOOP("priority-channel-while-scanning-the"));
     tip(cboRoger,
-        "Which of the ten roger tones sounds at the end of a transmission. It is sent only while the Roger "
-        "Tone box on the right is ticked.",
-        "发射结束时发出十种结束提示音中的哪一种。只有勾选右边的“结束提示音”时才会发出。");
+        /*% "Which of the ten roger tones sounds at the end of a transmission. It is sent only while the Roger Tone box on the right is ticked." */ QT_TRID_NOOP("which-of-the-ten-roger-tones-sounds-at"));
     tip(Combo(QStringLiteral("cboWTime")),
-        "Save bias, the battery save ratio: time listening to time sleeping while nothing is received. 1:2 "
-        "sleeps least and answers fastest; 1:16 saves the most battery but may miss the first moment of a "
-        "call. It applies while Battery Save is On.",
-        "省电比例：无信号时接收与休眠的时间之比。1:2 休眠最少、反应最快；1:16 最省电，但可能漏掉呼叫的开头。"
-        "仅在“省电模式”为开时有效。");
-    tip(Combo(QStringLiteral("cboVolume")), "Volume of band A, 0-15.", "A段音量，0-15。");
-    tip(Combo(QStringLiteral("cboVolume2")), "Volume of band B, 0-15.", "B段音量，0-15。");
+        /*% "Save bias, the battery save ratio: time listening to time sleeping while nothing is received. 1:2 sleeps least and answers fastest; 1:16 saves the most battery but may miss the first moment of a call. It applies while Battery Save is On." */ QT_TRID_NOOP("save-bias-the-battery-save-ratio-time"));
+    tip(Combo(QStringLiteral("cboVolume")), /*% "Volume of band A, 0-15." */ QT_TRID_NOOP("volume-of-band-a-0-15"));
+    tip(Combo(QStringLiteral("cboVolume2")), /*% "Volume of band B, 0-15." */ QT_TRID_NOOP("volume-of-band-b-0-15"));
     tip(Combo(QStringLiteral("Combo1(0)")),
-        "Which band transmits: FIXED - always the main band; CALL IN - the band on which the last call came "
-        "in.",
-        "发射哪个频段：固定——总是主频段；呼入——最近收到呼叫的频段。");
+        /*% "Which band transmits: FIXED - always the main band; CALL IN - the band on which the last call came in." */ QT_TRID_NOOP("which-band-transmits-fixed-always-the"));
     tip(Combo(QStringLiteral("cboVoxLevel")),
-        "VOX: the radio transmits when you speak, without PTT. Off switches it off; 1-9 set how loud you "
-        "must speak to start a transmission.",
-        "声控：讲话即发射，无需按PTT。关：关闭声控；1-9：设定声音多大才开始发射。");
-    tip(Combo(QStringLiteral("cboVoxDelay")), "How long VOX goes on transmitting after you stop speaking.",
-        "停止讲话后，声控还继续发射多久。");
+        /*% "VOX: the radio transmits when you speak, without PTT. Off switches it off; 1-9 set how loud you must speak to start a transmission." */ QT_TRID_NOOP("vox-the-radio-transmits-when-you-speak"));
+    tip(Combo(QStringLiteral("cboVoxDelay")), /*% "How long VOX goes on transmitting after you stop speaking." */ QT_TRID_NOOP("how-long-vox-goes-on-transmitting-after"));
     tip(Combo(QStringLiteral("cboMsgMode")),
-        "What the display shows at power-on: Off - nothing; DC - the battery voltage; MSG - the power-on "
-        "message below.",
-        "开机时显示的内容：关——不显示；电压——电池电压；信息——下面的开机信息。");
-    tip(txtPoweronmsg, "Text shown at power-on when MsgMode is MSG, up to 7 characters.",
-        "信息显示模式为“信息”时开机显示的文字，最多7个字符。");
+        /*% "What the display shows at power-on: Off - nothing; DC - the battery voltage; MSG - the power-on message below." */ QT_TRID_NOOP("what-the-display-shows-at-power-on-off"));
+    tip(txtPoweronmsg, /*% "Text shown at power-on when MsgMode is MSG, up to 7 characters." */ QT_TRID_NOOP("text-shown-at-power-on-when-msgmode-is"));
     tip(Check(QStringLiteral("chkDisPTT")),
-        "Display PTT ID: the radio shows the PTT ID (the BOT/EOT code) of the station it receives. The same "
-        "switch stands for the power-on password: while it is on, the stored password must have six digits.",
-        "显示PTT：对讲机显示所收到电台的PTT ID（发射开始/结束码）。此开关同时代表开机密码：开启时，所存的密码"
-        "必须是六位数字。");
+        /*% "Display PTT ID: the radio shows the PTT ID (the BOT/EOT code) of the station it receives. The same switch stands for the power-on password: while it is on, the stored password must have six digits." */ QT_TRID_NOOP("display-ptt-id-the-radio-shows-the-ptt"));
     tip(Check(QStringLiteral("chkPTTCancelSQ")),
-        "PTT cancels the coded squelch: pressing PTT cancels the coded squelch (CTCSS/DCS or signalling "
-        "code) that keeps the speaker closed until a call with the right code arrives.",
-        "PTT取消编码静噪：按下PTT即取消编码静噪（亚音或信令码静噪，在收到正确编码的呼叫前保持喇叭关闭）。");
+        /*% "PTT cancels the coded squelch: pressing PTT cancels the coded squelch (CTCSS/DCS or signalling code) that keeps the speaker closed until a call with the right code arrives." */ QT_TRID_NOOP("ptt-cancels-the-coded-squelch-pressing"));
     tip(Combo(QStringLiteral("cboPttID")),
-        "How the PTT ID codes below are sent: MSK - up to 6 characters; DTMF - 3 to 8 digits (0-9, A-F).",
-        "下面PTT ID码的发送方式：MSK——最多6个字符；DTMF——3至8位（0-9、A-F）。");
-    tip(TxtBOT, "Code sent at the beginning of a transmission, on channels whose PTT ID is BOT or BOTH.",
-        "发射开始时发送的码，用于PTT ID为“发射开始”或“两者”的信道。");
-    tip(TxtEOT, "Code sent at the end of a transmission, on channels whose PTT ID is EOT or BOTH.",
-        "发射结束时发送的码，用于PTT ID为“发射结束”或“两者”的信道。");
-    tip(Check(QStringLiteral("chkSideTone")), "DTMF side tone: you hear the DTMF tones the radio sends.",
-        "DTMF侧音：对讲机发送DTMF时，您能听到这些音。");
+        /*% "How the PTT ID codes below are sent: MSK - up to 6 characters; DTMF - 3 to 8 digits (0-9, A-F)." */ QT_TRID_NOOP("how-the-ptt-id-codes-below-are-sent-msk"));
+    tip(TxtBOT, /*% "Code sent at the beginning of a transmission, on channels whose PTT ID is BOT or BOTH." */ QT_TRID_NOOP("code-sent-at-the-beginning-of-a"));
+    tip(TxtEOT, /*% "Code sent at the end of a transmission, on channels whose PTT ID is EOT or BOTH." */ QT_TRID_NOOP("code-sent-at-the-end-of-a-transmission"));
+    tip(Check(QStringLiteral("chkSideTone")), /*% "DTMF side tone: you hear the DTMF tones the radio sends." */ QT_TRID_NOOP("dtmf-side-tone-you-hear-the-dtmf-tones"));
     tip(Check(QStringLiteral("chkRoger")),
-        "Roger tone: when you release PTT the radio sends a short tone, chosen under Roger Tone on the left, "
-        "so that the other side hears that you have finished.",
-        "结束提示音：松开PTT时发出一声短音（种类在左边的“发射结束提示音”中选择），让对方知道您已讲完。");
+        /*% "Roger tone: when you release PTT the radio sends a short tone, chosen under Roger Tone on the left, so that the other side hears that you have finished." */ QT_TRID_NOOP("roger-tone-when-you-release-ptt-the"));
     tip(Check(QStringLiteral("chkDisName")),
-        "MSK reverse: MSK signalling is sent with reversed polarity, for systems that need it.",
-        "MSK发码反向：以反向极性发送MSK信令，用于需要反向的系统。");
-    tip(Check(QStringLiteral("chkRelay")), "Repeater function: the radio retransmits what it receives.",
-        "中继功能：对讲机转发所收到的信号。");
+        /*% "MSK reverse: MSK signalling is sent with reversed polarity, for systems that need it." */ QT_TRID_NOOP("msk-reverse-msk-signalling-is-sent-with"));
+    tip(Check(QStringLiteral("chkRelay")), /*% "Repeater function: the radio retransmits what it receives." */ QT_TRID_NOOP("repeater-function-the-radio-retransmits"));
     tip(Check(QStringLiteral("chkManul")),
-        "Manual setting: the user may change frequencies and settings on the radio's own keypad and menu. "
-        "Untick it to keep the radio as this program writes it.",
-        "手动设置：允许在对讲机上用键盘和菜单修改频率和设置。不勾选时，对讲机保持本软件写入的设置。");
+        /*% "Manual setting: the user may change frequencies and settings on the radio's own keypad and menu. Untick it to keep the radio as this program writes it." */ QT_TRID_NOOP("manual-setting-the-user-may-change"));
     for (QGridLayout *grid : findChildren<QGridLayout *>()) {
         for (int r = 0; r < grid->rowCount(); ++r) {
             QLayoutItem *label = grid->itemAtPosition(r, 0), *control = grid->itemAtPosition(r, 1);

@@ -38,9 +38,9 @@ frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
     setWindowTitle(GetText(l, 1310));
-    const QStringList items{Tr(l, "OptionalSign Call", "可选信令呼叫"), Tr(l, "Emergency Alarm", "紧急报警"),
-                            Tr(l, "Send 1750Hz Signal", "发送1750Hz信号"),
-                            Tr(l, "Monitor Momentary", "瞬时监听")};
+    const QStringList items{Tr(l, /*% "OptionalSign Call" */ QT_TRID_NOOP("optionalsign-call")), Tr(l, /*% "Emergency Alarm" */ QT_TRID_NOOP("emergency-alarm")),
+                            Tr(l, /*% "Send 1750Hz Signal" */ QT_TRID_NOOP("send-1750hz-signal")),
+                            Tr(l, /*% "Monitor Momentary" */ QT_TRID_NOOP("monitor-momentary"))};
     lblKey = new QLabel(QStringLiteral("PF2"), this);
     lblKey->setObjectName(QStringLiteral("lblKey"));
     cboAssign = new QComboBox(this);
@@ -120,10 +120,10 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
     setObjectName(QStringLiteral("frmStun"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
-    setWindowTitle(Tr(l, "DisStun", "解除遥毙"));
-    chkTxStun = new QCheckBox(Tr(l, "Tx Stun", "遥毙发射"), this);
+    setWindowTitle(Tr(l, /*% "DisStun" */ QT_TRID_NOOP("disstun")));
+    chkTxStun = new QCheckBox(Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")), this);
     chkTxStun->setObjectName(QStringLiteral("chkTxStun"));
-    chkRxStun = new QCheckBox(Tr(l, "Rx Stun", "遥毙接收"), this);
+    chkRxStun = new QCheckBox(Tr(l, /*% "Rx Stun" */ QT_TRID_NOOP("rx-stun")), this);
     chkRxStun->setObjectName(QStringLiteral("chkRxStun"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chkTxStun);

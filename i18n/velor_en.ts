@@ -1,0 +1,1700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="none-field-values">
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="narrow">
+        <source>Narrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="wide">
+        <source>Wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1101">
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1226">
+        <source>Carrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bot">
+        <source>BOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="eot">
+        <source>EOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="both">
+        <source>BOTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1100">
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5-tone">
+        <source>5-Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compand">
+        <source>Compand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="scramble">
+        <source>Scramble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="plus">
+        <source>Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="minus">
+        <source>Minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="optional-features">
+        <source>Optional Features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="disstun">
+        <source>DisStun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="key-assignment">
+        <source>Key Assignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fm-radio">
+        <source>FM Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="radio-information">
+        <source>Radio Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1309">
+        <source>Model Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tone-tables">
+        <source>Tone tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-n">
+        <source>Channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n">
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="added">
+        <source>added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="deleted">
+        <source>deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="empty-on-the-radio">
+        <source>empty on the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="empty-in-this-configuration">
+        <source>empty in this configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="other-settings">
+        <source>other settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="text-d3bc9a">
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="byte-n">
+        <source>Byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bytes-n-m">
+        <source>Bytes %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vfo-a">
+        <source>VFO A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vfo-b">
+        <source>VFO B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="call-channel">
+        <source>Call channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="text-ceca32">
+        <source>: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-and-m-more">
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="equal-the-radio-holds-this-configuration">
+        <source>Equal: the radio holds this configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="different-1-part-of-the-radio-s">
+        <source>Different: 1 part of the radio&apos;s configuration differs from this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="different-n-parts-of-the-radio-s">
+        <source>Different: %1 parts of the radio&apos;s configuration differ from this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-tx-m-is-outside-3">
+        <source>%1: TX %2 is outside %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ch-n">
+        <source>CH %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-priority-channel-ch-n-is-empty">
+        <source>The priority channel CH %1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-have-the-same-frequencies-and-tones">
+        <source>%1 have the same frequencies and tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1000">
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1001">
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1002">
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1003">
+        <source>&amp;Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1004">
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1005">
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1006">
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1007">
+        <source>&amp;Model Information...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1008">
+        <source>&amp;Channel Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1009">
+        <source>&amp;VFO | Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1010">
+        <source>&amp;Optional Features...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1011">
+        <source>&amp;Key Assignment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1012">
+        <source>&amp;DTMF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1013">
+        <source>MS&amp;K...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1014">
+        <source>&amp;5-Tone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1015">
+        <source>&amp;Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1016">
+        <source>&amp;Read from Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1017">
+        <source>&amp;Write to Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1018">
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1019">
+        <source>&amp;Navigation Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1020">
+        <source>&amp;Tool Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1021">
+        <source>&amp;Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1022">
+        <source>&amp;Communication Port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1023">
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1024">
+        <source>&amp;Cascade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1025">
+        <source>Tile &amp;Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1026">
+        <source>Tile &amp;Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1027">
+        <source>&amp;Arrange Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1028">
+        <source>Close &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1029">
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1030">
+        <source>&amp;Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1031">
+        <source>&amp;Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1032">
+        <source>&amp;Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1033">
+        <source>&amp;English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1034">
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1035">
+        <source>&amp;About VELOR-T3...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1036">
+        <source>FM &amp;Radio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1037">
+        <source>Radio &amp;Information...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1038">
+        <source>DisS&amp;tun...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1039">
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1040">
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1041">
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1042">
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1043">
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1044">
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1045">
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1046">
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1047">
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1048">
+        <source>Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1049">
+        <source>CallList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1050">
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1051">
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1052">
+        <source>VFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1053">
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1102">
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1103">
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1105">
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1110">
+        <source>File has been modified, save it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1200">
+        <source>RX Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1202">
+        <source>TX Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1206">
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1211">
+        <source>Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1212">
+        <source>Encode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1213">
+        <source>TX Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1216">
+        <source>W/N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1222">
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1233">
+        <source>Opt Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1239">
+        <source>CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1245">
+        <source>VFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1247">
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1253">
+        <source>VOX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1254">
+        <source>BCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1255">
+        <source>Scan Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1310">
+        <source>Key Assignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1317">
+        <source>Communication Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1318">
+        <source>COM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1334">
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1337">
+        <source>Radio Information </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1409">
+        <source>Back Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1414">
+        <source>Beep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1415">
+        <source>Battery Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1430">
+        <source>Scan Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1431">
+        <source>VOX Gain Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1432">
+        <source>VOX Delay Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1436">
+        <source>MsgMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1439">
+        <source>PowerOn Msg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1441">
+        <source>KeyLock Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1442">
+        <source>Password Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1443">
+        <source>Power On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1447">
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1451">
+        <source>sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1454">
+        <source>DC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1455">
+        <source>MSG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1456">
+        <source>Seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1503">
+        <source>First Digit Time[ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1504">
+        <source>First Digit Delay[ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1532">
+        <source>Digit Time(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1533">
+        <source>Inter Digit Time(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1602">
+        <source>Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1603">
+        <source>Write data to radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1607">
+        <source>Check Connection. Retry or Cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1608">
+        <source>Reading completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1609">
+        <source>Writing completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1633">
+        <source>Read data from radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1642">
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1644">
+        <source>Password must be 4 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1646">
+        <source>ScramblerNo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1650">
+        <source>The Data will be changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1652">
+        <source>Now Reading !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1653">
+        <source>Now Writting !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1656">
+        <source>Long tone delay time(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="txt-1676">
+        <source>AutoResponse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="invalid-file-type">
+        <source>Invalid File Type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="invalid-file-size">
+        <source>Invalid File size!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dtcspolarity-n-is-not-two-of-n-and-r">
+        <source>DtcsPolarity &apos;%1&apos; is not two of N and R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-m-is-not-a-3-the-radio-has">
+        <source>%1 &apos;%2&apos; is not a %3 the radio has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="crossmode-n-is-not-one-the-radio-can-do">
+        <source>CrossMode &apos;%1&apos; is not one the radio can do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tone-mode-n-is-not-one-the-radio-can-do">
+        <source>tone mode %1 is not one the radio can do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="unknown-tone-mode-n">
+        <source>unknown tone mode &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ctcss-tone">
+        <source>CTCSS tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dcs-code">
+        <source>DCS code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="location-n-is-not-a-channel-number-1-128">
+        <source>Location &apos;%1&apos; is not a channel number 1–128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="frequency-n-is-not-a-number-of-mhz">
+        <source>Frequency &apos;%1&apos; is not a number of MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-mhz-is-outside-m">
+        <source>%1 MHz is outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="offset-n-is-not-a-number-of-mhz">
+        <source>Offset &apos;%1&apos; is not a number of MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="transmit-frequency-n-mhz-is-outside-m">
+        <source>transmit frequency %1 MHz is outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="unknown-duplex-n">
+        <source>unknown Duplex &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mode-n-is-not-one-the-radio-has-fm-or">
+        <source>mode &apos;%1&apos; is not one the radio has (FM or NFM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="name-n-stored-as-m">
+        <source>name &apos;%1&apos; stored as &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="line-n">
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="location-n">
+        <source>, Location %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="skipped">
+        <source>: skipped: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="location-n-was-given-before">
+        <source>Location %1 was given before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="model-error">
+        <source>Model error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="check-connection">
+        <source>Check Connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="port-n-port">
+        <source>Port: %1 (--port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-no-device">
+        <source>%1: no device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-m">
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-only-usb-serial-adapter">
+        <source> - the only USB serial adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-port-n-could-not-be-opened">
+        <source>The port %1 could not be opened: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="there-is-no-such-device-on-this-computer">
+        <source>there is no such device on this computer (is the cable plugged in?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="plug-in-the-programming-cable-then">
+        <source>Plug in the programming cable, then choose its port under Program &gt; Communication Port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="it-is-in-use-by-another-program">
+        <source>it is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="close-the-program-that-is-using-it-a">
+        <source>Close the program that is using it (a terminal, another programming tool or a modem manager) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="you-have-no-permission-to-use-it">
+        <source>you have no permission to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="on-linux-add-your-user-to-the-n-group">
+        <source>On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="close-the-program-that-is-using-it-and">
+        <source>Close the program that is using it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-system-gave-no-reason">
+        <source>the system gave no reason.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="system">
+        <source>System: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-channel-after-128">
+        <source>no channel after 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-column-after-opt-signal">
+        <source>no column after Opt Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-channels-pasted">
+        <source>%1 channels pasted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-values-pasted">
+        <source>%1 values pasted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-not-pasted-m">
+        <source>; %1 not pasted: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vox">
+        <source>Vox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compander">
+        <source>Compander</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="scrambler">
+        <source>Scrambler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-mhz-is-outside-m-mhz">
+        <source>%1 MHz is outside %2 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-the-channel-is-empty">
+        <source>%1: the channel is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tx-simplex">
+        <source>TX simplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-is-not-a-frequency">
+        <source>%1 is not a frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-is-not-a-tone">
+        <source>%1 is not a tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-the-channel-has-no-tx-frequency">
+        <source>%1: the channel has no TX frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-is-longer-than-8-characters">
+        <source>%1 is longer than 8 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-is-not-a-choice-of-m">
+        <source>%1 is not a choice of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-information">
+        <source>Channel Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-128-is-in-use-delete-or-move-it">
+        <source>Channel 128 is in use: delete or move it before inserting a channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete-n-channels">
+        <source>Delete %1 channels?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="insert-empty-channel-here">
+        <source>Insert empty channel here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete-channel-s">
+        <source>Delete channel(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete-and-move-up">
+        <source>Delete and move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="move-up">
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="move-down">
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="sort-by-frequency">
+        <source>Sort by frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="offset-freq">
+        <source>Offset Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="duplex">
+        <source>Duplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vfo">
+        <source>VFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="autodial-list">
+        <source>Autodial List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delay-time-ms">
+        <source>Delay Time[ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="d-code">
+        <source>D Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="s">
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auto-reset-timer-s-dtmf-window">
+        <source>Auto Reset Timer[s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="group-code-dtmf-window">
+        <source>Group Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="code-squelch">
+        <source>Code Squelch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="selective-call">
+        <source>Selective Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="id-code">
+        <source>ID Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tx-stun">
+        <source>Tx Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cancel-tx-stun-dtmf-window">
+        <source>Cancel Tx Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rx-tx-stun">
+        <source>Rx/Tx Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cancel-rx-tx-stun-dtmf-window">
+        <source>Cancel Rx/Tx Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="alert-transpond">
+        <source>Alert/Transpond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="call-alert">
+        <source>Call Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="transpond-alert">
+        <source>Transpond-Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="transpond-id-code">
+        <source>Transpond-ID Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="period-ms">
+        <source>Period [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="group-code">
+        <source>Group Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeat-code">
+        <source>Repeat Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delay-1-ms">
+        <source>Delay 1[ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delay-2-ms">
+        <source>Delay 2[ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delay-3-ms">
+        <source>Delay 3[ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="end-time-ms">
+        <source>End Time[ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="first-digit-length-ms">
+        <source>First Digit Length[ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auto-reset-timer-s">
+        <source>Auto Reset Timer [s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="off">
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="alert-tone">
+        <source>Alert Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="transpond">
+        <source>Transpond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="alert-tone-transpond">
+        <source>Alert Tone/Transpond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cancel-tx-stun">
+        <source>Cancel Tx Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cancel-rx-tx-stun">
+        <source>Cancel Rx/Tx Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5t-encode-group">
+        <source>5T Encode Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="radio">
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="radio-ch">
+        <source>Radio CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="radio-setup">
+        <source>Radio Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="work-mode">
+        <source>Work Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mr-fm-radio-window">
+        <source>MR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="current-ch">
+        <source>Current CH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band">
+        <source>Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="step">
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mr">
+        <source>MR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ch-name">
+        <source>CH Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ch-freq">
+        <source>CH Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="blue">
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="orange">
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="purple">
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="chinese">
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="english">
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fixed">
+        <source>FIXED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="call-in">
+        <source>CALL IN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="squelch-level-a">
+        <source>Squelch Level-A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="squelch-level-b">
+        <source>Squelch Level-B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="time-out-time">
+        <source>Time-out Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vfo-vhf-step">
+        <source>VFO-VHF Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vfo-uhf-step">
+        <source>VFO-UHF Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backcolor">
+        <source>BackColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auto-keylock">
+        <source>Auto KeyLock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="voice-announce">
+        <source>Voice Announce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="main-watch">
+        <source>Main Watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="priority-ch">
+        <source>Priority CH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="roger-tone">
+        <source>Roger Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="save-bias">
+        <source>Save Bias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tx-select">
+        <source>TX Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dis-ptt">
+        <source>Dis.PTT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ptt-cancel-sq">
+        <source>PTT Cancel SQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="pttid-type">
+        <source>PttID Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dtmf-sidetone">
+        <source>DTMF SideTone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="roger-tone-option-texts">
+        <source>Roger Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="msk-reverse">
+        <source>MSK Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeater">
+        <source>Repeater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="manul">
+        <source>Manul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="poweron-password">
+        <source>PowerOn Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="input-format-error">
+        <source>Input format error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="squelch-level-of-band-a-0-9-how-strong-a">
+        <source>Squelch level of band A, 0-9: how strong a signal must be before the speaker opens. Higher levels keep weak signals and noise out; 0 lets everything through.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="squelch-level-of-band-b-0-9-how-strong-a">
+        <source>Squelch level of band B, 0-9: how strong a signal must be before the speaker opens. Higher levels keep weak signals and noise out; 0 lets everything through.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="time-out-timer-a-transmission-stops-by">
+        <source>Time-out timer: a transmission stops by itself after this time, so that a stuck PTT key does not block the channel. Off: no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="battery-save-while-nothing-is-received">
+        <source>Battery save: while nothing is received, the receiver sleeps for short periods so that the battery lasts longer. How long it sleeps is set under Save Bias.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="how-band-a-works-vfo-any-frequency-typed">
+        <source>How band A works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="how-band-b-works-vfo-any-frequency-typed">
+        <source>How band B works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="how-scanning-goes-on-after-it-stops-on-a">
+        <source>How scanning goes on after it stops on a busy channel: Time - after a few seconds; Carrier - when the signal ends; Seek - it stays on the first busy channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-step-of-band-a-vhf-in-vfo-mode">
+        <source>Tuning step of band A (VHF) in VFO mode: how far one press of the arrow keys or one click of the knob moves the frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-step-of-band-b-uhf-in-vfo-mode">
+        <source>Tuning step of band B (UHF) in VFO mode: how far one press of the arrow keys or one click of the knob moves the frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backlight-of-the-display-and-keys-off">
+        <source>Backlight of the display and keys: Off; Auto - lights at a key press and goes out after a few seconds; On - always lit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="colour-of-the-backlight">
+        <source>Colour of the backlight.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="locks-the-keypad-by-itself-after-a-while">
+        <source>Locks the keypad by itself after a while without a key press, so that keys are not pressed by accident.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="spoken-announcements-of-keys-and">
+        <source>Spoken announcements of keys and channels, in Chinese or English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a-short-beep-at-every-key-press">
+        <source>A short beep at every key press.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-main-band-of-the-two-the-radio">
+        <source>The main band of the two the radio watches: A or B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="priority-channel-while-scanning-the">
+        <source>Priority channel: while scanning, the radio checks this memory channel regularly so that a call on it is not missed. None: no priority channel. The list offers the channels in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="which-of-the-ten-roger-tones-sounds-at">
+        <source>Which of the ten roger tones sounds at the end of a transmission. It is sent only while the Roger Tone box on the right is ticked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="save-bias-the-battery-save-ratio-time">
+        <source>Save bias, the battery save ratio: time listening to time sleeping while nothing is received. 1:2 sleeps least and answers fastest; 1:16 saves the most battery but may miss the first moment of a call. It applies while Battery Save is On.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="volume-of-band-a-0-15">
+        <source>Volume of band A, 0-15.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="volume-of-band-b-0-15">
+        <source>Volume of band B, 0-15.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="which-band-transmits-fixed-always-the">
+        <source>Which band transmits: FIXED - always the main band; CALL IN - the band on which the last call came in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vox-the-radio-transmits-when-you-speak">
+        <source>VOX: the radio transmits when you speak, without PTT. Off switches it off; 1-9 set how loud you must speak to start a transmission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="how-long-vox-goes-on-transmitting-after">
+        <source>How long VOX goes on transmitting after you stop speaking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="what-the-display-shows-at-power-on-off">
+        <source>What the display shows at power-on: Off - nothing; DC - the battery voltage; MSG - the power-on message below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="text-shown-at-power-on-when-msgmode-is">
+        <source>Text shown at power-on when MsgMode is MSG, up to 7 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="display-ptt-id-the-radio-shows-the-ptt">
+        <source>Display PTT ID: the radio shows the PTT ID (the BOT/EOT code) of the station it receives. The same switch stands for the power-on password: while it is on, the stored password must have six digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ptt-cancels-the-coded-squelch-pressing">
+        <source>PTT cancels the coded squelch: pressing PTT cancels the coded squelch (CTCSS/DCS or signalling code) that keeps the speaker closed until a call with the right code arrives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="how-the-ptt-id-codes-below-are-sent-msk">
+        <source>How the PTT ID codes below are sent: MSK - up to 6 characters; DTMF - 3 to 8 digits (0-9, A-F).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="code-sent-at-the-beginning-of-a">
+        <source>Code sent at the beginning of a transmission, on channels whose PTT ID is BOT or BOTH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="code-sent-at-the-end-of-a-transmission">
+        <source>Code sent at the end of a transmission, on channels whose PTT ID is EOT or BOTH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dtmf-side-tone-you-hear-the-dtmf-tones">
+        <source>DTMF side tone: you hear the DTMF tones the radio sends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="roger-tone-when-you-release-ptt-the">
+        <source>Roger tone: when you release PTT the radio sends a short tone, chosen under Roger Tone on the left, so that the other side hears that you have finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="msk-reverse-msk-signalling-is-sent-with">
+        <source>MSK reverse: MSK signalling is sent with reversed polarity, for systems that need it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeater-function-the-radio-retransmits">
+        <source>Repeater function: the radio retransmits what it receives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="manual-setting-the-user-may-change">
+        <source>Manual setting: the user may change frequencies and settings on the radio&apos;s own keypad and menu. Untick it to keep the radio as this program writes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="optionalsign-call">
+        <source>OptionalSign Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="emergency-alarm">
+        <source>Emergency Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="send-1750hz-signal">
+        <source>Send 1750Hz Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="monitor-momentary">
+        <source>Monitor Momentary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rx-stun">
+        <source>Rx Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="serial-ports-on-this-computer">
+        <source>Serial ports on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="description">
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="manufacturer">
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="serial-no">
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="usb-serial-adapter-most-likely-the">
+        <source>USB serial adapter: most likely the programming cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="refresh">
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="this-session-uses-n-given-with-port-the">
+        <source>This session uses %1, given with --port; the choice made here is kept for the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-serial-port-found-plug-in-the">
+        <source>No serial port found. Plug in the programming cable and press Refresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="overridden-by-port-n">
+        <source>Overridden by --port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-serial-port-on-this-machine">
+        <source>No serial port on this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="verify-radio-radio-verify">
+        <source>Verify Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="writing-to-the-radio-would-change-these">
+        <source>Writing to the radio would change these parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="first-differing-byte-0xn">
+        <source>First differing byte: 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="version">
+        <source>Version :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="released">
+        <source>Released :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="recent-files">
+        <source>Recent &amp;Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="open-backup-folder">
+        <source>Open &amp;Backup Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="save">
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="save-as">
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="import-configuration-from-text">
+        <source>&amp;Import Configuration from Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="export-configuration-as-text">
+        <source>Export Configuration as &amp;Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="import-channels-csv">
+        <source>Import &amp;Channels (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="export-channels-csv">
+        <source>Export Channe&amp;ls (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="print-preview-command-table">
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="export-pdf-command-table">
+        <source>&amp;Export PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="undo">
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="undo-command-table">
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="redo">
+        <source>R&amp;edo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="redo-command-table">
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-rows">
+        <source>C&amp;hannel Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vfo-call">
+        <source>VFO | Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="read-from-radio">
+        <source>Read from Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="write-to-radio">
+        <source>Write to Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="verify-radio">
+        <source>&amp;Verify Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="close-all">
+        <source>Close A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="clear-all-data">
+        <source>Clear All Data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-already-exists-do-you-want-to-replace">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cannot-open-n-m">
+        <source>Cannot open %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="none">
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="clear-list">
+        <source>&amp;Clear List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-no-longer-exists-it-is-taken-off-the">
+        <source>%1 no longer exists; it is taken off the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="navigation">
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="untitled">
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-command-ended-on-an-unexpected-error">
+        <source>The command ended on an unexpected error; what it had done so far is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="frequency">
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="model">
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-a">
+        <source>Band A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-b">
+        <source>Band B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="switch">
+        <source> (switch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="velor-t3-channel-information">
+        <source>VELOR-T3 Channel Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="file-n">
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="offset">
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-channel-is-in-use">
+        <source>No channel is in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="page-n-of-m">
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="print-preview">
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="export-pdf">
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="pdf-files-pdf">
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-pdf-file-n-could-not-be-written-m">
+        <source>The PDF file %1 could not be written:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-backup-was-kept-n">
+        <source>No backup was kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-backups-are-in-n">
+        <source>The backups are in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="and-n-more">
+        <source>… and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="these-settings-may-not-work-on-the-radio">
+        <source>These settings may not work on the radio as you expect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="write-anyway">
+        <source>Write anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="write-anyway-radio-safeguards">
+        <source>&amp;Write anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="writing-to-the-radio-did-not-finish-the">
+        <source>Writing to the radio did not finish.
+
+The radio may now hold a partial configuration. Write again, or write the last backup (File &gt; Open Backup Folder), to restore it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-file-is-larger-than-n-bytes">
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-was-not-imported-nothing-was-changed">
+        <source>%1 was not imported; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-channel-of-n-could-be-imported">
+        <source>No channel of %1 could be imported; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channels-imported-n-rows-skipped-m">
+        <source>Channels imported: %1. Rows skipped: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="all-files">
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dtmf">
+        <source>DTMF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="msk">
+        <source>MSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="usb-id">
+        <source>USB ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="msk-menu">
+        <source>M&amp;SK...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language-chinese">
+        <source>中文(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="language-english">
+        <source>&amp;English</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1705 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="none-field-values">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message id="narrow">
+        <source>Narrow</source>
+        <translation>窄带</translation>
+    </message>
+    <message id="wide">
+        <source>Wide</source>
+        <translation>宽带</translation>
+    </message>
+    <message id="txt-1101">
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message id="txt-1226">
+        <source>Carrier</source>
+        <translation>载波</translation>
+    </message>
+    <message id="bot">
+        <source>BOT</source>
+        <translation>发射开始</translation>
+    </message>
+    <message id="eot">
+        <source>EOT</source>
+        <translation>发射结束</translation>
+    </message>
+    <message id="both">
+        <source>BOTH</source>
+        <translation>两者</translation>
+    </message>
+    <message id="txt-1100">
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message id="5-tone">
+        <source>5-Tone</source>
+        <translation>五音</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message id="compand">
+        <source>Compand</source>
+        <translation>压扩</translation>
+    </message>
+    <message id="scramble">
+        <source>Scramble</source>
+        <translation>扰频</translation>
+    </message>
+    <message id="plus">
+        <source>Plus</source>
+        <translation>加</translation>
+    </message>
+    <message id="minus">
+        <source>Minus</source>
+        <translation>减</translation>
+    </message>
+    <message id="optional-features">
+        <source>Optional Features</source>
+        <translation>可选功能</translation>
+    </message>
+    <message id="disstun">
+        <source>DisStun</source>
+        <translation>解除遥毙</translation>
+    </message>
+    <message id="key-assignment">
+        <source>Key Assignment</source>
+        <translation>侧键设定</translation>
+    </message>
+    <message id="fm-radio">
+        <source>FM Radio</source>
+        <translation>收音机</translation>
+    </message>
+    <message id="radio-information">
+        <source>Radio Information</source>
+        <translation>本机信息</translation>
+    </message>
+    <message id="txt-1309">
+        <source>Model Information</source>
+        <translation>机型信息</translation>
+    </message>
+    <message id="tone-tables">
+        <source>Tone tables</source>
+        <translation>亚音表</translation>
+    </message>
+    <message id="channel-n">
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message id="n">
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message id="added">
+        <source>added</source>
+        <translation>新增</translation>
+    </message>
+    <message id="deleted">
+        <source>deleted</source>
+        <translation>删除</translation>
+    </message>
+    <message id="empty-on-the-radio">
+        <source>empty on the radio</source>
+        <translation>对讲机上为空</translation>
+    </message>
+    <message id="empty-in-this-configuration">
+        <source>empty in this configuration</source>
+        <translation>本配置中为空</translation>
+    </message>
+    <message id="other-settings">
+        <source>other settings</source>
+        <translation>其他设置</translation>
+    </message>
+    <message id="text-d3bc9a">
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message id="byte-n">
+        <source>Byte %1</source>
+        <translation>字节 %1</translation>
+    </message>
+    <message id="bytes-n-m">
+        <source>Bytes %1-%2</source>
+        <translation>字节 %1-%2</translation>
+    </message>
+    <message id="vfo-a">
+        <source>VFO A</source>
+        <translation>全频信道 A</translation>
+    </message>
+    <message id="vfo-b">
+        <source>VFO B</source>
+        <translation>全频信道 B</translation>
+    </message>
+    <message id="call-channel">
+        <source>Call channel</source>
+        <translation>呼叫信道</translation>
+    </message>
+    <message id="text-ceca32">
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message id="n-and-m-more">
+        <source>%1 and %2 more</source>
+        <translation>%1 等 %2 项</translation>
+    </message>
+    <message id="equal-the-radio-holds-this-configuration">
+        <source>Equal: the radio holds this configuration.</source>
+        <translation>一致：对讲机中的数据与本配置相同。</translation>
+    </message>
+    <message id="different-1-part-of-the-radio-s">
+        <source>Different: 1 part of the radio&apos;s configuration differs from this one.</source>
+        <translation>不一致：对讲机中有 1 项与本配置不同。</translation>
+    </message>
+    <message id="different-n-parts-of-the-radio-s">
+        <source>Different: %1 parts of the radio&apos;s configuration differ from this one.</source>
+        <translation>不一致：对讲机中有 %1 项与本配置不同。</translation>
+    </message>
+    <message id="n-tx-m-is-outside-3">
+        <source>%1: TX %2 is outside %3</source>
+        <translation>%1：发射频率 %2 超出 %3</translation>
+    </message>
+    <message id="ch-n">
+        <source>CH %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message id="the-priority-channel-ch-n-is-empty">
+        <source>The priority channel CH %1 is empty</source>
+        <translation>优先信道 %1 是空信道</translation>
+    </message>
+    <message id="n-have-the-same-frequencies-and-tones">
+        <source>%1 have the same frequencies and tones</source>
+        <translation>%1 的频率和亚音完全相同</translation>
+    </message>
+    <message id="txt-1000">
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message id="txt-1001">
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message id="txt-1002">
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message id="txt-1003">
+        <source>&amp;Save As...</source>
+        <translation>另存为(&amp;S)...</translation>
+    </message>
+    <message id="txt-1004">
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message id="txt-1005">
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message id="txt-1006">
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message id="txt-1007">
+        <source>&amp;Model Information...</source>
+        <translation>机型信息(&amp;M)...</translation>
+    </message>
+    <message id="txt-1008">
+        <source>&amp;Channel Information</source>
+        <translation>信道信息(&amp;C)</translation>
+    </message>
+    <message id="txt-1009">
+        <source>&amp;VFO | Call</source>
+        <translation>全频信道(&amp;V)</translation>
+    </message>
+    <message id="txt-1010">
+        <source>&amp;Optional Features...</source>
+        <translation>可选功能(&amp;O)...</translation>
+    </message>
+    <message id="txt-1011">
+        <source>&amp;Key Assignment...</source>
+        <translation>键设定(&amp;K)...</translation>
+    </message>
+    <message id="txt-1012">
+        <source>&amp;DTMF...</source>
+        <translation>DTMF(&amp;D)...</translation>
+    </message>
+    <message id="txt-1013">
+        <source>MS&amp;K...</source>
+        <translation>MSK(&amp;K)...</translation>
+    </message>
+    <message id="txt-1014">
+        <source>&amp;5-Tone...</source>
+        <translation>五音(&amp;5)...</translation>
+    </message>
+    <message id="txt-1015">
+        <source>&amp;Program</source>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message id="txt-1016">
+        <source>&amp;Read from Radio</source>
+        <translation>从对讲机读取(&amp;R)</translation>
+    </message>
+    <message id="txt-1017">
+        <source>&amp;Write to Radio</source>
+        <translation>写入对讲机(&amp;W)</translation>
+    </message>
+    <message id="txt-1018">
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message id="txt-1019">
+        <source>&amp;Navigation Tree</source>
+        <translation>导航树(&amp;N)</translation>
+    </message>
+    <message id="txt-1020">
+        <source>&amp;Tool Bar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message id="txt-1021">
+        <source>&amp;Status Bar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message id="txt-1022">
+        <source>&amp;Communication Port...</source>
+        <translation>通信端口(&amp;C)...</translation>
+    </message>
+    <message id="txt-1023">
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message id="txt-1024">
+        <source>&amp;Cascade</source>
+        <translation>层叠(&amp;C)</translation>
+    </message>
+    <message id="txt-1025">
+        <source>Tile &amp;Horizontally</source>
+        <translation>水平平铺(&amp;H)</translation>
+    </message>
+    <message id="txt-1026">
+        <source>Tile &amp;Vertically</source>
+        <translation>垂直平铺(&amp;V)</translation>
+    </message>
+    <message id="txt-1027">
+        <source>&amp;Arrange Icons</source>
+        <translation>排列图标(&amp;A)</translation>
+    </message>
+    <message id="txt-1028">
+        <source>Close &amp;All</source>
+        <translation>全部关闭(&amp;A)</translation>
+    </message>
+    <message id="txt-1029">
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message id="txt-1030">
+        <source>&amp;Chinese</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message id="txt-1031">
+        <source>&amp;Read</source>
+        <translation>读取(&amp;R)</translation>
+    </message>
+    <message id="txt-1032">
+        <source>&amp;Write</source>
+        <translation>写入(&amp;W)</translation>
+    </message>
+    <message id="txt-1033">
+        <source>&amp;English</source>
+        <translation>英文(&amp;E)</translation>
+    </message>
+    <message id="txt-1034">
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message id="txt-1035">
+        <source>&amp;About VELOR-T3...</source>
+        <translation>关于 VELOR-T3(&amp;A)...</translation>
+    </message>
+    <message id="txt-1036">
+        <source>FM &amp;Radio...</source>
+        <translation>收音机(&amp;R)...</translation>
+    </message>
+    <message id="txt-1037">
+        <source>Radio &amp;Information...</source>
+        <translation>本机信息(&amp;I)...</translation>
+    </message>
+    <message id="txt-1038">
+        <source>DisS&amp;tun...</source>
+        <translation>解除遥毙(&amp;T)...</translation>
+    </message>
+    <message id="txt-1039">
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message id="txt-1040">
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message id="txt-1041">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message id="txt-1042">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="txt-1043">
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message id="txt-1044">
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message id="txt-1045">
+        <source>Channels</source>
+        <translation>信道</translation>
+    </message>
+    <message id="txt-1046">
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message id="txt-1047">
+        <source>Options</source>
+        <translation>功能</translation>
+    </message>
+    <message id="txt-1048">
+        <source>Num</source>
+        <translation>编号</translation>
+    </message>
+    <message id="txt-1049">
+        <source>CallList</source>
+        <translation>呼叫列表</translation>
+    </message>
+    <message id="txt-1050">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="txt-1051">
+        <source>Code</source>
+        <translation>码</translation>
+    </message>
+    <message id="txt-1052">
+        <source>VFO</source>
+        <translation>全频</translation>
+    </message>
+    <message id="txt-1053">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="txt-1102">
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message id="txt-1103">
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message id="txt-1105">
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message id="txt-1110">
+        <source>File has been modified, save it now?</source>
+        <translation>当前文件已被修改，是否现在保存？</translation>
+    </message>
+    <message id="txt-1200">
+        <source>RX Freq</source>
+        <translation>接收频率</translation>
+    </message>
+    <message id="txt-1202">
+        <source>TX Freq</source>
+        <translation>发射频率</translation>
+    </message>
+    <message id="txt-1206">
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message id="txt-1211">
+        <source>Decode</source>
+        <translation>解码</translation>
+    </message>
+    <message id="txt-1212">
+        <source>Encode</source>
+        <translation>编码</translation>
+    </message>
+    <message id="txt-1213">
+        <source>TX Power</source>
+        <translation>发射功率</translation>
+    </message>
+    <message id="txt-1216">
+        <source>W/N</source>
+        <translation>宽/窄</translation>
+    </message>
+    <message id="txt-1222">
+        <source>Option</source>
+        <translation>可选</translation>
+    </message>
+    <message id="txt-1233">
+        <source>Opt Signal</source>
+        <translation>可选信令</translation>
+    </message>
+    <message id="txt-1239">
+        <source>CH</source>
+        <translation>信道</translation>
+    </message>
+    <message id="txt-1245">
+        <source>VFO</source>
+        <translation>全频</translation>
+    </message>
+    <message id="txt-1247">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="txt-1253">
+        <source>VOX</source>
+        <translation>声控</translation>
+    </message>
+    <message id="txt-1254">
+        <source>BCL</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message id="txt-1255">
+        <source>Scan Add</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message id="txt-1310">
+        <source>Key Assignment</source>
+        <translation>键设定</translation>
+    </message>
+    <message id="txt-1317">
+        <source>Communication Port</source>
+        <translation>通信端口</translation>
+    </message>
+    <message id="txt-1318">
+        <source>COM</source>
+        <translation>通信口</translation>
+    </message>
+    <message id="txt-1334">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="txt-1337">
+        <source>Radio Information </source>
+        <translation>本机信息</translation>
+    </message>
+    <message id="txt-1409">
+        <source>Back Light</source>
+        <translation>背光灯</translation>
+    </message>
+    <message id="txt-1414">
+        <source>Beep</source>
+        <translation>提示音</translation>
+    </message>
+    <message id="txt-1415">
+        <source>Battery Save</source>
+        <translation>省电模式</translation>
+    </message>
+    <message id="txt-1430">
+        <source>Scan Mode</source>
+        <translation>扫描模式</translation>
+    </message>
+    <message id="txt-1431">
+        <source>VOX Gain Level</source>
+        <translation>声控增益电平</translation>
+    </message>
+    <message id="txt-1432">
+        <source>VOX Delay Time</source>
+        <translation>声控延时</translation>
+    </message>
+    <message id="txt-1436">
+        <source>MsgMode</source>
+        <translation>信息显示模式</translation>
+    </message>
+    <message id="txt-1439">
+        <source>PowerOn Msg</source>
+        <translation>开机信息</translation>
+    </message>
+    <message id="txt-1441">
+        <source>KeyLock Mode</source>
+        <translation>按键锁定模式</translation>
+    </message>
+    <message id="txt-1442">
+        <source>Password Pin</source>
+        <translation>密码设置</translation>
+    </message>
+    <message id="txt-1443">
+        <source>Power On</source>
+        <translation>开机</translation>
+    </message>
+    <message id="txt-1447">
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message id="txt-1451">
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message id="txt-1454">
+        <source>DC</source>
+        <translation>电压</translation>
+    </message>
+    <message id="txt-1455">
+        <source>MSG</source>
+        <translation>信息</translation>
+    </message>
+    <message id="txt-1456">
+        <source>Seek</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="txt-1503">
+        <source>First Digit Time[ms]</source>
+        <translation>首位数码时间[毫秒]</translation>
+    </message>
+    <message id="txt-1504">
+        <source>First Digit Delay[ms]</source>
+        <translation>首位数码延迟[毫秒]</translation>
+    </message>
+    <message id="txt-1532">
+        <source>Digit Time(ms)</source>
+        <translation>数码宽度(毫秒)</translation>
+    </message>
+    <message id="txt-1533">
+        <source>Inter Digit Time(ms)</source>
+        <translation>数码间隔(毫秒)</translation>
+    </message>
+    <message id="txt-1602">
+        <source>Do you wish to continue?</source>
+        <translation>是否继续？</translation>
+    </message>
+    <message id="txt-1603">
+        <source>Write data to radio.</source>
+        <translation>向对讲机写入数据。</translation>
+    </message>
+    <message id="txt-1607">
+        <source>Check Connection. Retry or Cancel?</source>
+        <translation>检测连接。重试或取消？</translation>
+    </message>
+    <message id="txt-1608">
+        <source>Reading completed!</source>
+        <translation>成功读完！</translation>
+    </message>
+    <message id="txt-1609">
+        <source>Writing completed!</source>
+        <translation>成功写完！</translation>
+    </message>
+    <message id="txt-1633">
+        <source>Read data from radio</source>
+        <translation>从对讲机读取数据</translation>
+    </message>
+    <message id="txt-1642">
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message id="txt-1644">
+        <source>Password must be 4 digits</source>
+        <translation>密码必须是四个字符</translation>
+    </message>
+    <message id="txt-1646">
+        <source>ScramblerNo.</source>
+        <translation>扰频组别</translation>
+    </message>
+    <message id="txt-1650">
+        <source>The Data will be changed!</source>
+        <translation>信道数据将被更新!</translation>
+    </message>
+    <message id="txt-1652">
+        <source>Now Reading !</source>
+        <translation>正在读取！</translation>
+    </message>
+    <message id="txt-1653">
+        <source>Now Writting !</source>
+        <translation>正在写入！</translation>
+    </message>
+    <message id="txt-1656">
+        <source>Long tone delay time(s)</source>
+        <translation>长音持续时间(s)</translation>
+    </message>
+    <message id="txt-1676">
+        <source>AutoResponse</source>
+        <translation>自动回复</translation>
+    </message>
+    <message id="invalid-file-type">
+        <source>Invalid File Type!</source>
+        <translation>文件类型错误！</translation>
+    </message>
+    <message id="invalid-file-size">
+        <source>Invalid File size!</source>
+        <translation>文件大小错误！</translation>
+    </message>
+    <message id="dtcspolarity-n-is-not-two-of-n-and-r">
+        <source>DtcsPolarity &apos;%1&apos; is not two of N and R</source>
+        <translation>DtcsPolarity“%1”不是由 N 和 R 组成的两个字母</translation>
+    </message>
+    <message id="n-m-is-not-a-3-the-radio-has">
+        <source>%1 &apos;%2&apos; is not a %3 the radio has</source>
+        <translation>%1“%2”不是对讲机支持的%3</translation>
+    </message>
+    <message id="crossmode-n-is-not-one-the-radio-can-do">
+        <source>CrossMode &apos;%1&apos; is not one the radio can do</source>
+        <translation>CrossMode“%1”是对讲机不支持的方式</translation>
+    </message>
+    <message id="tone-mode-n-is-not-one-the-radio-can-do">
+        <source>tone mode %1 is not one the radio can do</source>
+        <translation>亚音方式 %1 是对讲机不支持的方式</translation>
+    </message>
+    <message id="unknown-tone-mode-n">
+        <source>unknown tone mode &apos;%1&apos;</source>
+        <translation>未知的亚音方式“%1”</translation>
+    </message>
+    <message id="ctcss-tone">
+        <source>CTCSS tone</source>
+        <translation>CTCSS 亚音</translation>
+    </message>
+    <message id="dcs-code">
+        <source>DCS code</source>
+        <translation>DCS 数字亚音</translation>
+    </message>
+    <message id="location-n-is-not-a-channel-number-1-128">
+        <source>Location &apos;%1&apos; is not a channel number 1–128</source>
+        <translation>Location“%1”不是 1–128 的信道号</translation>
+    </message>
+    <message id="frequency-n-is-not-a-number-of-mhz">
+        <source>Frequency &apos;%1&apos; is not a number of MHz</source>
+        <translation>Frequency“%1”不是以 MHz 为单位的数</translation>
+    </message>
+    <message id="n-mhz-is-outside-m">
+        <source>%1 MHz is outside %2</source>
+        <translation>%1 MHz 超出 %2</translation>
+    </message>
+    <message id="offset-n-is-not-a-number-of-mhz">
+        <source>Offset &apos;%1&apos; is not a number of MHz</source>
+        <translation>Offset“%1”不是以 MHz 为单位的数</translation>
+    </message>
+    <message id="transmit-frequency-n-mhz-is-outside-m">
+        <source>transmit frequency %1 MHz is outside %2</source>
+        <translation>发射频率 %1 MHz 超出 %2</translation>
+    </message>
+    <message id="unknown-duplex-n">
+        <source>unknown Duplex &apos;%1&apos;</source>
+        <translation>未知的 Duplex“%1”</translation>
+    </message>
+    <message id="mode-n-is-not-one-the-radio-has-fm-or">
+        <source>mode &apos;%1&apos; is not one the radio has (FM or NFM)</source>
+        <translation>Mode“%1”是对讲机没有的模式（FM 或 NFM）</translation>
+    </message>
+    <message id="name-n-stored-as-m">
+        <source>name &apos;%1&apos; stored as &apos;%2&apos;</source>
+        <translation>名称“%1”存为“%2”</translation>
+    </message>
+    <message id="line-n">
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message id="location-n">
+        <source>, Location %1</source>
+        <translation>，Location %1</translation>
+    </message>
+    <message id="skipped">
+        <source>: skipped: </source>
+        <translation>：已跳过：</translation>
+    </message>
+    <message id="location-n-was-given-before">
+        <source>Location %1 was given before</source>
+        <translation>Location %1 前面已出现过</translation>
+    </message>
+    <message id="model-error">
+        <source>Model error!</source>
+        <translation>机型错误！</translation>
+    </message>
+    <message id="check-connection">
+        <source>Check Connection.</source>
+        <translation>检测连接。</translation>
+    </message>
+    <message id="port-n-port">
+        <source>Port: %1 (--port)</source>
+        <translation>端口：%1（--port）</translation>
+    </message>
+    <message id="n-no-device">
+        <source>%1: no device</source>
+        <translation>%1：无设备</translation>
+    </message>
+    <message id="n-m">
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="the-only-usb-serial-adapter">
+        <source> - the only USB serial adapter</source>
+        <translation>（唯一的USB串口适配器）</translation>
+    </message>
+    <message id="the-port-n-could-not-be-opened">
+        <source>The port %1 could not be opened: </source>
+        <translation>无法打开端口 %1：</translation>
+    </message>
+    <message id="there-is-no-such-device-on-this-computer">
+        <source>there is no such device on this computer (is the cable plugged in?).</source>
+        <translation>本机没有这个设备（写频线插好了吗？）。</translation>
+    </message>
+    <message id="plug-in-the-programming-cable-then">
+        <source>Plug in the programming cable, then choose its port under Program &gt; Communication Port.</source>
+        <translation>请插好写频线，然后在“编程 &gt; 通信端口”中选择它的端口。</translation>
+    </message>
+    <message id="it-is-in-use-by-another-program">
+        <source>it is in use by another program.</source>
+        <translation>它正被另一个程序使用。</translation>
+    </message>
+    <message id="close-the-program-that-is-using-it-a">
+        <source>Close the program that is using it (a terminal, another programming tool or a modem manager) and try again.</source>
+        <translation>请关闭正在使用它的程序（终端、其他写频软件或调制解调器管理程序），然后重试。</translation>
+    </message>
+    <message id="you-have-no-permission-to-use-it">
+        <source>you have no permission to use it.</source>
+        <translation>您没有使用它的权限。</translation>
+    </message>
+    <message id="on-linux-add-your-user-to-the-n-group">
+        <source>On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log out and in again.</source>
+        <translation>在 Linux 上，请把您的用户加入 %1 组（sudo usermod -aG %1 $USER），然后注销并重新登录。</translation>
+    </message>
+    <message id="close-the-program-that-is-using-it-and">
+        <source>Close the program that is using it and try again.</source>
+        <translation>请关闭正在使用它的程序，然后重试。</translation>
+    </message>
+    <message id="the-system-gave-no-reason">
+        <source>the system gave no reason.</source>
+        <translation>系统未给出原因。</translation>
+    </message>
+    <message id="system">
+        <source>System: </source>
+        <translation>系统：</translation>
+    </message>
+    <message id="no-channel-after-128">
+        <source>no channel after 128</source>
+        <translation>128 之后没有信道</translation>
+    </message>
+    <message id="no-column-after-opt-signal">
+        <source>no column after Opt Signal</source>
+        <translation>可选信令之后没有列</translation>
+    </message>
+    <message id="n-channels-pasted">
+        <source>%1 channels pasted</source>
+        <translation>已粘贴 %1 个信道</translation>
+    </message>
+    <message id="n-values-pasted">
+        <source>%1 values pasted</source>
+        <translation>已粘贴 %1 个值</translation>
+    </message>
+    <message id="n-not-pasted-m">
+        <source>; %1 not pasted: %2</source>
+        <translation>；%1 个未粘贴：%2</translation>
+    </message>
+    <message id="vox">
+        <source>Vox</source>
+        <translation>声控</translation>
+    </message>
+    <message id="compander">
+        <source>Compander</source>
+        <translation>压扩器</translation>
+    </message>
+    <message id="scrambler">
+        <source>Scrambler</source>
+        <translation>扰频器</translation>
+    </message>
+    <message id="n-mhz-is-outside-m-mhz">
+        <source>%1 MHz is outside %2 MHz</source>
+        <translation>%1 MHz 超出 %2 MHz 范围</translation>
+    </message>
+    <message id="n-the-channel-is-empty">
+        <source>%1: the channel is empty</source>
+        <translation>%1：信道为空</translation>
+    </message>
+    <message id="tx-simplex">
+        <source>TX simplex</source>
+        <translation>发射同频</translation>
+    </message>
+    <message id="n-is-not-a-frequency">
+        <source>%1 is not a frequency</source>
+        <translation>%1 不是频率</translation>
+    </message>
+    <message id="n-is-not-a-tone">
+        <source>%1 is not a tone</source>
+        <translation>%1 不是亚音</translation>
+    </message>
+    <message id="n-the-channel-has-no-tx-frequency">
+        <source>%1: the channel has no TX frequency</source>
+        <translation>%1：信道没有发射频率</translation>
+    </message>
+    <message id="n-is-longer-than-8-characters">
+        <source>%1 is longer than 8 characters</source>
+        <translation>%1 超过 8 个字符</translation>
+    </message>
+    <message id="n-is-not-a-choice-of-m">
+        <source>%1 is not a choice of %2</source>
+        <translation>%1 不是 %2 的选项</translation>
+    </message>
+    <message id="channel-information">
+        <source>Channel Information</source>
+        <translation>信道信息</translation>
+    </message>
+    <message id="channel-128-is-in-use-delete-or-move-it">
+        <source>Channel 128 is in use: delete or move it before inserting a channel.</source>
+        <translation>信道 128 已使用：请先删除或移走它，再插入信道。</translation>
+    </message>
+    <message id="delete-n-channels">
+        <source>Delete %1 channels?</source>
+        <translation>删除 %1 个信道？</translation>
+    </message>
+    <message id="cut">
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="insert-empty-channel-here">
+        <source>Insert empty channel here</source>
+        <translation>在此插入空信道</translation>
+    </message>
+    <message id="delete-channel-s">
+        <source>Delete channel(s)</source>
+        <translation>删除信道</translation>
+    </message>
+    <message id="delete-and-move-up">
+        <source>Delete and move up</source>
+        <translation>删除并上移</translation>
+    </message>
+    <message id="move-up">
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message id="move-down">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message id="sort-by-frequency">
+        <source>Sort by frequency</source>
+        <translation>按频率排序</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort by name</source>
+        <translation>按名称排序</translation>
+    </message>
+    <message id="offset-freq">
+        <source>Offset Freq</source>
+        <translation>频差</translation>
+    </message>
+    <message id="duplex">
+        <source>Duplex</source>
+        <translation>异频</translation>
+    </message>
+    <message id="vfo">
+        <source>VFO</source>
+        <translation>全频信道</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message id="autodial-list">
+        <source>Autodial List</source>
+        <translation>自动拨号列表</translation>
+    </message>
+    <message id="delay-time-ms">
+        <source>Delay Time[ms]</source>
+        <translation>使用QT时延迟[毫秒]</translation>
+    </message>
+    <message id="d-code">
+        <source>D Code</source>
+        <translation>D代码</translation>
+    </message>
+    <message id="s">
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message id="auto-reset-timer-s-dtmf-window">
+        <source>Auto Reset Timer[s]</source>
+        <translation>自动复位时间[秒]</translation>
+    </message>
+    <message id="group-code-dtmf-window">
+        <source>Group Code</source>
+        <translation>组代码</translation>
+    </message>
+    <message id="code-squelch">
+        <source>Code Squelch</source>
+        <translation>代码静噪</translation>
+    </message>
+    <message id="selective-call">
+        <source>Selective Call</source>
+        <translation>选择呼叫</translation>
+    </message>
+    <message id="id-code">
+        <source>ID Code</source>
+        <translation>ID代码</translation>
+    </message>
+    <message id="tx-stun">
+        <source>Tx Stun</source>
+        <translation>遥毙发射</translation>
+    </message>
+    <message id="cancel-tx-stun-dtmf-window">
+        <source>Cancel Tx Stun</source>
+        <translation>解除遥毙发射</translation>
+    </message>
+    <message id="rx-tx-stun">
+        <source>Rx/Tx Stun</source>
+        <translation>遥毙接收/发射</translation>
+    </message>
+    <message id="cancel-rx-tx-stun-dtmf-window">
+        <source>Cancel Rx/Tx Stun</source>
+        <translation>解除遥毙接收/发射</translation>
+    </message>
+    <message id="alert-transpond">
+        <source>Alert/Transpond</source>
+        <translation>呼叫提示/自动应答</translation>
+    </message>
+    <message id="call-alert">
+        <source>Call Alert</source>
+        <translation>呼叫提示</translation>
+    </message>
+    <message id="transpond-alert">
+        <source>Transpond-Alert</source>
+        <translation>自动应答-提示音</translation>
+    </message>
+    <message id="transpond-id-code">
+        <source>Transpond-ID Code</source>
+        <translation>自动应答-ID代码</translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message id="period-ms">
+        <source>Period [ms]</source>
+        <translation>音长[毫秒]</translation>
+    </message>
+    <message id="group-code">
+        <source>Group Code</source>
+        <translation>组呼码</translation>
+    </message>
+    <message id="repeat-code">
+        <source>Repeat Code</source>
+        <translation>重复码</translation>
+    </message>
+    <message id="delay-1-ms">
+        <source>Delay 1[ms]</source>
+        <translation>延迟1[毫秒]</translation>
+    </message>
+    <message id="delay-2-ms">
+        <source>Delay 2[ms]</source>
+        <translation>延迟2[毫秒]</translation>
+    </message>
+    <message id="delay-3-ms">
+        <source>Delay 3[ms]</source>
+        <translation>延迟3[毫秒]</translation>
+    </message>
+    <message id="end-time-ms">
+        <source>End Time[ms]</source>
+        <translation>结束延迟[毫秒]</translation>
+    </message>
+    <message id="first-digit-length-ms">
+        <source>First Digit Length[ms]</source>
+        <translation>首位扩展长度[毫秒]</translation>
+    </message>
+    <message id="auto-reset-timer-s">
+        <source>Auto Reset Timer [s]</source>
+        <translation>自动复位定时器[秒]</translation>
+    </message>
+    <message id="off">
+        <source>Off</source>
+        <translation>无</translation>
+    </message>
+    <message id="alert-tone">
+        <source>Alert Tone</source>
+        <translation>提示音</translation>
+    </message>
+    <message id="transpond">
+        <source>Transpond</source>
+        <translation>自动应答</translation>
+    </message>
+    <message id="alert-tone-transpond">
+        <source>Alert Tone/Transpond</source>
+        <translation>提示音/自动应答</translation>
+    </message>
+    <message id="cancel-tx-stun">
+        <source>Cancel Tx Stun</source>
+        <translation>取消遥毙发射</translation>
+    </message>
+    <message id="cancel-rx-tx-stun">
+        <source>Cancel Rx/Tx Stun</source>
+        <translation>取消遥毙接收/发射</translation>
+    </message>
+    <message id="5t-encode-group">
+        <source>5T Encode Group</source>
+        <translation>五音编码组号</translation>
+    </message>
+    <message id="group">
+        <source>Group</source>
+        <translation>组别</translation>
+    </message>
+    <message id="radio">
+        <source>Radio</source>
+        <translation>收音机</translation>
+    </message>
+    <message id="radio-ch">
+        <source>Radio CH</source>
+        <translation>收音机信道</translation>
+    </message>
+    <message id="radio-setup">
+        <source>Radio Setup</source>
+        <translation>收音机设置</translation>
+    </message>
+    <message id="work-mode">
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message id="mr-fm-radio-window">
+        <source>MR</source>
+        <translation>信道</translation>
+    </message>
+    <message id="current-ch">
+        <source>Current CH.</source>
+        <translation>当前信道</translation>
+    </message>
+    <message id="band">
+        <source>Band</source>
+        <translation>频段</translation>
+    </message>
+    <message id="step">
+        <source>Step</source>
+        <translation>步进</translation>
+    </message>
+    <message id="mr">
+        <source>MR</source>
+        <translation>记忆信道</translation>
+    </message>
+    <message id="ch-name">
+        <source>CH Name</source>
+        <translation>信道名称</translation>
+    </message>
+    <message id="ch-freq">
+        <source>CH Freq</source>
+        <translation>信道频率</translation>
+    </message>
+    <message id="blue">
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message id="orange">
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message id="purple">
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message id="chinese">
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message id="english">
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message id="fixed">
+        <source>FIXED</source>
+        <translation>固定</translation>
+    </message>
+    <message id="call-in">
+        <source>CALL IN</source>
+        <translation>呼入</translation>
+    </message>
+    <message id="squelch-level-a">
+        <source>Squelch Level-A</source>
+        <translation>静噪等级-A</translation>
+    </message>
+    <message id="squelch-level-b">
+        <source>Squelch Level-B</source>
+        <translation>静噪等级-B</translation>
+    </message>
+    <message id="time-out-time">
+        <source>Time-out Time</source>
+        <translation>超时计时器</translation>
+    </message>
+    <message id="vfo-vhf-step">
+        <source>VFO-VHF Step</source>
+        <translation>A段全频步进</translation>
+    </message>
+    <message id="vfo-uhf-step">
+        <source>VFO-UHF Step</source>
+        <translation>B段全频步进</translation>
+    </message>
+    <message id="backcolor">
+        <source>BackColor</source>
+        <translation>背光颜色</translation>
+    </message>
+    <message id="auto-keylock">
+        <source>Auto KeyLock</source>
+        <translation>自动键盘锁</translation>
+    </message>
+    <message id="voice-announce">
+        <source>Voice Announce</source>
+        <translation>语音报号</translation>
+    </message>
+    <message id="main-watch">
+        <source>Main Watch</source>
+        <translation>主守侯频段</translation>
+    </message>
+    <message id="priority-ch">
+        <source>Priority CH.</source>
+        <translation>优先信道</translation>
+    </message>
+    <message id="roger-tone">
+        <source>Roger Tone</source>
+        <translation>发射结束提示音</translation>
+    </message>
+    <message id="save-bias">
+        <source>Save Bias</source>
+        <translation>省电比例</translation>
+    </message>
+    <message id="tx-select">
+        <source>TX Select</source>
+        <translation>发射选择</translation>
+    </message>
+    <message id="dis-ptt">
+        <source>Dis.PTT</source>
+        <translation>显示PTT</translation>
+    </message>
+    <message id="ptt-cancel-sq">
+        <source>PTT Cancel SQ</source>
+        <translation>PTT取消编码静噪</translation>
+    </message>
+    <message id="pttid-type">
+        <source>PttID Type</source>
+        <translation>PttID 类型</translation>
+    </message>
+    <message id="dtmf-sidetone">
+        <source>DTMF SideTone</source>
+        <translation>DTMF 侧音</translation>
+    </message>
+    <message id="roger-tone-option-texts">
+        <source>Roger Tone</source>
+        <translation>结束提示音</translation>
+    </message>
+    <message id="msk-reverse">
+        <source>MSK Reverse</source>
+        <translation>MSK发码反向</translation>
+    </message>
+    <message id="repeater">
+        <source>Repeater</source>
+        <translation>中继功能</translation>
+    </message>
+    <message id="manul">
+        <source>Manul</source>
+        <translation>手动设置</translation>
+    </message>
+    <message id="poweron-password">
+        <source>PowerOn Password</source>
+        <translation>开机密码</translation>
+    </message>
+    <message id="input-format-error">
+        <source>Input format error!</source>
+        <translation>输入格式错误！</translation>
+    </message>
+    <message id="squelch-level-of-band-a-0-9-how-strong-a">
+        <source>Squelch level of band A, 0-9: how strong a signal must be before the speaker opens. Higher levels keep weak signals and noise out; 0 lets everything through.</source>
+        <translation>A段静噪等级（0-9）：信号要多强才打开喇叭。等级越高，越能挡住弱信号和噪声；0 则全部放行。</translation>
+    </message>
+    <message id="squelch-level-of-band-b-0-9-how-strong-a">
+        <source>Squelch level of band B, 0-9: how strong a signal must be before the speaker opens. Higher levels keep weak signals and noise out; 0 lets everything through.</source>
+        <translation>B段静噪等级（0-9）：信号要多强才打开喇叭。等级越高，越能挡住弱信号和噪声；0 则全部放行。</translation>
+    </message>
+    <message id="time-out-timer-a-transmission-stops-by">
+        <source>Time-out timer: a transmission stops by itself after this time, so that a stuck PTT key does not block the channel. Off: no limit.</source>
+        <translation>超时计时器：连续发射到此时间后自动停止，以免PTT卡住而占用信道。关：不限时。</translation>
+    </message>
+    <message id="battery-save-while-nothing-is-received">
+        <source>Battery save: while nothing is received, the receiver sleeps for short periods so that the battery lasts longer. How long it sleeps is set under Save Bias.</source>
+        <translation>省电模式：无信号时接收机间歇休眠，延长电池使用时间。休眠多久在“省电比例”中设置。</translation>
+    </message>
+    <message id="how-band-a-works-vfo-any-frequency-typed">
+        <source>How band A works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by frequency.</source>
+        <translation>A段工作模式：全频——用键盘输入任意频率；记忆信道——使用记忆信道，显示编号；信道名称——使用记忆信道，显示名称；信道频率——使用记忆信道，显示频率。</translation>
+    </message>
+    <message id="how-band-b-works-vfo-any-frequency-typed">
+        <source>How band B works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by frequency.</source>
+        <translation>B段工作模式：全频——用键盘输入任意频率；记忆信道——使用记忆信道，显示编号；信道名称——使用记忆信道，显示名称；信道频率——使用记忆信道，显示频率。</translation>
+    </message>
+    <message id="how-scanning-goes-on-after-it-stops-on-a">
+        <source>How scanning goes on after it stops on a busy channel: Time - after a few seconds; Carrier - when the signal ends; Seek - it stays on the first busy channel.</source>
+        <translation>扫描停在有信号的信道后如何继续：时间——几秒后继续；载波——信号消失后继续；搜索——停在第一个有信号的信道上。</translation>
+    </message>
+    <message id="tuning-step-of-band-a-vhf-in-vfo-mode">
+        <source>Tuning step of band A (VHF) in VFO mode: how far one press of the arrow keys or one click of the knob moves the frequency.</source>
+        <translation>A段（VHF）全频模式的步进：每按一次上下键或旋钮转一格，频率改变多少。</translation>
+    </message>
+    <message id="tuning-step-of-band-b-uhf-in-vfo-mode">
+        <source>Tuning step of band B (UHF) in VFO mode: how far one press of the arrow keys or one click of the knob moves the frequency.</source>
+        <translation>B段（UHF）全频模式的步进：每按一次上下键或旋钮转一格，频率改变多少。</translation>
+    </message>
+    <message id="backlight-of-the-display-and-keys-off">
+        <source>Backlight of the display and keys: Off; Auto - lights at a key press and goes out after a few seconds; On - always lit.</source>
+        <translation>显示屏和按键的背光：关；自动——按键时点亮，几秒后熄灭；开——常亮。</translation>
+    </message>
+    <message id="colour-of-the-backlight">
+        <source>Colour of the backlight.</source>
+        <translation>背光的颜色。</translation>
+    </message>
+    <message id="locks-the-keypad-by-itself-after-a-while">
+        <source>Locks the keypad by itself after a while without a key press, so that keys are not pressed by accident.</source>
+        <translation>一段时间不按键后自动锁定键盘，防止误按。</translation>
+    </message>
+    <message id="spoken-announcements-of-keys-and">
+        <source>Spoken announcements of keys and channels, in Chinese or English.</source>
+        <translation>按键和信道的语音播报，中文或英文。</translation>
+    </message>
+    <message id="a-short-beep-at-every-key-press">
+        <source>A short beep at every key press.</source>
+        <translation>每次按键时发出提示音。</translation>
+    </message>
+    <message id="the-main-band-of-the-two-the-radio">
+        <source>The main band of the two the radio watches: A or B.</source>
+        <translation>对讲机守候的两个频段中的主频段：A 或 B。</translation>
+    </message>
+    <message id="priority-channel-while-scanning-the">
+        <source>Priority channel: while scanning, the radio checks this memory channel regularly so that a call on it is not missed. None: no priority channel. The list offers the channels in use.</source>
+        <translation>优先信道：扫描时对讲机定时查看这个记忆信道，以免漏掉它上面的呼叫。无：不设优先信道。列表中是已使用的信道。</translation>
+    </message>
+    <message id="which-of-the-ten-roger-tones-sounds-at">
+        <source>Which of the ten roger tones sounds at the end of a transmission. It is sent only while the Roger Tone box on the right is ticked.</source>
+        <translation>发射结束时发出十种结束提示音中的哪一种。只有勾选右边的“结束提示音”时才会发出。</translation>
+    </message>
+    <message id="save-bias-the-battery-save-ratio-time">
+        <source>Save bias, the battery save ratio: time listening to time sleeping while nothing is received. 1:2 sleeps least and answers fastest; 1:16 saves the most battery but may miss the first moment of a call. It applies while Battery Save is On.</source>
+        <translation>省电比例：无信号时接收与休眠的时间之比。1:2 休眠最少、反应最快；1:16 最省电，但可能漏掉呼叫的开头。仅在“省电模式”为开时有效。</translation>
+    </message>
+    <message id="volume-of-band-a-0-15">
+        <source>Volume of band A, 0-15.</source>
+        <translation>A段音量，0-15。</translation>
+    </message>
+    <message id="volume-of-band-b-0-15">
+        <source>Volume of band B, 0-15.</source>
+        <translation>B段音量，0-15。</translation>
+    </message>
+    <message id="which-band-transmits-fixed-always-the">
+        <source>Which band transmits: FIXED - always the main band; CALL IN - the band on which the last call came in.</source>
+        <translation>发射哪个频段：固定——总是主频段；呼入——最近收到呼叫的频段。</translation>
+    </message>
+    <message id="vox-the-radio-transmits-when-you-speak">
+        <source>VOX: the radio transmits when you speak, without PTT. Off switches it off; 1-9 set how loud you must speak to start a transmission.</source>
+        <translation>声控：讲话即发射，无需按PTT。关：关闭声控；1-9：设定声音多大才开始发射。</translation>
+    </message>
+    <message id="how-long-vox-goes-on-transmitting-after">
+        <source>How long VOX goes on transmitting after you stop speaking.</source>
+        <translation>停止讲话后，声控还继续发射多久。</translation>
+    </message>
+    <message id="what-the-display-shows-at-power-on-off">
+        <source>What the display shows at power-on: Off - nothing; DC - the battery voltage; MSG - the power-on message below.</source>
+        <translation>开机时显示的内容：关——不显示；电压——电池电压；信息——下面的开机信息。</translation>
+    </message>
+    <message id="text-shown-at-power-on-when-msgmode-is">
+        <source>Text shown at power-on when MsgMode is MSG, up to 7 characters.</source>
+        <translation>信息显示模式为“信息”时开机显示的文字，最多7个字符。</translation>
+    </message>
+    <message id="display-ptt-id-the-radio-shows-the-ptt">
+        <source>Display PTT ID: the radio shows the PTT ID (the BOT/EOT code) of the station it receives. The same switch stands for the power-on password: while it is on, the stored password must have six digits.</source>
+        <translation>显示PTT：对讲机显示所收到电台的PTT ID（发射开始/结束码）。此开关同时代表开机密码：开启时，所存的密码必须是六位数字。</translation>
+    </message>
+    <message id="ptt-cancels-the-coded-squelch-pressing">
+        <source>PTT cancels the coded squelch: pressing PTT cancels the coded squelch (CTCSS/DCS or signalling code) that keeps the speaker closed until a call with the right code arrives.</source>
+        <translation>PTT取消编码静噪：按下PTT即取消编码静噪（亚音或信令码静噪，在收到正确编码的呼叫前保持喇叭关闭）。</translation>
+    </message>
+    <message id="how-the-ptt-id-codes-below-are-sent-msk">
+        <source>How the PTT ID codes below are sent: MSK - up to 6 characters; DTMF - 3 to 8 digits (0-9, A-F).</source>
+        <translation>下面PTT ID码的发送方式：MSK——最多6个字符；DTMF——3至8位（0-9、A-F）。</translation>
+    </message>
+    <message id="code-sent-at-the-beginning-of-a">
+        <source>Code sent at the beginning of a transmission, on channels whose PTT ID is BOT or BOTH.</source>
+        <translation>发射开始时发送的码，用于PTT ID为“发射开始”或“两者”的信道。</translation>
+    </message>
+    <message id="code-sent-at-the-end-of-a-transmission">
+        <source>Code sent at the end of a transmission, on channels whose PTT ID is EOT or BOTH.</source>
+        <translation>发射结束时发送的码，用于PTT ID为“发射结束”或“两者”的信道。</translation>
+    </message>
+    <message id="dtmf-side-tone-you-hear-the-dtmf-tones">
+        <source>DTMF side tone: you hear the DTMF tones the radio sends.</source>
+        <translation>DTMF侧音：对讲机发送DTMF时，您能听到这些音。</translation>
+    </message>
+    <message id="roger-tone-when-you-release-ptt-the">
+        <source>Roger tone: when you release PTT the radio sends a short tone, chosen under Roger Tone on the left, so that the other side hears that you have finished.</source>
+        <translation>结束提示音：松开PTT时发出一声短音（种类在左边的“发射结束提示音”中选择），让对方知道您已讲完。</translation>
+    </message>
+    <message id="msk-reverse-msk-signalling-is-sent-with">
+        <source>MSK reverse: MSK signalling is sent with reversed polarity, for systems that need it.</source>
+        <translation>MSK发码反向：以反向极性发送MSK信令，用于需要反向的系统。</translation>
+    </message>
+    <message id="repeater-function-the-radio-retransmits">
+        <source>Repeater function: the radio retransmits what it receives.</source>
+        <translation>中继功能：对讲机转发所收到的信号。</translation>
+    </message>
+    <message id="manual-setting-the-user-may-change">
+        <source>Manual setting: the user may change frequencies and settings on the radio&apos;s own keypad and menu. Untick it to keep the radio as this program writes it.</source>
+        <translation>手动设置：允许在对讲机上用键盘和菜单修改频率和设置。不勾选时，对讲机保持本软件写入的设置。</translation>
+    </message>
+    <message id="optionalsign-call">
+        <source>OptionalSign Call</source>
+        <translation>可选信令呼叫</translation>
+    </message>
+    <message id="emergency-alarm">
+        <source>Emergency Alarm</source>
+        <translation>紧急报警</translation>
+    </message>
+    <message id="send-1750hz-signal">
+        <source>Send 1750Hz Signal</source>
+        <translation>发送1750Hz信号</translation>
+    </message>
+    <message id="monitor-momentary">
+        <source>Monitor Momentary</source>
+        <translation>瞬时监听</translation>
+    </message>
+    <message id="rx-stun">
+        <source>Rx Stun</source>
+        <translation>遥毙接收</translation>
+    </message>
+    <message id="serial-ports-on-this-computer">
+        <source>Serial ports on this computer</source>
+        <translation>本机的串口</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message id="description">
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message id="manufacturer">
+        <source>Manufacturer</source>
+        <translation>制造商</translation>
+    </message>
+    <message id="serial-no">
+        <source>Serial No.</source>
+        <translation>序列号</translation>
+    </message>
+    <message id="usb-serial-adapter-most-likely-the">
+        <source>USB serial adapter: most likely the programming cable</source>
+        <translation>USB串口适配器：很可能就是写频线</translation>
+    </message>
+    <message id="refresh">
+        <source>&amp;Refresh</source>
+        <translation>刷新(&amp;R)</translation>
+    </message>
+    <message id="this-session-uses-n-given-with-port-the">
+        <source>This session uses %1, given with --port; the choice made here is kept for the next start.</source>
+        <translation>本次运行使用 --port 指定的 %1；这里的选择将在下次启动时使用。</translation>
+    </message>
+    <message id="no-serial-port-found-plug-in-the">
+        <source>No serial port found. Plug in the programming cable and press Refresh.</source>
+        <translation>未找到串口。请插好写频线，然后按“刷新”。</translation>
+    </message>
+    <message id="overridden-by-port-n">
+        <source>Overridden by --port %1</source>
+        <translation>已由 --port %1 指定</translation>
+    </message>
+    <message id="no-serial-port-on-this-machine">
+        <source>No serial port on this machine</source>
+        <translation>本机无此串口</translation>
+    </message>
+    <message id="verify-radio-radio-verify">
+        <source>Verify Radio</source>
+        <translation>校验对讲机</translation>
+    </message>
+    <message id="writing-to-the-radio-would-change-these">
+        <source>Writing to the radio would change these parts:</source>
+        <translation>写入对讲机将改变以下各项：</translation>
+    </message>
+    <message id="first-differing-byte-0xn">
+        <source>First differing byte: 0x%1</source>
+        <translation>第一个不同的字节：0x%1</translation>
+    </message>
+    <message id="version">
+        <source>Version :</source>
+        <translation>版  本：</translation>
+    </message>
+    <message id="released">
+        <source>Released :</source>
+        <translation>发布时间：</translation>
+    </message>
+    <message id="recent-files">
+        <source>Recent &amp;Files</source>
+        <translation>最近的文件(&amp;F)</translation>
+    </message>
+    <message id="open-backup-folder">
+        <source>Open &amp;Backup Folder</source>
+        <translation>打开备份文件夹(&amp;B)</translation>
+    </message>
+    <message id="save">
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message id="save-as">
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message id="import-configuration-from-text">
+        <source>&amp;Import Configuration from Text...</source>
+        <translation>从文本导入配置(&amp;I)...</translation>
+    </message>
+    <message id="export-configuration-as-text">
+        <source>Export Configuration as &amp;Text...</source>
+        <translation>将配置导出为文本(&amp;T)...</translation>
+    </message>
+    <message id="import-channels-csv">
+        <source>Import &amp;Channels (CSV)...</source>
+        <translation>导入信道 (CSV)(&amp;C)...</translation>
+    </message>
+    <message id="export-channels-csv">
+        <source>Export Channe&amp;ls (CSV)...</source>
+        <translation>导出信道 (CSV)(&amp;L)...</translation>
+    </message>
+    <message id="print-preview-command-table">
+        <source>Print Pre&amp;view...</source>
+        <translation>打印预览(&amp;V)...</translation>
+    </message>
+    <message id="export-pdf-command-table">
+        <source>&amp;Export PDF...</source>
+        <translation>导出 PDF(&amp;E)...</translation>
+    </message>
+    <message id="undo">
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message id="undo-command-table">
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message id="redo">
+        <source>R&amp;edo</source>
+        <translation>重做(&amp;E)</translation>
+    </message>
+    <message id="redo-command-table">
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message id="channel-rows">
+        <source>C&amp;hannel Rows</source>
+        <translation>信道行(&amp;H)</translation>
+    </message>
+    <message id="vfo-call">
+        <source>VFO | Call</source>
+        <translation>全频信道</translation>
+    </message>
+    <message id="read-from-radio">
+        <source>Read from Radio</source>
+        <translation>从对讲机读取</translation>
+    </message>
+    <message id="write-to-radio">
+        <source>Write to Radio</source>
+        <translation>写入对讲机</translation>
+    </message>
+    <message id="verify-radio">
+        <source>&amp;Verify Radio</source>
+        <translation>校验对讲机(&amp;V)</translation>
+    </message>
+    <message id="close-all">
+        <source>Close A&amp;ll</source>
+        <translation>全部关闭(&amp;L)</translation>
+    </message>
+    <message id="clear-all-data">
+        <source>Clear All Data!</source>
+        <translation>清空所有数据!</translation>
+    </message>
+    <message id="n-already-exists-do-you-want-to-replace">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message id="cannot-open-n-m">
+        <source>Cannot open %1:
+%2</source>
+        <translation>无法打开 %1：
+%2</translation>
+    </message>
+    <message id="none">
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message id="clear-list">
+        <source>&amp;Clear List</source>
+        <translation>清除列表(&amp;C)</translation>
+    </message>
+    <message id="n-no-longer-exists-it-is-taken-off-the">
+        <source>%1 no longer exists; it is taken off the list.</source>
+        <translation>%1 已不存在，已从列表中移除。</translation>
+    </message>
+    <message id="navigation">
+        <source>Navigation</source>
+        <translation>导航</translation>
+    </message>
+    <message id="untitled">
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message id="the-command-ended-on-an-unexpected-error">
+        <source>The command ended on an unexpected error; what it had done so far is kept.</source>
+        <translation>命令因意外错误而中止；已完成的部分保留。</translation>
+    </message>
+    <message id="frequency">
+        <source>Frequency</source>
+        <translation>频段</translation>
+    </message>
+    <message id="model">
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message id="band-a">
+        <source>Band A</source>
+        <translation>A段</translation>
+    </message>
+    <message id="band-b">
+        <source>Band B</source>
+        <translation>B段</translation>
+    </message>
+    <message id="switch">
+        <source> (switch)</source>
+        <translation>（开关）</translation>
+    </message>
+    <message id="velor-t3-channel-information">
+        <source>VELOR-T3 Channel Information</source>
+        <translation>VELOR-T3 信道信息</translation>
+    </message>
+    <message id="file-n">
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message id="offset">
+        <source>Offset</source>
+        <translation>频差</translation>
+    </message>
+    <message id="no-channel-is-in-use">
+        <source>No channel is in use.</source>
+        <translation>没有使用中的信道。</translation>
+    </message>
+    <message id="page-n-of-m">
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message id="print-preview">
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message id="export-pdf">
+        <source>Export PDF</source>
+        <translation>导出 PDF</translation>
+    </message>
+    <message id="pdf-files-pdf">
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message id="the-pdf-file-n-could-not-be-written-m">
+        <source>The PDF file %1 could not be written:
+%2</source>
+        <translation>无法写入 PDF 文件 %1：
+%2</translation>
+    </message>
+    <message id="no-backup-was-kept-n">
+        <source>No backup was kept: %1</source>
+        <translation>未能保存备份：%1</translation>
+    </message>
+    <message id="the-backups-are-in-n">
+        <source>The backups are in %1</source>
+        <translation>备份文件在 %1</translation>
+    </message>
+    <message id="and-n-more">
+        <source>… and %1 more</source>
+        <translation>…… 另有 %1 项</translation>
+    </message>
+    <message id="these-settings-may-not-work-on-the-radio">
+        <source>These settings may not work on the radio as you expect:</source>
+        <translation>以下设置在对讲机上可能不会如您所愿：</translation>
+    </message>
+    <message id="write-anyway">
+        <source>Write anyway?</source>
+        <translation>仍然写入吗？</translation>
+    </message>
+    <message id="write-anyway-radio-safeguards">
+        <source>&amp;Write anyway</source>
+        <translation>仍然写入(&amp;W)</translation>
+    </message>
+    <message id="writing-to-the-radio-did-not-finish-the">
+        <source>Writing to the radio did not finish.
+
+The radio may now hold a partial configuration. Write again, or write the last backup (File &gt; Open Backup Folder), to restore it.</source>
+        <translation>向对讲机写入未完成。
+
+对讲机中现在可能只有部分配置。请重新写入，或写入最近的备份（文件 &gt; 打开备份文件夹），即可恢复。</translation>
+    </message>
+    <message id="the-file-is-larger-than-n-bytes">
+        <source>The file is larger than %1 bytes.</source>
+        <translation>文件大于 %1 字节。</translation>
+    </message>
+    <message id="n-was-not-imported-nothing-was-changed">
+        <source>%1 was not imported; nothing was changed.</source>
+        <translation>%1 未导入，未作任何更改。</translation>
+    </message>
+    <message id="no-channel-of-n-could-be-imported">
+        <source>No channel of %1 could be imported; nothing was changed.</source>
+        <translation>%1 中没有可导入的信道，未作任何更改。</translation>
+    </message>
+    <message id="channels-imported-n-rows-skipped-m">
+        <source>Channels imported: %1. Rows skipped: %2.</source>
+        <translation>已导入信道：%1。跳过的行：%2。</translation>
+    </message>
+    <message id="all-files">
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message id="dtmf">
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message id="msk">
+        <source>MSK</source>
+        <translation>MSK</translation>
+    </message>
+    <message id="usb-id">
+        <source>USB ID</source>
+        <translation>USB ID</translation>
+    </message>
+    <message id="msk-menu">
+        <source>M&amp;SK...</source>
+        <translation>MSK(&amp;S)...</translation>
+    </message>
+    <message id="language-chinese">
+        <source>中文(&amp;C)</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message id="language-english">
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+</context>
+</TS>
