@@ -1689,8 +1689,8 @@ The radio may now hold a partial configuration. Write again, or write the last b
         <translation type="unfinished"></translation>
     </message>
     <message id="language-chinese">
-        <source>中文(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Chinese</source>
+        <translation>中文(&amp;C)</translation>
     </message>
     <message id="language-english">
         <source>&amp;English</source>

@@ -1694,7 +1694,7 @@ The radio may now hold a partial configuration. Write again, or write the last b
         <translation>MSK(&amp;S)...</translation>
     </message>
     <message id="language-chinese">
-        <source>中文(&amp;C)</source>
+        <source>&amp;Chinese</source>
         <translation>中文(&amp;C)</translation>
     </message>
     <message id="language-english">

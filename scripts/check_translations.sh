@@ -11,8 +11,8 @@ lrelease="$(command -v lrelease || echo $bin/lrelease)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 cp i18n/*.ts "$tmp/"
-"$lupdate" -silent -locations none -no-obsolete -source-language en src -ts "$tmp/velor_en.ts"
-"$lupdate" -silent -locations none -no-obsolete -source-language en -target-language zh_CN src \
+"$lupdate" -silent -locations none -no-obsolete -disable-heuristic sametext -disable-heuristic similartext -disable-heuristic number -source-language en src -ts "$tmp/velor_en.ts"
+"$lupdate" -silent -locations none -no-obsolete -disable-heuristic sametext -disable-heuristic similartext -disable-heuristic number -source-language en -target-language zh_CN src \
     -ts "$tmp/velor_zh_CN.ts"
 for ts in velor_en.ts velor_zh_CN.ts; do
     if ! diff -u "i18n/$ts" "$tmp/$ts" >"$tmp/diff"; then

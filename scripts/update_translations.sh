@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate="$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)"
-"$lupdate" -silent -locations none -no-obsolete -source-language en src -ts i18n/velor_en.ts
-"$lupdate" -silent -locations none -no-obsolete -source-language en -target-language zh_CN src \
+"$lupdate" -silent -locations none -no-obsolete -disable-heuristic sametext -disable-heuristic similartext -disable-heuristic number -source-language en src -ts i18n/velor_en.ts
+"$lupdate" -silent -locations none -no-obsolete -disable-heuristic sametext -disable-heuristic similartext -disable-heuristic number -source-language en -target-language zh_CN src \
     -ts i18n/velor_zh_CN.ts

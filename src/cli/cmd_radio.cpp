@@ -1,8 +1,8 @@
 #include "cli/cli_common.h"
 
-#include "core/i18n/tr.h"
 #include "core/codeplug/image_compare.h"
 #include "core/datafile/backups.h"
+#include "core/i18n/tr.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
 #include "core/radiolink/progress_pacer.h"

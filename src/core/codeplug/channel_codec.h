@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/i18n/tr.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/memory_image.h"
+#include "core/i18n/tr.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,7 +42,7 @@ constexpr Bits kSpare15{15, 0, 8}; // not interpreted; kept as it is
 // First address of record n (1-128 channels, 193/194 VFO A/B, 208 call; 0 means row 192); -1 when invalid.
 int RecordAddress(int n);
 
-// The none text of the tone lists: "None" / "无".
+// The none text of the tone lists ("None" in English).
 QString NoneText(int language);
 
 // Normalises a typed frequency (frequency mode) or a VFO transmit offset (offset mode, against band

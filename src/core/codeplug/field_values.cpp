@@ -1,8 +1,8 @@
 #include "core/codeplug/field_values.h"
 
-#include "core/i18n/tr.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/packed_digits.h"
+#include "core/i18n/tr.h"
 
 namespace velor {
 

@@ -35,7 +35,7 @@ enum class PartKind { Channel, VfoA, VfoB, Call, Setting };
 
 struct Part {
     PartKind kind;
-    int channel = 0;          // 1-128 for a memory channel
+    int channel = 0;            // 1-128 for a memory channel
     const char *name = nullptr; // a setting's name: its catalogue id
     Footprint owned;
 };
@@ -72,7 +72,8 @@ const std::vector<Part> &Parts() {
         list.push_back(SettingPart<Stun>(/*% "DisStun" */ QT_TRID_NOOP("disstun")));
         list.push_back(SettingPart<KeyAssignment>(/*% "Key Assignment" */ QT_TRID_NOOP("key-assignment")));
         list.push_back(SettingPart<FmRadio>(/*% "FM Radio" */ QT_TRID_NOOP("fm-radio")));
-        list.push_back(SettingPart<EmbeddedMessage>(/*% "Radio Information" */ QT_TRID_NOOP("radio-information")));
+        list.push_back(
+            SettingPart<EmbeddedMessage>(/*% "Radio Information" */ QT_TRID_NOOP("radio-information")));
         list.push_back(SettingPart<ModelRow>(/*% "Model Information" */ QT_TRID_NOOP("txt-1309")));
         list.push_back(SettingPart<ToneTables>(/*% "Tone tables" */ QT_TRID_NOOP("tone-tables")));
         return list;
@@ -115,10 +116,13 @@ enum class Wording { Radio, Edit };
 // Which of a channel's fields differ, with the channel grid's column names.
 QString ChannelDetail(const Channel &mine, const Channel &theirs, int language, Wording wording) {
     if (mine.inUse != theirs.inUse && wording == Wording::Edit)
-        return mine.inUse ? Tr(language, /*% "added" */ QT_TRID_NOOP("added")) : Tr(language, /*% "deleted" */ QT_TRID_NOOP("deleted"));
+        return mine.inUse ? Tr(language, /*% "added" */ QT_TRID_NOOP("added"))
+                          : Tr(language, /*% "deleted" */ QT_TRID_NOOP("deleted"));
     if (mine.inUse != theirs.inUse)
-        return mine.inUse ? Tr(language, /*% "empty on the radio" */ QT_TRID_NOOP("empty-on-the-radio"))
-                          : Tr(language, /*% "empty in this configuration" */ QT_TRID_NOOP("empty-in-this-configuration"));
+        return mine.inUse
+                   ? Tr(language, /*% "empty on the radio" */ QT_TRID_NOOP("empty-on-the-radio"))
+                   : Tr(language,
+                        /*% "empty in this configuration" */ QT_TRID_NOOP("empty-in-this-configuration"));
     QStringList fields;
     const auto add = [&](bool differs, const QString &field) {
         if (differs)
@@ -247,11 +251,16 @@ QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int l
 
 QString VerifySummary(const std::vector<ImageDifference> &differences, int language) {
     if (differences.empty())
-        return Tr(language, /*% "Equal: the radio holds this configuration." */ QT_TRID_NOOP("equal-the-radio-holds-this-configuration"));
+        return Tr(language, /*% "Equal: the radio holds this configuration." */ QT_TRID_NOOP(
+                      "equal-the-radio-holds-this-configuration"));
     const auto n = static_cast<int>(differences.size());
     if (n == 1)
-        return Tr(language, /*% "Different: 1 part of the radio's configuration differs from this one." */ QT_TRID_NOOP("different-1-part-of-the-radio-s"));
-    return Tr(language, /*% "Different: %1 parts of the radio's configuration differ from this one." */ QT_TRID_NOOP("different-n-parts-of-the-radio-s"))
+        return Tr(language,
+                  /*% "Different: 1 part of the radio's configuration differs from this one." */ QT_TRID_NOOP(
+                      "different-1-part-of-the-radio-s"));
+    return Tr(language,
+              /*% "Different: %1 parts of the radio's configuration differ from this one." */ QT_TRID_NOOP(
+                  "different-n-parts-of-the-radio-s"))
         .arg(n);
 }
 

@@ -1,10 +1,10 @@
 #include "core/codeplug/write_checks.h"
 
-#include "core/i18n/tr.h"
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/option_fields.h"
 #include "core/codeplug/packed_digits.h"
+#include "core/i18n/tr.h"
 
 #include <QStringList>
 
@@ -85,10 +85,11 @@ std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandL
 
     const int priority = image[opt::kPriorityChannel];
     if (priority != 0xFF && (priority >= kChannelCount || !GetChannelUsed(image, priority + 1))) {
-        problems.push_back(
-            {WriteProblem::Kind::EmptyPriority,
-             {priority + 1},
-             Tr(language, /*% "The priority channel CH %1 is empty" */ QT_TRID_NOOP("the-priority-channel-ch-n-is-empty")).arg(priority + 1)});
+        problems.push_back({WriteProblem::Kind::EmptyPriority,
+                            {priority + 1},
+                            Tr(language, /*% "The priority channel CH %1 is empty" */ QT_TRID_NOOP(
+                                   "the-priority-channel-ch-n-is-empty"))
+                                .arg(priority + 1)});
     }
 
     std::map<QByteArray, QList<int>> byAir;
@@ -100,7 +101,8 @@ std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandL
         if (channels.size() < 2)
             continue;
         same.push_back({WriteProblem::Kind::SameChannel, channels,
-                        Tr(language, /*% "%1 have the same frequencies and tones" */ QT_TRID_NOOP("n-have-the-same-frequencies-and-tones"))
+                        Tr(language, /*% "%1 have the same frequencies and tones" */ QT_TRID_NOOP(
+                               "n-have-the-same-frequencies-and-tones"))
                             .arg(ChannelList(channels, language))});
     }
     std::sort(same.begin(), same.end(), [](const WriteProblem &a, const WriteProblem &b) {

@@ -1,7 +1,7 @@
 #include "core/datafile/data_file.h"
 
-#include "core/i18n/tr.h"
 #include "core/datafile/eliminator_codec.h"
+#include "core/i18n/tr.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -288,9 +288,9 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     const QString polarity = row[DtcsPolarity].trimmed().toUpper();
     static const QRegularExpression polarityForm(QStringLiteral("^[NR]{2}$"));
     if (!polarityForm.match(polarity).hasMatch())
-        return Refuse(
-            Tr(l, /*% "DtcsPolarity '%1' is not two of N and R" */ QT_TRID_NOOP("dtcspolarity-n-is-not-two-of-n-and-r"))
-                .arg(row[DtcsPolarity]));
+        return Refuse(Tr(l, /*% "DtcsPolarity '%1' is not two of N and R" */ QT_TRID_NOOP(
+                             "dtcspolarity-n-is-not-two-of-n-and-r"))
+                          .arg(row[DtcsPolarity]));
 
     const auto ctcss = [&](Column column) -> std::optional<Tone> {
         const auto tenths = ParseCtcss(row[column]);
@@ -300,8 +300,9 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     };
     const auto bad = [&](Column column, const QString &what) {
         const QString name = CsvChannelColumns()[column];
-        return Refuse(Tr(l, /*% "%1 '%2' is not a %3 the radio has" */ QT_TRID_NOOP("n-m-is-not-a-3-the-radio-has"))
-                          .arg(name, row[column], what));
+        return Refuse(
+            Tr(l, /*% "%1 '%2' is not a %3 the radio has" */ QT_TRID_NOOP("n-m-is-not-a-3-the-radio-has"))
+                .arg(name, row[column], what));
     };
 
     // Each side takes its tone from nothing, a CTCSS column or a DCS column (with its polarity letter).
@@ -324,15 +325,17 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     } else if (mode == QLatin1String("CROSS")) {
         const auto cross = kCross.constFind(row[CrossMode].trimmed().toUpper());
         if (cross == kCross.constEnd())
-            return Refuse(
-                Tr(l, /*% "CrossMode '%1' is not one the radio can do" */ QT_TRID_NOOP("crossmode-n-is-not-one-the-radio-can-do"))
-                    .arg(row[CrossMode]));
+            return Refuse(Tr(l, /*% "CrossMode '%1' is not one the radio can do" */ QT_TRID_NOOP(
+                                 "crossmode-n-is-not-one-the-radio-can-do"))
+                              .arg(row[CrossMode]));
         sources = *cross;
     } else if (mode == QLatin1String("TSQL-R") || mode == QLatin1String("DTCS-R")) {
-        return Refuse(Tr(l, /*% "tone mode %1 is not one the radio can do" */ QT_TRID_NOOP("tone-mode-n-is-not-one-the-radio-can-do"))
+        return Refuse(Tr(l, /*% "tone mode %1 is not one the radio can do" */ QT_TRID_NOOP(
+                             "tone-mode-n-is-not-one-the-radio-can-do"))
                           .arg(row[ToneMode].trimmed()));
     } else {
-        return Refuse(Tr(l, /*% "unknown tone mode '%1'" */ QT_TRID_NOOP("unknown-tone-mode-n")).arg(row[ToneMode]));
+        return Refuse(
+            Tr(l, /*% "unknown tone mode '%1'" */ QT_TRID_NOOP("unknown-tone-mode-n")).arg(row[ToneMode]));
     }
 
     std::pair<Tone, Tone> tones;
@@ -390,17 +393,19 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     static const QRegularExpression locationForm(QStringLiteral("^\\d{1,4}$"));
     const QString location = row[Location].trimmed();
     if (!locationForm.match(location).hasMatch() || location.toInt() < 1 || location.toInt() > 128)
-        return Refuse(Tr(l, /*% "Location '%1' is not a channel number 1–128" */ QT_TRID_NOOP("location-n-is-not-a-channel-number-1-128"))
+        return Refuse(Tr(l, /*% "Location '%1' is not a channel number 1–128" */ QT_TRID_NOOP(
+                             "location-n-is-not-a-channel-number-1-128"))
                           .arg(row[Location]));
     ch.location = location.toInt();
 
     const auto rx = ParseDecimal(row[Frequency]);
     if (!rx)
-        return Refuse(Tr(l, /*% "Frequency '%1' is not a number of MHz" */ QT_TRID_NOOP("frequency-n-is-not-a-number-of-mhz"))
+        return Refuse(Tr(l, /*% "Frequency '%1' is not a number of MHz" */ QT_TRID_NOOP(
+                             "frequency-n-is-not-a-number-of-mhz"))
                           .arg(row[Frequency]));
     if (BandOf(*rx, bands) < 0)
-        return Refuse(
-            Tr(l, /*% "%1 MHz is outside %2" */ QT_TRID_NOOP("n-mhz-is-outside-m")).arg(row[Frequency].trimmed(), BandsText(bands)));
+        return Refuse(Tr(l, /*% "%1 MHz is outside %2" */ QT_TRID_NOOP("n-mhz-is-outside-m"))
+                          .arg(row[Frequency].trimmed(), BandsText(bands)));
     ch.rx = *rx;
 
     const QString duplex = row[Duplex].trimmed().toLower();
@@ -412,14 +417,16 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
                duplex == QLatin1String("split")) {
         const auto offset = ParseDecimal(row[Offset]);
         if (!offset)
-            return Refuse(Tr(l, /*% "Offset '%1' is not a number of MHz" */ QT_TRID_NOOP("offset-n-is-not-a-number-of-mhz"))
+            return Refuse(Tr(l, /*% "Offset '%1' is not a number of MHz" */ QT_TRID_NOOP(
+                                 "offset-n-is-not-a-number-of-mhz"))
                               .arg(row[Offset]));
         if (duplex == QLatin1String("split"))
             ch.tx = *offset;
         else
             ch.tx = Add(*rx, *offset, duplex == QLatin1String("+") ? 1 : -1);
         if (BandOf(*ch.tx, bands) < 0)
-            return Refuse(Tr(l, /*% "transmit frequency %1 MHz is outside %2" */ QT_TRID_NOOP("transmit-frequency-n-mhz-is-outside-m"))
+            return Refuse(Tr(l, /*% "transmit frequency %1 MHz is outside %2" */ QT_TRID_NOOP(
+                                 "transmit-frequency-n-mhz-is-outside-m"))
                               .arg(DecimalText(*ch.tx), BandsText(bands)));
     } else {
         return Refuse(Tr(l, /*% "unknown Duplex '%1'" */ QT_TRID_NOOP("unknown-duplex-n")).arg(row[Duplex]));
@@ -438,9 +445,9 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     else if (mode == QLatin1String("NFM"))
         ch.wide = false;
     else
-        return Refuse(
-            Tr(l, /*% "mode '%1' is not one the radio has (FM or NFM)" */ QT_TRID_NOOP("mode-n-is-not-one-the-radio-has-fm-or"))
-                .arg(row[Mode]));
+        return Refuse(Tr(l, /*% "mode '%1' is not one the radio has (FM or NFM)" */ QT_TRID_NOOP(
+                             "mode-n-is-not-one-the-radio-has-fm-or"))
+                          .arg(row[Mode]));
 
     ch.scan = row[Skip].trimmed().toUpper() != QLatin1String("S");
 
@@ -466,7 +473,8 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     while (ch.name.endsWith(QLatin1Char(' ')))
         ch.name.chop(1);
     if (!dropped.isEmpty())
-        changes << Tr(l, /*% "name '%1' stored as '%2'" */ QT_TRID_NOOP("name-n-stored-as-m")).arg(given, ch.name);
+        changes << Tr(l, /*% "name '%1' stored as '%2'" */ QT_TRID_NOOP("name-n-stored-as-m"))
+                       .arg(given, ch.name);
     return ch;
 }
 
@@ -541,7 +549,10 @@ QString CsvNote::Text(int l) const {
     QString where = Tr(l, /*% "line %1" */ QT_TRID_NOOP("line-n")).arg(line);
     if (location > 0)
         where += Tr(l, /*% ", Location %1" */ QT_TRID_NOOP("location-n")).arg(location);
-    return where + (skipped ? Tr(l, /*% ": skipped: " */ QT_TRID_NOOP("skipped")) : Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32"))) + reason;
+    return where +
+           (skipped ? Tr(l, /*% ": skipped: " */ QT_TRID_NOOP("skipped"))
+                    : Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32"))) +
+           reason;
 }
 
 QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands) {
@@ -660,7 +671,9 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
             note.reason = refusal->reason;
         } else if (const CsvChannel &ch = std::get<CsvChannel>(parsed); locations.count(ch.location)) {
             note.skipped = true;
-            note.reason = Tr(l, /*% "Location %1 was given before" */ QT_TRID_NOOP("location-n-was-given-before")).arg(ch.location);
+            note.reason =
+                Tr(l, /*% "Location %1 was given before" */ QT_TRID_NOOP("location-n-was-given-before"))
+                    .arg(ch.location);
         } else {
             locations.insert(ch.location);
             channels.push_back(ch);

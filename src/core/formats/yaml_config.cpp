@@ -1,6 +1,5 @@
 #include "core/formats/yaml_config.h"
 
-#include "core/i18n/tr.h"
 #include "core/codeplug/channel.h"
 #include "core/codeplug/dtmf_settings.h"
 #include "core/codeplug/five_tone.h"
@@ -12,6 +11,7 @@
 #include "core/codeplug/tone_tables.h"
 #include "core/codeplug/tuning.h"
 #include "core/formats/yaml_io.h"
+#include "core/i18n/tr.h"
 
 #include <yaml-cpp/eventhandler.h>
 
@@ -20,7 +20,9 @@
 #include <type_traits>
 
 namespace velor {
-static QString TMPPAIR(int l, const char *e, const char *z) { return QString::fromUtf8(l ? z : e); }
+static QString TMPPAIR(int l, const char *e, const char *z) {
+    return QString::fromUtf8(l ? z : e);
+}
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/i18n/tr.h"
 #include "core/codeplug/memory_image.h"
+#include "core/i18n/tr.h"
 
 #include <QByteArray>
 #include <QString>

@@ -154,8 +154,8 @@ void CloneTransfer::ActOnReply(const QByteArray &reply) {
         if (plan.TransferDirection == 1) {
             for (int i = 0; i < 6; ++i) {
                 if (static_cast<uint8_t>(reply[i]) != image[kModelId + i]) {
-                    emit message(Tr(language, /*% "Model error!" */ QT_TRID_NOOP("model-error")), QStringLiteral("Warning"),
-                                 MessageIcon::Error);
+                    emit message(Tr(language, /*% "Model error!" */ QT_TRID_NOOP("model-error")),
+                                 QStringLiteral("Warning"), MessageIcon::Error);
                     finished = true;
                     FailurePath();
                     return;

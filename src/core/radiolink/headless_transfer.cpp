@@ -19,7 +19,8 @@ HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *
             ++RetriesUsed;
             this->engine.AnswerRetry(true);
         } else {
-            FailureText = Tr(this->engine.Language(), /*% "Check Connection." */ QT_TRID_NOOP("check-connection"));
+            FailureText =
+                Tr(this->engine.Language(), /*% "Check Connection." */ QT_TRID_NOOP("check-connection"));
             this->engine.AnswerRetry(false);
         }
     });

@@ -1,9 +1,9 @@
 #include "core/radiolink/port_naming.h"
 
-#include "core/i18n/tr.h"
 #include "core/config/program_state.h"
 #include "core/config/settings.h"
 #include "core/config/texts.h"
+#include "core/i18n/tr.h"
 
 #include <QFileInfo>
 
@@ -230,42 +230,58 @@ DeviceFacts ProbeDevice(const QString &device) {
 QString ExplainOpenFailure(const QString &deviceLabel, const QString &systemText, const DeviceFacts &facts,
                            int language) {
     const int l = language;
-    const QString head = Tr(l, /*% "The port %1 could not be opened: " */ QT_TRID_NOOP("the-port-n-could-not-be-opened")).arg(deviceLabel);
+    const QString head =
+        Tr(l, /*% "The port %1 could not be opened: " */ QT_TRID_NOOP("the-port-n-could-not-be-opened"))
+            .arg(deviceLabel);
     const QString lower = systemText.toLower();
     const bool inUse = lower.contains(QLatin1String("lock")) || lower.contains(QLatin1String("busy")) ||
                        lower.contains(QLatin1String("in use"));
     QString reason, fix;
     if (!facts.exists) {
-        reason = Tr(l, /*% "there is no such device on this computer (is the cable plugged in?)." */ QT_TRID_NOOP("there-is-no-such-device-on-this-computer"));
-        fix = Tr(l, /*% "Plug in the programming cable, then choose its port under Program > Communication Port." */ QT_TRID_NOOP("plug-in-the-programming-cable-then"));
+        reason =
+            Tr(l, /*% "there is no such device on this computer (is the cable plugged in?)." */ QT_TRID_NOOP(
+                   "there-is-no-such-device-on-this-computer"));
+        fix = Tr(
+            l,
+            /*% "Plug in the programming cable, then choose its port under Program > Communication Port." */
+            QT_TRID_NOOP("plug-in-the-programming-cable-then"));
     } else if (inUse) {
-        reason = Tr(l, /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program"));
+        reason =
+            Tr(l, /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program"));
         fix = Tr(l,
-                 /*% "Close the program that is using it (a terminal, another programming tool or a modem manager) and try again." */ QT_TRID_NOOP("close-the-program-that-is-using-it-a"));
+                 /*% "Close the program that is using it (a terminal, another programming tool or a modem "
+                        "manager) and try again." */
+                 QT_TRID_NOOP("close-the-program-that-is-using-it-a"));
     } else if (!facts.accessible) {
         const QString group = facts.group.isEmpty() || facts.group == QLatin1String("root")
                                   ? QStringLiteral("dialout")
                                   : facts.group;
-        reason = Tr(l, /*% "you have no permission to use it." */ QT_TRID_NOOP("you-have-no-permission-to-use-it"));
+        reason = Tr(
+            l, /*% "you have no permission to use it." */ QT_TRID_NOOP("you-have-no-permission-to-use-it"));
         fix = Tr(l,
-                 /*% "On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log out and in again." */ QT_TRID_NOOP("on-linux-add-your-user-to-the-n-group"))
+                 /*% "On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log "
+                        "out and in again." */
+                 QT_TRID_NOOP("on-linux-add-your-user-to-the-n-group"))
                   .arg(group);
     } else {
 #ifdef Q_OS_WIN
         // Windows refuses a port that another program holds open ("Access is denied").
-        reason = Tr(l, /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program"));
-        fix =
-            Tr(l, /*% "Close the program that is using it and try again." */ QT_TRID_NOOP("close-the-program-that-is-using-it-and"));
+        reason =
+            Tr(l, /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program"));
+        fix = Tr(l, /*% "Close the program that is using it and try again." */ QT_TRID_NOOP(
+                     "close-the-program-that-is-using-it-and"));
 #else
-        reason = systemText.isEmpty() ? Tr(l, /*% "the system gave no reason." */ QT_TRID_NOOP("the-system-gave-no-reason"))
-                                      : systemText + QLatin1Char('.');
+        reason = systemText.isEmpty()
+                     ? Tr(l, /*% "the system gave no reason." */ QT_TRID_NOOP("the-system-gave-no-reason"))
+                     : systemText + QLatin1Char('.');
 #endif
     }
     QString text = head + reason;
     if (!fix.isEmpty())
         text += QLatin1Char('\n') + fix;
     if (!systemText.isEmpty() && !reason.startsWith(systemText))
-        text += QStringLiteral("\n(") + Tr(l, /*% "System: " */ QT_TRID_NOOP("system")) + systemText + QLatin1Char(')');
+        text += QStringLiteral("\n(") + Tr(l, /*% "System: " */ QT_TRID_NOOP("system")) + systemText +
+                QLatin1Char(')');
     return text;
 }
 

@@ -35,20 +35,26 @@ frmComPort::frmComPort(ProgramState &state, QWidget *parent, const PortInfoSourc
     setWindowTitle(GetText(lang, 1317));
 
     // The machine's serial devices.
-    auto *found = new QGroupBox(Tr(lang, /*% "Serial ports on this computer" */ QT_TRID_NOOP("serial-ports-on-this-computer")), this);
+    auto *found = new QGroupBox(
+        Tr(lang, /*% "Serial ports on this computer" */ QT_TRID_NOOP("serial-ports-on-this-computer")), this);
     lstPorts = new QTreeWidget(found);
     lstPorts->setObjectName(QStringLiteral("lstPorts"));
     lstPorts->setColumnCount(kColumns);
-    lstPorts->setHeaderLabels({Tr(lang, /*% "Port" */ QT_TRID_NOOP("txt-1050")), Tr(lang, /*% "Device" */ QT_TRID_NOOP("device")),
-                               Tr(lang, /*% "Description" */ QT_TRID_NOOP("description")), Tr(lang, /*% "Manufacturer" */ QT_TRID_NOOP("manufacturer")),
-                               Tr(lang, /*% "USB ID" */ QT_TRID_NOOP("usb-id")), Tr(lang, /*% "Serial No." */ QT_TRID_NOOP("serial-no"))});
+    lstPorts->setHeaderLabels({Tr(lang, /*% "Port" */ QT_TRID_NOOP("txt-1050")),
+                               Tr(lang, /*% "Device" */ QT_TRID_NOOP("device")),
+                               Tr(lang, /*% "Description" */ QT_TRID_NOOP("description")),
+                               Tr(lang, /*% "Manufacturer" */ QT_TRID_NOOP("manufacturer")),
+                               Tr(lang, /*% "USB ID" */ QT_TRID_NOOP("usb-id")),
+                               Tr(lang, /*% "Serial No." */ QT_TRID_NOOP("serial-no"))});
     lstPorts->setRootIsDecorated(false);
     lstPorts->setAllColumnsShowFocus(true);
     lstPorts->setSelectionMode(QAbstractItemView::SingleSelection);
     lstPorts->header()->setStretchLastSection(true);
     lstPorts->setMinimumSize(660, 130);
-    auto *legend = new QLabel(kCableMark + Tr(lang, /*% "USB serial adapter: most likely the programming cable" */ QT_TRID_NOOP("usb-serial-adapter-most-likely-the")),
-                              found);
+    auto *legend = new QLabel(
+        kCableMark + Tr(lang, /*% "USB serial adapter: most likely the programming cable" */ QT_TRID_NOOP(
+                            "usb-serial-adapter-most-likely-the")),
+        found);
     CmdRefresh = new QPushButton(Tr(lang, /*% "&Refresh" */ QT_TRID_NOOP("refresh")), found);
     CmdRefresh->setObjectName(QStringLiteral("CmdRefresh"));
     CmdRefresh->setAutoDefault(false);
@@ -78,9 +84,12 @@ frmComPort::frmComPort(ProgramState &state, QWidget *parent, const PortInfoSourc
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
     if (!state.PortOverride.isEmpty())
-        lblNote->setText(Tr(lang,
-                            /*% "This session uses %1, given with --port; the choice made here is kept for the next start." */ QT_TRID_NOOP("this-session-uses-n-given-with-port-the"))
-                             .arg(DeviceFromArgument(state.PortOverride)));
+        lblNote->setText(
+            Tr(lang,
+               /*% "This session uses %1, given with --port; the choice made here is kept for the "
+                      "next start." */
+               QT_TRID_NOOP("this-session-uses-n-given-with-port-the"))
+                .arg(DeviceFromArgument(state.PortOverride)));
     lblNote->setVisible(!state.PortOverride.isEmpty());
 
     CmdOk = new QPushButton(GetText(lang, 1102), this);
@@ -167,7 +176,11 @@ void frmComPort::RefreshPorts() {
     }
     if (ordered.isEmpty()) {
         auto *none = new QTreeWidgetItem(lstPorts);
-        none->setText(0, Tr(lang, /*% "No serial port found. Plug in the programming cable and press Refresh." */ QT_TRID_NOOP("no-serial-port-found-plug-in-the")));
+        none->setText(
+            0,
+            Tr(lang,
+               /*% "No serial port found. Plug in the programming cable and press Refresh." */ QT_TRID_NOOP(
+                   "no-serial-port-found-plug-in-the")));
         none->setFlags(Qt::NoItemFlags);
         none->setFirstColumnSpanned(true);
     }
@@ -185,9 +198,11 @@ void frmComPort::RefreshPorts() {
         option->setFont(font);
         option->setToolTip(
             !state.PortOverride.isEmpty()
-                ? Tr(lang, /*% "Overridden by --port %1" */ QT_TRID_NOOP("overridden-by-port-n")).arg(state.PortOverride)
+                ? Tr(lang, /*% "Overridden by --port %1" */ QT_TRID_NOOP("overridden-by-port-n"))
+                      .arg(state.PortOverride)
             : index >= 0 ? PortLabel(ordered[index])
-                         : Tr(lang, /*% "No serial port on this machine" */ QT_TRID_NOOP("no-serial-port-on-this-machine")));
+                         : Tr(lang, /*% "No serial port on this machine" */ QT_TRID_NOOP(
+                                  "no-serial-port-on-this-machine")));
     }
     syncing = false;
 

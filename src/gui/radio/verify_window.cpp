@@ -17,10 +17,11 @@ frmVerify::frmVerify(const std::vector<ImageDifference> &differences, int langua
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(Tr(language, /*% "Verify Radio" */ QT_TRID_NOOP("verify-radio-radio-verify")));
 
-    lblSummary = new QLabel(
-        VerifySummary(differences, language) + QLatin1Char('\n') +
-            Tr(language, /*% "Writing to the radio would change these parts:" */ QT_TRID_NOOP("writing-to-the-radio-would-change-these")),
-        this);
+    lblSummary =
+        new QLabel(VerifySummary(differences, language) + QLatin1Char('\n') +
+                       Tr(language, /*% "Writing to the radio would change these parts:" */ QT_TRID_NOOP(
+                              "writing-to-the-radio-would-change-these")),
+                   this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setWordWrap(true);
 

@@ -35,9 +35,12 @@ template <class Window> std::unique_ptr<QDialog> Make(ProgramState &state, QWidg
 
 const std::vector<MenuSpec> &Menus() {
     static const std::vector<MenuSpec> menus{
-        {"miFile", {/*% "&File" */ QT_TRID_NOOP("txt-1000")}},       {"miEdit", {/*% "&Edit" */ QT_TRID_NOOP("txt-1006")}},
-        {"miProgram", {/*% "&Program" */ QT_TRID_NOOP("txt-1015")}}, {"miView", {/*% "&View" */ QT_TRID_NOOP("txt-1018")}},
-        {"miWindow", {/*% "&Window" */ QT_TRID_NOOP("txt-1023")}},   {"miLanguage", {/*% "&Language" */ QT_TRID_NOOP("txt-1029")}},
+        {"miFile", {/*% "&File" */ QT_TRID_NOOP("txt-1000")}},
+        {"miEdit", {/*% "&Edit" */ QT_TRID_NOOP("txt-1006")}},
+        {"miProgram", {/*% "&Program" */ QT_TRID_NOOP("txt-1015")}},
+        {"miView", {/*% "&View" */ QT_TRID_NOOP("txt-1018")}},
+        {"miWindow", {/*% "&Window" */ QT_TRID_NOOP("txt-1023")}},
+        {"miLanguage", {/*% "&Language" */ QT_TRID_NOOP("txt-1029")}},
         {"miHelp", {/*% "&Help" */ QT_TRID_NOOP("txt-1034")}},
     };
     return menus;
@@ -88,7 +91,8 @@ const std::vector<Command> &Commands() {
         {.key = "miImportText",
          .menu = "miFile",
          .separatorBefore = true,
-         .caption = {/*% "&Import Configuration from Text..." */ QT_TRID_NOOP("import-configuration-from-text")},
+         .caption = {
+             /*% "&Import Configuration from Text..." */ QT_TRID_NOOP("import-configuration-from-text")},
          .run = [](MDIForm1 &w) { w.ImportTextCommand(); }},
         {.key = "miExportText",
          .menu = "miFile",
@@ -317,7 +321,7 @@ const std::vector<Command> &Commands() {
         // Language: each named in its own words
         {.key = "miChinese",
          .menu = "miLanguage",
-         .caption = {/*% "中文(&C)" */ QT_TRID_NOOP("language-chinese")},
+         .caption = {/*% "&Chinese" */ QT_TRID_NOOP("language-chinese")},
          .checkable = true,
          .run = [](MDIForm1 &w) { w.SwitchLanguage(1); }},
         {.key = "miEnglish",

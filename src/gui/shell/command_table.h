@@ -43,7 +43,7 @@ struct Command {
     const char *key;            // the command key, "miDTMF"
     const char *menu = nullptr; // the drop-down menu it sits in; null: reached otherwise (status strip)
     bool separatorBefore = false;
-    Caption caption{};             // in the menu
+    Caption caption{};              // in the menu
     const char *shortcut = nullptr; // "Ctrl+S"; alternatives separated by "; "
     const char *icon = nullptr;
     bool checkable = false;

@@ -74,8 +74,10 @@ bool MDIForm1::SaveAs() {
     const QString path = WithDataSuffix(chosen);
     // The dialog asked about overwriting the name it returned; a name we completed is asked about here.
     if (path != chosen && QFileInfo::exists(path)) {
-        const QString question = Tr(state.CurrentLanguage, /*% "%1 already exists.\nDo you want to replace it?" */ QT_TRID_NOOP("n-already-exists-do-you-want-to-replace"))
-                                     .arg(QDir::toNativeSeparators(path));
+        const QString question =
+            Tr(state.CurrentLanguage, /*% "%1 already exists.\nDo you want to replace it?" */ QT_TRID_NOOP(
+                   "n-already-exists-do-you-want-to-replace"))
+                .arg(QDir::toNativeSeparators(path));
         if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Yes | button::No,
                 button::No) != button::Yes)
             return false;
@@ -193,7 +195,8 @@ void MDIForm1::RefreshRecentMenu() {
 void MDIForm1::OpenRecent(const QString &path) {
     if (!QFileInfo::exists(path)) {
         Ask(state, this,
-            Tr(state.CurrentLanguage, /*% "%1 no longer exists; it is taken off the list." */ QT_TRID_NOOP("n-no-longer-exists-it-is-taken-off-the"))
+            Tr(state.CurrentLanguage, /*% "%1 no longer exists; it is taken off the list." */ QT_TRID_NOOP(
+                   "n-no-longer-exists-it-is-taken-off-the"))
                 .arg(QDir::toNativeSeparators(path)),
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         settings.RemoveRecentFile(path);

@@ -248,8 +248,9 @@ void MDIForm1::RefreshAll() {
 }
 
 void MDIForm1::SetTitle() {
-    const QString name = currentFile.isEmpty() ? Tr(state.CurrentLanguage, /*% "Untitled" */ QT_TRID_NOOP("untitled"))
-                                               : QFileInfo(currentFile).fileName();
+    const QString name = currentFile.isEmpty()
+                             ? Tr(state.CurrentLanguage, /*% "Untitled" */ QT_TRID_NOOP("untitled"))
+                             : QFileInfo(currentFile).fileName();
     setWindowTitle(QStringLiteral("VELOR-T3 - %1[*]").arg(name));
 }
 
@@ -352,7 +353,8 @@ void MDIForm1::UpdateUndoActions() {
         action->setEnabled(step != nullptr);
         const QString what = step ? ChangeSummary(step->before.image, step->after.image, l) : QString();
         const QString caption = action->iconText(); // the tool bar's caption
-        action->setToolTip(what.isEmpty() ? caption : caption + Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + what);
+        action->setToolTip(what.isEmpty() ? caption
+                                          : caption + Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + what);
     };
     if (QAction *undo = Action(QStringLiteral("miUndo")))
         show(undo, history.UndoStep());
@@ -454,8 +456,10 @@ void MDIForm1::Dispatch(const QString &key) {
 }
 
 void MDIForm1::ReportUnexpectedError(const QString &what) {
-    QString text = Tr(state.CurrentLanguage,
-                      /*% "The command ended on an unexpected error; what it had done so far is kept." */ QT_TRID_NOOP("the-command-ended-on-an-unexpected-error"));
+    QString text =
+        Tr(state.CurrentLanguage,
+           /*% "The command ended on an unexpected error; what it had done so far is kept." */ QT_TRID_NOOP(
+               "the-command-ended-on-an-unexpected-error"));
     if (!what.isEmpty())
         text += QStringLiteral("\n\n") + what;
     Ask(state, this, text, QStringLiteral("VELOR-T3"), AskIcon::Error);

@@ -34,8 +34,9 @@ frmModelInfo::frmModelInfo(ProgramState &state, QWidget *parent) : QDialog(paren
     auto *frame = new QGroupBox(QStringLiteral("Band A"), this);
     auto *grid = new QGridLayout(frame);
     for (int band = 0; band < 2; ++band) {
-        lblModel[size_t(band)] =
-            new QLabel(QString::fromLatin1(band == 0 ? "A-" : "B-") + Tr(lang, /*% "Frequency" */ QT_TRID_NOOP("frequency")), frame);
+        lblModel[size_t(band)] = new QLabel(QString::fromLatin1(band == 0 ? "A-" : "B-") +
+                                                Tr(lang, /*% "Frequency" */ QT_TRID_NOOP("frequency")),
+                                            frame);
         lblModel[size_t(band)]->setObjectName(QStringLiteral("lblModel(%1)").arg(band));
         QComboBox *list = new QComboBox(frame);
         list->setObjectName(QStringLiteral("cboModel(%1)").arg(band));

@@ -271,11 +271,19 @@ ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &whe
     const MemoryImage &image = state.image();
     ChannelReport r;
     r.title = Tr(l, /*% "VELOR-T3 Channel Information" */ QT_TRID_NOOP("velor-t3-channel-information"));
-    r.fileName = Tr(l, /*% "File: %1" */ QT_TRID_NOOP("file-n")).arg(QFileInfo(state.CurrentFileName).fileName());
+    r.fileName =
+        Tr(l, /*% "File: %1" */ QT_TRID_NOOP("file-n")).arg(QFileInfo(state.CurrentFileName).fileName());
     r.date = when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    r.columns = QStringList{GetText(l, 1239),        GetText(l, 1247), GetText(l, 1200), GetText(l, 1202),
-                            Tr(l, /*% "Offset" */ QT_TRID_NOOP("offset")), GetText(l, 1211), GetText(l, 1212), GetText(l, 1213),
-                            GetText(l, 1216),        GetText(l, 1255)};
+    r.columns = QStringList{GetText(l, 1239),
+                            GetText(l, 1247),
+                            GetText(l, 1200),
+                            GetText(l, 1202),
+                            Tr(l, /*% "Offset" */ QT_TRID_NOOP("offset")),
+                            GetText(l, 1211),
+                            GetText(l, 1212),
+                            GetText(l, 1213),
+                            GetText(l, 1216),
+                            GetText(l, 1255)};
     for (int c = 1; c <= kChannelCount; ++c) {
         if (!GetChannelUsed(image, c))
             continue;
@@ -403,8 +411,9 @@ bool ExportChannelReportPdf(ProgramState &state, QWidget *parent) {
     const QString proposed = ProposedPdfName(state);
     QString path = state.fileDialogHook
                        ? state.fileDialogHook(true, proposed)
-                       : QFileDialog::getSaveFileName(parent, Tr(l, /*% "Export PDF" */ QT_TRID_NOOP("export-pdf")), proposed,
-                                                      Tr(l, /*% "PDF files (*.pdf)" */ QT_TRID_NOOP("pdf-files-pdf")));
+                       : QFileDialog::getSaveFileName(
+                             parent, Tr(l, /*% "Export PDF" */ QT_TRID_NOOP("export-pdf")), proposed,
+                             Tr(l, /*% "PDF files (*.pdf)" */ QT_TRID_NOOP("pdf-files-pdf")));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -412,7 +421,9 @@ bool ExportChannelReportPdf(ProgramState &state, QWidget *parent) {
     QString error;
     if (!WriteReportPdf(BuildChannelReport(state, QDateTime::currentDateTime()), path, &error)) {
         Ask(state, parent,
-            Tr(l, /*% "The PDF file %1 could not be written:\n%2" */ QT_TRID_NOOP("the-pdf-file-n-could-not-be-written-m")).arg(path, error),
+            Tr(l, /*% "The PDF file %1 could not be written:\n%2" */ QT_TRID_NOOP(
+                   "the-pdf-file-n-could-not-be-written-m"))
+                .arg(path, error),
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return false;
     }

@@ -1,6 +1,6 @@
-#include "core/i18n/tr.h"
 #include "core/codeplug/write_checks.h"
 #include "core/datafile/backups.h"
+#include "core/i18n/tr.h"
 #include "gui/shell/main_window.h"
 #include "gui/widgets/ui_services.h"
 
@@ -25,7 +25,8 @@ void MDIForm1::KeepBackup(BackupKind kind) {
     // The transfer itself went well; a backup that could not be kept is said, not put in its way.
     if (!result.ok)
         picClone->showMessage(
-            Tr(state.CurrentLanguage, /*% "No backup was kept: %1" */ QT_TRID_NOOP("no-backup-was-kept-n")).arg(result.systemError),
+            Tr(state.CurrentLanguage, /*% "No backup was kept: %1" */ QT_TRID_NOOP("no-backup-was-kept-n"))
+                .arg(result.systemError),
             15000);
 }
 
@@ -57,18 +58,24 @@ bool MDIForm1::ConfirmWriteChecks() {
         lines << QStringLiteral("• ") + p.text;
     QStringList shown = lines.mid(0, kProblemsShown);
     if (lines.size() > kProblemsShown)
-        shown << Tr(lang, /*% "… and %1 more" */ QT_TRID_NOOP("and-n-more")).arg(lines.size() - kProblemsShown);
-    const QString text = Tr(lang, /*% "These settings may not work on the radio as you expect:" */ QT_TRID_NOOP("these-settings-may-not-work-on-the-radio")) +
-                         QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-                         Tr(lang, /*% "Write anyway?" */ QT_TRID_NOOP("write-anyway"));
+        shown
+            << Tr(lang, /*% "… and %1 more" */ QT_TRID_NOOP("and-n-more")).arg(lines.size() - kProblemsShown);
+    const QString text =
+        Tr(lang, /*% "These settings may not work on the radio as you expect:" */ QT_TRID_NOOP(
+               "these-settings-may-not-work-on-the-radio")) +
+        QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+        Tr(lang, /*% "Write anyway?" */ QT_TRID_NOOP("write-anyway"));
     if (state.messageHook) // Ok stands for "Write anyway"
         return state.messageHook(MessageRequest{text, QStringLiteral("VELOR-T3"), AskIcon::Warning,
                                                 button::Ok | button::Cancel, button::Cancel}) == button::Ok;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("VELOR-T3"), text, QMessageBox::NoButton, this);
     if (lines.size() > kProblemsShown)
         box.setDetailedText(lines.join(QLatin1Char('\n')));
-    QPushButton *write = box.addButton(Tr(lang, /*% "&Write anyway" */ QT_TRID_NOOP("write-anyway-radio-safeguards")), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(Tr(lang, /*% "&Cancel" */ QT_TRID_NOOP("txt-1103")), QMessageBox::RejectRole);
+    QPushButton *write =
+        box.addButton(Tr(lang, /*% "&Write anyway" */ QT_TRID_NOOP("write-anyway-radio-safeguards")),
+                      QMessageBox::AcceptRole);
+    QPushButton *cancel =
+        box.addButton(Tr(lang, /*% "&Cancel" */ QT_TRID_NOOP("txt-1103")), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -78,7 +85,10 @@ bool MDIForm1::ConfirmWriteChecks() {
 void MDIForm1::WarnUnfinishedWrite() {
     Ask(state, this,
         Tr(state.CurrentLanguage,
-           /*% "Writing to the radio did not finish.\n\nThe radio may now hold a partial configuration. Write again, or write the last backup (File > Open Backup Folder), to restore it." */ QT_TRID_NOOP("writing-to-the-radio-did-not-finish-the")),
+           /*% "Writing to the radio did not finish.\n\nThe radio may now hold a partial "
+                  "configuration. Write again, or write the last backup (File > Open Backup Folder), to "
+                  "restore it." */
+           QT_TRID_NOOP("writing-to-the-radio-did-not-finish-the")),
         QStringLiteral("VELOR-T3"), AskIcon::Warning);
 }
 

@@ -1,5 +1,5 @@
-#include "core/i18n/tr.h"
 #include "core/codeplug/image_compare.h"
+#include "core/i18n/tr.h"
 #include "gui/radio/clone_window.h"
 #include "gui/radio/verify_window.h"
 #include "gui/shell/main_window.h"
@@ -26,8 +26,8 @@ void MDIForm1::VerifyCommand() {
     const int lang = state.CurrentLanguage;
     const std::vector<ImageDifference> differences = CompareWritten(sent, radio, lang);
     if (differences.empty()) {
-        Ask(state, this, VerifySummary(differences, lang), Tr(lang, /*% "Verify Radio" */ QT_TRID_NOOP("verify-radio-radio-verify")),
-            AskIcon::Information);
+        Ask(state, this, VerifySummary(differences, lang),
+            Tr(lang, /*% "Verify Radio" */ QT_TRID_NOOP("verify-radio-radio-verify")), AskIcon::Information);
         return;
     }
     frmVerify result(differences, lang, this);

@@ -1,7 +1,7 @@
-#include "core/i18n/tr.h"
 #include "core/datafile/data_file.h"
 #include "core/formats/csv_channels.h"
 #include "core/formats/yaml_config.h"
+#include "core/i18n/tr.h"
 #include "gui/shell/main_window.h"
 #include "gui/widgets/ui_services.h"
 
@@ -45,12 +45,16 @@ bool MDIForm1::ReadTextFile(const QString &path, qsizetype limit, QByteArray &te
         if (file.error() != QFileDevice::NoError)
             problem = file.errorString();
         else if (text.size() > limit)
-            problem = Tr(lang, /*% "The file is larger than %1 bytes." */ QT_TRID_NOOP("the-file-is-larger-than-n-bytes")).arg(limit);
+            problem =
+                Tr(lang,
+                   /*% "The file is larger than %1 bytes." */ QT_TRID_NOOP("the-file-is-larger-than-n-bytes"))
+                    .arg(limit);
     }
     if (problem.isEmpty())
         return true;
     Ask(state, this,
-        Tr(lang, /*% "Cannot open %1:\n%2" */ QT_TRID_NOOP("cannot-open-n-m")).arg(QDir::toNativeSeparators(path), problem),
+        Tr(lang, /*% "Cannot open %1:\n%2" */ QT_TRID_NOOP("cannot-open-n-m"))
+            .arg(QDir::toNativeSeparators(path), problem),
         QStringLiteral("VELOR-T3"), AskIcon::Error);
     return false;
 }
@@ -97,7 +101,8 @@ void MDIForm1::ImportTextCommand() {
             where << result.path;
         where << result.message;
         Ask(state, this,
-            Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP("n-was-not-imported-nothing-was-changed"))
+            Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP(
+                   "n-was-not-imported-nothing-was-changed"))
                     .arg(QDir::toNativeSeparators(path)) +
                 QStringLiteral("\n\n") + where.join(QStringLiteral(": ")),
             QStringLiteral("VELOR-T3"), AskIcon::Error);
@@ -122,7 +127,8 @@ void MDIForm1::ImportCsvCommand() {
     const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.plug.bands, true, lang);
     if (!result.readable) {
         Ask(state, this,
-            Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP("n-was-not-imported-nothing-was-changed"))
+            Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP(
+                   "n-was-not-imported-nothing-was-changed"))
                     .arg(shownPath) +
                 QStringLiteral("\n\n") + result.error,
             QStringLiteral("VELOR-T3"), AskIcon::Error);
@@ -139,10 +145,12 @@ void MDIForm1::ImportCsvCommand() {
     QString summary;
     if (result.imported == 0) {
         // An import that would only empty the channel list is no import.
-        summary = Tr(lang, /*% "No channel of %1 could be imported; nothing was changed." */ QT_TRID_NOOP("no-channel-of-n-could-be-imported"))
+        summary = Tr(lang, /*% "No channel of %1 could be imported; nothing was changed." */ QT_TRID_NOOP(
+                         "no-channel-of-n-could-be-imported"))
                       .arg(shownPath);
     } else {
-        summary = Tr(lang, /*% "Channels imported: %1. Rows skipped: %2." */ QT_TRID_NOOP("channels-imported-n-rows-skipped-m"))
+        summary = Tr(lang, /*% "Channels imported: %1. Rows skipped: %2." */ QT_TRID_NOOP(
+                         "channels-imported-n-rows-skipped-m"))
                       .arg(result.imported)
                       .arg(result.skipped);
         AdoptChange(result.image);

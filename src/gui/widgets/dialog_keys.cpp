@@ -31,7 +31,6 @@ namespace {
 const char *const kQtPasteText = "&Paste";
 } // namespace
 
-
 namespace {
 class EnterAsTab : public QObject {
 public:

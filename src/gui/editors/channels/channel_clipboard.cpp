@@ -188,7 +188,8 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
                     tally.Refused(NoRoom(l));
             } else if (size_t(i) >= columns.size()) {
                 if (!value.trimmed().isEmpty())
-                    tally.Refused(Tr(l, /*% "no column after Opt Signal" */ QT_TRID_NOOP("no-column-after-opt-signal")));
+                    tally.Refused(Tr(
+                        l, /*% "no column after Opt Signal" */ QT_TRID_NOOP("no-column-after-opt-signal")));
             } else {
                 apply(row, columns[size_t(i)], value);
             }
@@ -198,8 +199,10 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
 }
 
 QString PasteSummary(const PasteReport &report, int l) {
-    QString summary = report.wholeRows ? Tr(l, /*% "%1 channels pasted" */ QT_TRID_NOOP("n-channels-pasted")).arg(report.channels)
-                                       : Tr(l, /*% "%1 values pasted" */ QT_TRID_NOOP("n-values-pasted")).arg(report.values);
+    QString summary =
+        report.wholeRows
+            ? Tr(l, /*% "%1 channels pasted" */ QT_TRID_NOOP("n-channels-pasted")).arg(report.channels)
+            : Tr(l, /*% "%1 values pasted" */ QT_TRID_NOOP("n-values-pasted")).arg(report.values);
     if (report.refused == 0)
         return summary;
     QStringList reasons = report.reasons.mid(0, kMaxReasons);

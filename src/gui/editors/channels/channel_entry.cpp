@@ -33,7 +33,8 @@ Entry Refused(QString why) {
 }
 
 Entry EmptyChannel(const QString &text, int l) {
-    return Refused(Tr(l, /*% "%1: the channel is empty" */ QT_TRID_NOOP("n-the-channel-is-empty")).arg(Quoted(text)));
+    return Refused(
+        Tr(l, /*% "%1: the channel is empty" */ QT_TRID_NOOP("n-the-channel-is-empty")).arg(Quoted(text)));
 }
 } // namespace
 
@@ -102,7 +103,8 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
             return done();
         }
         if (pasted && !Matches(text, "[0-9]*\\.?[0-9]*"))
-            return Refused(Tr(l, /*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency")).arg(Quoted(text)));
+            return Refused(
+                Tr(l, /*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency")).arg(Quoted(text)));
         const FrequencyEntry f = TypedFrequencyUnits(text, bands, l);
         if (!f.units)
             return Refused(f.why);
@@ -129,7 +131,8 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
             return done();
         }
         if (pasted && !Matches(text, "=|[-+]?[0-9]*\\.?[0-9]*"))
-            return Refused(Tr(l, /*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency")).arg(Quoted(text)));
+            return Refused(
+                Tr(l, /*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency")).arg(Quoted(text)));
         const FrequencyEntry f = TypedTransmit(text, ch.rx, bands, l);
         if (!f.units)
             return Refused(f.why);
@@ -143,13 +146,16 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
         const bool none =
             text.compare(NoneText(kEnglish), Qt::CaseInsensitive) == 0 || text == NoneText(kChinese);
         if (pasted && !none && !Matches(text, "D[0-7]{3}[NI]|[0-9]+\\.?[0-9]*|\\.[0-9]+"))
-            return Refused(Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));
-        if (column == col::Encode && ch.tx.IsNone())
             return Refused(
-                Tr(l, /*% "%1: the channel has no TX frequency" */ QT_TRID_NOOP("n-the-channel-has-no-tx-frequency")).arg(Quoted(text)));
+                Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));
+        if (column == col::Encode && ch.tx.IsNone())
+            return Refused(Tr(l, /*% "%1: the channel has no TX frequency" */ QT_TRID_NOOP(
+                                  "n-the-channel-has-no-tx-frequency"))
+                               .arg(Quoted(text)));
         const auto tone = TypedTone(none ? NoneText(l) : pasted ? text.toUpper() : text, l);
         if (!tone)
-            return Refused(Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));
+            return Refused(
+                Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));
         (column == col::Decode ? ch.rxTone : ch.txTone) = *tone;
         return done();
     }
@@ -162,8 +168,9 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
             while (name.size() > 8 && name.endsWith(QLatin1Char(' ')))
                 name.chop(1);
             if (name.size() > 8)
-                return Refused(
-                    Tr(l, /*% "%1 is longer than 8 characters" */ QT_TRID_NOOP("n-is-longer-than-8-characters")).arg(Quoted(typed)));
+                return Refused(Tr(l, /*% "%1 is longer than 8 characters" */ QT_TRID_NOOP(
+                                      "n-is-longer-than-8-characters"))
+                                   .arg(Quoted(typed)));
             // A pasted name is stored as it comes, unpadded, so that a row copied and pasted is the same.
         } else {
             name = typed.leftJustified(kTypedNameLength, QLatin1Char(' '));

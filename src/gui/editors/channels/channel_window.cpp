@@ -1,7 +1,7 @@
 #include "gui/editors/channels/channel_window.h"
 
-#include "core/i18n/tr.h"
 #include "core/config/texts.h"
+#include "core/i18n/tr.h"
 #include "gui/editors/channels/channel_clipboard.h"
 #include "gui/editors/channels/record_table_model.h"
 #include "gui/widgets/grid_editing.h"
@@ -354,7 +354,8 @@ void frmChannel::InsertChannel() {
     if (!next) {
         const int l = state.CurrentLanguage;
         Ask(state, this,
-            Tr(l, /*% "Channel 128 is in use: delete or move it before inserting a channel." */ QT_TRID_NOOP("channel-128-is-in-use-delete-or-move-it")),
+            Tr(l, /*% "Channel 128 is in use: delete or move it before inserting a channel." */ QT_TRID_NOOP(
+                   "channel-128-is-in-use-delete-or-move-it")),
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return;
     }
@@ -508,12 +509,16 @@ void frmChannel::CaptionRowActions() {
         {QStringLiteral("actCut"), Tr(l, /*% "Cut" */ QT_TRID_NOOP("cut"))},
         {QStringLiteral("actCopy"), Tr(l, /*% "Copy" */ QT_TRID_NOOP("copy"))},
         {QStringLiteral("actPaste"), Tr(l, /*% "Paste" */ QT_TRID_NOOP("paste"))},
-        {QStringLiteral("actInsertChannel"), Tr(l, /*% "Insert empty channel here" */ QT_TRID_NOOP("insert-empty-channel-here"))},
-        {QStringLiteral("actDeleteChannels"), Tr(l, /*% "Delete channel(s)" */ QT_TRID_NOOP("delete-channel-s"))},
-        {QStringLiteral("actDeleteMoveUp"), Tr(l, /*% "Delete and move up" */ QT_TRID_NOOP("delete-and-move-up"))},
+        {QStringLiteral("actInsertChannel"),
+         Tr(l, /*% "Insert empty channel here" */ QT_TRID_NOOP("insert-empty-channel-here"))},
+        {QStringLiteral("actDeleteChannels"),
+         Tr(l, /*% "Delete channel(s)" */ QT_TRID_NOOP("delete-channel-s"))},
+        {QStringLiteral("actDeleteMoveUp"),
+         Tr(l, /*% "Delete and move up" */ QT_TRID_NOOP("delete-and-move-up"))},
         {QStringLiteral("actMoveUp"), Tr(l, /*% "Move up" */ QT_TRID_NOOP("move-up"))},
         {QStringLiteral("actMoveDown"), Tr(l, /*% "Move down" */ QT_TRID_NOOP("move-down"))},
-        {QStringLiteral("actSortFrequency"), Tr(l, /*% "Sort by frequency" */ QT_TRID_NOOP("sort-by-frequency"))},
+        {QStringLiteral("actSortFrequency"),
+         Tr(l, /*% "Sort by frequency" */ QT_TRID_NOOP("sort-by-frequency"))},
         {QStringLiteral("actSortName"), Tr(l, /*% "Sort by name" */ QT_TRID_NOOP("sort-by-name"))},
     };
     for (QAction *a : rowActions)

@@ -1,7 +1,7 @@
 #include "gui/editors/channels/vfo_window.h"
 
-#include "core/i18n/tr.h"
 #include "core/config/texts.h"
+#include "core/i18n/tr.h"
 #include "gui/editors/channels/record_table_model.h"
 #include "gui/widgets/grid_editing.h"
 

@@ -101,23 +101,31 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     QStringList characters;
     for (const char *c : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "*", "#"})
         characters << QString::fromLatin1(c);
-    leftGrid->addWidget(new QLabel(Tr(l, /*% "Auto Reset Timer[s]" */ QT_TRID_NOOP("auto-reset-timer-s-dtmf-window")), setting), 5, 0);
-    leftGrid->addWidget(list(4, seconds), 5, 1);
-    leftGrid->addWidget(new QLabel(Tr(l, /*% "Group Code" */ QT_TRID_NOOP("group-code-dtmf-window")), setting), 6, 0);
     leftGrid->addWidget(
-        list(3, {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                 QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}),
+        new QLabel(Tr(l, /*% "Auto Reset Timer[s]" */ QT_TRID_NOOP("auto-reset-timer-s-dtmf-window")),
+                   setting),
+        5, 0);
+    leftGrid->addWidget(list(4, seconds), 5, 1);
+    leftGrid->addWidget(
+        new QLabel(Tr(l, /*% "Group Code" */ QT_TRID_NOOP("group-code-dtmf-window")), setting), 6, 0);
+    leftGrid->addWidget(
+        list(3, {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), QStringLiteral("A"), QStringLiteral("B"),
+                 QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}),
         6, 1);
     // Kept from the radio's layout and written back, never shown.
     list(0, dKey)->hide();
     list(6, groups)->hide();
-    list(1, {Tr(l, /*% "Code Squelch" */ QT_TRID_NOOP("code-squelch")), Tr(l, /*% "Selective Call" */ QT_TRID_NOOP("selective-call"))})->hide();
+    list(1, {Tr(l, /*% "Code Squelch" */ QT_TRID_NOOP("code-squelch")),
+             Tr(l, /*% "Selective Call" */ QT_TRID_NOOP("selective-call"))})
+        ->hide();
     list(2, characters)->hide();
 
     auto *rightGrid = new QGridLayout;
     const std::array<QString, 5> codeLabels{
-        Tr(l, /*% "ID Code" */ QT_TRID_NOOP("id-code")), Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")), Tr(l, /*% "Cancel Tx Stun" */ QT_TRID_NOOP("cancel-tx-stun-dtmf-window")),
-        Tr(l, /*% "Rx/Tx Stun" */ QT_TRID_NOOP("rx-tx-stun")), Tr(l, /*% "Cancel Rx/Tx Stun" */ QT_TRID_NOOP("cancel-rx-tx-stun-dtmf-window"))};
+        Tr(l, /*% "ID Code" */ QT_TRID_NOOP("id-code")), Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")),
+        Tr(l, /*% "Cancel Tx Stun" */ QT_TRID_NOOP("cancel-tx-stun-dtmf-window")),
+        Tr(l, /*% "Rx/Tx Stun" */ QT_TRID_NOOP("rx-tx-stun")),
+        Tr(l, /*% "Cancel Rx/Tx Stun" */ QT_TRID_NOOP("cancel-rx-tx-stun-dtmf-window"))};
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(codeLabels[size_t(i)], setting);
         label->setObjectName(QStringLiteral("lblDtmf2(%1)").arg(i));
@@ -128,11 +136,13 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         rightGrid->addWidget(label, i, 0);
         rightGrid->addWidget(txtDT2[size_t(i)], i, 1);
     }
-    rightGrid->addWidget(new QLabel(Tr(l, /*% "Alert/Transpond" */ QT_TRID_NOOP("alert-transpond")), setting), 5, 0);
-    rightGrid->addWidget(
-        list(5, {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Call Alert" */ QT_TRID_NOOP("call-alert")),
-                 Tr(l, /*% "Transpond-Alert" */ QT_TRID_NOOP("transpond-alert")), Tr(l, /*% "Transpond-ID Code" */ QT_TRID_NOOP("transpond-id-code"))}),
-        5, 1);
+    rightGrid->addWidget(new QLabel(Tr(l, /*% "Alert/Transpond" */ QT_TRID_NOOP("alert-transpond")), setting),
+                         5, 0);
+    rightGrid->addWidget(list(5, {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")),
+                                  Tr(l, /*% "Call Alert" */ QT_TRID_NOOP("call-alert")),
+                                  Tr(l, /*% "Transpond-Alert" */ QT_TRID_NOOP("transpond-alert")),
+                                  Tr(l, /*% "Transpond-ID Code" */ QT_TRID_NOOP("transpond-id-code"))}),
+                         5, 1);
     auto *settingLayout = new QHBoxLayout(setting);
     settingLayout->addLayout(leftGrid);
     settingLayout->addSpacing(16);

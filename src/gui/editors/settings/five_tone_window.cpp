@@ -152,13 +152,14 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 
     // Page "Setting".
     auto *settingGrid = new QGridLayout;
-    const std::array<QString, 7> timingLabels{Tr(l, /*% "Delay 1[ms]" */ QT_TRID_NOOP("delay-1-ms")),
-                                              Tr(l, /*% "Delay 2[ms]" */ QT_TRID_NOOP("delay-2-ms")),
-                                              Tr(l, /*% "Delay 3[ms]" */ QT_TRID_NOOP("delay-3-ms")),
-                                              Tr(l, /*% "End Time[ms]" */ QT_TRID_NOOP("end-time-ms")),
-                                              Tr(l, /*% "First Digit Length[ms]" */ QT_TRID_NOOP("first-digit-length-ms")),
-                                              QString(),
-                                              Tr(l, /*% "Auto Reset Timer [s]" */ QT_TRID_NOOP("auto-reset-timer-s"))};
+    const std::array<QString, 7> timingLabels{
+        Tr(l, /*% "Delay 1[ms]" */ QT_TRID_NOOP("delay-1-ms")),
+        Tr(l, /*% "Delay 2[ms]" */ QT_TRID_NOOP("delay-2-ms")),
+        Tr(l, /*% "Delay 3[ms]" */ QT_TRID_NOOP("delay-3-ms")),
+        Tr(l, /*% "End Time[ms]" */ QT_TRID_NOOP("end-time-ms")),
+        Tr(l, /*% "First Digit Length[ms]" */ QT_TRID_NOOP("first-digit-length-ms")),
+        QString(),
+        Tr(l, /*% "Auto Reset Timer [s]" */ QT_TRID_NOOP("auto-reset-timer-s"))};
     const auto box = [&](int i, int maxLength) {
         txt5ToneE[size_t(i)] = new QLineEdit(settingPage);
         txt5ToneE[size_t(i)]->setObjectName(QStringLiteral("txt5ToneE(%1)").arg(i));
@@ -203,14 +204,18 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         cbo5ToneS[0]->addItem(QString::number(g));
     cbo5ToneS[1] = new QComboBox(settingPage);
     cbo5ToneS[1]->setObjectName(QStringLiteral("cbo5ToneS(1)"));
-    cbo5ToneS[1]->addItems({Tr(l, /*% "Off" */ QT_TRID_NOOP("off")), Tr(l, /*% "Alert Tone" */ QT_TRID_NOOP("alert-tone")), Tr(l, /*% "Transpond" */ QT_TRID_NOOP("transpond")),
+    cbo5ToneS[1]->addItems({Tr(l, /*% "Off" */ QT_TRID_NOOP("off")),
+                            Tr(l, /*% "Alert Tone" */ QT_TRID_NOOP("alert-tone")),
+                            Tr(l, /*% "Transpond" */ QT_TRID_NOOP("transpond")),
                             Tr(l, /*% "Transpond-ID Code" */ QT_TRID_NOOP("transpond-id-code"))});
     addRow(timingLabels[0], txt5ToneE[0], upd5ToneE[0]);
     addRow(Tr(l, /*% "Alert Tone/Transpond" */ QT_TRID_NOOP("alert-tone-transpond")), cbo5ToneS[1]);
     addRow(timingLabels[6], txt5ToneE[6], upd5ToneE[6]);
     const std::array<QString, 4> stunLabels{
-        Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")), Tr(l, /*% "Cancel Tx Stun" */ QT_TRID_NOOP("cancel-tx-stun")),
-        Tr(l, /*% "Rx/Tx Stun" */ QT_TRID_NOOP("rx-tx-stun")), Tr(l, /*% "Cancel Rx/Tx Stun" */ QT_TRID_NOOP("cancel-rx-tx-stun"))};
+        Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")),
+        Tr(l, /*% "Cancel Tx Stun" */ QT_TRID_NOOP("cancel-tx-stun")),
+        Tr(l, /*% "Rx/Tx Stun" */ QT_TRID_NOOP("rx-tx-stun")),
+        Tr(l, /*% "Cancel Rx/Tx Stun" */ QT_TRID_NOOP("cancel-rx-tx-stun"))};
     for (int i = 8; i <= 11; ++i) {
         QLineEdit *e = box(i, 10);
         TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return HexKey(c); });
@@ -280,7 +285,8 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 void frm5Tone::ShowSpinner(int i) {
     const int v = upd5ToneE[size_t(i)]->Value();
     if (i == 6)
-        txt5ToneE[6]->setText(v == 0 ? Tr(state.CurrentLanguage, /*% "Off" */ QT_TRID_NOOP("txt-1101")) : QString::number(v));
+        txt5ToneE[6]->setText(v == 0 ? Tr(state.CurrentLanguage, /*% "Off" */ QT_TRID_NOOP("txt-1101"))
+                                     : QString::number(v));
     else
         txt5ToneE[size_t(i)]->setText(QString::number(v * 10));
 }

@@ -109,7 +109,9 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     QStringList channels;
     for (int c = 1; c <= 10; ++c)
         channels << QString::number(c);
-    addList(0, Tr(l, /*% "Work Mode" */ QT_TRID_NOOP("work-mode")), {Tr(l, /*% "VFO" */ QT_TRID_NOOP("txt-1245")), Tr(l, /*% "MR" */ QT_TRID_NOOP("mr-fm-radio-window"))});
+    addList(0, Tr(l, /*% "Work Mode" */ QT_TRID_NOOP("work-mode")),
+            {Tr(l, /*% "VFO" */ QT_TRID_NOOP("txt-1245")),
+             Tr(l, /*% "MR" */ QT_TRID_NOOP("mr-fm-radio-window"))});
     addList(1, Tr(l, /*% "Current CH." */ QT_TRID_NOOP("current-ch")), channels);
     addList(2, GetText(l, 1656), {GetText(l, 1101), GetText(l, 1100)});
     addList(3, Tr(l, /*% "Band" */ QT_TRID_NOOP("band")),

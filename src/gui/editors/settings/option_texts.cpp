@@ -21,20 +21,24 @@ OptionTexts::OptionTexts(int l) {
     timeOuts = {off};
     for (int s = 30; s <= 270; s += 30)
         timeOuts << QString::number(s) + Tr(l, /*% "s" */ QT_TRID_NOOP("s"));
-    workModes = {Tr(l, /*% "VFO" */ QT_TRID_NOOP("txt-1245")), Tr(l, /*% "MR" */ QT_TRID_NOOP("mr")), Tr(l, /*% "CH Name" */ QT_TRID_NOOP("ch-name")),
+    workModes = {Tr(l, /*% "VFO" */ QT_TRID_NOOP("txt-1245")), Tr(l, /*% "MR" */ QT_TRID_NOOP("mr")),
+                 Tr(l, /*% "CH Name" */ QT_TRID_NOOP("ch-name")),
                  Tr(l, /*% "CH Freq" */ QT_TRID_NOOP("ch-freq"))};
     scanModes = {GetText(l, 1447), GetText(l, 1226), GetText(l, 1456)};
     steps = {QStringLiteral("2.5K"),  QStringLiteral("5K"),  QStringLiteral("6.25K"), QStringLiteral("10K"),
              QStringLiteral("12.5K"), QStringLiteral("25K"), QStringLiteral("50K"),   QStringLiteral("100K")};
     lamps = {off, GetText(l, 1105), on};
-    colors = {Tr(l, /*% "Blue" */ QT_TRID_NOOP("blue")), Tr(l, /*% "Orange" */ QT_TRID_NOOP("orange")), Tr(l, /*% "Purple" */ QT_TRID_NOOP("purple"))};
-    voices = {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Chinese" */ QT_TRID_NOOP("chinese")), Tr(l, /*% "English" */ QT_TRID_NOOP("english"))};
+    colors = {Tr(l, /*% "Blue" */ QT_TRID_NOOP("blue")), Tr(l, /*% "Orange" */ QT_TRID_NOOP("orange")),
+              Tr(l, /*% "Purple" */ QT_TRID_NOOP("purple"))};
+    voices = {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Chinese" */ QT_TRID_NOOP("chinese")),
+              Tr(l, /*% "English" */ QT_TRID_NOOP("english"))};
     mainWatches = {QStringLiteral("A"), QStringLiteral("B")};
     rogerTypes = Numbers(1, 10);
     saveRatios = {QStringLiteral("1:2"), QStringLiteral("1:4"), QStringLiteral("1:8"),
                   QStringLiteral("1:16")};
     volumes = Numbers(0, 15);
-    txSelects = {Tr(l, /*% "FIXED" */ QT_TRID_NOOP("fixed")), Tr(l, /*% "CALL IN" */ QT_TRID_NOOP("call-in"))};
+    txSelects = {Tr(l, /*% "FIXED" */ QT_TRID_NOOP("fixed")),
+                 Tr(l, /*% "CALL IN" */ QT_TRID_NOOP("call-in"))};
     voxLevels = QStringList{off} + Numbers(1, 9);
     for (int s = 1; s <= 4; ++s)
         voxDelays << QString::number(s) + GetText(l, 1451);

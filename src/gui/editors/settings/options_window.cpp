@@ -157,7 +157,9 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
         CheckWhenLeft(
             code, [this, code] { return !DtmfType() || code->text().size() >= 3; },
             [this] {
-                Ask(state, this, Tr(state.CurrentLanguage, /*% "Input format error!" */ QT_TRID_NOOP("input-format-error")),
+                Ask(state, this,
+                    Tr(state.CurrentLanguage,
+                       /*% "Input format error!" */ QT_TRID_NOOP("input-format-error")),
                     QStringLiteral("VELOR-T3"), AskIcon::Warning);
             });
     }
@@ -206,64 +208,131 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
             w->setToolTip(QStringLiteral("<p>%1</p>").arg(Tr(l, id).toHtmlEscaped())); // wraps
     };
     tip(Combo(QStringLiteral("cboSqLevel")),
-        /*% "Squelch level of band A, 0-9: how strong a signal must be before the speaker opens. Higher levels keep weak signals and noise out; 0 lets everything through." */ QT_TRID_NOOP("squelch-level-of-band-a-0-9-how-strong-a"));
+        /*% "Squelch level of band A, 0-9: how strong a signal must be before the speaker opens. "
+               "Higher levels keep weak signals and noise out; 0 lets everything through." */
+        QT_TRID_NOOP("squelch-level-of-band-a-0-9-how-strong-a"));
     tip(Combo(QStringLiteral("cboSqLevel2")),
-        /*% "Squelch level of band B, 0-9: how strong a signal must be before the speaker opens. Higher levels keep weak signals and noise out; 0 lets everything through." */ QT_TRID_NOOP("squelch-level-of-band-b-0-9-how-strong-a"));
+        /*% "Squelch level of band B, 0-9: how strong a signal must be before the speaker opens. "
+               "Higher levels keep weak signals and noise out; 0 lets everything through." */
+        QT_TRID_NOOP("squelch-level-of-band-b-0-9-how-strong-a"));
     tip(Combo(QStringLiteral("cboToT")),
-        /*% "Time-out timer: a transmission stops by itself after this time, so that a stuck PTT key does not block the channel. Off: no limit." */ QT_TRID_NOOP("time-out-timer-a-transmission-stops-by"));
+        /*% "Time-out timer: a transmission stops by itself after this time, so that a stuck PTT key "
+               "does not block the channel. Off: no limit." */
+        QT_TRID_NOOP("time-out-timer-a-transmission-stops-by"));
     tip(Combo(QStringLiteral("cboBattSave")),
-        /*% "Battery save: while nothing is received, the receiver sleeps for short periods so that the battery lasts longer. How long it sleeps is set under Save Bias." */ QT_TRID_NOOP("battery-save-while-nothing-is-received"));
+        /*% "Battery save: while nothing is received, the receiver sleeps for short periods so that "
+               "the battery lasts longer. How long it sleeps is set under Save Bias." */
+        QT_TRID_NOOP("battery-save-while-nothing-is-received"));
     tip(Combo(QStringLiteral("cboWorkModeA")),
-        /*% "How band A works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by frequency." */ QT_TRID_NOOP("how-band-a-works-vfo-any-frequency-typed"));
+        /*% "How band A works: VFO - any frequency typed on the keypad; MR - the memory channels, "
+               "shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory "
+               "channels, shown by frequency." */
+        QT_TRID_NOOP("how-band-a-works-vfo-any-frequency-typed"));
     tip(Combo(QStringLiteral("cboWorkModeB")),
-        /*% "How band B works: VFO - any frequency typed on the keypad; MR - the memory channels, shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory channels, shown by frequency." */ QT_TRID_NOOP("how-band-b-works-vfo-any-frequency-typed"));
+        /*% "How band B works: VFO - any frequency typed on the keypad; MR - the memory channels, "
+               "shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory "
+               "channels, shown by frequency." */
+        QT_TRID_NOOP("how-band-b-works-vfo-any-frequency-typed"));
     tip(Combo(QStringLiteral("cboScanModes")),
-        /*% "How scanning goes on after it stops on a busy channel: Time - after a few seconds; Carrier - when the signal ends; Seek - it stays on the first busy channel." */ QT_TRID_NOOP("how-scanning-goes-on-after-it-stops-on-a"));
+        /*% "How scanning goes on after it stops on a busy channel: Time - after a few seconds; "
+               "Carrier - when the signal ends; Seek - it stays on the first busy channel." */
+        QT_TRID_NOOP("how-scanning-goes-on-after-it-stops-on-a"));
     tip(Combo(QStringLiteral("cboVFOStep")),
-        /*% "Tuning step of band A (VHF) in VFO mode: how far one press of the arrow keys or one click of the knob moves the frequency." */ QT_TRID_NOOP("tuning-step-of-band-a-vhf-in-vfo-mode"));
+        /*% "Tuning step of band A (VHF) in VFO mode: how far one press of the arrow keys or one "
+               "click of the knob moves the frequency." */
+        QT_TRID_NOOP("tuning-step-of-band-a-vhf-in-vfo-mode"));
     tip(Combo(QStringLiteral("cboVFOStep1")),
-        /*% "Tuning step of band B (UHF) in VFO mode: how far one press of the arrow keys or one click of the knob moves the frequency." */ QT_TRID_NOOP("tuning-step-of-band-b-uhf-in-vfo-mode"));
+        /*% "Tuning step of band B (UHF) in VFO mode: how far one press of the arrow keys or one "
+               "click of the knob moves the frequency." */
+        QT_TRID_NOOP("tuning-step-of-band-b-uhf-in-vfo-mode"));
     tip(Combo(QStringLiteral("cboLamp")),
-        /*% "Backlight of the display and keys: Off; Auto - lights at a key press and goes out after a few seconds; On - always lit." */ QT_TRID_NOOP("backlight-of-the-display-and-keys-off"));
-    tip(Combo(QStringLiteral("cboColor")), /*% "Colour of the backlight." */ QT_TRID_NOOP("colour-of-the-backlight"));
+        /*% "Backlight of the display and keys: Off; Auto - lights at a key press and goes out after "
+               "a few seconds; On - always lit." */
+        QT_TRID_NOOP("backlight-of-the-display-and-keys-off"));
+    tip(Combo(QStringLiteral("cboColor")),
+        /*% "Colour of the backlight." */ QT_TRID_NOOP("colour-of-the-backlight"));
     tip(Combo(QStringLiteral("cboAutoLock")),
-        /*% "Locks the keypad by itself after a while without a key press, so that keys are not pressed by accident." */ QT_TRID_NOOP("locks-the-keypad-by-itself-after-a-while"));
+        /*% "Locks the keypad by itself after a while without a key press, so that keys are not "
+               "pressed by accident." */
+        QT_TRID_NOOP("locks-the-keypad-by-itself-after-a-while"));
     tip(Combo(QStringLiteral("cboVoice")),
-        /*% "Spoken announcements of keys and channels, in Chinese or English." */ QT_TRID_NOOP("spoken-announcements-of-keys-and"));
-    tip(Combo(QStringLiteral("cboBeepTone")), /*% "A short beep at every key press." */ QT_TRID_NOOP("a-short-beep-at-every-key-press"));
-    tip(Combo(QStringLiteral("cboMainWatch")), /*% "The main band of the two the radio watches: A or B." */ QT_TRID_NOOP("the-main-band-of-the-two-the-radio"));
+        /*% "Spoken announcements of keys and channels, in Chinese or English." */ QT_TRID_NOOP(
+            "spoken-announcements-of-keys-and"));
+    tip(Combo(QStringLiteral("cboBeepTone")),
+        /*% "A short beep at every key press." */ QT_TRID_NOOP("a-short-beep-at-every-key-press"));
+    tip(Combo(QStringLiteral("cboMainWatch")),
+        /*% "The main band of the two the radio watches: A or B." */ QT_TRID_NOOP(
+            "the-main-band-of-the-two-the-radio"));
     tip(cboPri,
-        /*% "Priority channel: while scanning, the radio checks this memory channel regularly so that a call on it is not missed. None: no priority channel. The list offers the channels in use." */ QT_TRID_NOOP("priority-channel-while-scanning-the"));
+        /*% "Priority channel: while scanning, the radio checks this memory channel regularly so "
+               "that a call on it is not missed. None: no priority channel. The list offers the "
+               "channels in use." */
+        QT_TRID_NOOP("priority-channel-while-scanning-the"));
     tip(cboRoger,
-        /*% "Which of the ten roger tones sounds at the end of a transmission. It is sent only while the Roger Tone box on the right is ticked." */ QT_TRID_NOOP("which-of-the-ten-roger-tones-sounds-at"));
+        /*% "Which of the ten roger tones sounds at the end of a transmission. It is sent only while "
+               "the Roger Tone box on the right is ticked." */
+        QT_TRID_NOOP("which-of-the-ten-roger-tones-sounds-at"));
     tip(Combo(QStringLiteral("cboWTime")),
-        /*% "Save bias, the battery save ratio: time listening to time sleeping while nothing is received. 1:2 sleeps least and answers fastest; 1:16 saves the most battery but may miss the first moment of a call. It applies while Battery Save is On." */ QT_TRID_NOOP("save-bias-the-battery-save-ratio-time"));
-    tip(Combo(QStringLiteral("cboVolume")), /*% "Volume of band A, 0-15." */ QT_TRID_NOOP("volume-of-band-a-0-15"));
-    tip(Combo(QStringLiteral("cboVolume2")), /*% "Volume of band B, 0-15." */ QT_TRID_NOOP("volume-of-band-b-0-15"));
+        /*% "Save bias, the battery save ratio: time listening to time sleeping while nothing is "
+               "received. 1:2 sleeps least and answers fastest; 1:16 saves the most battery but may "
+               "miss the first moment of a call. It applies while Battery Save is On." */
+        QT_TRID_NOOP("save-bias-the-battery-save-ratio-time"));
+    tip(Combo(QStringLiteral("cboVolume")),
+        /*% "Volume of band A, 0-15." */ QT_TRID_NOOP("volume-of-band-a-0-15"));
+    tip(Combo(QStringLiteral("cboVolume2")),
+        /*% "Volume of band B, 0-15." */ QT_TRID_NOOP("volume-of-band-b-0-15"));
     tip(Combo(QStringLiteral("Combo1(0)")),
-        /*% "Which band transmits: FIXED - always the main band; CALL IN - the band on which the last call came in." */ QT_TRID_NOOP("which-band-transmits-fixed-always-the"));
+        /*% "Which band transmits: FIXED - always the main band; CALL IN - the band on which the "
+               "last call came in." */
+        QT_TRID_NOOP("which-band-transmits-fixed-always-the"));
     tip(Combo(QStringLiteral("cboVoxLevel")),
-        /*% "VOX: the radio transmits when you speak, without PTT. Off switches it off; 1-9 set how loud you must speak to start a transmission." */ QT_TRID_NOOP("vox-the-radio-transmits-when-you-speak"));
-    tip(Combo(QStringLiteral("cboVoxDelay")), /*% "How long VOX goes on transmitting after you stop speaking." */ QT_TRID_NOOP("how-long-vox-goes-on-transmitting-after"));
+        /*% "VOX: the radio transmits when you speak, without PTT. Off switches it off; 1-9 set how "
+               "loud you must speak to start a transmission." */
+        QT_TRID_NOOP("vox-the-radio-transmits-when-you-speak"));
+    tip(Combo(QStringLiteral("cboVoxDelay")),
+        /*% "How long VOX goes on transmitting after you stop speaking." */ QT_TRID_NOOP(
+            "how-long-vox-goes-on-transmitting-after"));
     tip(Combo(QStringLiteral("cboMsgMode")),
-        /*% "What the display shows at power-on: Off - nothing; DC - the battery voltage; MSG - the power-on message below." */ QT_TRID_NOOP("what-the-display-shows-at-power-on-off"));
-    tip(txtPoweronmsg, /*% "Text shown at power-on when MsgMode is MSG, up to 7 characters." */ QT_TRID_NOOP("text-shown-at-power-on-when-msgmode-is"));
+        /*% "What the display shows at power-on: Off - nothing; DC - the battery voltage; MSG - the "
+               "power-on message below." */
+        QT_TRID_NOOP("what-the-display-shows-at-power-on-off"));
+    tip(txtPoweronmsg, /*% "Text shown at power-on when MsgMode is MSG, up to 7 characters." */ QT_TRID_NOOP(
+            "text-shown-at-power-on-when-msgmode-is"));
     tip(Check(QStringLiteral("chkDisPTT")),
-        /*% "Display PTT ID: the radio shows the PTT ID (the BOT/EOT code) of the station it receives. The same switch stands for the power-on password: while it is on, the stored password must have six digits." */ QT_TRID_NOOP("display-ptt-id-the-radio-shows-the-ptt"));
+        /*% "Display PTT ID: the radio shows the PTT ID (the BOT/EOT code) of the station it "
+               "receives. The same switch stands for the power-on password: while it is on, the stored "
+               "password must have six digits." */
+        QT_TRID_NOOP("display-ptt-id-the-radio-shows-the-ptt"));
     tip(Check(QStringLiteral("chkPTTCancelSQ")),
-        /*% "PTT cancels the coded squelch: pressing PTT cancels the coded squelch (CTCSS/DCS or signalling code) that keeps the speaker closed until a call with the right code arrives." */ QT_TRID_NOOP("ptt-cancels-the-coded-squelch-pressing"));
+        /*% "PTT cancels the coded squelch: pressing PTT cancels the coded squelch (CTCSS/DCS or "
+               "signalling code) that keeps the speaker closed until a call with the right code arrives." */
+        QT_TRID_NOOP("ptt-cancels-the-coded-squelch-pressing"));
     tip(Combo(QStringLiteral("cboPttID")),
-        /*% "How the PTT ID codes below are sent: MSK - up to 6 characters; DTMF - 3 to 8 digits (0-9, A-F)." */ QT_TRID_NOOP("how-the-ptt-id-codes-below-are-sent-msk"));
-    tip(TxtBOT, /*% "Code sent at the beginning of a transmission, on channels whose PTT ID is BOT or BOTH." */ QT_TRID_NOOP("code-sent-at-the-beginning-of-a"));
-    tip(TxtEOT, /*% "Code sent at the end of a transmission, on channels whose PTT ID is EOT or BOTH." */ QT_TRID_NOOP("code-sent-at-the-end-of-a-transmission"));
-    tip(Check(QStringLiteral("chkSideTone")), /*% "DTMF side tone: you hear the DTMF tones the radio sends." */ QT_TRID_NOOP("dtmf-side-tone-you-hear-the-dtmf-tones"));
+        /*% "How the PTT ID codes below are sent: MSK - up to 6 characters; DTMF - 3 to 8 digits "
+               "(0-9, A-F)." */
+        QT_TRID_NOOP("how-the-ptt-id-codes-below-are-sent-msk"));
+    tip(TxtBOT,
+        /*% "Code sent at the beginning of a transmission, on channels whose PTT ID is BOT or BOTH." */
+        QT_TRID_NOOP("code-sent-at-the-beginning-of-a"));
+    tip(TxtEOT, /*% "Code sent at the end of a transmission, on channels whose PTT ID is EOT or BOTH." */
+        QT_TRID_NOOP("code-sent-at-the-end-of-a-transmission"));
+    tip(Check(QStringLiteral("chkSideTone")),
+        /*% "DTMF side tone: you hear the DTMF tones the radio sends." */ QT_TRID_NOOP(
+            "dtmf-side-tone-you-hear-the-dtmf-tones"));
     tip(Check(QStringLiteral("chkRoger")),
-        /*% "Roger tone: when you release PTT the radio sends a short tone, chosen under Roger Tone on the left, so that the other side hears that you have finished." */ QT_TRID_NOOP("roger-tone-when-you-release-ptt-the"));
+        /*% "Roger tone: when you release PTT the radio sends a short tone, chosen under Roger Tone "
+               "on the left, so that the other side hears that you have finished." */
+        QT_TRID_NOOP("roger-tone-when-you-release-ptt-the"));
     tip(Check(QStringLiteral("chkDisName")),
-        /*% "MSK reverse: MSK signalling is sent with reversed polarity, for systems that need it." */ QT_TRID_NOOP("msk-reverse-msk-signalling-is-sent-with"));
-    tip(Check(QStringLiteral("chkRelay")), /*% "Repeater function: the radio retransmits what it receives." */ QT_TRID_NOOP("repeater-function-the-radio-retransmits"));
+        /*% "MSK reverse: MSK signalling is sent with reversed polarity, for systems that need it." */
+        QT_TRID_NOOP("msk-reverse-msk-signalling-is-sent-with"));
+    tip(Check(QStringLiteral("chkRelay")),
+        /*% "Repeater function: the radio retransmits what it receives." */ QT_TRID_NOOP(
+            "repeater-function-the-radio-retransmits"));
     tip(Check(QStringLiteral("chkManul")),
-        /*% "Manual setting: the user may change frequencies and settings on the radio's own keypad and menu. Untick it to keep the radio as this program writes it." */ QT_TRID_NOOP("manual-setting-the-user-may-change"));
+        /*% "Manual setting: the user may change frequencies and settings on the radio's own keypad "
+               "and menu. Untick it to keep the radio as this program writes it." */
+        QT_TRID_NOOP("manual-setting-the-user-may-change"));
     for (QGridLayout *grid : findChildren<QGridLayout *>()) {
         for (int r = 0; r < grid->rowCount(); ++r) {
             QLayoutItem *label = grid->itemAtPosition(r, 0), *control = grid->itemAtPosition(r, 1);

@@ -38,7 +38,8 @@ frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
     setWindowTitle(GetText(l, 1310));
-    const QStringList items{Tr(l, /*% "OptionalSign Call" */ QT_TRID_NOOP("optionalsign-call")), Tr(l, /*% "Emergency Alarm" */ QT_TRID_NOOP("emergency-alarm")),
+    const QStringList items{Tr(l, /*% "OptionalSign Call" */ QT_TRID_NOOP("optionalsign-call")),
+                            Tr(l, /*% "Emergency Alarm" */ QT_TRID_NOOP("emergency-alarm")),
                             Tr(l, /*% "Send 1750Hz Signal" */ QT_TRID_NOOP("send-1750hz-signal")),
                             Tr(l, /*% "Monitor Momentary" */ QT_TRID_NOOP("monitor-momentary"))};
     lblKey = new QLabel(QStringLiteral("PF2"), this);
