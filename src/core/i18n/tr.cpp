@@ -1,6 +1,8 @@
 #include "core/i18n/tr.h"
 
 #include <QStringList>
+
+#include <algorithm>
 #include <QTranslator>
 
 // The compiled catalogues are resources of this library.
@@ -31,7 +33,40 @@ const Catalogues &Get() {
 
 } // namespace
 
+QString PseudoText(const QString &english) {
+    static const QString plain = QStringLiteral("AaCcEeIiNnOoSsUuYy");
+    static const QString accented = QStringLiteral("\u00C5\u00E0\u00C7\u00E7\u00C9\u00E9\u00CE\u00EE"
+                                                   "\u00D1\u00F1\u00D6\u00F6\u0160\u0161\u00DC\u00FC"
+                                                   "\u00DD\u00FD");
+    QString out;
+    int letters = 0;
+    bool inTag = false;
+    for (int i = 0; i < english.size(); ++i) {
+        const QChar c = english[i];
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        if (inTag || c == QLatin1Char('%') || (i > 0 && english[i - 1] == QLatin1Char('%'))) {
+            out += c; // markup and %1-style places stay as they are
+        } else {
+            const int k = plain.indexOf(c);
+            out += k >= 0 ? accented[k] : c;
+            letters += c.isLetterOrNumber() ? 1 : 0;
+        }
+        if (c == QLatin1Char('>'))
+            inTag = false;
+    }
+    // Longer by 40 % of the text's letters (at least two), kept before a trailing line end or colon.
+    const QString pad(std::max(2, letters * 2 / 5), QLatin1Char('~'));
+    int end = int(out.size());
+    while (end > 0 && (out[end - 1] == QLatin1Char('\n') || out[end - 1] == QLatin1Char(':') ||
+                       out[end - 1] == QLatin1Char('.') || out[end - 1] == QLatin1Char(' ')))
+        --end;
+    return QLatin1Char('[') + out.left(end) + pad + QLatin1Char(']') + out.mid(end);
+}
+
 QString Tr(int language, const char *id) {
+    if (language == kPseudo)
+        return PseudoText(Tr(kEnglish, id));
     const QString text = Get().Of(language).translate("", id);
     if (!text.isEmpty())
         return text;
