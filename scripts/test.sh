@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 scripts/check_layers.sh
+scripts/check_translations.sh
 jobs="$(nproc)"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELOR_WERROR=ON
