@@ -243,9 +243,16 @@ void WarnUnfinishedWrite(const WriteReach &reach, const QString &device, const Q
             .arg(reach.total));
     const QString command =
         QStringLiteral("velor-t3-cli write --port ") + ShellWord(device) + QLatin1Char(' ');
-    Err(QStringLiteral("Write again to restore it: ") + command + ShellWord(file));
+    // Standard input cannot be read a second time: then the backup is the way back.
+    const bool again = !IsStandardInputOrDescriptor(file);
+    if (again)
+        Err(QStringLiteral("Write again to restore it: ") + command + ShellWord(file));
     if (!backup.isEmpty())
-        Err(QStringLiteral("or write the backup kept before this write: ") + command + ShellWord(backup));
+        Err((again ? QStringLiteral("or write the backup kept before this write: ")
+                   : QStringLiteral("Write the backup kept before this write to restore it: ")) +
+            command + ShellWord(backup));
+    else if (!again)
+        Err(QStringLiteral("Write the configuration again to restore it."));
 }
 
 // A radio command that sends or compares one data file (write, verify): its --retries count and the

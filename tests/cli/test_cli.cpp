@@ -304,18 +304,21 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("backup");
         QTest::addColumn<int>("retries");
-        QTest::addColumn<int>("confirmed"); // -1: blocks went out, how many the radio took varies
+        QTest::addColumn<int>("confirmed");  // -1: blocks went out, how many the radio took varies
+        QTest::addColumn<bool>("fromStdin"); // standard input cannot be written again: the backup can
         // A retry starts again at the first block and stalls at the same one.
-        QTest::newRow("stall at block 0x800, retried") << "stall" << true << 1 << 32;
-        QTest::newRow("stall, no backup") << "stall" << false << 0 << 32;
-        QTest::newRow("radio vanishes") << "vanish" << true << 0 << -1;
-        QTest::newRow("another model") << "model" << true << 0 << 0;
+        QTest::newRow("stall at block 0x800, retried") << "stall" << true << 1 << 32 << false;
+        QTest::newRow("stall, no backup") << "stall" << false << 0 << 32 << false;
+        QTest::newRow("stall, from standard input") << "stall" << true << 0 << 32 << true;
+        QTest::newRow("radio vanishes") << "vanish" << true << 0 << -1 << false;
+        QTest::newRow("another model") << "model" << true << 0 << 0 << false;
     }
     void unfinishedWriteSaysWhatTheRadioHolds() {
         QFETCH(QString, fault);
         QFETCH(bool, backup);
         QFETCH(int, retries);
         QFETCH(int, confirmed);
+        QFETCH(bool, fromStdin);
         test::RadioFaults faults;
         if (fault == QLatin1String("stall")) {
             faults.dropBlockAddress = 0x0800;
@@ -329,11 +332,29 @@ private slots:
         const QString dev = QString::fromStdString(radio.Device());
         const QString file = Path(QStringLiteral("partial write.dat")); // a name the shell must quote
         QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), file}).exit, 0);
-        QStringList args{QStringLiteral("write"),     QStringLiteral("--port"), dev, file,
-                         QStringLiteral("--retries"), QString::number(retries)};
+        QStringList args{QStringLiteral("write"),
+                         QStringLiteral("--port"),
+                         dev,
+                         fromStdin ? QStringLiteral("-") : file,
+                         QStringLiteral("--retries"),
+                         QString::number(retries)};
         if (!backup)
             args << QStringLiteral("--no-backup");
-        const Run run = Cli(args);
+        Run run;
+        if (fromStdin) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("data")));
+            p.setProcessEnvironment(env);
+            p.setStandardInputFile(file);
+            p.start(qEnvironmentVariable("VELOR_CLI"), args);
+            QVERIFY(p.waitForFinished(30000));
+            run = {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                   QString::fromUtf8(p.readAllStandardError())};
+        } else {
+            run = Cli(args);
+        }
         QCOMPARE(run.exit, 1);
         const QStringList lines = run.err.trimmed().split(QLatin1Char('\n'));
         if (fault == QLatin1String("model")) {
@@ -353,10 +374,14 @@ private slots:
         else
             QVERIFY(written >= 1 && written <= radio.Count('W'));
         const QString again = QStringLiteral("velor-t3-cli write --port ") + dev + QLatin1Char(' ');
-        QVERIFY2(lines.contains(QStringLiteral("Write again to restore it: ") + again + QLatin1Char('\'') +
-                                file + QLatin1Char('\'')),
-                 qPrintable(run.err));
-        const QString backupLead = QStringLiteral("or write the backup kept before this write: ") + again;
+        const QString writeAgain = QStringLiteral("Write again to restore it: ") + again + QLatin1Char('\'') +
+                                   file + QLatin1Char('\'');
+        QVERIFY2(lines.contains(writeAgain) != fromStdin, qPrintable(run.err));
+        const QString backupLead =
+            (fromStdin ? QStringLiteral("Write the backup kept before this write to "
+                                        "restore it: ")
+                       : QStringLiteral("or write the backup kept before this write: ")) +
+            again;
         const auto backupLine = std::find_if(
             lines.begin(), lines.end(), [&](const QString &line) { return line.startsWith(backupLead); });
         QCOMPARE(backupLine != lines.end(), backup);
