@@ -14,9 +14,18 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-// Prints to stderr / stdout (UTF-8, newline added).
+// Prints to stderr / stdout (UTF-8, newline added; a file name's bytes as they were given). A failed
+// write to stdout is remembered for FinishOutput.
 void Err(const QString &text);
 void Out(const QString &text);
+// Flushes and closes standard output once the command has run. When anything written to it was lost
+// (a full disk, /dev/full, a closed stdout) the reason goes to stderr and a successful `status`
+// becomes kExitFailure; otherwise `status` is returned as it is.
+int FinishOutput(int status);
+// Standard input, output and error that the caller closed are opened on /dev/null, stdout and stderr
+// for reading only: no file or serial port the command opens can take their numbers (and receive what
+// is printed), and a write to a closed stdout fails as it should. Called first thing in main.
+void ReserveStandardDescriptors();
 
 // Prints what is wrong with the command line (when `reason` is not empty) and the usage line to stderr;
 // returns kExitUsage.
@@ -29,8 +38,15 @@ int UsageError(const QString &usage, const QString &reason = QString());
 std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, const QString &usage,
                          int positionalCount, const QList<QCommandLineOption> &required = {});
 
-// Loads a data file with the checks of Open; on failure prints the message and returns nullopt.
+// Loads a data file with the checks of Open; on failure prints the message and returns nullopt. "-"
+// is standard input.
 std::optional<MemoryImage> LoadImageFile(const QString &path);
+// "-" (standard input), /dev/stdin, /dev/fd/N and /proc/self/fd/N: what the shell connected (a pipe,
+// `<(...)`), read as a stream whatever it is, and only once.
+bool IsStandardInputOrDescriptor(const QString &path);
+// Reads at most `limit` bytes of an input file (a raw image, a text); on failure prints the system's
+// reason and returns nullopt. "-" is standard input.
+std::optional<QByteArray> ReadInputFile(const QString &path, qint64 limit);
 // Saves the image as a data file (see WriteRaw); prints the system's error on failure.
 bool SaveImageFile(const QString &path, const MemoryImage &image);
 // Writes an output file, binary or text; prints the system's error on failure. "-" is standard output.

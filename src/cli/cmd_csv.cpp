@@ -2,8 +2,6 @@
 
 #include "core/formats/csv_channels.h"
 
-#include <QFile>
-
 namespace velor::cli {
 
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output) {
@@ -15,17 +13,11 @@ int ExportChannelsCsvFile(const MemoryImage &image, const QString &output) {
 
 int ImportChannelsCsvFile(const QString &csvPath, const MemoryImage &base, bool replace,
                           const QString &output) {
-    QFile file(csvPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Err(csvPath + QStringLiteral(": ") + file.errorString());
-        return kExitFailure;
-    }
     // One byte more than a channel list may have, so that the importer sees a file that is too large.
-    const QByteArray bytes = file.read(kMaxChannelsCsvBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        Err(csvPath + QStringLiteral(": ") + file.errorString());
+    const std::optional<QByteArray> read = ReadInputFile(csvPath, kMaxChannelsCsvBytes + 1);
+    if (!read)
         return kExitFailure;
-    }
+    const QByteArray &bytes = *read;
     Codeplug plug;
     plug.image = base;
     LoadBandLimits(plug); // the base's band limits decide which frequencies fit

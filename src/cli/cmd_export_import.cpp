@@ -3,7 +3,6 @@
 #include "core/config/settings.h"
 #include "core/formats/yaml_config.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <vector>
@@ -59,12 +58,10 @@ QString UnknownFormat(const QString &path) {
 }
 
 int ImportConfiguration(const QString &source, const QString &output) {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Err(source + QStringLiteral(": ") + file.errorString());
+    const std::optional<QByteArray> read = ReadInputFile(source, kMaxYamlSize + 1);
+    if (!read)
         return kExitFailure;
-    }
-    const QByteArray text = file.read(kMaxYamlSize + 1);
+    const QByteArray &text = *read;
     if (text.size() > kMaxYamlSize) {
         Err(source + QStringLiteral(": the file is larger than %1 bytes").arg(kMaxYamlSize));
         return kExitFailure;

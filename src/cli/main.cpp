@@ -1,5 +1,7 @@
 #include "cli/cli_common.h"
 
+#include "core/datafile/native_files.h"
+
 #include <QCoreApplication>
 
 #include <functional>
@@ -33,10 +35,11 @@ const char *kUsage =
 }
 
 int main(int argc, char *argv[]) {
+    ReserveStandardDescriptors();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zentar"));
     QCoreApplication::setApplicationName(QStringLiteral("VELOR-T3"));
-    const QStringList args = app.arguments();
+    const QStringList args = velor::DecodeArguments(argc, argv);
     if (args.size() < 2) {
         Err(QString::fromLatin1(kUsage));
         return kExitUsage;
@@ -45,7 +48,7 @@ int main(int argc, char *argv[]) {
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         Out(QString::fromLatin1(kUsage));
-        return kExitOk;
+        return FinishOutput(kExitOk);
     }
     const std::map<QString, std::function<int(const QStringList &)>> commands{
         {QStringLiteral("new"), RunNew},       {QStringLiteral("encode"), RunEncode},
@@ -63,5 +66,5 @@ int main(int argc, char *argv[]) {
     // The subcommand parser sees the command word as its program name.
     QStringList rest = args.mid(1);
     rest[0] = args.at(0) + QLatin1Char(' ') + command;
-    return it->second(rest);
+    return FinishOutput(it->second(rest));
 }

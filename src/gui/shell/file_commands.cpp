@@ -128,10 +128,16 @@ bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
     const LoadResult result = LoadDataFile(path);
     if (result.outcome != LoadOutcome::Ok) {
         QString text = LoadMessage(result.outcome, state.CurrentLanguage);
+        const auto cannotOpen = [&](const QString &reason) {
+            return Tr(state.CurrentLanguage, "Cannot open %1:\n%2", "无法打开 %1：\n%2")
+                .arg(QDir::toNativeSeparators(path), reason);
+        };
         // A file chosen in the dialog exists; a named or dropped one may not, and silence would puzzle.
         if (text.isEmpty() && explainUnreadable && result.outcome == LoadOutcome::Unreadable)
-            text = Tr(state.CurrentLanguage, "Cannot open %1:\n%2", "无法打开 %1：\n%2")
-                       .arg(QDir::toNativeSeparators(path), result.systemError);
+            text = cannotOpen(result.systemError);
+        // A named pipe or a device, refused unread: said with its name, wherever it was chosen.
+        if (result.outcome == LoadOutcome::NotRegularFile)
+            text = cannotOpen(text);
         if (!text.isEmpty())
             Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
         return false;

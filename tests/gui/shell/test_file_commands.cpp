@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace velor;
 
 // Opening, saving and the file name of the main window.
@@ -238,6 +240,42 @@ private slots:
         QTRY_COMPARE(f.window->CurrentFile(), path);
         QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("File has been modified, save it now?")});
         QCOMPARE(int(f.state.image()[0x0C50]), int('Q'));
+    }
+
+    // A named pipe or a folder chosen in the Open dialog or named on the command line is refused with
+    // its name and why, in the window's language, instead of waiting in open() for a writer; the
+    // configuration that was open stays.
+    void openRefusesWhatIsNotAFile_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("English") << QStringLiteral("0")
+                                 << QStringLiteral(
+                                        "Cannot open %1:\nNot a regular file (a named pipe, a device "
+                                        "or a folder): only data files can be opened");
+        QTest::newRow("Chinese") << QStringLiteral("1")
+                                 << QStringLiteral(
+                                        "无法打开 %1：\n不是普通文件（而是命名管道、设备或文件夹）："
+                                        "只能打开数据文件");
+    }
+    void openRefusesWhatIsNotAFile() {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        const QString fifo = File(QStringLiteral("pipe%1.dat").arg(language));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString folder = File(QStringLiteral("folder%1.dat").arg(language));
+        QVERIFY(QDir().mkpath(folder));
+        const QString kept = File(QStringLiteral("kept%1.dat").arg(language));
+        QVERIFY(SaveDataFile(kept, test::DefaultImage()).ok);
+        test::ShellFixture f(Ini(), language);
+        QVERIFY(f.window->OpenPath(kept));
+        for (const QString &path : {fifo, folder}) {
+            f.answers.asked.clear();
+            QVERIFY(!f.window->OpenPath(path));
+            f.files = {path};
+            QVERIFY(!f.window->Open());
+            QCOMPARE(f.answers.Texts(), QStringList(2, reason.arg(path)));
+            QCOMPARE(f.window->CurrentFile(), kept);
+        }
     }
 
     // A file of another band, opened in a fresh program, keeps its channels; saving it again gives the
