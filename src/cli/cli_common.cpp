@@ -66,6 +66,13 @@ std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, co
     return std::nullopt;
 }
 
+std::optional<BandModel> ParseBand(const QString &text) {
+    for (const BandModel &m : kBandModels)
+        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper))
+            return m;
+    return std::nullopt;
+}
+
 std::optional<MemoryImage> LoadImageFile(const QString &path) {
     const LoadResult result = LoadDataFile(path);
     switch (result.outcome) {
