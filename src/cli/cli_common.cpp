@@ -85,7 +85,7 @@ std::optional<MemoryImage> LoadImageFile(const QString &path) {
         Err(path + QStringLiteral(": the file is empty"));
         break;
     default:
-        Err(LoadMessage(result.outcome, 0));
+        Err(path + QStringLiteral(": ") + LoadMessage(result.outcome, 0));
         break;
     }
     return std::nullopt;

@@ -128,6 +128,8 @@ bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
     const LoadResult result = LoadDataFile(path);
     if (result.outcome != LoadOutcome::Ok) {
         QString text = LoadMessage(result.outcome, state.CurrentLanguage);
+        if (!text.isEmpty()) // which file it was: an Open from the recent list or a drop does not show it
+            text += QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
         // A file chosen in the dialog exists; a named or dropped one may not, and silence would puzzle.
         if (text.isEmpty() && explainUnreadable && result.outcome == LoadOutcome::Unreadable)
             text = Tr(state.CurrentLanguage, "Cannot open %1:\n%2", "无法打开 %1：\n%2")
