@@ -61,7 +61,7 @@ int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool repl
     for (qsizetype i = 0; i < std::min(result.notes.size(), kNotesShown); ++i)
         Err(csvPath + QStringLiteral(": ") + result.notes[i].Text());
     if (result.notes.size() > kNotesShown)
-        Err(csvPath + QStringLiteral(": … and %1 more rows skipped or changed, not listed")
+        Err(csvPath + QStringLiteral(": … and %1 more notes on skipped or changed rows")
                           .arg(result.notes.size() - kNotesShown));
 
     QString counts =

@@ -211,7 +211,7 @@ private slots:
         const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 23);
         QVERIFY(lines[19].startsWith(csv + QStringLiteral(": line 21, Location 20: skipped: 446.20 MHz")));
-        QCOMPARE(lines[20], csv + QStringLiteral(": … and 81 more rows skipped or changed, not listed"));
+        QCOMPARE(lines[20], csv + QStringLiteral(": … and 81 more notes on skipped or changed rows"));
         QCOMPARE(lines[21],
                  QStringLiteral("channels imported: 0, rows skipped: 101 (100 outside the bands, 1 for other "
                                 "reasons)"));
