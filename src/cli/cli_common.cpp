@@ -118,6 +118,13 @@ std::optional<QByteArray> ReadInputFile(const QString &path, qint64 limit) {
     return read.bytes;
 }
 
+std::optional<BandModel> ParseBand(const QString &text) {
+    for (const BandModel &m : kBandModels)
+        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper))
+            return m;
+    return std::nullopt;
+}
+
 std::optional<MemoryImage> LoadImageFile(const QString &path) {
     // A data file named on the command line is refused when it is no regular file, as in the program;
     // standard input and the shell's descriptors are read as they come.
@@ -135,7 +142,7 @@ std::optional<MemoryImage> LoadImageFile(const QString &path) {
         Err(path + QStringLiteral(": ") + LoadMessage(result.outcome, 0));
         break;
     default:
-        Err(LoadMessage(result.outcome, 0));
+        Err(path + QStringLiteral(": ") + LoadMessage(result.outcome, 0));
         break;
     }
     return std::nullopt;

@@ -13,6 +13,8 @@ namespace velor::cli {
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+// The output was written, but without some of the input: rows of a channel list that did not fit.
+constexpr int kExitPartial = 3;
 
 // Prints to stderr / stdout (UTF-8, newline added; a file name's bytes as they were given). A failed
 // write to stdout is remembered for FinishOutput.
@@ -54,6 +56,9 @@ bool SaveImageFile(const QString &path, const MemoryImage &image);
 // not a regular file (a named pipe, a device such as /dev/null, /dev/stdout) is written directly.
 bool WriteRaw(const QString &path, const QByteArray &content);
 
+// "144-146" and friends: one of the four band models; nullopt for any other text.
+std::optional<BandModel> ParseBand(const QString &text);
+
 int RunNew(const QStringList &args);
 int RunEncode(const QStringList &args);
 int RunDecode(const QStringList &args);
@@ -67,9 +72,16 @@ int RunImport(const QStringList &args);
 
 // The channels in use of `image` as CSV, written to `output`; the exit status.
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);
-// Reads a channel CSV into `base` (every skipped row and the count on stderr) and saves the data file
-// `output`; exit 0 when the file was read, even with rows skipped, 1 when it is not a channel list.
-int ImportChannelsCsvFile(const QString &csvPath, const MemoryImage &base, bool replace,
-                          const QString &output);
+// Where the image a channel list goes into comes from: what the advice on rows outside its bands names.
+struct CsvBase {
+    MemoryImage image;
+    QString file;            // the --base data file; empty for a new image
+    bool bandsGiven = false; // a new image with the bands of --band-a and --band-b
+};
+
+// Reads a channel CSV into the base (the skipped and changed rows, up to a screenful, and the counts on
+// stderr) and saves the data file `output` with the rows that fit. Exit 0 when every row was imported,
+// kExitPartial when rows were skipped, 1 when the file is not a channel list (nothing written).
+int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool replace, const QString &output);
 
 } // namespace velor::cli

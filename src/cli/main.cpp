@@ -28,7 +28,7 @@ const char *kUsage =
     "  export FILE -o CONFIG.yaml              the whole configuration as text (.yaml, .yml)\n"
     "  export FILE -o CHANNELS.csv             the channels as CSV\n"
     "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
-    "  import CHANNELS.csv [--base FILE] [--replace] -o FILE\n"
+    "  import CHANNELS.csv [--base FILE | --band-a R --band-b R] [--replace] -o FILE\n"
     "                                          channels from CSV into a data file\n"
     "\n"
     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";

@@ -101,9 +101,9 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("dump"), QStringLiteral("--bogus"), bad} << 2 << "Unknown option";
         QTest::newRow("invalid type")
-            << QStringList{QStringLiteral("dump"), bad} << 1 << "Invalid File Type!";
-        QTest::newRow("invalid size")
-            << QStringList{QStringLiteral("info"), shortFile} << 1 << "Invalid File size!";
+            << QStringList{QStringLiteral("dump"), bad} << 1 << bad + QStringLiteral(": Invalid File Type!");
+        QTest::newRow("invalid size") << QStringList{QStringLiteral("info"), shortFile} << 1
+                                      << shortFile + QStringLiteral(": Invalid File size!");
         QTest::newRow("missing file")
             << QStringList{QStringLiteral("info"), Path(QStringLiteral("none.dat"))} << 1 << "none.dat";
         QTest::newRow("encode wrong size")

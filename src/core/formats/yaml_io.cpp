@@ -116,8 +116,9 @@ std::string FormatTenthsText(int64_t tenths) {
 int RawByte(const std::vector<uint8_t> &bytes, int max) {
     if (bytes.size() != 1 || bytes[0] > max)
         throw ValueError{
-            {"!hex takes one byte of at most " + HexText(std::vector<uint8_t>{uint8_t(max)}) + " here",
-             "此处 !hex 应为一个不大于 " + HexText(std::vector<uint8_t>{uint8_t(max)}) + " 的字节"}};
+            {"the hex form takes one byte of at most " + HexText(std::vector<uint8_t>{uint8_t(max)}) +
+                 " here",
+             "此处十六进制形式应为一个不大于 " + HexText(std::vector<uint8_t>{uint8_t(max)}) + " 的字节"}};
     return bytes[0];
 }
 
@@ -147,6 +148,42 @@ Reason CharsetText(Charset charset) {
 }
 
 } // namespace
+
+std::string Elided(const std::string &text, size_t max) {
+    std::string shown;
+    size_t i = 0;
+    while (i < text.size()) {
+        // One UTF-8 character: its lead byte says how many bytes follow.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (shown.size() + length > max)
+            return shown + "…";
+        if (lead < 0x20 || lead == 0x7F)
+            shown += '?';
+        else
+            shown.append(text, i, length);
+        i += length;
+    }
+    return shown;
+}
+
+std::optional<std::vector<uint8_t>> HexForm(const YAML::Node &node) {
+    const Reason wrong{"the hex form is {hex: \"..\"} with hexadecimal digits, two per byte",
+                       "十六进制形式应为 {hex: \"..\"}，每字节两位十六进制数字"};
+    std::optional<YAML::Node> digits;
+    if (node.Tag() == "!hex")
+        digits = node;
+    else if (node.IsMap() && node["hex"])
+        digits = node["hex"];
+    else
+        return std::nullopt;
+    if (node.IsMap() && node.size() != 1)
+        throw ValueError{wrong};
+    const auto bytes = digits->IsScalar() ? ParseHexText(digits->Scalar()) : std::nullopt;
+    if (!bytes)
+        throw ValueError{wrong};
+    return bytes;
+}
 
 Names Sequence(std::initializer_list<const char *> names) {
     Names list;
@@ -221,7 +258,7 @@ Codec<int> IntCodec(int max, int scale, int offset) {
     };
     c.parseRaw = [=](const std::vector<uint8_t> &bytes) {
         if (max > 255)
-            throw ValueError{{"a whole number here, not !hex", "此处应为整数，而不是 !hex"}};
+            throw ValueError{{"a whole number here, not the hex form", "此处应为整数，而不是十六进制形式"}};
         return RawByte(bytes, max);
     };
     return c;
@@ -384,8 +421,8 @@ Codec<CountedCode> CodeCodec(Alphabet alphabet, int minRead, int maxRead, int ma
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 6)
-            throw ValueError{{"!hex takes 6 bytes here: five digit bytes, then the count",
-                              "此处 !hex 应为 6 个字节：五个数字字节，然后是个数"}};
+            throw ValueError{{"the hex form takes 6 bytes here: five digit bytes, then the count",
+                              "此处十六进制形式应为 6 个字节：五个数字字节，然后是个数"}};
         CountedCode code;
         std::copy(bytes.begin(), bytes.end(), code.bytes.begin());
         return code;
@@ -479,7 +516,8 @@ Codec<int> TenthsCodec(int max) {
         return static_cast<int>(*tenths);
     };
     c.parseRaw = [](const std::vector<uint8_t> &) -> int {
-        throw ValueError{{"a number in Hz here, not !hex", "此处应为以 Hz 表示的数值，而不是 !hex"}};
+        throw ValueError{
+            {"a number in Hz here, not the hex form", "此处应为以 Hz 表示的数值，而不是十六进制形式"}};
     };
     return c;
 }
@@ -540,7 +578,10 @@ void YamlWriter::WriteKey(Key key) {
 }
 
 void YamlWriter::WriteHex(const std::vector<uint8_t> &bytes) {
-    out << YAML::LocalTag("hex") << YAML::DoubleQuoted << HexText(bytes);
+    // A plain map rather than an application tag, so that every YAML reader takes the text; no field's
+    // value is a map, so it is never mistaken for a value.
+    out << YAML::Flow << YAML::BeginMap << YAML::Key << "hex" << YAML::Value << YAML::DoubleQuoted
+        << HexText(bytes) << YAML::EndMap;
 }
 
 YamlReader::YamlReader(const YAML::Node &root) {
@@ -551,9 +592,10 @@ YamlReader::YamlReader(const YAML::Node &root) {
 
 std::string YamlReader::PathOf(Key key) const {
     const std::string parent = frames.empty() ? std::string() : frames.back().path;
-    if (key.name)
-        return *key.name == '\0' ? parent
-                                 : (parent.empty() ? std::string(key.name) : parent + "." + key.name);
+    if (key.name) {
+        const std::string name = Elided(key.name); // a key from the text may be of any length
+        return name.empty() ? parent : (parent.empty() ? name : parent + "." + name);
+    }
     return parent + "[" + std::to_string(key.index) + "]";
 }
 
@@ -594,8 +636,8 @@ void YamlReader::EnterMap(Key key, const YAML::Node &node) {
         if (!it->first.IsScalar())
             Fail(it->first, {"a key must be a single word", "键必须是单个词"});
         if (!frames.back().entries.emplace(it->first.Scalar(), Entry{it->first, it->second}).second)
-            Fail(it->first,
-                 {"repeated key '" + it->first.Scalar() + "'", "重复的键 '" + it->first.Scalar() + "'"});
+            Fail(it->first, {"repeated key '" + Elided(it->first.Scalar()) + "'",
+                             "重复的键 '" + Elided(it->first.Scalar()) + "'"});
     }
 }
 

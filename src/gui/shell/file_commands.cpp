@@ -132,12 +132,20 @@ bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
             return Tr(state.CurrentLanguage, "Cannot open %1:\n%2", "无法打开 %1：\n%2")
                 .arg(QDir::toNativeSeparators(path), reason);
         };
+        // Which file it was: an Open from the recent list or a drop does not show it.
+        bool named = false;
         // A file chosen in the dialog exists; a named or dropped one may not, and silence would puzzle.
-        if (text.isEmpty() && explainUnreadable && result.outcome == LoadOutcome::Unreadable)
+        if (text.isEmpty() && explainUnreadable && result.outcome == LoadOutcome::Unreadable) {
             text = cannotOpen(result.systemError);
+            named = true;
+        }
         // A named pipe or a device, refused unread: said with its name, wherever it was chosen.
-        if (result.outcome == LoadOutcome::NotRegularFile)
+        if (result.outcome == LoadOutcome::NotRegularFile) {
             text = cannotOpen(text);
+            named = true;
+        }
+        if (!named && !text.isEmpty())
+            text += QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
         if (!text.isEmpty())
             Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
         return false;

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace velor {
 
 // The configuration as text: the whole of it as YAML, the channel list as the CSV other programming
@@ -22,6 +24,27 @@ QString YamlFilter() {
 }
 QString CsvFilter() {
     return QStringLiteral("CSV (*.csv)");
+}
+
+// A place in a configuration text as an editor shows it: the line, the key path, what is said there.
+QString PlaceText(int lang, int line, const QString &path, const QString &message) {
+    QStringList where;
+    if (line > 0)
+        where << Tr(lang, "line %1", "第 %1 行").arg(line);
+    if (!path.isEmpty())
+        where << path;
+    where << message;
+    return where.join(QStringLiteral(": "));
+}
+
+// The first kNotesShown lines as bullets, then how many more there are.
+QString Bullets(int lang, const QStringList &lines) {
+    QStringList shown;
+    for (qsizetype i = 0; i < std::min(lines.size(), qsizetype(kNotesShown)); ++i)
+        shown << QStringLiteral("• ") + lines[i];
+    if (lines.size() > kNotesShown)
+        shown << Tr(lang, "… and %1 more", "…… 另有 %1 项").arg(lines.size() - kNotesShown);
+    return shown.join(QLatin1Char('\n'));
 }
 } // namespace
 
@@ -90,16 +113,10 @@ void MDIForm1::ImportTextCommand() {
     const YamlImport result = ImportYaml(text, lang);
     if (!result.image) {
         // Where the text went wrong, as an editor shows it: the line, the key path, the reason.
-        QStringList where;
-        if (result.line > 0)
-            where << Tr(lang, "line %1", "第 %1 行").arg(result.line);
-        if (!result.path.isEmpty())
-            where << result.path;
-        where << result.message;
         Ask(state, this,
             Tr(lang, "%1 was not imported; nothing was changed.", "%1 未导入，未作任何更改。")
                     .arg(QDir::toNativeSeparators(path)) +
-                QStringLiteral("\n\n") + where.join(QStringLiteral(": ")),
+                QStringLiteral("\n\n") + PlaceText(lang, result.line, result.path, result.message),
             QStringLiteral("VELOR-T3"), AskIcon::Error);
         return;
     }
@@ -109,6 +126,17 @@ void MDIForm1::ImportTextCommand() {
     const QFileInfo info(path);
     state.CurrentFileName = info.dir().filePath(info.completeBaseName() + QStringLiteral(".dat"));
     AdoptChange(*result.image);
+    // Values taken as given that the radio will not use as written: said after the import, with where.
+    if (!result.warnings.isEmpty()) {
+        QStringList lines;
+        for (const YamlNote &note : result.warnings)
+            lines << PlaceText(lang, note.line, note.path, note.message);
+        Ask(state, this,
+            Tr(lang, "%1 was imported. Please check:", "%1 已导入。请检查：")
+                    .arg(QDir::toNativeSeparators(path)) +
+                QStringLiteral("\n\n") + Bullets(lang, lines),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+    }
 }
 
 void MDIForm1::ImportCsvCommand() {

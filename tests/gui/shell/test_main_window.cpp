@@ -256,7 +256,9 @@ private slots:
             QVERIFY(f.answers.asked.isEmpty());
         } else {
             QCOMPARE(f.answers.asked.size(), 1);
-            QCOMPARE(f.answers.asked[0].text, message);
+            // The text of the Open, then the file it is about.
+            QCOMPARE(f.answers.asked[0].text,
+                     message + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
             QCOMPARE(f.answers.asked[0].title, title);
             QCOMPARE(f.answers.asked[0].icon, AskIcon::Error);
         }
