@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -139,6 +141,20 @@ void MDIForm1::Startup() {
     MarkSaved();
     prgClone->setValue(0);
     ShowChannelWindow();
+    if (!settings.IgnoredFile().isEmpty()) {
+        // Said once, when the window is up to be the message's parent.
+        QTimer::singleShot(0, this, [this] {
+            Ask(state, this,
+                Tr(state.CurrentLanguage,
+                   "The settings file %1 is larger than %2 bytes and was not read: the program starts with "
+                   "the default settings and leaves the file as it is. Settings changed now are not saved.",
+                   "设置文件 %1 大于 %2 字节，未被读取：程序以默认设置启动，该文件保持不变。"
+                   "现在更改的设置不会被保存。")
+                    .arg(QDir::toNativeSeparators(settings.IgnoredFile()))
+                    .arg(kMaxSettingsFileSize),
+                QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        });
+    }
 }
 
 QAction *MDIForm1::Action(const QString &key) const {
