@@ -479,9 +479,13 @@ void MDIForm1::ReportUnexpectedError(const QString &what) {
 }
 
 void MDIForm1::ModelCommand() {
+    SaveAll(); // an edit still in a grid belongs to the configuration the backup keeps
     frmModelInfo window(state, this);
     CentreOver(&window, this);
     if (window.exec() == QDialog::Accepted && window.Changed()) {
+        // Every channel and setting is about to go back to its defaults: the configuration as it was is
+        // kept first, as before a write, so a change of bands made by mistake can be undone from a file.
+        KeepBackup(BackupKind::Model);
         NewImage(state.plug);
         currentFile.clear();
         RefreshAll();

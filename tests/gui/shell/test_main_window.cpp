@@ -416,7 +416,10 @@ private slots:
                             list->setCurrentIndex(2); // 430 - 440MHz
                             w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
                         });
-        QCOMPARE(f.answers.asked.last().text, QStringLiteral("The Data will be changed!"));
+        QCOMPARE(
+            f.answers.asked.last().text,
+            QStringLiteral("The Data will be changed!\nAll channels and settings return to their defaults; "
+                           "a backup of the present configuration is kept (File > Open Backup Folder)."));
         QCOMPARE(f.answers.asked.last().title, QStringLiteral("warning"));
         QCOMPARE(int(f.state.plug.bands.lower[0]), 430);
         QCOMPARE(f.state.image().Slice(0x0C48, 4), QByteArray("\x43\x00\x44\x00", 4));
