@@ -264,13 +264,25 @@ void MDIForm1::RefreshAll() {
 }
 
 void MDIForm1::SetTitle() {
-    const QString name = currentFile.isEmpty() ? Tr(state.CurrentLanguage, "Untitled", "未命名")
-                                               : QFileInfo(currentFile).fileName();
+    const QString name = currentFile.isEmpty() ? UntitledName() : QFileInfo(currentFile).fileName();
     setWindowTitle(QStringLiteral("VELOR-T3 - %1[*]").arg(name));
+}
+
+QString MDIForm1::UntitledName() const {
+    return Tr(state.CurrentLanguage, "Untitled", "未命名");
 }
 
 void MDIForm1::UpdateModifiedMark() {
     setWindowModified(Modified());
+}
+
+void MDIForm1::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // A maximised child window hands its own unsaved mark to the frame whenever it comes to the front or
+    // leaves the maximised state (Ctrl+1, Ctrl+2, a click in the tree, Tile...). The child editors have
+    // no document of their own: the mark goes back to what the configuration says.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != Modified())
+        setWindowModified(Modified());
 }
 
 void MDIForm1::ApplyViewFlags() {

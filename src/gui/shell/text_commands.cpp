@@ -47,9 +47,10 @@ QString CsvFilter() {
 } // namespace
 
 QString MDIForm1::ProposedTextName(const QString &suffix) const {
-    // Beside the data file that is open, under its name; "Untitled" for a new image.
+    // Beside the data file that is open, under its name; "Untitled" (in the window's language) for a new
+    // image.
     if (currentFile.isEmpty())
-        return QStringLiteral("Untitled.") + suffix;
+        return UntitledName() + QLatin1Char('.') + suffix;
     const QFileInfo info(currentFile);
     return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
 }
