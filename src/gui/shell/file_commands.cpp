@@ -89,7 +89,7 @@ int MDIForm1::AskAboutChangedFile() {
                        "%1 has been changed on disk since it was opened or saved here (by another window or "
                        "program).\n\nOverwrite it with this configuration, or save this configuration under "
                        "another name?",
-                       "%1 在此打开或保存后已在磁盘上被更改（被另一个窗口或程序）。\n\n"
+                       "%1 在此打开或保存之后，已在磁盘上被另一个窗口或程序更改。\n\n"
                        "要用当前配置覆盖它，还是将当前配置另存为其他文件？")
                         .arg(QDir::toNativeSeparators(currentFile));
     question.title = QStringLiteral("VELOR-T3");

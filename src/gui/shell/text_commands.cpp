@@ -21,7 +21,7 @@ namespace {
 constexpr int kNotesShown = 10;
 constexpr int kNotesInDetails = 1000;
 constexpr qsizetype kShownLineLength = 120;
-constexpr qsizetype kDetailsLineLength = 300;
+constexpr qsizetype kDetailsLineLength = 200;
 
 // One line of at most `limit` characters: line breaks (a quoted value may hold them) become spaces, and a
 // longer text is cut with "…" (never between the two halves of a character).

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -77,9 +78,12 @@ int Ask(ProgramState &state, QWidget *parent, const MessageRequest &request) {
         break;
     }
     box.setStandardButtons(ToQt(buttons));
+    // A caption of the program's own replaces the standard button's text and the icon of its meaning.
     for (const auto &[bit, caption] : request.captions)
-        if (QAbstractButton *b = box.button(static_cast<QMessageBox::StandardButton>(int(ToQt(bit)))))
+        if (QAbstractButton *b = box.button(static_cast<QMessageBox::StandardButton>(int(ToQt(bit))))) {
             b->setText(caption);
+            b->setIcon(QIcon());
+        }
     if (defaultButton)
         box.setDefaultButton(static_cast<QMessageBox::StandardButton>(int(ToQt(defaultButton))));
     const int result = box.exec();

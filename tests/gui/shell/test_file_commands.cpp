@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(f.answers.asked.size(), 2);
         const MessageRequest &q = f.answers.asked[1];
         QVERIFY2(q.text.startsWith(QDir::toNativeSeparators(path) +
-                                   QStringLiteral(" 在此打开或保存后已在磁盘上被更改")),
+                                   QStringLiteral(" 在此打开或保存之后，已在磁盘上被另一个窗口或程序更改。")),
                  qPrintable(q.text));
         QCOMPARE(q.captions, (QList<std::pair<int, QString>>{{button::Yes, QStringLiteral("覆盖(&O)")},
                                                              {button::No, QStringLiteral("另存为(&S)...")},

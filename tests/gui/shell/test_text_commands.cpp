@@ -275,7 +275,7 @@ private slots:
         const QStringList rest = m.details.split(QLatin1Char('\n'));
         QCOMPARE(rest.size(), 10); // the other nine rows and the one with the line break
         for (const QString &line : rest)
-            QVERIFY2(line.startsWith(QStringLiteral("• ")) && line.size() <= 300, qPrintable(line.left(400)));
+            QVERIFY2(line.startsWith(QStringLiteral("• ")) && line.size() <= 200, qPrintable(line.left(400)));
         QVERIFY2(rest.last().contains(QStringLiteral("1x 5")), qPrintable(rest.last()));
     }
 
