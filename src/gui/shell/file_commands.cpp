@@ -51,10 +51,15 @@ void MDIForm1::NewCommand() {
 }
 
 QString MDIForm1::ProposedName() const {
-    // The start-up name "Untitled.tw" and the "Untitled" of a model change are proposed as data files:
-    // a name that is not *.dat would be hidden by the Open dialog's filter.
+    // The start-up name "Untitled.tw" and the "Untitled" of a model change are proposed as data files
+    // (a name that is not *.dat would be hidden by the Open dialog's filter), under the name the caption
+    // shows in the window's language.
     const QFileInfo info(state.CurrentFileName);
-    if (info.fileName() == state.CurrentFileName && info.suffix() != QLatin1String("dat"))
+    if (info.fileName() != state.CurrentFileName)
+        return state.CurrentFileName; // a path: the file last saved or opened, or beside an imported text
+    if (info.completeBaseName() == QLatin1String("Untitled"))
+        return UntitledName() + QStringLiteral(".dat");
+    if (info.suffix() != QLatin1String("dat"))
         return info.completeBaseName() + QStringLiteral(".dat");
     return state.CurrentFileName;
 }
@@ -63,7 +68,38 @@ bool MDIForm1::Save() {
     SaveAll();
     if (currentFile.isEmpty())
         return SaveAs();
+    // Another window or program wrote the file since: the last save must not win without a word.
+    if (ChangedOnDisk(currentFile, currentStamp)) {
+        switch (AskAboutChangedFile()) {
+        case button::Yes:
+            break;
+        case button::No:
+            return SaveAs();
+        default:
+            return false;
+        }
+    }
     return WriteFile(currentFile);
+}
+
+int MDIForm1::AskAboutChangedFile() {
+    const int lang = state.CurrentLanguage;
+    MessageRequest question;
+    question.text = Tr(lang,
+                       "%1 has been changed on disk since it was opened or saved here (by another window or "
+                       "program).\n\nOverwrite it with this configuration, or save this configuration under "
+                       "another name?",
+                       "%1 在此打开或保存之后，已在磁盘上被另一个窗口或程序更改。\n\n"
+                       "要用当前配置覆盖它，还是将当前配置另存为其他文件？")
+                        .arg(QDir::toNativeSeparators(currentFile));
+    question.title = QStringLiteral("VELOR-T3");
+    question.icon = AskIcon::Warning;
+    question.buttons = button::Yes | button::No | button::Cancel;
+    question.defaultButton = button::Cancel; // nobody's work is lost by pressing Enter
+    question.captions = {{button::Yes, Tr(lang, "&Overwrite", "覆盖(&O)")},
+                         {button::No, GetText(lang, 1003)},
+                         {button::Cancel, GetText(lang, 1103)}};
+    return Ask(state, this, question);
 }
 
 bool MDIForm1::SaveAs() {
@@ -92,6 +128,7 @@ bool MDIForm1::WriteFile(const QString &path) {
         return false;
     }
     currentFile = path;
+    currentStamp = StampFile(path);
     settings.AddRecentFile(path);
     RefreshRecentMenu();
     MarkSaved();
@@ -151,6 +188,7 @@ bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
         return false;
     }
     currentFile = path;
+    currentStamp = StampFile(path);
     state.CurrentFileName = path; // the next Save As proposes the file that was opened
     AdoptImage(result.image);
     settings.AddRecentFile(path);

@@ -81,8 +81,15 @@ void frmModelInfo::Confirm() {
         return;
     }
     const int lang = state.CurrentLanguage;
-    if (Ask(state, this, GetText(lang, 1650), GetText(lang, 1642), AskIcon::Warning,
-            button::Ok | button::Cancel) == button::Ok) {
+    // The question's own words, then what confirming does.
+    const QString question =
+        GetText(lang, 1650) + QLatin1Char('\n') +
+        Tr(lang,
+           "All channels and settings return to their defaults; a backup of the present "
+           "configuration is kept (File > Open Backup Folder).",
+           "所有信道和设置将恢复为默认值；当前配置的备份将被保留（文件 > 打开备份文件夹）。");
+    if (Ask(state, this, question, GetText(lang, 1642), AskIcon::Warning, button::Ok | button::Cancel) ==
+        button::Ok) {
         state.plug.bands = chosen;
         changed = true;
     }

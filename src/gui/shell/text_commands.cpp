@@ -17,7 +17,28 @@ namespace velor {
 // tools exchange. The core formats do the work; here are the dialogs, the questions and the refresh.
 
 namespace {
-constexpr int kNotesShown = 15;
+// The message after an import names the first reasons; the rest go to its scrolling details area, up to a
+// number anyone would read. A line is cut to a length a message box can show: the value a reason quotes
+// comes from the file and can be a megabyte.
+constexpr int kNotesShown = 10;
+constexpr int kNotesInDetails = 1000;
+constexpr qsizetype kShownLineLength = 120;
+constexpr qsizetype kDetailsLineLength = 200;
+
+// One line of at most `limit` characters: line breaks (a quoted value may hold them) become spaces, and a
+// longer text is cut with "…" (never between the two halves of a character).
+QString ElidedLine(const QString &text, qsizetype limit) {
+    QString line = text.size() > limit + 1 ? text.left(limit + 1) : text;
+    for (QChar &c : line)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    if (text.size() <= limit)
+        return line;
+    qsizetype cut = limit - 1;
+    if (cut > 0 && line[cut - 1].isHighSurrogate())
+        --cut;
+    return line.left(cut) + QChar(0x2026);
+}
 
 QString YamlFilter() {
     return QStringLiteral("YAML (*.yaml *.yml)");
@@ -49,9 +70,10 @@ QString Bullets(int lang, const QStringList &lines) {
 } // namespace
 
 QString MDIForm1::ProposedTextName(const QString &suffix) const {
-    // Beside the data file that is open, under its name; "Untitled" for a new image.
+    // Beside the data file that is open, under its name; "Untitled" (in the window's language) for a new
+    // image.
     if (currentFile.isEmpty())
-        return QStringLiteral("Untitled.") + suffix;
+        return UntitledName() + QLatin1Char('.') + suffix;
     const QFileInfo info(currentFile);
     return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
 }
@@ -156,14 +178,20 @@ void MDIForm1::ImportCsvCommand() {
             QStringLiteral("VELOR-T3"), AskIcon::Error);
         return;
     }
-    QStringList lines;
-    for (const CsvNote &note : result.notes)
-        lines << QStringLiteral("• ") + note.Text(lang);
-    if (lines.size() > kNotesShown) {
-        const qsizetype more = lines.size() - kNotesShown;
-        lines = lines.mid(0, kNotesShown);
-        lines << Tr(lang, "… and %1 more", "…… 另有 %1 项").arg(more);
+    // The first reasons in the message, the rest in its details area; every line cut to a readable length.
+    QStringList lines, rest;
+    for (const CsvNote &note : result.notes) {
+        if (lines.size() < kNotesShown) {
+            lines << ElidedLine(QStringLiteral("• ") + note.Text(lang), kShownLineLength);
+        } else if (rest.size() < kNotesInDetails) {
+            rest << ElidedLine(QStringLiteral("• ") + note.Text(lang), kDetailsLineLength);
+        }
     }
+    const qsizetype unshown = result.notes.size() - lines.size();
+    if (unshown > 0)
+        lines << Tr(lang, "… and %1 more (Show Details)", "…… 另有 %1 项（见详细信息）").arg(unshown);
+    if (unshown > rest.size())
+        rest << Tr(lang, "… and %1 more", "…… 另有 %1 项").arg(unshown - rest.size());
     QString summary;
     if (result.imported == 0) {
         // An import that would only empty the channel list is no import.
@@ -178,10 +206,14 @@ void MDIForm1::ImportCsvCommand() {
     }
     if (!lines.isEmpty())
         summary += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
-    Ask(state, this, summary, QStringLiteral("VELOR-T3"),
-        result.imported == 0     ? AskIcon::Error
-        : result.notes.isEmpty() ? AskIcon::Information
-                                 : AskIcon::Warning);
+    MessageRequest message;
+    message.text = summary;
+    message.title = QStringLiteral("VELOR-T3");
+    message.icon = result.imported == 0     ? AskIcon::Error
+                   : result.notes.isEmpty() ? AskIcon::Information
+                                            : AskIcon::Warning;
+    message.details = rest.join(QLatin1Char('\n'));
+    Ask(state, this, message);
 }
 
 void MDIForm1::AdoptChange(const MemoryImage &changed) {

@@ -275,6 +275,47 @@ private slots:
                  qPrintable(f.answers.asked[0].text));
     }
 
+    // Many skipped rows quoting huge values: the message names the first reasons, each line cut short, and
+    // leaves the rest to its details area, whose lines are cut too.
+    void csvManySkippedRowsWithLongValues_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("more");
+        QTest::newRow("English") << "0"
+                                 << "… and 10 more (Show Details)";
+        QTest::newRow("Chinese") << "1"
+                                 << "…… 另有 10 项（见详细信息）";
+    }
+    void csvManySkippedRowsWithLongValues() {
+        QFETCH(QString, language);
+        QFETCH(QString, more);
+        QByteArray content("Location,Frequency\r\n1,145.250000\r\n");
+        const QByteArray huge(20000, '7'); // no number of MHz: the reason quotes it
+        for (int row = 0; row < 19; ++row)
+            content += QByteArray::number(row + 2) + ",1." + huge + "x\r\n";
+        content += "50,\"1x\n5\"\r\n"; // a quoted value with a line break in it
+        const QString csv = File(QStringLiteral("long-%1.csv").arg(language));
+        test::Put(csv, content);
+        test::ShellFixture f(Ini(), language);
+        f.files = {csv};
+        f.window->Dispatch(QStringLiteral("miImportCsv"));
+        QCOMPARE(f.answers.asked.size(), 1);
+        const MessageRequest &m = f.answers.asked[0];
+        QCOMPARE(m.icon, AskIcon::Warning);
+        QVERIFY(GetChannelUsed(f.state.image(), 1));
+        const QStringList lines = m.text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2 + 10 + 1); // the counts, a blank line, ten reasons, how many more
+        QCOMPARE(lines.last(), more);
+        for (const QString &line : lines.mid(2, 10)) {
+            QVERIFY2(line.startsWith(QStringLiteral("• ")) && line.size() <= 120, qPrintable(line.left(200)));
+            QVERIFY(line.endsWith(QChar(0x2026)));
+        }
+        const QStringList rest = m.details.split(QLatin1Char('\n'));
+        QCOMPARE(rest.size(), 10); // the other nine rows and the one with the line break
+        for (const QString &line : rest)
+            QVERIFY2(line.startsWith(QStringLiteral("• ")) && line.size() <= 200, qPrintable(line.left(400)));
+        QVERIFY2(rest.last().contains(QStringLiteral("1x 5")), qPrintable(rest.last()));
+    }
+
     // The summary speaks Chinese in Chinese; a file that cannot be read says why.
     void csvInChineseAndUnreadable() {
         test::ShellFixture f(Ini(), QStringLiteral("1"));
