@@ -703,10 +703,6 @@
         <source>mode &apos;%1&apos; is not one the radio has (FM or NFM)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="name-n-stored-as-m">
-        <source>name &apos;%1&apos; stored as &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="line-n">
         <source>line %1</source>
         <translation type="unfinished"></translation>
@@ -1694,6 +1690,284 @@ The radio may now hold a partial configuration. Write again, or write the last b
     </message>
     <message id="language-english">
         <source>&amp;English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-list-first">
+        <source>CH %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-list-next">
+        <source>, CH %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-list-last">
+        <source> and CH %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="not-a-regular-file-a-named-pipe-a-device">
+        <source>Not a regular file (a named pipe, a device or a folder): only data files can be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="upper-case">
+        <source>upper case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-left-out">
+        <source>&apos;%1&apos; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cut-to-n-characters">
+        <source>cut to %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="name-n-stored-as-m-3">
+        <source>name &apos;%1&apos; stored as &apos;%2&apos; (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="text-d3bc9a-csv-channels">
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-m-mhz-stored-as-3-mhz-the-nearest-step">
+        <source>%1 %2 MHz stored as %3 MHz (the nearest step of the radio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="transmit-frequency">
+        <source>transmit frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="power-n-stored-as-high">
+        <source>Power &apos;%1&apos; stored as High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-the-address-0x-of-bytes-no">
+        <source>expected the address (0x....) of bytes no setting of this section names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-hexadecimal-bytes">
+        <source>expected hexadecimal bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-byte-not-free">
+        <source>byte %1 is not free here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-bits-belong-to-settings">
+        <source>bits %1 of %2 belong to named settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a-dtmf-ptt-id-code-of-3-to-8-digits-0-9">
+        <source>a DTMF PTT ID code of 3 to 8 digits 0-9 and A-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-expected-n-hex-bytes">
+        <source>expected %1 hexadecimal bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a-channel-needs-its-number">
+        <source>a channel needs its number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-channel-listed-twice">
+        <source>channel %1 is listed twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-text-is-nested-too-deeply-to-be-a">
+        <source>the text is nested too deeply to be a configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-text-holds-no-configuration">
+        <source>the text holds no configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="aliases-name-are-not-taken">
+        <source>aliases (*name) are not taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-text-holds-more-than-one-document">
+        <source>the text holds more than one document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="not-decimal">
+        <source>not decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="invalid-band-limits-lower-n-upper-m-the">
+        <source>invalid band limits (lower %1, upper %2): the radio falls back to 144-146 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-n-m-mhz-is-outside-3-kept-as">
+        <source>channel %1: %2 MHz is outside %3; kept as given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-text-is-larger-than-n-bytes">
+        <source>the text is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-syntax-error">
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-a-single-value-not-a-list-or-a">
+        <source>expected a single value, not a list or a map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-hex-one-byte-at-most">
+        <source>the hex form takes one byte of at most %1 here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="only-digits">
+        <source>only digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="only-the-digits-0-9-and-a-f">
+        <source>only the digits 0-9 and A-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="only-printable-ascii-characters">
+        <source>only printable ASCII characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-hex-form-is-hex-with-hexadecimal">
+        <source>the hex form is {hex: &quot;..&quot;} with hexadecimal digits, two per byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-true-or-false">
+        <source>expected true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-whole-number-range-steps">
+        <source>expected a whole number from %1 to %2 in steps of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-whole-number-range">
+        <source>expected a whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a-whole-number-here-not-the-hex-form">
+        <source>a whole number here, not the hex form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-expected-one-of">
+        <source>expected one of: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-a-frequency-in-mhz-below-1000">
+        <source>expected a frequency in MHz below 1000 with at most five decimals, or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-none-a-ctcss-tone-in-hz-88-5-or">
+        <source>expected none, a CTCSS tone in Hz (88.5) or a DCS code (D023N, D754I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-at-most-n-characters">
+        <source>at most %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="only-the-dtmf-characters-0-9-a-d-and">
+        <source>only the DTMF characters 0-9, A-D, * and #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-code-of-n-to-m-or-empty">
+        <source>a code of %1 to %2 characters, or empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-code-of-n-to-m">
+        <source>a code of %1 to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-hex-form-takes-6-bytes-here-five">
+        <source>the hex form takes 6 bytes here: five digit bytes, then the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a-code-of-up-to-five-digits-0-9-and-a-f">
+        <source>a code of up to five digits 0-9 and A-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-whole-mhz-from-0-to-999">
+        <source>expected whole MHz from 0 to 999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-a-channel-number-from-1-to-128">
+        <source>expected a channel number from 1 to 128, or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-hz-one-decimal-up-to">
+        <source>expected Hz with at most one decimal, up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a-number-in-hz-here-not-the-hex-form">
+        <source>a number in Hz here, not the hex form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-a-tone-in-hz-with-one-decimal">
+        <source>expected a tone in Hz with one decimal, up to 999.9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-a-code-of-up-to-four-digits">
+        <source>expected a code of up to four digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-a-map-of-sections">
+        <source>expected a map of sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-a-map-of-keys">
+        <source>expected a map of keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a-key-must-be-a-single-word">
+        <source>a key must be a single word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-repeated-key">
+        <source>repeated key &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="expected-a-list">
+        <source>expected a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-at-most-n-entries">
+        <source>at most %1 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="unknown-key">
+        <source>unknown key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-hex-takes-n-bytes">
+        <source>the hex form takes %1 bytes here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="yaml-unknown-tag">
+        <source>unknown tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-has-been-changed-on-disk-since-it-was">
+        <source>%1 has been changed on disk since it was opened or saved here (by another window or program).
+
+Overwrite it with this configuration, or save this configuration under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="overwrite">
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="the-settings-file-n-is-larger-than-m">
+        <source>The settings file %1 is larger than %2 bytes and was not read: the program starts with the default settings and leaves the file as it is. Settings changed now are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="all-channels-and-settings-return-to">
+        <source>All channels and settings return to their defaults; a backup of the present configuration is kept (File &gt; Open Backup Folder).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-was-imported-please-check">
+        <source>%1 was imported. Please check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="and-n-more-show-details">
+        <source>… and %1 more (Show Details)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -703,10 +703,6 @@
         <source>mode &apos;%1&apos; is not one the radio has (FM or NFM)</source>
         <translation>Mode“%1”是对讲机没有的模式（FM 或 NFM）</translation>
     </message>
-    <message id="name-n-stored-as-m">
-        <source>name &apos;%1&apos; stored as &apos;%2&apos;</source>
-        <translation>名称“%1”存为“%2”</translation>
-    </message>
     <message id="line-n">
         <source>line %1</source>
         <translation>第 %1 行</translation>
@@ -1700,6 +1696,286 @@ The radio may now hold a partial configuration. Write again, or write the last b
     <message id="language-english">
         <source>&amp;English</source>
         <translation>&amp;English</translation>
+    </message>
+    <message id="channel-list-first">
+        <source>CH %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message id="channel-list-next">
+        <source>, CH %1</source>
+        <translation>、%1</translation>
+    </message>
+    <message id="channel-list-last">
+        <source> and CH %1</source>
+        <translation>、%1</translation>
+    </message>
+    <message id="not-a-regular-file-a-named-pipe-a-device">
+        <source>Not a regular file (a named pipe, a device or a folder): only data files can be opened</source>
+        <translation>不是普通文件（而是命名管道、设备或文件夹）：只能打开数据文件</translation>
+    </message>
+    <message id="upper-case">
+        <source>upper case</source>
+        <translation>改为大写</translation>
+    </message>
+    <message id="n-left-out">
+        <source>&apos;%1&apos; left out</source>
+        <translation>去掉了“%1”</translation>
+    </message>
+    <message id="cut-to-n-characters">
+        <source>cut to %1 characters</source>
+        <translation>截为 %1 个字符</translation>
+    </message>
+    <message id="name-n-stored-as-m-3">
+        <source>name &apos;%1&apos; stored as &apos;%2&apos; (%3)</source>
+        <translation>名称“%1”存为“%2”（%3）</translation>
+    </message>
+    <message id="text-d3bc9a-csv-channels">
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message id="n-m-mhz-stored-as-3-mhz-the-nearest-step">
+        <source>%1 %2 MHz stored as %3 MHz (the nearest step of the radio)</source>
+        <translation>%1 %2 MHz 存为 %3 MHz（对讲机最近的步进）</translation>
+    </message>
+    <message id="transmit-frequency">
+        <source>transmit frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message id="power-n-stored-as-high">
+        <source>Power &apos;%1&apos; stored as High</source>
+        <translation>Power“%1”存为 High</translation>
+    </message>
+    <message id="expected-the-address-0x-of-bytes-no">
+        <source>expected the address (0x....) of bytes no setting of this section names</source>
+        <translation>应为本节中不属于任何设置的字节的地址（0x....）</translation>
+    </message>
+    <message id="expected-hexadecimal-bytes">
+        <source>expected hexadecimal bytes</source>
+        <translation>应为十六进制字节</translation>
+    </message>
+    <message id="yaml-byte-not-free">
+        <source>byte %1 is not free here</source>
+        <translation>字节 %1 在此处不可用</translation>
+    </message>
+    <message id="yaml-bits-belong-to-settings">
+        <source>bits %1 of %2 belong to named settings</source>
+        <translation>%2 的位 %1 属于已命名的设置</translation>
+    </message>
+    <message id="a-dtmf-ptt-id-code-of-3-to-8-digits-0-9">
+        <source>a DTMF PTT ID code of 3 to 8 digits 0-9 and A-F</source>
+        <translation>DTMF PTT ID 码应为 3 到 8 位（0-9 和 A-F）</translation>
+    </message>
+    <message id="yaml-expected-n-hex-bytes">
+        <source>expected %1 hexadecimal bytes</source>
+        <translation>应为 %1 个十六进制字节</translation>
+    </message>
+    <message id="a-channel-needs-its-number">
+        <source>a channel needs its number</source>
+        <translation>信道需要写明编号（number）</translation>
+    </message>
+    <message id="yaml-channel-listed-twice">
+        <source>channel %1 is listed twice</source>
+        <translation>信道 %1 被列出了两次</translation>
+    </message>
+    <message id="the-text-is-nested-too-deeply-to-be-a">
+        <source>the text is nested too deeply to be a configuration</source>
+        <translation>文本嵌套太深，不是配置</translation>
+    </message>
+    <message id="the-text-holds-no-configuration">
+        <source>the text holds no configuration</source>
+        <translation>文本中没有配置</translation>
+    </message>
+    <message id="aliases-name-are-not-taken">
+        <source>aliases (*name) are not taken</source>
+        <translation>不接受别名（*name）</translation>
+    </message>
+    <message id="the-text-holds-more-than-one-document">
+        <source>the text holds more than one document</source>
+        <translation>文本包含多个文档</translation>
+    </message>
+    <message id="not-decimal">
+        <source>not decimal</source>
+        <translation>不是十进制数</translation>
+    </message>
+    <message id="invalid-band-limits-lower-n-upper-m-the">
+        <source>invalid band limits (lower %1, upper %2): the radio falls back to 144-146 MHz</source>
+        <translation>频段限值无效（下限 %1，上限 %2）：对讲机将退回 144-146 MHz</translation>
+    </message>
+    <message id="channel-n-m-mhz-is-outside-3-kept-as">
+        <source>channel %1: %2 MHz is outside %3; kept as given</source>
+        <translation>信道 %1：%2 MHz 超出 %3；按原样保留</translation>
+    </message>
+    <message id="the-text-is-larger-than-n-bytes">
+        <source>the text is larger than %1 bytes</source>
+        <translation>文本大于 %1 字节</translation>
+    </message>
+    <message id="yaml-syntax-error">
+        <source>%1</source>
+        <translation>YAML 语法错误：%1</translation>
+    </message>
+    <message id="expected-a-single-value-not-a-list-or-a">
+        <source>expected a single value, not a list or a map</source>
+        <translation>应为单个值，而不是列表或映射</translation>
+    </message>
+    <message id="yaml-hex-one-byte-at-most">
+        <source>the hex form takes one byte of at most %1 here</source>
+        <translation>此处十六进制形式应为一个不大于 %1 的字节</translation>
+    </message>
+    <message id="only-digits">
+        <source>only digits</source>
+        <translation>只能是数字</translation>
+    </message>
+    <message id="only-the-digits-0-9-and-a-f">
+        <source>only the digits 0-9 and A-F</source>
+        <translation>只能是数字 0-9 和 A-F</translation>
+    </message>
+    <message id="only-printable-ascii-characters">
+        <source>only printable ASCII characters</source>
+        <translation>只能是可打印的 ASCII 字符</translation>
+    </message>
+    <message id="the-hex-form-is-hex-with-hexadecimal">
+        <source>the hex form is {hex: &quot;..&quot;} with hexadecimal digits, two per byte</source>
+        <translation>十六进制形式应为 {hex: &quot;..&quot;}，每字节两位十六进制数字</translation>
+    </message>
+    <message id="expected-true-or-false">
+        <source>expected true or false</source>
+        <translation>应为 true 或 false</translation>
+    </message>
+    <message id="yaml-whole-number-range-steps">
+        <source>expected a whole number from %1 to %2 in steps of %3</source>
+        <translation>应为 %1 到 %2 之间的整数，步长 %3</translation>
+    </message>
+    <message id="yaml-whole-number-range">
+        <source>expected a whole number from %1 to %2</source>
+        <translation>应为 %1 到 %2 之间的整数</translation>
+    </message>
+    <message id="a-whole-number-here-not-the-hex-form">
+        <source>a whole number here, not the hex form</source>
+        <translation>此处应为整数，而不是十六进制形式</translation>
+    </message>
+    <message id="yaml-expected-one-of">
+        <source>expected one of: %1</source>
+        <translation>应为以下之一：%1</translation>
+    </message>
+    <message id="expected-a-frequency-in-mhz-below-1000">
+        <source>expected a frequency in MHz below 1000 with at most five decimals, or none</source>
+        <translation>应为小于 1000 的 MHz 频率（最多五位小数），或 none</translation>
+    </message>
+    <message id="expected-none-a-ctcss-tone-in-hz-88-5-or">
+        <source>expected none, a CTCSS tone in Hz (88.5) or a DCS code (D023N, D754I)</source>
+        <translation>应为 none、以 Hz 表示的 CTCSS 亚音（88.5）或 DCS 码（D023N、D754I）</translation>
+    </message>
+    <message id="yaml-at-most-n-characters">
+        <source>at most %1 characters</source>
+        <translation>最多 %1 个字符</translation>
+    </message>
+    <message id="only-the-dtmf-characters-0-9-a-d-and">
+        <source>only the DTMF characters 0-9, A-D, * and #</source>
+        <translation>只能是 DTMF 字符 0-9、A-D、* 和 #</translation>
+    </message>
+    <message id="yaml-code-of-n-to-m-or-empty">
+        <source>a code of %1 to %2 characters, or empty</source>
+        <translation>应为 %1 到 %2 个字符的代码，或为空</translation>
+    </message>
+    <message id="yaml-code-of-n-to-m">
+        <source>a code of %1 to %2 characters</source>
+        <translation>应为 %1 到 %2 个字符的代码</translation>
+    </message>
+    <message id="the-hex-form-takes-6-bytes-here-five">
+        <source>the hex form takes 6 bytes here: five digit bytes, then the count</source>
+        <translation>此处十六进制形式应为 6 个字节：五个数字字节，然后是个数</translation>
+    </message>
+    <message id="a-code-of-up-to-five-digits-0-9-and-a-f">
+        <source>a code of up to five digits 0-9 and A-F</source>
+        <translation>应为最多五位的代码（0-9 和 A-F）</translation>
+    </message>
+    <message id="expected-whole-mhz-from-0-to-999">
+        <source>expected whole MHz from 0 to 999</source>
+        <translation>应为 0 到 999 之间的整数 MHz</translation>
+    </message>
+    <message id="expected-a-channel-number-from-1-to-128">
+        <source>expected a channel number from 1 to 128, or none</source>
+        <translation>应为 1 到 128 的信道号，或 none</translation>
+    </message>
+    <message id="yaml-hz-one-decimal-up-to">
+        <source>expected Hz with at most one decimal, up to %1</source>
+        <translation>应为最多一位小数的 Hz 值，不超过 %1</translation>
+    </message>
+    <message id="a-number-in-hz-here-not-the-hex-form">
+        <source>a number in Hz here, not the hex form</source>
+        <translation>此处应为以 Hz 表示的数值，而不是十六进制形式</translation>
+    </message>
+    <message id="expected-a-tone-in-hz-with-one-decimal">
+        <source>expected a tone in Hz with one decimal, up to 999.9</source>
+        <translation>应为一位小数的 Hz 音频，不超过 999.9</translation>
+    </message>
+    <message id="expected-a-code-of-up-to-four-digits">
+        <source>expected a code of up to four digits</source>
+        <translation>应为最多四位数字的代码</translation>
+    </message>
+    <message id="expected-a-map-of-sections">
+        <source>expected a map of sections</source>
+        <translation>应为由各节组成的映射</translation>
+    </message>
+    <message id="expected-a-map-of-keys">
+        <source>expected a map of keys</source>
+        <translation>应为由键组成的映射</translation>
+    </message>
+    <message id="a-key-must-be-a-single-word">
+        <source>a key must be a single word</source>
+        <translation>键必须是单个词</translation>
+    </message>
+    <message id="yaml-repeated-key">
+        <source>repeated key &apos;%1&apos;</source>
+        <translation>重复的键 &apos;%1&apos;</translation>
+    </message>
+    <message id="expected-a-list">
+        <source>expected a list</source>
+        <translation>应为列表</translation>
+    </message>
+    <message id="yaml-at-most-n-entries">
+        <source>at most %1 entries</source>
+        <translation>最多 %1 项</translation>
+    </message>
+    <message id="unknown-key">
+        <source>unknown key</source>
+        <translation>未知的键</translation>
+    </message>
+    <message id="yaml-hex-takes-n-bytes">
+        <source>the hex form takes %1 bytes here</source>
+        <translation>此处十六进制形式应为 %1 个字节</translation>
+    </message>
+    <message id="yaml-unknown-tag">
+        <source>unknown tag %1</source>
+        <translation>未知的标记 %1</translation>
+    </message>
+    <message id="n-has-been-changed-on-disk-since-it-was">
+        <source>%1 has been changed on disk since it was opened or saved here (by another window or program).
+
+Overwrite it with this configuration, or save this configuration under another name?</source>
+        <translation>%1 在此打开或保存之后，已在磁盘上被另一个窗口或程序更改。
+
+要用当前配置覆盖它，还是将当前配置另存为其他文件？</translation>
+    </message>
+    <message id="overwrite">
+        <source>&amp;Overwrite</source>
+        <translation>覆盖(&amp;O)</translation>
+    </message>
+    <message id="the-settings-file-n-is-larger-than-m">
+        <source>The settings file %1 is larger than %2 bytes and was not read: the program starts with the default settings and leaves the file as it is. Settings changed now are not saved.</source>
+        <translation>设置文件 %1 大于 %2 字节，未被读取：程序以默认设置启动，该文件保持不变。现在更改的设置不会被保存。</translation>
+    </message>
+    <message id="all-channels-and-settings-return-to">
+        <source>All channels and settings return to their defaults; a backup of the present configuration is kept (File &gt; Open Backup Folder).</source>
+        <translation>所有信道和设置将恢复为默认值；当前配置的备份将被保留（文件 &gt; 打开备份文件夹）。</translation>
+    </message>
+    <message id="n-was-imported-please-check">
+        <source>%1 was imported. Please check:</source>
+        <translation>%1 已导入。请检查：</translation>
+    </message>
+    <message id="and-n-more-show-details">
+        <source>… and %1 more (Show Details)</source>
+        <translation>…… 另有 %1 项（见详细信息）</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ _velor_t3_cli() {
         [write]="--port= --retries= --no-backup -h --help"
         [verify]="--port= --retries= -h --help"
         [export]="-o= --output= --format= -h --help"
-        [import]="-o= --output= --base= --replace -h --help"
+        [import]="-o= --output= --base= --band-a= --band-b= --replace -h --help"
     )
 
     # $2 is the text being completed. Bash splits "--port=tty" into "--port" "=" "tty", so the option

@@ -10,6 +10,9 @@ packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev libyam
 # Icons rendered from the drawing, and the checks of the installed tree and the Debian package.
 packages+=(librsvg2-bin shared-mime-info libxml2-utils groff-base)
 
+# The configuration text is checked against a standard YAML loader (Python's safe loader).
+packages+=(python3 python3-yaml)
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,4 +1,5 @@
 #include "core/config/settings.h"
+#include "core/datafile/native_files.h"
 #include "core/radiolink/port_naming.h"
 #include "gui/shell/main_window.h"
 
@@ -24,7 +25,8 @@ int main(int argc, char *argv[]) {
     parser.addOption(port);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat) to open."),
                                  QStringLiteral("[FILE]"));
-    parser.process(app);
+    // Read from argv as the system gave it, so that a file name that is not UTF-8 keeps its bytes.
+    parser.process(velor::DecodeArguments(argc, argv));
 
     velor::SettingsStore settings;
     velor::ProgramState state;

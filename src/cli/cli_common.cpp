@@ -2,7 +2,6 @@
 
 #include "core/datafile/data_file.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -15,12 +14,42 @@
 namespace velor::cli {
 
 void Err(const QString &text) {
-    std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    std::fputs(EncodeFileName(text + QLatin1Char('\n')).constData(), stderr);
     std::fflush(stderr);
 }
 
+namespace {
+int outputError = 0; // errno of the first write to stdout that failed
+
+void NoteOutputError(int error) {
+    if (outputError == 0)
+        outputError = error != 0 ? error : EIO;
+}
+} // namespace
+
 void Out(const QString &text) {
-    std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    if (std::fputs(EncodeFileName(text + QLatin1Char('\n')).constData(), stdout) == EOF)
+        NoteOutputError(errno);
+}
+
+int FinishOutput(int status) {
+    if (std::fflush(stdout) != 0)
+        NoteOutputError(errno);
+    if (std::ferror(stdout))
+        NoteOutputError(0);
+    if (std::fclose(stdout) != 0)
+        NoteOutputError(errno);
+    if (outputError == 0)
+        return status;
+    Err(QStringLiteral("cannot write to standard output: ") +
+        QString::fromLocal8Bit(std::strerror(outputError)));
+    return status == kExitOk ? kExitFailure : status;
+}
+
+void ReserveStandardDescriptors() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", O_RDONLY); // takes the lowest free number: this one
 }
 
 int UsageError(const QString &usage, const QString &reason) {
@@ -66,8 +95,40 @@ std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, co
     return std::nullopt;
 }
 
+bool IsStandardInputOrDescriptor(const QString &path) {
+    static const QRegularExpression descriptor(
+        QStringLiteral("^/(?:dev/stdin|(?:dev|proc/self)/fd/\\d{1,4})$"));
+    return path == QLatin1String("-") || descriptor.match(path).hasMatch();
+}
+
+namespace {
+FileRead ReadInput(const QString &path, qint64 limit, bool regularOnly) {
+    if (path == QLatin1String("-"))
+        return ReadDescriptor(STDIN_FILENO, limit);
+    return ReadFileBytes(path, limit, regularOnly && !IsStandardInputOrDescriptor(path));
+}
+} // namespace
+
+std::optional<QByteArray> ReadInputFile(const QString &path, qint64 limit) {
+    const FileRead read = ReadInput(path, limit, false);
+    if (!read.ok) {
+        Err(path + QStringLiteral(": ") + read.systemError);
+        return std::nullopt;
+    }
+    return read.bytes;
+}
+
+std::optional<BandModel> ParseBand(const QString &text) {
+    for (const BandModel &m : kBandModels)
+        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper))
+            return m;
+    return std::nullopt;
+}
+
 std::optional<MemoryImage> LoadImageFile(const QString &path) {
-    const LoadResult result = LoadDataFile(path);
+    // A data file named on the command line is refused when it is no regular file, as in the program;
+    // standard input and the shell's descriptors are read as they come.
+    const LoadResult result = CheckDataFileRead(ReadInput(path, kDataFileReadLimit, true));
     switch (result.outcome) {
     case LoadOutcome::Ok:
         return result.image;
@@ -77,8 +138,11 @@ std::optional<MemoryImage> LoadImageFile(const QString &path) {
     case LoadOutcome::Empty:
         Err(path + QStringLiteral(": the file is empty"));
         break;
+    case LoadOutcome::NotRegularFile:
+        Err(path + QStringLiteral(": ") + LoadMessage(result.outcome, 0));
+        break;
     default:
-        Err(LoadMessage(result.outcome, 0));
+        Err(path + QStringLiteral(": ") + LoadMessage(result.outcome, 0));
         break;
     }
     return std::nullopt;
@@ -115,7 +179,7 @@ QString WriteAll(int fd, const QByteArray &content) {
 
 // Writes to what is not a regular file (a named pipe, a device): opened as it is, never replaced.
 QString WriteDirectly(const QString &path, const QByteArray &content) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(EncodeFileName(path).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     QString error = WriteAll(fd, content);
@@ -130,9 +194,10 @@ bool WriteRaw(const QString &path, const QByteArray &content) {
     struct stat info {};
     if (const int fd = DescriptorOf(path); fd >= 0) {
         if (fd == STDOUT_FILENO)
-            std::fflush(stdout); // anything already printed goes first
+            if (std::fflush(stdout) != 0) // anything already printed goes first
+                NoteOutputError(errno);
         error = WriteAll(fd, content);
-    } else if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    } else if (::stat(EncodeFileName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         error = WriteDirectly(path, content);
     } else {
         const SaveResult result = WriteFileAtomically(path, content);

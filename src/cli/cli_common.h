@@ -13,10 +13,21 @@ namespace velor::cli {
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+// The output was written, but without some of the input: rows of a channel list that did not fit.
+constexpr int kExitPartial = 3;
 
-// Prints to stderr / stdout (UTF-8, newline added).
+// Prints to stderr / stdout (UTF-8, newline added; a file name's bytes as they were given). A failed
+// write to stdout is remembered for FinishOutput.
 void Err(const QString &text);
 void Out(const QString &text);
+// Flushes and closes standard output once the command has run. When anything written to it was lost
+// (a full disk, /dev/full, a closed stdout) the reason goes to stderr and a successful `status`
+// becomes kExitFailure; otherwise `status` is returned as it is.
+int FinishOutput(int status);
+// Standard input, output and error that the caller closed are opened on /dev/null, stdout and stderr
+// for reading only: no file or serial port the command opens can take their numbers (and receive what
+// is printed), and a write to a closed stdout fails as it should. Called first thing in main.
+void ReserveStandardDescriptors();
 
 // Prints what is wrong with the command line (when `reason` is not empty) and the usage line to stderr;
 // returns kExitUsage.
@@ -29,14 +40,24 @@ int UsageError(const QString &usage, const QString &reason = QString());
 std::optional<int> Parse(QCommandLineParser &parser, const QStringList &args, const QString &usage,
                          int positionalCount, const QList<QCommandLineOption> &required = {});
 
-// Loads a data file with the checks of Open; on failure prints the message and returns nullopt.
+// Loads a data file with the checks of Open; on failure prints the message and returns nullopt. "-"
+// is standard input.
 std::optional<MemoryImage> LoadImageFile(const QString &path);
+// "-" (standard input), /dev/stdin, /dev/fd/N and /proc/self/fd/N: what the shell connected (a pipe,
+// `<(...)`), read as a stream whatever it is, and only once.
+bool IsStandardInputOrDescriptor(const QString &path);
+// Reads at most `limit` bytes of an input file (a raw image, a text); on failure prints the system's
+// reason and returns nullopt. "-" is standard input.
+std::optional<QByteArray> ReadInputFile(const QString &path, qint64 limit);
 // Saves the image as a data file (see WriteRaw); prints the system's error on failure.
 bool SaveImageFile(const QString &path, const MemoryImage &image);
 // Writes an output file, binary or text; prints the system's error on failure. "-" is standard output.
 // A regular file (or a new one) is replaced atomically, so a failure leaves the old file whole; what is
 // not a regular file (a named pipe, a device such as /dev/null, /dev/stdout) is written directly.
 bool WriteRaw(const QString &path, const QByteArray &content);
+
+// "144-146" and friends: one of the four band models; nullopt for any other text.
+std::optional<BandModel> ParseBand(const QString &text);
 
 int RunNew(const QStringList &args);
 int RunEncode(const QStringList &args);
@@ -51,9 +72,16 @@ int RunImport(const QStringList &args);
 
 // The channels in use of `image` as CSV, written to `output`; the exit status.
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);
-// Reads a channel CSV into `base` (every skipped row and the count on stderr) and saves the data file
-// `output`; exit 0 when the file was read, even with rows skipped, 1 when it is not a channel list.
-int ImportChannelsCsvFile(const QString &csvPath, const MemoryImage &base, bool replace,
-                          const QString &output);
+// Where the image a channel list goes into comes from: what the advice on rows outside its bands names.
+struct CsvBase {
+    MemoryImage image;
+    QString file;            // the --base data file; empty for a new image
+    bool bandsGiven = false; // a new image with the bands of --band-a and --band-b
+};
+
+// Reads a channel CSV into the base (the skipped and changed rows, up to a screenful, and the counts on
+// stderr) and saves the data file `output` with the rows that fit. Exit 0 when every row was imported,
+// kExitPartial when rows were skipped, 1 when the file is not a channel list (nothing written).
+int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool replace, const QString &output);
 
 } // namespace velor::cli

@@ -1,7 +1,5 @@
 #include "cli/cli_common.h"
 
-#include <QFile>
-
 namespace velor::cli {
 
 namespace {
@@ -19,14 +17,11 @@ int RunEncode(const QStringList &args) {
     if (auto exit = Parse(parser, args, usage, 1, {output}))
         return *exit;
     const QString path = parser.positionalArguments().at(0);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Err(path + QStringLiteral(": ") + file.errorString());
+    const std::optional<QByteArray> raw = ReadInputFile(path, kImageSize + 1);
+    if (!raw)
         return kExitFailure;
-    }
-    const QByteArray raw = file.read(kImageSize + 1);
     MemoryImage image;
-    if (!image.Assign(raw)) {
+    if (!image.Assign(*raw)) {
         Err(path + QStringLiteral(": an image must be exactly 4096 bytes"));
         return kExitFailure;
     }

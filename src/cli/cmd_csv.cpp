@@ -1,10 +1,27 @@
 #include "cli/cli_common.h"
 
+#include "core/codeplug/model_row.h"
 #include "core/formats/csv_channels.h"
 
-#include <QFile>
+#include <algorithm>
 
 namespace velor::cli {
+
+namespace {
+// The notes of an import printed in full; a file of thousands of bad rows gets a count for the rest.
+constexpr qsizetype kNotesShown = 20;
+
+// "144–146 MHz", "136–174 / 400–480 MHz".
+QString BandsText(const BandLimits &bands) {
+    const auto band = [&](size_t k) {
+        return QStringLiteral("%1–%2").arg(bands.lower[k]).arg(bands.upper[k]);
+    };
+    return (bands.lower[0] == bands.lower[1] && bands.upper[0] == bands.upper[1]
+                ? band(0)
+                : band(0) + QStringLiteral(" / ") + band(1)) +
+           QStringLiteral(" MHz");
+}
+} // namespace
 
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output) {
     Codeplug plug;
@@ -13,31 +30,59 @@ int ExportChannelsCsvFile(const MemoryImage &image, const QString &output) {
     return WriteRaw(output, ExportChannelsCsv(plug.image, plug.bands)) ? kExitOk : kExitFailure;
 }
 
-int ImportChannelsCsvFile(const QString &csvPath, const MemoryImage &base, bool replace,
-                          const QString &output) {
-    QFile file(csvPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Err(csvPath + QStringLiteral(": ") + file.errorString());
-        return kExitFailure;
-    }
+int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool replace, const QString &output) {
     // One byte more than a channel list may have, so that the importer sees a file that is too large.
-    const QByteArray bytes = file.read(kMaxChannelsCsvBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        Err(csvPath + QStringLiteral(": ") + file.errorString());
+    const std::optional<QByteArray> read = ReadInputFile(csvPath, kMaxChannelsCsvBytes + 1);
+    if (!read)
         return kExitFailure;
-    }
-    Codeplug plug;
-    plug.image = base;
-    LoadBandLimits(plug); // the base's band limits decide which frequencies fit
-    const CsvImport result = ImportChannelsCsv(bytes, plug.image, plug.bands, replace);
+    const QByteArray &bytes = *read;
+    // The base's band limits decide which frequencies fit. Limits that are not valid are kept in the
+    // output as they are; the rows are judged against 144-146 MHz, the bands the radio falls back to.
+    const std::optional<BandLimits> valid = ModelRow::Load(base.image).Bands();
+    const BandLimits bands = valid.value_or(BandLimits{});
+    if (!valid && !base.file.isEmpty())
+        Err(base.file +
+            QStringLiteral(": invalid band limits (the radio falls back to 144-146 MHz); they are "
+                           "kept, and the rows are judged against 144-146 MHz"));
+    const CsvImport result = ImportChannelsCsv(bytes, base.image, bands, replace);
     if (!result.readable) {
         Err(csvPath + QStringLiteral(": ") + result.error);
         return kExitFailure;
     }
-    for (const CsvNote &note : result.notes)
-        Err(csvPath + QStringLiteral(": ") + note.Text());
-    Err(QStringLiteral("channels imported: %1, rows skipped: %2").arg(result.imported).arg(result.skipped));
-    return SaveImageFile(output, result.image) ? kExitOk : kExitFailure;
+    // One line per note up to a screenful, then how many more.
+    for (qsizetype i = 0; i < std::min(result.notes.size(), kNotesShown); ++i)
+        Err(csvPath + QStringLiteral(": ") + result.notes[i].Text());
+    if (result.notes.size() > kNotesShown)
+        Err(csvPath + QStringLiteral(": … and %1 more notes on skipped or changed rows")
+                          .arg(result.notes.size() - kNotesShown));
+
+    QString counts =
+        QStringLiteral("channels imported: %1, rows skipped: %2").arg(result.imported).arg(result.skipped);
+    if (result.outsideBands > 0 && result.outsideBands < result.skipped)
+        counts += QStringLiteral(" (%1 outside the bands, %2 for other reasons)")
+                      .arg(result.outsideBands)
+                      .arg(result.skipped - result.outsideBands);
+    else if (result.outsideBands > 0)
+        counts += QStringLiteral(" (outside the bands)");
+    Err(counts);
+    if (result.outsideBands > 0) {
+        const QString rows = result.outsideBands == 1
+                                 ? QStringLiteral("1 row is")
+                                 : QStringLiteral("%1 rows are").arg(result.outsideBands);
+        const QString where = !base.file.isEmpty() ? QStringLiteral("the bands of ") + base.file
+                              : base.bandsGiven    ? QStringLiteral("the bands given")
+                                                   : QStringLiteral("the bands of the new image");
+        const QString advice =
+            !base.file.isEmpty()
+                ? QStringLiteral("use a data file read from the radio as --base FILE, or leave --base out "
+                                 "and give the radio's bands with --band-a R --band-b R")
+                : QStringLiteral("give the radio's bands with --band-a R --band-b R (R: 144-146, 136-174, "
+                                 "430-440 or 400-480), or a data file read from the radio with --base FILE");
+        Err(QStringLiteral("%1 outside %2 (%3): %4.").arg(rows, where, BandsText(bands), advice));
+    }
+    if (!SaveImageFile(output, result.image))
+        return kExitFailure;
+    return result.skipped > 0 ? kExitPartial : kExitOk;
 }
 
 } // namespace velor::cli

@@ -3,8 +3,9 @@
 #include "core/config/settings.h"
 #include "core/formats/yaml_config.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -53,31 +54,41 @@ QString KnownExtensions() {
     return all.join(QStringLiteral(", "));
 }
 
+// The warnings of a configuration text printed in full; the count for the rest.
+constexpr qsizetype kWarningsShown = 20;
+
 QString UnknownFormat(const QString &path) {
     return QStringLiteral("%1: unknown text format; the extension must be one of %2")
         .arg(path, KnownExtensions());
 }
 
 int ImportConfiguration(const QString &source, const QString &output) {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Err(source + QStringLiteral(": ") + file.errorString());
+    const std::optional<QByteArray> read = ReadInputFile(source, kMaxYamlSize + 1);
+    if (!read)
         return kExitFailure;
-    }
-    const QByteArray text = file.read(kMaxYamlSize + 1);
+    const QByteArray &text = *read;
     if (text.size() > kMaxYamlSize) {
         Err(source + QStringLiteral(": the file is larger than %1 bytes").arg(kMaxYamlSize));
         return kExitFailure;
     }
+    // "CONFIG.yaml:12: channels[3].rx: ..." as compilers and editors show a place in a file.
+    const auto placed = [&source](const QString &text) {
+        return source +
+               (!text.isEmpty() && text.front().isDigit() ? QStringLiteral(":") : QStringLiteral(": ")) +
+               text;
+    };
     const YamlImport result = ImportYaml(text);
     if (!result.image) {
-        // "CONFIG.yaml:12: channels[3].rx: ..." as compilers and editors show a place in a file.
-        const QString error = result.ErrorText();
-        Err(source +
-            (!error.isEmpty() && error.front().isDigit() ? QStringLiteral(":") : QStringLiteral(": ")) +
-            error);
+        Err(placed(result.ErrorText()));
         return kExitFailure;
     }
+    // What the radio will not take as written is kept, and named.
+    for (qsizetype i = 0; i < std::min(result.warnings.size(), kWarningsShown); ++i) {
+        const YamlNote &note = result.warnings[i];
+        Err(placed(YamlNote{note.line, note.path, QStringLiteral("warning: ") + note.message}.Text()));
+    }
+    if (result.warnings.size() > kWarningsShown)
+        Err(source + QStringLiteral(": … and %1 more warnings").arg(result.warnings.size() - kWarningsShown));
     return SaveImageFile(output, *result.image) ? kExitOk : kExitFailure;
 }
 
@@ -129,35 +140,64 @@ int RunImport(const QStringList &args) {
                                   QStringLiteral("FILE"));
     const QCommandLineOption replace(
         QStringLiteral("replace"), QStringLiteral("Channel list only: empty the channels it does not list."));
-    parser.addOptions({output, base, replace});
+    const QCommandLineOption bandA(
+        QStringLiteral("band-a"),
+        QStringLiteral("Channel list only, instead of --base: band A range of the new "
+                       "image: 144-146, 136-174, 430-440 or 400-480 (default "
+                       "144-146)."),
+        QStringLiteral("R"));
+    const QCommandLineOption bandB(
+        QStringLiteral("band-b"),
+        QStringLiteral("Channel list only, instead of --base: band B range of the new "
+                       "image (as band A)."),
+        QStringLiteral("R"));
+    parser.addOptions({output, base, bandA, bandB, replace});
+    parser.setApplicationDescription(QStringLiteral(
+        "Rows of a channel list that do not fit are skipped and named on stderr; the data file is "
+        "written with the others and the exit status is 3."));
     parser.addPositionalArgument(QStringLiteral("TEXT"),
                                  QStringLiteral("Configuration text (.yaml) or channel list (.csv)."));
     const QString usage =
-        QStringLiteral("velor-t3-cli import CONFIG.yaml|CHANNELS.csv [--base FILE] [--replace] -o FILE");
+        QStringLiteral("velor-t3-cli import CONFIG.yaml|CHANNELS.csv [--base FILE | --band-a R "
+                       "--band-b R] [--replace] -o FILE");
     if (auto exit = Parse(parser, args, usage, 1, {output}))
         return *exit;
     const QString source = parser.positionalArguments().at(0);
     const TextFormat *format = FormatOf(source);
     if (!format)
         return UsageError(usage, UnknownFormat(source));
+    const bool bandsGiven = parser.isSet(bandA) || parser.isSet(bandB);
     if (format->content == Content::Configuration) {
-        if (parser.isSet(base) || parser.isSet(replace))
-            return UsageError(usage, QStringLiteral("--base and --replace are for a channel list (.csv); a "
-                                                    "configuration text holds every setting"));
+        if (parser.isSet(base) || parser.isSet(replace) || bandsGiven)
+            return UsageError(usage,
+                              QStringLiteral("--base, --band-a, --band-b and --replace are for a channel "
+                                             "list (.csv); a configuration text holds every setting"));
         return ImportConfiguration(source, parser.value(output));
     }
+    if (parser.isSet(base) && bandsGiven)
+        return UsageError(usage,
+                          QStringLiteral("--band-a and --band-b give the bands of a new image; with --base "
+                                         "the base data file gives them"));
 
-    MemoryImage start;
+    CsvBase start;
     if (parser.isSet(base)) {
-        const auto loaded = LoadImageFile(parser.value(base));
+        start.file = parser.value(base);
+        const auto loaded = LoadImageFile(start.file);
         if (!loaded)
             return kExitFailure;
-        start = *loaded;
+        start.image = *loaded;
     } else {
+        const auto a = ParseBand(parser.isSet(bandA) ? parser.value(bandA) : QStringLiteral("144-146"));
+        const auto b = ParseBand(parser.isSet(bandB) ? parser.value(bandB) : QStringLiteral("144-146"));
+        if (!a || !b)
+            return UsageError(usage, QStringLiteral("band ranges are 144-146, 136-174, 430-440 or 400-480"));
         Codeplug plug;
         plug.defaultPin = SettingsStore().ReadDefaultPin();
+        plug.bands.lower = {static_cast<int16_t>(a->lower), static_cast<int16_t>(b->lower)};
+        plug.bands.upper = {static_cast<int16_t>(a->upper), static_cast<int16_t>(b->upper)};
         NewImage(plug);
-        start = plug.image;
+        start.image = plug.image;
+        start.bandsGiven = bandsGiven;
     }
     return ImportChannelsCsvFile(source, start, parser.isSet(replace), parser.value(output));
 }

@@ -4,16 +4,6 @@
 
 namespace velor::cli {
 
-namespace {
-// "144-146" and friends: one of the four band models.
-std::optional<BandModel> ParseBand(const QString &text) {
-    for (const BandModel &m : kBandModels)
-        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper))
-            return m;
-    return std::nullopt;
-}
-} // namespace
-
 int RunNew(const QStringList &args) {
     QCommandLineParser parser;
     const QCommandLineOption bandA(QStringLiteral("band-a"),

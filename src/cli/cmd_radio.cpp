@@ -9,7 +9,10 @@
 #include "core/radiolink/serial_port.h"
 
 #include <QEventLoop>
+#include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <future>
@@ -44,9 +47,10 @@ struct RadioOptions {
 constexpr int kExitInterrupted = 130;
 
 #ifdef Q_OS_UNIX
-// While it exists, Ctrl+C (SIGINT) and termination (SIGTERM) become an event of the event loop instead
-// of ending the process: the handler only writes a byte into a pipe whose other end a socket notifier
-// watches, so the transfer can be cancelled the way the Cancel button does it.
+// While it exists, Ctrl+C (SIGINT), termination (SIGTERM) and a hang-up (SIGHUP: the terminal was
+// closed) become an event of the event loop instead of ending the process: the handler only writes a
+// byte into a pipe whose other end a socket notifier watches, so the transfer can be cancelled the way
+// the Cancel button does it and the radio gets its end command.
 class InterruptWatch {
 public:
     explicit InterruptWatch(std::function<void()> onInterrupt) {
@@ -69,14 +73,14 @@ public:
         action.sa_handler = &InterruptWatch::Handler;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, &oldInt);
-        sigaction(SIGTERM, &action, &oldTerm);
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], &action, &old[i]);
     }
     ~InterruptWatch() {
         if (!notifier)
             return;
-        sigaction(SIGINT, &oldInt, nullptr);
-        sigaction(SIGTERM, &oldTerm, nullptr);
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], &old[i], nullptr);
         writeEnd = -1;
         notifier.reset();
         ::close(fds[0]);
@@ -95,11 +99,11 @@ private:
         }
     }
 
+    static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
     static inline volatile sig_atomic_t writeEnd = -1;
     int fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier;
-    struct sigaction oldInt {};
-    struct sigaction oldTerm {};
+    std::array<struct sigaction, kSignals.size()> old{};
     bool interrupted = false;
 };
 #else
@@ -184,11 +188,71 @@ std::future<BackupResult> BackupMeanwhile(const QCommandLineParser &parser, cons
     return std::async(std::launch::async, [copy = image, kind] { return WriteBackup(copy, kind); });
 }
 
-// Waits for the backup and says when none could be kept (the transfer's outcome stands either way).
-void ReportBackup(std::future<BackupResult> &backup) {
-    if (backup.valid())
-        if (const BackupResult kept = backup.get(); !kept.ok)
-            Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+// Waits for the backup and says when none could be kept (the transfer's outcome stands either way);
+// the backup's path, empty when there is none.
+QString ReportBackup(std::future<BackupResult> &backup) {
+    if (!backup.valid())
+        return QString();
+    const BackupResult kept = backup.get();
+    if (!kept.ok)
+        Err(QStringLiteral("No backup was kept: ") + kept.systemError);
+    return kept.ok ? kept.path : QString();
+}
+
+// A word as a POSIX shell reads it back unchanged: as it is when it holds only safe characters,
+// otherwise in single quotes.
+QString ShellWord(const QString &word) {
+    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    if (safe.match(word).hasMatch())
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// How far a write came: whether the radio took the handshake, so that blocks went out and its
+// configuration may have changed, and the most blocks it confirmed in one attempt (a retry starts
+// again at the first block and sends the same bytes).
+struct WriteReach {
+    bool blocksSent = false;
+    int confirmed = 0;
+    int total = 0;
+
+    void Follow(const CloneTransfer &engine) {
+        const TransferPlan &plan = engine.Plan();
+        total = (plan.ExitStep - plan.DataStep) / 4 + 1;
+        QObject::connect(&engine, &CloneTransfer::statusChanged, [this, &engine, plan] {
+            // The status changes before the frame of the current step leaves: every block before it
+            // was confirmed by the radio.
+            const int step = engine.CurrentStep();
+            if (step == kHandshakeStep)
+                return;
+            blocksSent = true;
+            confirmed = std::max(confirmed, step == kEndStep ? total : (step - plan.DataStep) / 4);
+        });
+    }
+};
+
+// After a write that stopped once blocks had gone out: what the radio may hold now and how to put it
+// right, as the program says it after an unfinished write.
+void WarnUnfinishedWrite(const WriteReach &reach, const QString &device, const QString &file,
+                         const QString &backup) {
+    Err(QStringLiteral("Writing to the radio did not finish: the radio may now hold a partial "
+                       "configuration (%1 of %2 blocks were written).")
+            .arg(reach.confirmed)
+            .arg(reach.total));
+    const QString command =
+        QStringLiteral("velor-t3-cli write --port ") + ShellWord(device) + QLatin1Char(' ');
+    // Standard input cannot be read a second time: then the backup is the way back.
+    const bool again = !IsStandardInputOrDescriptor(file);
+    if (again)
+        Err(QStringLiteral("Write again to restore it: ") + command + ShellWord(file));
+    if (!backup.isEmpty())
+        Err((again ? QStringLiteral("or write the backup kept before this write: ")
+                   : QStringLiteral("Write the backup kept before this write to restore it: ")) +
+            command + ShellWord(backup));
+    else if (!again)
+        Err(QStringLiteral("Write the configuration again to restore it."));
 }
 
 // A radio command that sends or compares one data file (write, verify): its --retries count and the
@@ -258,10 +322,14 @@ int RunWrite(const QStringList &args) {
     // can be undone by writing the backup. It is saved once the transfer has started (also when the port
     // is refused, as the program does), so its sync to disk does not hold up the port's lock file.
     std::future<BackupResult> backup;
+    WriteReach reach;
+    reach.Follow(engine);
     const int status = RunTransfer(engine, file.retries, true, [&] {
         backup = BackupMeanwhile(parser, opt, file.image, BackupKind::Write);
     });
-    ReportBackup(backup);
+    const QString kept = ReportBackup(backup);
+    if (reach.blocksSent && !engine.TransferComplete())
+        WarnUnfinishedWrite(reach, parser.value(opt.port), parser.positionalArguments().at(0), kept);
     return status;
 }
 

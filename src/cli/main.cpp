@@ -1,5 +1,7 @@
 #include "cli/cli_common.h"
 
+#include "core/datafile/native_files.h"
+
 #include <QCoreApplication>
 
 #include <functional>
@@ -26,17 +28,18 @@ const char *kUsage =
     "  export FILE -o CONFIG.yaml              the whole configuration as text (.yaml, .yml)\n"
     "  export FILE -o CHANNELS.csv             the channels as CSV\n"
     "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
-    "  import CHANNELS.csv [--base FILE] [--replace] -o FILE\n"
+    "  import CHANNELS.csv [--base FILE | --band-a R --band-b R] [--replace] -o FILE\n"
     "                                          channels from CSV into a data file\n"
     "\n"
     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
 }
 
 int main(int argc, char *argv[]) {
+    ReserveStandardDescriptors();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zentar"));
     QCoreApplication::setApplicationName(QStringLiteral("VELOR-T3"));
-    const QStringList args = app.arguments();
+    const QStringList args = velor::DecodeArguments(argc, argv);
     if (args.size() < 2) {
         Err(QString::fromLatin1(kUsage));
         return kExitUsage;
@@ -45,7 +48,7 @@ int main(int argc, char *argv[]) {
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         Out(QString::fromLatin1(kUsage));
-        return kExitOk;
+        return FinishOutput(kExitOk);
     }
     const std::map<QString, std::function<int(const QStringList &)>> commands{
         {QStringLiteral("new"), RunNew},       {QStringLiteral("encode"), RunEncode},
@@ -63,5 +66,5 @@ int main(int argc, char *argv[]) {
     // The subcommand parser sees the command word as its program name.
     QStringList rest = args.mid(1);
     rest[0] = args.at(0) + QLatin1Char(' ') + command;
-    return it->second(rest);
+    return FinishOutput(it->second(rest));
 }

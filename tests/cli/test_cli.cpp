@@ -101,9 +101,9 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("dump"), QStringLiteral("--bogus"), bad} << 2 << "Unknown option";
         QTest::newRow("invalid type")
-            << QStringList{QStringLiteral("dump"), bad} << 1 << "Invalid File Type!";
-        QTest::newRow("invalid size")
-            << QStringList{QStringLiteral("info"), shortFile} << 1 << "Invalid File size!";
+            << QStringList{QStringLiteral("dump"), bad} << 1 << bad + QStringLiteral(": Invalid File Type!");
+        QTest::newRow("invalid size") << QStringList{QStringLiteral("info"), shortFile} << 1
+                                      << shortFile + QStringLiteral(": Invalid File size!");
         QTest::newRow("missing file")
             << QStringList{QStringLiteral("info"), Path(QStringLiteral("none.dat"))} << 1 << "none.dat";
         QTest::newRow("encode wrong size")
@@ -297,14 +297,113 @@ private slots:
                  2);
     }
 
-    // Ctrl+C or termination during a transfer cancels it as the Cancel button does: the end command
-    // goes out so the radio leaves clone mode, nothing is written, and the exit status is 130.
+    // A write that stops once blocks have gone out says that the radio may hold a partial configuration,
+    // how many blocks it confirmed, and how to put it right: the same write again, or the backup kept
+    // before it. A write that never got past the handshake changed nothing and says nothing of it.
+    void unfinishedWriteSaysWhatTheRadioHolds_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<int>("confirmed");  // -1: blocks went out, how many the radio took varies
+        QTest::addColumn<bool>("fromStdin"); // standard input cannot be written again: the backup can
+        // A retry starts again at the first block and stalls at the same one.
+        QTest::newRow("stall at block 0x800, retried") << "stall" << true << 1 << 32 << false;
+        QTest::newRow("stall, no backup") << "stall" << false << 0 << 32 << false;
+        QTest::newRow("stall, from standard input") << "stall" << true << 0 << 32 << true;
+        QTest::newRow("radio vanishes") << "vanish" << true << 0 << -1 << false;
+        QTest::newRow("another model") << "model" << true << 0 << 0 << false;
+    }
+    void unfinishedWriteSaysWhatTheRadioHolds() {
+        QFETCH(QString, fault);
+        QFETCH(bool, backup);
+        QFETCH(int, retries);
+        QFETCH(int, confirmed);
+        QFETCH(bool, fromStdin);
+        test::RadioFaults faults;
+        if (fault == QLatin1String("stall")) {
+            faults.dropBlockAddress = 0x0800;
+            faults.dropBlockTimes = 100;
+        } else if (fault == QLatin1String("vanish")) {
+            faults.vanishAfterBlocks = 5;
+        } else {
+            faults.model = "ZT-X99";
+        }
+        test::TestRadio radio(faults);
+        const QString dev = QString::fromStdString(radio.Device());
+        const QString file = Path(QStringLiteral("partial write.dat")); // a name the shell must quote
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), file}).exit, 0);
+        QStringList args{QStringLiteral("write"),
+                         QStringLiteral("--port"),
+                         dev,
+                         fromStdin ? QStringLiteral("-") : file,
+                         QStringLiteral("--retries"),
+                         QString::number(retries)};
+        if (!backup)
+            args << QStringLiteral("--no-backup");
+        Run run;
+        if (fromStdin) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("data")));
+            p.setProcessEnvironment(env);
+            p.setStandardInputFile(file);
+            p.start(qEnvironmentVariable("VELOR_CLI"), args);
+            QVERIFY(p.waitForFinished(30000));
+            run = {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                   QString::fromUtf8(p.readAllStandardError())};
+        } else {
+            run = Cli(args);
+        }
+        QCOMPARE(run.exit, 1);
+        const QStringList lines = run.err.trimmed().split(QLatin1Char('\n'));
+        if (fault == QLatin1String("model")) {
+            QCOMPARE(lines, QStringList{QStringLiteral("Model error!")});
+            return;
+        }
+        static const QRegularExpression partial(QStringLiteral(
+            "^Writing to the radio did not finish: the radio may now hold a partial configuration "
+            "\\((\\d+) of 63 blocks were written\\)\\.$"));
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [](const QString &line) { return partial.match(line).hasMatch(); });
+        QVERIFY2(at != lines.end(), qPrintable(run.err));
+        QVERIFY2(at != lines.begin(), qPrintable(run.err)); // after the reason the transfer stopped
+        const int written = partial.match(*at).captured(1).toInt();
+        if (confirmed >= 0)
+            QCOMPARE(written, confirmed);
+        else
+            QVERIFY(written >= 1 && written <= radio.Count('W'));
+        const QString again = QStringLiteral("velor-t3-cli write --port ") + dev + QLatin1Char(' ');
+        const QString writeAgain = QStringLiteral("Write again to restore it: ") + again + QLatin1Char('\'') +
+                                   file + QLatin1Char('\'');
+        QVERIFY2(lines.contains(writeAgain) != fromStdin, qPrintable(run.err));
+        const QString backupLead =
+            (fromStdin ? QStringLiteral("Write the backup kept before this write to "
+                                        "restore it: ")
+                       : QStringLiteral("or write the backup kept before this write: ")) +
+            again;
+        const auto backupLine = std::find_if(
+            lines.begin(), lines.end(), [&](const QString &line) { return line.startsWith(backupLead); });
+        QCOMPARE(backupLine != lines.end(), backup);
+        if (backup) {
+            const QString kept = backupLine->mid(backupLead.size());
+            QVERIFY2(kept.endsWith(QStringLiteral("_write.dat")), qPrintable(kept));
+            QVERIFY(LoadDataFile(kept).image == test::DefaultImage());
+        }
+    }
+
+    // Ctrl+C, termination or a hang-up (the terminal closed) during a transfer cancels it as the Cancel
+    // button does: the end command goes out so the radio leaves clone mode, nothing is written, and the
+    // exit status is 130. A cancelled write says what the radio may hold now.
     void interruptCancelsTheTransfer_data() {
         QTest::addColumn<bool>("read");
         QTest::addColumn<int>("signal");
         QTest::newRow("read, Ctrl+C") << true << SIGINT;
         QTest::newRow("read, terminated") << true << SIGTERM;
+        QTest::newRow("read, hang-up") << true << SIGHUP;
         QTest::newRow("write, Ctrl+C") << false << SIGINT;
+        QTest::newRow("write, terminated") << false << SIGTERM;
+        QTest::newRow("write, hang-up") << false << SIGHUP;
     }
     void interruptCancelsTheTransfer() {
         QFETCH(bool, read);
@@ -331,12 +430,25 @@ private slots:
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 130);
-        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Interrupted")));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("Interrupted")), qPrintable(err));
         QVERIFY(!QFile::exists(out));
         QVERIFY(radio.Count(kind) < (read ? 64 : 63)); // it stopped part way
         QTRY_VERIFY(radio.Count('E') >= 1);
-        if (read)
+        if (read) {
             QVERIFY(radio.Memory() == radioBefore);
+            QVERIFY2(!err.contains(QStringLiteral("partial")), qPrintable(err));
+            return;
+        }
+        // The third block had arrived, so the radio had confirmed two at least.
+        static const QRegularExpression partial(
+            QStringLiteral("partial configuration \\((\\d+) of 63 blocks"));
+        const QRegularExpressionMatch match = partial.match(err);
+        QVERIFY2(match.hasMatch(), qPrintable(err));
+        QVERIFY(match.captured(1).toInt() >= 2 && match.captured(1).toInt() <= radio.Count('W'));
+        QVERIFY2(err.contains(QStringLiteral("Write again to restore it: velor-t3-cli write --port ") + dev +
+                              QLatin1Char(' ') + fresh),
+                 qPrintable(err));
     }
 
     // The test radio program runs with standard input closed (or in the background) until it is told to

@@ -172,8 +172,9 @@ private slots:
         row("export: has no --base", {exp, dat, QStringLiteral("--base"), dat, o, csv}, exportUsage,
             QStringLiteral("Unknown option 'base'"));
 
-        const QString importUsage =
-            QStringLiteral("velor-t3-cli import CONFIG.yaml|CHANNELS.csv [--base FILE] [--replace] -o FILE");
+        const QString importUsage = QStringLiteral(
+            "velor-t3-cli import CONFIG.yaml|CHANNELS.csv [--base FILE | --band-a R --band-b R] "
+            "[--replace] -o FILE");
         const QString imp = QStringLiteral("import");
         const QString base = QStringLiteral("--base");
         row("import: nothing", {imp}, importUsage, QStringLiteral("missing option -o"));
@@ -185,10 +186,20 @@ private slots:
         row("import: from standard input", {imp, QStringLiteral("-"), o, out}, importUsage,
             QStringLiteral("unknown text format"));
         row("import: --base with a configuration text", {imp, QStringLiteral("c.yaml"), base, dat, o, out},
-            importUsage, QStringLiteral("--base and --replace are for a channel list (.csv)"));
+            importUsage,
+            QStringLiteral("--base, --band-a, --band-b and --replace are for a channel list (.csv)"));
         row("import: --replace with a configuration text",
             {imp, QStringLiteral("c.yml"), QStringLiteral("--replace"), o, out}, importUsage,
-            QStringLiteral("--base and --replace are for a channel list (.csv)"));
+            QStringLiteral("are for a channel list (.csv)"));
+        row("import: bands with a configuration text",
+            {imp, QStringLiteral("c.yml"), QStringLiteral("--band-a=136-174"), o, out}, importUsage,
+            QStringLiteral("are for a channel list (.csv)"));
+        row("import: bands and --base",
+            {imp, csv, base, dat, QStringLiteral("--band-b"), QStringLiteral("430-440"), o, out}, importUsage,
+            QStringLiteral("with --base the base data file gives them"));
+        row("import: a band the radio has not",
+            {imp, csv, QStringLiteral("--band-a"), QStringLiteral("144-148"), o, out}, importUsage,
+            QStringLiteral("band ranges are 144-146, 136-174, 430-440 or 400-480"));
         row("import: --base without value", {imp, csv, o, out, base}, importUsage,
             QStringLiteral("Missing value after '--base'"));
         row("import: empty --base", {imp, csv, QStringLiteral("--base="), o, out}, importUsage,

@@ -1,6 +1,7 @@
 // export and import of the channel CSV through the command-line tool: what reaches the files and the
 // terminal, the base's band limits and other channels, --replace, and files that are not channel lists.
 #include "core/codeplug/channel.h"
+#include "core/codeplug/model_row.h"
 #include "core/datafile/data_file.h"
 #include "core/formats/csv_channels.h"
 #include "support/cli_run.h"
@@ -105,19 +106,25 @@ private slots:
     }
 
     // Without --base the channels go into a new default image (144-146 MHz): the UHF row does not fit.
-    // Skipped rows are reported with their line, Location and reason; the rest is imported, exit 0.
+    // Skipped and changed rows are reported with their line, Location and reason, then the counts and
+    // what to do about the rows outside the bands; the rest is written, exit 3.
     void importReportsSkippedRows() {
         const QString csv = Path(QStringLiteral("mixed.csv"));
         QVERIFY(Put(csv, "Location,Name,Frequency,Mode\n1,home,145.5,NFM\n2,uhf,446.1,FM\n3,am,145.6,AM\n"));
         const QString out = Path(QStringLiteral("mixed.dat"));
         const test::CliRun run = Cli({QStringLiteral("import"), csv, QStringLiteral("-o"), out});
-        QCOMPARE(run.exit, 0);
-        QCOMPARE(run.err,
-                 csv + QStringLiteral(": line 3, Location 2: skipped: 446.1 MHz is outside 144–146 MHz\n") +
-                     csv +
-                     QStringLiteral(": line 4, Location 3: skipped: mode 'AM' is not one the radio "
-                                    "has (FM or NFM)\n"
-                                    "channels imported: 1, rows skipped: 2\n"));
+        QCOMPARE(run.exit, 3);
+        QCOMPARE(
+            run.err,
+            csv + QStringLiteral(": line 2, Location 1: name 'home' stored as 'HOME' (upper case)\n") + csv +
+                QStringLiteral(": line 3, Location 2: skipped: 446.1 MHz is outside 144–146 MHz\n") + csv +
+                QStringLiteral(": line 4, Location 3: skipped: mode 'AM' is not one the radio "
+                               "has (FM or NFM)\n"
+                               "channels imported: 1, rows skipped: 2 (1 outside the bands, 1 for other "
+                               "reasons)\n"
+                               "1 row is outside the bands of the new image (144–146 MHz): give the "
+                               "radio's bands with --band-a R --band-b R (R: 144-146, 136-174, 430-440 or "
+                               "400-480), or a data file read from the radio with --base FILE.\n"));
         const MemoryImage got = Load(out);
         const Channel one = Channel::Load(got, 1);
         QVERIFY(one.inUse);
@@ -131,6 +138,85 @@ private slots:
         MemoryImage rest = got;
         Channel{}.Store(rest, 1);
         QVERIFY(rest == plug.image);
+    }
+
+    // --band-a and --band-b give the new image the radio's bands, as `new` does: the UHF row fits.
+    void importWithBands() {
+        const QString csv = Path(QStringLiteral("bands.csv"));
+        QVERIFY(Put(csv, "Location,Name,Frequency\n1,HOME,145.5\n2,UHF,435.5\n"));
+        const QString out = Path(QStringLiteral("bands.dat"));
+        const test::CliRun run = Cli({QStringLiteral("import"), csv, QStringLiteral("--band-b"),
+                                      QStringLiteral("430-440"), QStringLiteral("-o"), out});
+        QCOMPARE(run.exit, 0);
+        QCOMPARE(run.err, QStringLiteral("channels imported: 2, rows skipped: 0\n"));
+        Codeplug plug;
+        plug.bands.lower = {144, 430};
+        plug.bands.upper = {146, 440};
+        NewImage(plug);
+        MemoryImage expected = plug.image;
+        Channel one = Channel::Created(Freq::FromUnits(14550000));
+        one.name = ChannelNameFromText(QStringLiteral("HOME  "));
+        one.Store(expected, 1);
+        Channel two = Channel::Created(Freq::FromUnits(43550000));
+        two.name = ChannelNameFromText(QStringLiteral("UHF   "));
+        two.Store(expected, 2);
+        QVERIFY(Load(out) == expected);
+
+        // Bands the radio does not take say where they are: the advice names the bands given.
+        const test::CliRun narrow = Cli({QStringLiteral("import"), csv, QStringLiteral("--band-a"),
+                                         QStringLiteral("136-174"), QStringLiteral("-o"), out});
+        QCOMPARE(narrow.exit, 3);
+        QVERIFY2(narrow.err.contains(QStringLiteral("1 row is outside the bands given (136–174 / "
+                                                    "144–146 MHz)")),
+                 qPrintable(narrow.err));
+    }
+
+    // A base whose band limits are not valid keeps its bytes; the rows are judged against 144-146 MHz.
+    void baseWithInvalidLimits() {
+        MemoryImage odd = wide.image;
+        odd.Write(kBandLimits, {0x15, 0x00, 0x14, 0x00, 0x43, 0x00, 0x44, 0x00}); // A 150-140, B 430-440
+        const QString base = Path(QStringLiteral("odd.dat"));
+        QVERIFY(SaveDataFile(base, odd).ok);
+        const QString csv = Path(QStringLiteral("odd.csv"));
+        QVERIFY(Put(csv, "Location,Frequency\n3,145.5\n4,435.5\n"));
+        const QString out = Path(QStringLiteral("odd-out.dat"));
+        const test::CliRun run =
+            Cli({QStringLiteral("import"), csv, QStringLiteral("--base"), base, QStringLiteral("-o"), out});
+        QCOMPARE(run.exit, 3);
+        QVERIFY2(run.err.startsWith(base + QStringLiteral(": invalid band limits")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Location 4: skipped: 435.5 MHz is outside 144–146 MHz")),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("use a data file read from the radio as --base FILE")),
+                 qPrintable(run.err));
+        MemoryImage expected = odd;
+        Channel three = Channel::Created(Freq::FromUnits(14550000));
+        three.Store(expected, 3);
+        const MemoryImage got = Load(out);
+        QCOMPARE(got.Slice(kBandLimits, 8).toHex(' '), odd.Slice(kBandLimits, 8).toHex(' '));
+        QVERIFY(got == expected);
+    }
+
+    // A file of many bad rows: a screenful of them, then how many more; the counts are whole.
+    void manySkippedRows() {
+        QByteArray text = "Location,Frequency\n";
+        for (int c = 1; c <= 100; ++c)
+            text += QByteArray::number(c) + ",446." + QByteArray::number(c) + "\n";
+        text += "101," + QByteArray(500000, '9') + "\n";
+        const QString csv = Path(QStringLiteral("many.csv"));
+        QVERIFY(Put(csv, text));
+        const test::CliRun run =
+            Cli({QStringLiteral("import"), csv, QStringLiteral("-o"), Path(QStringLiteral("many.dat"))});
+        QCOMPARE(run.exit, 3);
+        QVERIFY(run.err.size() < 4000);
+        const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 23);
+        QVERIFY(lines[19].startsWith(csv + QStringLiteral(": line 21, Location 20: skipped: 446.20 MHz")));
+        QCOMPARE(lines[20], csv + QStringLiteral(": … and 81 more notes on skipped or changed rows"));
+        QCOMPARE(lines[21],
+                 QStringLiteral("channels imported: 0, rows skipped: 101 (100 outside the bands, 1 for other "
+                                "reasons)"));
+        QVERIFY(lines[22].startsWith(QStringLiteral("100 rows are outside the bands of the new image")));
+        QVERIFY(QFile::exists(Path(QStringLiteral("many.dat"))));
     }
 
     void baseAndReplace() {
@@ -192,7 +278,7 @@ private slots:
         const test::CliRun badBase =
             Cli({QStringLiteral("import"), csv, QStringLiteral("--base"), csv, QStringLiteral("-o"), out});
         QCOMPARE(badBase.exit, 1);
-        QVERIFY2(badBase.err.contains(QStringLiteral("Invalid File")), qPrintable(badBase.err));
+        QCOMPARE(badBase.err.trimmed(), csv + QStringLiteral(": Invalid File Type!"));
         const test::CliRun badExport =
             Cli({QStringLiteral("export"), csv, QStringLiteral("-o"), Path(QStringLiteral("x.csv"))});
         QCOMPARE(badExport.exit, 1);

@@ -138,6 +138,31 @@ private slots:
         QVERIFY(!QFile::exists(Path(QStringLiteral("c.dat"))));
     }
 
+    // Band limits that are not valid and channels outside the bands are written byte for byte, and
+    // named on stderr with the file, the line and the key path; the import succeeds.
+    void outOfBandValuesAreTakenWithWarnings() {
+        const QString source = Path(QStringLiteral("odd.yaml"));
+        QByteArray text = "model:\n  band_a: {lower: 150, upper: 140}\nchannels:\n";
+        for (int c = 1; c <= 30; ++c)
+            text += "  - {number: " + QByteArray::number(c) + ", rx: 400}\n";
+        Put(source, text);
+        const QString out = Path(QStringLiteral("odd.dat"));
+        const Run r = Cli({QStringLiteral("import"), source, QStringLiteral("-o"), out});
+        QCOMPARE(r.exit, 0);
+        const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 21); // 20 warnings, then how many more
+        QCOMPARE(lines[0],
+                 source + QStringLiteral(":2: model.band_a: warning: invalid band limits (lower 150 MHz, "
+                                         "upper 140 MHz): the radio falls back to 144-146 MHz"));
+        QCOMPARE(lines[1], source + QStringLiteral(":4: channels[0].rx: warning: channel 1: 400.00000 MHz is "
+                                                   "outside 144–146 MHz; kept as given"));
+        QCOMPARE(lines[20], source + QStringLiteral(": … and 11 more warnings"));
+        const LoadResult loaded = LoadDataFile(out);
+        QCOMPARE(loaded.outcome, LoadOutcome::Ok);
+        QCOMPARE(loaded.image.Slice(0x0C48, 4).toHex(), QByteArray("15001400"));
+        QCOMPARE(loaded.image.Slice(0x01D0, 4).toHex(), QByteArray("40000000")); // channel 30
+    }
+
     void helpListsTheCommands() {
         const Run r = Cli({QStringLiteral("--help")});
         QCOMPARE(r.exit, 0);

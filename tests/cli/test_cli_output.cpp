@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -166,6 +168,44 @@ private slots:
         }
     }
 
+    // Standard output that is lost (a full device, a stdout the caller closed) fails the command with
+    // the reason, whatever it printed: the caller must not take a lost dump or info for a good one.
+    void lostStandardOutput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("message");
+        const QString printed = QStringLiteral("cannot write to standard output: ");
+        const QList<QPair<const char *, QStringList>> commands{
+            {"dump", {QStringLiteral("dump"), dat}},
+            {"info", {QStringLiteral("info"), dat}},
+            {"help", {QStringLiteral("info"), QStringLiteral("--help")}},
+            {"decode -o -", {QStringLiteral("decode"), dat, QStringLiteral("-o"), QStringLiteral("-")}},
+        };
+        for (const auto &[name, args] : commands) {
+            const QString lead = args.contains(QStringLiteral("-")) ? QStringLiteral("-: ") : printed;
+            if (QFileInfo::exists(QStringLiteral("/dev/full")))
+                QTest::addRow("%s, /dev/full", name)
+                    << args << false << lead + QStringLiteral("No space left on device");
+            QTest::addRow("%s, closed", name) << args << true << lead + QStringLiteral("Bad file descriptor");
+        }
+    }
+    void lostStandardOutput() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, closed);
+        QFETCH(QString, message);
+        QProcess cli;
+        if (closed)
+            cli.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        else
+            cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+        cli.start(qEnvironmentVariable("VELOR_CLI"), args);
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QCOMPARE(cli.exitCode(), 1);
+        QVERIFY2(err.contains(message), qPrintable(err));
+    }
+
     // A regular file is still replaced whole: a new inode with the new content, and a link to a file
     // stays a link while its target gets the content.
     void regularFilesAreReplaced() {
@@ -186,6 +226,121 @@ private slots:
         QCOMPARE(Cli({QStringLiteral("decode"), dat, QStringLiteral("-o"), link}).exit, 0);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(Read(target), RawImage());
+    }
+
+    // File names that are not UTF-8 (made on a Latin-1 or GBK system) are used as given, both ways:
+    // every command reads and writes exactly the file named, no other name appears, and a message shows
+    // the name as it was given.
+    void fileNamesKeepTheirBytes_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9");
+        QTest::newRow("GBK") << QByteArray("\xb5\xe7\xcc\xa8");
+    }
+    void fileNamesKeepTheirBytes() {
+        QFETCH(QByteArray, name);
+        const QByteArray folder =
+            QFile::encodeName(Path(QStringLiteral("names-%1").arg(QTest::currentDataTag())));
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        // The names go through a shell script: QProcess would pass its arguments as UTF-8.
+        const QByteArray n = "'" + name;
+        const QByteArray script = "cd '" + folder +
+                                  "' || exit 10\n"
+                                  "cli() { \"$VELOR_CLI\" \"$@\"; }\n"
+                                  "cli new -o " +
+                                  n +
+                                  ".dat' || exit 11\n"
+                                  "cli info " +
+                                  n +
+                                  ".dat' > info.txt || exit 12\n"
+                                  "cli export " +
+                                  n + ".dat' -o " + n +
+                                  ".yaml' || exit 13\n"
+                                  "cli import " +
+                                  n + ".yaml' -o " + n +
+                                  "-yaml.dat' || exit 14\n"
+                                  "cli export " +
+                                  n + ".dat' -o " + n +
+                                  ".csv' || exit 15\n"
+                                  "cli import " +
+                                  n + ".csv' -o " + n +
+                                  "-csv.dat' || exit 16\n"
+                                  "cli decode " +
+                                  n + ".dat' -o " + n +
+                                  ".bin' || exit 17\n"
+                                  "cli encode " +
+                                  n + ".bin' -o " + n +
+                                  "-bin.dat' || exit 18\n"
+                                  "cli info " +
+                                  n + "-missing.dat' 2> missing.txt; test $? = 1 || exit 19\n";
+        const QString scriptPath = Path(QStringLiteral("names-%1.sh").arg(QTest::currentDataTag()));
+        QVERIFY(Put(scriptPath, script));
+        QProcess sh;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
+        sh.setProcessEnvironment(env);
+        sh.start(QStringLiteral("/bin/sh"), {scriptPath});
+        QVERIFY(sh.waitForFinished(60000));
+        QVERIFY2(sh.exitCode() == 0, qPrintable(QStringLiteral("step %1: ").arg(sh.exitCode()) +
+                                                QString::fromUtf8(sh.readAllStandardError())));
+
+        QList<QByteArray> expected{"info.txt", "missing.txt"};
+        for (const char *end : {".dat", ".yaml", "-yaml.dat", ".csv", "-csv.dat", ".bin", "-bin.dat"})
+            expected << name + end;
+        QList<QByteArray> entries;
+        if (DIR *d = ::opendir(folder.constData())) {
+            while (const dirent *entry = ::readdir(d))
+                if (entry->d_name[0] != '.')
+                    entries << QByteArray(entry->d_name);
+            ::closedir(d);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(entries.begin(), entries.end());
+        QCOMPARE(entries, expected);
+        const QString base = DecodeFileName(folder + '/' + name);
+        for (const char *end : {".dat", "-yaml.dat", "-bin.dat"}) {
+            const LoadResult loaded = LoadDataFile(base + QLatin1String(end));
+            QCOMPARE(loaded.outcome, LoadOutcome::Ok);
+            QVERIFY(loaded.image == test::DefaultImage());
+        }
+        QVERIFY(Read(QFile::decodeName(folder + "/info.txt")).startsWith("Model: ZT-K47\n"));
+        QCOMPARE(Read(QFile::decodeName(folder + "/missing.txt")),
+                 name + "-missing.dat: No such file or directory\n");
+    }
+
+    // A data file that is not a regular file (a named pipe nobody writes to) is refused at once, as in
+    // the program; standard input ("-") and what the shell connected (/dev/stdin, a pipe) are read as
+    // they come.
+    void dataFileInputs() {
+        const QString fifo = Path(QStringLiteral("input-pipe.dat"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const test::CliRun refused = Cli({QStringLiteral("info"), fifo});
+        QCOMPARE(refused.exit, 1);
+        QVERIFY2(refused.err.startsWith(fifo + QStringLiteral(": Not a regular file")),
+                 qPrintable(refused.err));
+
+        const auto run = [&](const QStringList &args, bool pipe) {
+            QProcess cli;
+            if (!pipe)
+                cli.setStandardInputFile(dat);
+            cli.start(qEnvironmentVariable("VELOR_CLI"), args);
+            if (pipe) {
+                cli.write(Read(dat));
+                cli.closeWriteChannel();
+            }
+            cli.waitForFinished(30000);
+            return QPair<int, QByteArray>(cli.exitCode(), cli.readAllStandardOutput());
+        };
+        const QString o = QStringLiteral("-o");
+        for (const bool pipe : {false, true}) {
+            for (const QString &name : {QStringLiteral("-"), QStringLiteral("/dev/stdin")}) {
+                const auto info = run({QStringLiteral("info"), name}, pipe);
+                QCOMPARE(info.first, 0);
+                QVERIFY(info.second.startsWith("Model: ZT-K47\n"));
+                const auto decoded = run({QStringLiteral("decode"), name, o, QStringLiteral("-")}, pipe);
+                QCOMPARE(decoded.first, 0);
+                QCOMPARE(decoded.second, RawImage());
+            }
+        }
     }
 
     // Outputs onto a read-only folder or a full disk: the command fails with the file's name and the

@@ -54,13 +54,18 @@ QByteArray AirKey(const MemoryImage &image, int address) {
 }
 
 QString ChannelList(const QList<int> &channels, int language) {
-    QStringList numbers;
-    for (int c : channels)
-        numbers << QString::number(c);
-    if (language == kChinese)
-        return QStringLiteral("信道 ") + numbers.join(QStringLiteral("、"));
-    const QString last = numbers.takeLast();
-    return QStringLiteral("CH ") + numbers.join(QStringLiteral(", CH ")) + QStringLiteral(" and CH ") + last;
+    // "CH 3, CH 7 and CH 9": the first, those between and the last each in their own words.
+    QString list;
+    for (qsizetype i = 0; i < channels.size(); ++i) {
+        const QString n = QString::number(channels[i]);
+        if (i == 0)
+            list += Tr(language, /*% "CH %1" */ QT_TRID_NOOP("channel-list-first")).arg(n);
+        else if (i + 1 < channels.size())
+            list += Tr(language, /*% ", CH %1" */ QT_TRID_NOOP("channel-list-next")).arg(n);
+        else
+            list += Tr(language, /*% " and CH %1" */ QT_TRID_NOOP("channel-list-last")).arg(n);
+    }
+    return list;
 }
 
 } // namespace

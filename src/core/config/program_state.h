@@ -2,11 +2,13 @@
 
 #include "core/codeplug/memory_image.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace velor {
 
@@ -26,6 +28,10 @@ struct MessageRequest {
     AskIcon icon = AskIcon::Information;
     int buttons = button::Ok;
     int defaultButton = 0;
+    // The rest of a long message, for the box's scrollable details area; empty for none.
+    QString details{};
+    // Captions of the program's own for some of the buttons: a button:: bit and its text.
+    QList<std::pair<int, QString>> captions{};
 };
 
 // Bits of OpenWindowFlags and ViewFlags.

@@ -4,19 +4,69 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace velor {
 
-SettingsStore::SettingsStore()
-    : settings(std::make_unique<QSettings>(QStringLiteral("Zentar"), QStringLiteral("VELOR-T3"))) {}
+QString DefaultSettingsFile() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Where QSettings keeps a user's settings in its native format on these systems.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Zentar/VELOR-T3.conf");
+#else
+    return QString(); // the registry or a property list, not a text file read whole
+#endif
+}
 
-SettingsStore::SettingsStore(const QString &iniPath)
-    : settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+SettingsStore::SettingsStore() {
+    OpenUnlessTooLarge(DefaultSettingsFile(),
+                       [] { return new QSettings(QStringLiteral("Zentar"), QStringLiteral("VELOR-T3")); });
+}
+
+SettingsStore::SettingsStore(const QString &iniPath) {
+    OpenUnlessTooLarge(iniPath, [&iniPath] { return new QSettings(iniPath, QSettings::IniFormat); });
+}
 
 SettingsStore::~SettingsStore() = default;
 
+void SettingsStore::OpenUnlessTooLarge(const QString &file, const std::function<QSettings *()> &open) {
+    // QSettings reads the whole file as it is opened; a file grown huge (by hand, by a fault elsewhere)
+    // is left alone, unread and unwritten.
+    const QFileInfo info(file);
+    if (!file.isEmpty() && info.isFile() && info.size() > kMaxSettingsFileSize) {
+        ignoredFile = info.absoluteFilePath();
+        return;
+    }
+    settings.reset(open());
+}
+
+QVariant SettingsStore::Value(const QString &name) const {
+    return settings ? settings->value(name) : session.value(name);
+}
+
+void SettingsStore::SetValue(const QString &name, const QVariant &value) {
+    if (settings)
+        settings->setValue(name, value);
+    else
+        session.insert(name, value);
+}
+
+void SettingsStore::Remove(const QString &name) {
+    if (settings)
+        settings->remove(name);
+    else
+        session.remove(name);
+}
+
+bool SettingsStore::Sync() {
+    if (!settings)
+        return true;
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
 QString SettingsStore::Read(const QString &name) const {
-    const QVariant value = settings->value(name);
+    const QVariant value = Value(name);
     QString text;
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -39,9 +89,8 @@ QString SettingsStore::Read(const QString &name) const {
 }
 
 bool SettingsStore::Write(const QString &name, const QString &text) {
-    settings->setValue(name, text);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    SetValue(name, text);
+    return Sync();
 }
 
 int SettingsStore::ReadLanguage() const {
@@ -66,7 +115,7 @@ QString AbsolutePath(const QString &path) {
 QStringList SettingsStore::ReadRecentFiles() const {
     QStringList files;
     // The list is the user's own file, but a hand-edited one may hold anything: keep it short and plain.
-    for (const QString &path : settings->value(QLatin1String(kRecentFilesValue)).toStringList()) {
+    for (const QString &path : Value(QLatin1String(kRecentFilesValue)).toStringList()) {
         if (!path.isEmpty() && !files.contains(path))
             files << path;
         if (files.size() == kRecentFilesKept)
@@ -82,8 +131,8 @@ QStringList SettingsStore::AddRecentFile(const QString &path) {
     files.prepend(absolute);
     while (files.size() > kRecentFilesKept)
         files.removeLast();
-    settings->setValue(QLatin1String(kRecentFilesValue), files);
-    settings->sync();
+    SetValue(QLatin1String(kRecentFilesValue), files);
+    Sync();
     return files;
 }
 
@@ -91,14 +140,14 @@ QStringList SettingsStore::RemoveRecentFile(const QString &path) {
     QStringList files = ReadRecentFiles();
     files.removeAll(path);
     files.removeAll(AbsolutePath(path));
-    settings->setValue(QLatin1String(kRecentFilesValue), files);
-    settings->sync();
+    SetValue(QLatin1String(kRecentFilesValue), files);
+    Sync();
     return files;
 }
 
 void SettingsStore::ClearRecentFiles() {
-    settings->remove(QLatin1String(kRecentFilesValue));
-    settings->sync();
+    Remove(QLatin1String(kRecentFilesValue));
+    Sync();
 }
 
 } // namespace velor

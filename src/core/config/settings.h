@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -10,12 +13,17 @@ class QSettings;
 namespace velor {
 
 // The per-user settings store: organisation "Zentar", application "VELOR-T3".
+// A settings file larger than kMaxSettingsFileSize is not read: the store starts with the defaults, keeps
+// what this run changes in memory only, and leaves the file as it is (IgnoredFile() names it).
 class SettingsStore {
 public:
     SettingsStore();
     // A store kept in an INI file (used by tests and by --settings on the command line).
     explicit SettingsStore(const QString &iniPath);
     ~SettingsStore();
+
+    // The settings file that was too large to read; empty when the settings were read.
+    QString IgnoredFile() const { return ignoredFile; }
 
     // The value's text: strings as they are, numbers as decimal text, anything else (or a value longer
     // than 1024 bytes) as empty; cut at the first zero character.
@@ -38,8 +46,23 @@ public:
     void ClearRecentFiles();
 
 private:
-    std::unique_ptr<QSettings> settings;
+    // Opens the settings at `file` (read by `open`) unless the file is too large.
+    void OpenUnlessTooLarge(const QString &file, const std::function<QSettings *()> &open);
+    QVariant Value(const QString &name) const;
+    void SetValue(const QString &name, const QVariant &value);
+    void Remove(const QString &name);
+    bool Sync();
+
+    std::unique_ptr<QSettings> settings; // null while the file is ignored
+    QVariantMap session;                 // this run's values while the file is ignored
+    QString ignoredFile;
 };
+
+// A sane settings file holds a few hundred bytes; reading one of many megabytes would hold up the start.
+constexpr qint64 kMaxSettingsFileSize = 1024 * 1024;
+
+// The file the per-user store reads, where the system keeps it in a file (empty where it does not).
+QString DefaultSettingsFile();
 
 constexpr const char *kLanguageValue = "Language";
 constexpr const char *kDefaultPinValue = "DefaultPin";

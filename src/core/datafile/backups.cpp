@@ -14,13 +14,25 @@ namespace {
 // Date, time to the millisecond and kind: the names sort in the order the backups were taken.
 const QRegularExpression &BackupName() {
     static const QRegularExpression name(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}-\\d{3}_(read|write)\\.dat$"));
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}-\\d{3}_(read|write|model)\\.dat$"));
     return name;
 }
 
+QString KindName(BackupKind kind) {
+    switch (kind) {
+    case BackupKind::Read:
+        return QStringLiteral("read");
+    case BackupKind::Write:
+        return QStringLiteral("write");
+    case BackupKind::Model:
+        return QStringLiteral("model");
+    }
+    return QString();
+}
+
 QString NameFor(const QDateTime &when, BackupKind kind) {
-    return when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz")) +
-           (kind == BackupKind::Read ? QStringLiteral("_read.dat") : QStringLiteral("_write.dat"));
+    return when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz")) + QLatin1Char('_') + KindName(kind) +
+           QStringLiteral(".dat");
 }
 } // namespace
 

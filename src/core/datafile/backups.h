@@ -8,11 +8,12 @@
 
 namespace velor {
 
-// Backups of the radio's image: after every completed read ("read") and before every write ("write")
-// the image is kept as a data file in the user's data folder, so a bad write or a lost file can be
-// undone. Only the newest ones are kept.
+// Backups of the radio's image: after every completed read ("read"), before every write ("write") and
+// before a change of the band models resets the configuration ("model") the image is kept as a data file
+// in the user's data folder, so a bad write, a lost file or a reset by mistake can be undone. Only the
+// newest ones are kept.
 
-enum class BackupKind { Read, Write };
+enum class BackupKind { Read, Write, Model };
 
 constexpr int kBackupsKept = 50;
 

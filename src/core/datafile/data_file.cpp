@@ -3,9 +3,6 @@
 #include "core/datafile/eliminator_codec.h"
 #include "core/i18n/tr.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace velor {
 
 QByteArray PlainDataFile(const MemoryImage &image) {
@@ -38,28 +35,27 @@ LoadResult DecodeDataFile(QByteArray bytes) {
     return result;
 }
 
-LoadResult LoadDataFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LoadResult result;
-        result.outcome = LoadOutcome::Unreadable;
-        result.systemError = file.errorString();
+LoadResult CheckDataFileRead(const FileRead &read) {
+    LoadResult result;
+    if (read.notRegular) {
+        result.outcome = LoadOutcome::NotRegularFile;
         return result;
     }
-    // No data file comes near this size; reading stops there so a huge file cannot exhaust memory.
-    const QByteArray bytes = file.read(kDecodeCap + 1);
-    if (file.error() != QFileDevice::NoError) {
-        LoadResult result;
+    if (!read.ok) {
         result.outcome = LoadOutcome::Unreadable;
-        result.systemError = file.errorString();
+        result.systemError = read.systemError;
         return result;
     }
-    if (bytes.size() > kDecodeCap) {
-        LoadResult result;
+    if (read.bytes.size() > kDecodeCap) {
         result.outcome = LoadOutcome::InvalidType;
         return result;
     }
-    return DecodeDataFile(bytes);
+    return DecodeDataFile(read.bytes);
+}
+
+LoadResult LoadDataFile(const QString &path) {
+    // What is not a regular file is refused unread: a named pipe would wait for a writer for ever.
+    return CheckDataFileRead(ReadFileBytes(path, kDataFileReadLimit, true));
 }
 
 QByteArray EncodeDataFile(const MemoryImage &image) {
@@ -70,25 +66,8 @@ QByteArray EncodeDataFile(const MemoryImage &image) {
 
 SaveResult WriteFileAtomically(const QString &path, const QByteArray &content) {
     SaveResult result;
-    QSaveFile file(path);
-    // Never fall back to writing the target in place: a failed save must leave the old file whole.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.systemError = file.errorString();
-        return result;
-    }
-    // The content is buffered: a full disk shows only when it is flushed, and commit() does not
-    // notice a failed flush of its own (it would rename the short file over the old one).
-    if (file.write(content) != content.size() || !file.flush()) {
-        result.systemError = file.errorString();
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.systemError = file.errorString();
-        return result;
-    }
-    result.ok = true;
+    result.systemError = ReplaceFile(path, content);
+    result.ok = result.systemError.isEmpty();
     return result;
 }
 
@@ -103,6 +82,11 @@ QString LoadMessage(LoadOutcome outcome, int language) {
         return Tr(language, /*% "Invalid File Type!" */ QT_TRID_NOOP("invalid-file-type"));
     case LoadOutcome::InvalidSize:
         return Tr(language, /*% "Invalid File size!" */ QT_TRID_NOOP("invalid-file-size"));
+    case LoadOutcome::NotRegularFile:
+        return Tr(language,
+                  /*% "Not a regular file (a named pipe, a device or a folder): only data files can "
+                         "be opened" */
+                  QT_TRID_NOOP("not-a-regular-file-a-named-pipe-a-device"));
     case LoadOutcome::Ok:
     case LoadOutcome::Unreadable:
     case LoadOutcome::Empty:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/codeplug/memory_image.h"
+#include "core/datafile/eliminator_codec.h"
+#include "core/datafile/native_files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,11 +18,12 @@ QByteArray PlainDataFile(const MemoryImage &image);
 
 enum class LoadOutcome {
     Ok,
-    Unreadable,   // cannot be read: the Open ends silently
-    Empty,        // empty file: the Open ends silently
-    InvalidType,  // not a valid encoding: "Invalid File Type!", title "Error"
-    InvalidSize,  // decodes to other than 4112 bytes: "Invalid File size!"
-    BadSignature, // wrong signature: "Invalid File Type!", title "VELOR-T3"
+    Unreadable,     // cannot be read: the Open ends silently
+    Empty,          // empty file: the Open ends silently
+    InvalidType,    // not a valid encoding: "Invalid File Type!", title "Error"
+    InvalidSize,    // decodes to other than 4112 bytes: "Invalid File size!"
+    BadSignature,   // wrong signature: "Invalid File Type!", title "VELOR-T3"
+    NotRegularFile, // a named pipe, a device, a folder: refused before it is read
 };
 
 struct LoadResult {
@@ -31,7 +34,13 @@ struct LoadResult {
 
 // Checks a data file's bytes the way Open does and extracts the image.
 LoadResult DecodeDataFile(QByteArray bytes);
-// Reads and checks a data file from disk.
+// The most a load reads: no data file comes near it, so a huge file cannot exhaust memory, and one
+// that reaches it is no data file.
+constexpr qsizetype kDataFileReadLimit = kDecodeCap + 1;
+// Checks what a read of at most kDataFileReadLimit bytes gave, the way Open does.
+LoadResult CheckDataFileRead(const FileRead &read);
+// Reads and checks a data file from disk (its name as DecodeFileName gives it); what is not a regular
+// file is refused unread.
 LoadResult LoadDataFile(const QString &path);
 
 struct SaveResult {

@@ -25,6 +25,17 @@ namespace {
 constexpr __int128 kUnitsPerMHz = 100000; // frequency fields count 10 Hz
 constexpr int kNameBytes = 8;
 constexpr int kGridNameLength = 6; // the grid pads the names it stores to six characters
+constexpr int kShownLength = 24;   // the characters of a value a message repeats
+
+// A value of the file as a message repeats it: at most kShownLength characters, "…" after what was cut,
+// control characters (a line end inside a quoted field) as "?". A field may be a megabyte long.
+QString Shown(const QString &value) {
+    QString shown = value.left(kShownLength);
+    for (QChar &ch : shown)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+            ch = QLatin1Char('?');
+    return value.size() > kShownLength ? shown + QStringLiteral("…") : shown;
+}
 
 enum Column {
     Location,
@@ -267,12 +278,17 @@ private:
 // A row's problem: the row is skipped with this reason.
 struct Refusal {
     QString reason;
+    bool outsideBands = false; // a frequency outside the bands of the image the row goes into
 };
 
 template <class T> using Parsed = std::variant<T, Refusal>;
 
 Refusal Refuse(const QString &reason) {
     return Refusal{reason};
+}
+
+Refusal RefuseOutside(const QString &reason) {
+    return Refusal{reason, true};
 }
 
 std::optional<Tone> DcsTone(const QString &code, QChar polarity) {
@@ -290,7 +306,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     if (!polarityForm.match(polarity).hasMatch())
         return Refuse(Tr(l, /*% "DtcsPolarity '%1' is not two of N and R" */ QT_TRID_NOOP(
                              "dtcspolarity-n-is-not-two-of-n-and-r"))
-                          .arg(row[DtcsPolarity]));
+                          .arg(Shown(row[DtcsPolarity])));
 
     const auto ctcss = [&](Column column) -> std::optional<Tone> {
         const auto tenths = ParseCtcss(row[column]);
@@ -302,7 +318,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
         const QString name = CsvChannelColumns()[column];
         return Refuse(
             Tr(l, /*% "%1 '%2' is not a %3 the radio has" */ QT_TRID_NOOP("n-m-is-not-a-3-the-radio-has"))
-                .arg(name, row[column], what));
+                .arg(name, Shown(row[column]), what));
     };
 
     // Each side takes its tone from nothing, a CTCSS column or a DCS column (with its polarity letter).
@@ -327,15 +343,15 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
         if (cross == kCross.constEnd())
             return Refuse(Tr(l, /*% "CrossMode '%1' is not one the radio can do" */ QT_TRID_NOOP(
                                  "crossmode-n-is-not-one-the-radio-can-do"))
-                              .arg(row[CrossMode]));
+                              .arg(Shown(row[CrossMode])));
         sources = *cross;
     } else if (mode == QLatin1String("TSQL-R") || mode == QLatin1String("DTCS-R")) {
         return Refuse(Tr(l, /*% "tone mode %1 is not one the radio can do" */ QT_TRID_NOOP(
                              "tone-mode-n-is-not-one-the-radio-can-do"))
-                          .arg(row[ToneMode].trimmed()));
+                          .arg(Shown(row[ToneMode].trimmed())));
     } else {
-        return Refuse(
-            Tr(l, /*% "unknown tone mode '%1'" */ QT_TRID_NOOP("unknown-tone-mode-n")).arg(row[ToneMode]));
+        return Refuse(Tr(l, /*% "unknown tone mode '%1'" */ QT_TRID_NOOP("unknown-tone-mode-n"))
+                          .arg(Shown(row[ToneMode])));
     }
 
     std::pair<Tone, Tone> tones;
@@ -371,8 +387,15 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     return tones;
 }
 
+// How a name was changed to fit the radio.
+struct NameChanges {
+    bool upperCased = false;
+    QString leftOut; // characters the radio's names cannot hold, each once
+    bool cut = false;
+};
+
 // Upper case and the characters a channel name can hold; at most eight of them.
-QString NameOf(const QString &text, QString &dropped) {
+QString NameOf(const QString &text, NameChanges &changes) {
     QString name;
     for (QChar ch : text) {
         char16_t u = ch.unicode();
@@ -380,12 +403,30 @@ QString NameOf(const QString &text, QString &dropped) {
             u = static_cast<char16_t>(u - 'a' + 'A');
         const bool allowed = u == ' ' || (u >= 0x29 && u <= 0x7B && u != 0x2C && u != 0x2E && u != 0x2F &&
                                           !(u >= 0x3A && u <= 0x40));
-        if (!allowed || name.size() >= kNameBytes)
-            dropped += ch;
-        else
+        if (!allowed) {
+            if (!changes.leftOut.contains(ch))
+                changes.leftOut += ch;
+        } else if (name.size() >= kNameBytes) {
+            changes.cut = true;
+        } else {
+            changes.upperCased |= u != ch.unicode();
             name += QChar(u);
+        }
     }
     return name;
+}
+
+// "name 'a,b' stored as 'AB' (upper case, ',' left out)".
+QString NameNote(const QString &given, const QString &stored, const NameChanges &changes, int l) {
+    QStringList why;
+    if (changes.upperCased)
+        why << Tr(l, /*% "upper case" */ QT_TRID_NOOP("upper-case"));
+    if (!changes.leftOut.isEmpty())
+        why << Tr(l, /*% "'%1' left out" */ QT_TRID_NOOP("n-left-out")).arg(Shown(changes.leftOut));
+    if (changes.cut)
+        why << Tr(l, /*% "cut to %1 characters" */ QT_TRID_NOOP("cut-to-n-characters")).arg(kNameBytes);
+    return Tr(l, /*% "name '%1' stored as '%2' (%3)" */ QT_TRID_NOOP("name-n-stored-as-m-3"))
+        .arg(Shown(given), stored, why.join(Tr(l, /*% ", " */ QT_TRID_NOOP("text-d3bc9a-csv-channels"))));
 }
 
 Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringList &changes, int l) {
@@ -395,17 +436,17 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     if (!locationForm.match(location).hasMatch() || location.toInt() < 1 || location.toInt() > 128)
         return Refuse(Tr(l, /*% "Location '%1' is not a channel number 1–128" */ QT_TRID_NOOP(
                              "location-n-is-not-a-channel-number-1-128"))
-                          .arg(row[Location]));
+                          .arg(Shown(row[Location])));
     ch.location = location.toInt();
 
     const auto rx = ParseDecimal(row[Frequency]);
     if (!rx)
         return Refuse(Tr(l, /*% "Frequency '%1' is not a number of MHz" */ QT_TRID_NOOP(
                              "frequency-n-is-not-a-number-of-mhz"))
-                          .arg(row[Frequency]));
+                          .arg(Shown(row[Frequency])));
     if (BandOf(*rx, bands) < 0)
-        return Refuse(Tr(l, /*% "%1 MHz is outside %2" */ QT_TRID_NOOP("n-mhz-is-outside-m"))
-                          .arg(row[Frequency].trimmed(), BandsText(bands)));
+        return RefuseOutside(Tr(l, /*% "%1 MHz is outside %2" */ QT_TRID_NOOP("n-mhz-is-outside-m"))
+                                 .arg(Shown(row[Frequency].trimmed()), BandsText(bands)));
     ch.rx = *rx;
 
     const QString duplex = row[Duplex].trimmed().toLower();
@@ -419,17 +460,18 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
         if (!offset)
             return Refuse(Tr(l, /*% "Offset '%1' is not a number of MHz" */ QT_TRID_NOOP(
                                  "offset-n-is-not-a-number-of-mhz"))
-                              .arg(row[Offset]));
+                              .arg(Shown(row[Offset])));
         if (duplex == QLatin1String("split"))
             ch.tx = *offset;
         else
             ch.tx = Add(*rx, *offset, duplex == QLatin1String("+") ? 1 : -1);
         if (BandOf(*ch.tx, bands) < 0)
-            return Refuse(Tr(l, /*% "transmit frequency %1 MHz is outside %2" */ QT_TRID_NOOP(
-                                 "transmit-frequency-n-mhz-is-outside-m"))
-                              .arg(DecimalText(*ch.tx), BandsText(bands)));
+            return RefuseOutside(Tr(l, /*% "transmit frequency %1 MHz is outside %2" */ QT_TRID_NOOP(
+                                        "transmit-frequency-n-mhz-is-outside-m"))
+                                     .arg(DecimalText(*ch.tx), BandsText(bands)));
     } else {
-        return Refuse(Tr(l, /*% "unknown Duplex '%1'" */ QT_TRID_NOOP("unknown-duplex-n")).arg(row[Duplex]));
+        return Refuse(
+            Tr(l, /*% "unknown Duplex '%1'" */ QT_TRID_NOOP("unknown-duplex-n")).arg(Shown(row[Duplex])));
     }
 
     const auto tones = ImportTones(row, l);
@@ -439,6 +481,19 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     ch.txTone = ch.tx ? txTone : Tone{}; // no transmit tone without a transmit frequency
     ch.rxTone = rxTone;
 
+    // The radio stores frequencies on its 2.5 / 6.25 kHz steps: a frequency between them is moved.
+    const auto noteSnapped = [&](const Decimal &f, const QString &what) {
+        const Freq stored = SnappedFreq(f, bands);
+        const int scale = std::max(f.scale, 5);
+        if (ScaleTo(Decimal{stored.LeadingUnits(), 5}, scale) != ScaleTo(f, scale))
+            changes << Tr(l, /*% "%1 %2 MHz stored as %3 MHz (the nearest step of the radio)" */ QT_TRID_NOOP(
+                              "n-m-mhz-stored-as-3-mhz-the-nearest-step"))
+                           .arg(what, Shown(DecimalText(f)), MHzText(stored.LeadingUnits()));
+    };
+    noteSnapped(ch.rx, QStringLiteral("Frequency"));
+    if (ch.tx && duplex != QLatin1String("off") && !duplex.isEmpty())
+        noteSnapped(*ch.tx, Tr(l, /*% "transmit frequency" */ QT_TRID_NOOP("transmit-frequency")));
+
     const QString mode = row[Mode].trimmed().toUpper();
     if (mode == QLatin1String("FM"))
         ch.wide = true;
@@ -447,7 +502,7 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
     else
         return Refuse(Tr(l, /*% "mode '%1' is not one the radio has (FM or NFM)" */ QT_TRID_NOOP(
                              "mode-n-is-not-one-the-radio-has-fm-or"))
-                          .arg(row[Mode]));
+                          .arg(Shown(row[Mode])));
 
     ch.scan = row[Skip].trimmed().toUpper() != QLatin1String("S");
 
@@ -460,21 +515,25 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
         ch.high = false;
     else if (w.hasMatch())
         ch.high = ScaleTo(ParseDecimal(w.captured(1)).value_or(Decimal{}), 9) >= 2 * Pow10(9);
-    else
+    else if (power.compare(QLatin1String("High"), Qt::CaseInsensitive) == 0)
         ch.high = true;
+    else { // a level the radio does not have ("Mid"): the radio's high power
+        ch.high = true;
+        changes << Tr(l, /*% "Power '%1' stored as High" */ QT_TRID_NOOP("power-n-stored-as-high"))
+                       .arg(Shown(power));
+    }
 
     QString given = row[Name];
     while (given.endsWith(QLatin1Char(' ')))
         given.chop(1);
-    QString dropped;
-    ch.name = NameOf(given, dropped);
+    NameChanges nameChanges;
+    ch.name = NameOf(given, nameChanges);
     // What was dropped may leave a space at the end; export writes names without trailing spaces, so a
     // stored one would not come back the same.
     while (ch.name.endsWith(QLatin1Char(' ')))
         ch.name.chop(1);
-    if (!dropped.isEmpty())
-        changes << Tr(l, /*% "name '%1' stored as '%2'" */ QT_TRID_NOOP("name-n-stored-as-m"))
-                       .arg(given, ch.name);
+    if (ch.name != given)
+        changes << NameNote(given, ch.name, nameChanges, l);
     return ch;
 }
 
@@ -669,6 +728,7 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
         if (const auto *refusal = std::get_if<Refusal>(&parsed)) {
             note.skipped = true;
             note.reason = refusal->reason;
+            result.outsideBands += refusal->outsideBands ? 1 : 0;
         } else if (const CsvChannel &ch = std::get<CsvChannel>(parsed); locations.count(ch.location)) {
             note.skipped = true;
             note.reason =

@@ -20,7 +20,9 @@ const QStringList &CsvChannelColumns();
 // channel order. Frequencies and offsets are in MHz with six decimals.
 QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands);
 
-// Something an import has to tell about one row: why it was skipped, or what of it could not be kept.
+// Something an import has to tell about one row: why it was skipped, or which of its values were stored
+// changed (a name upper-cased, cut or without the characters the radio cannot show, a frequency moved
+// onto the radio's steps). A value of the file is repeated shortened to a few dozen characters.
 struct CsvNote {
     int line = 0;     // the line of the file the row starts on
     int location = 0; // 0 when the row has no readable Location
@@ -35,9 +37,10 @@ struct CsvNote {
 struct CsvImport {
     bool readable = false; // false: the text is not a channel CSV at all and `error` says why
     QString error;
-    MemoryImage image; // the base with the imported channels
-    int imported = 0;  // rows imported
-    int skipped = 0;   // rows skipped
+    MemoryImage image;    // the base with the imported channels
+    int imported = 0;     // rows imported
+    int skipped = 0;      // rows skipped
+    int outsideBands = 0; // of them, rows with a frequency outside the bands
     QList<CsvNote> notes;
 };
 

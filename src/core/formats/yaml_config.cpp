@@ -1,6 +1,7 @@
 #include "core/formats/yaml_config.h"
 
 #include "core/codeplug/channel.h"
+#include "core/codeplug/decimal.h"
 #include "core/codeplug/dtmf_settings.h"
 #include "core/codeplug/five_tone.h"
 #include "core/codeplug/fm_radio.h"
@@ -13,16 +14,15 @@
 #include "core/formats/yaml_io.h"
 #include "core/i18n/tr.h"
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 
 namespace velor {
-static QString TMPPAIR(int l, const char *e, const char *z) {
-    return QString::fromUtf8(l ? z : e);
-}
 
 namespace {
 
@@ -196,21 +196,22 @@ void ReadUnnamed(YamlReader &r, MemoryImage &image, const char *key, InScope inS
             }
         }
         if (address < 0 || address >= kImageSize || !inScope(address))
-            r.Fail(it->first, {"expected the address (0x....) of bytes no setting of this section names",
-                               "应为本节中不属于任何设置的字节的地址（0x....）"});
+            r.Fail(it->first,
+                   {/*% "expected the address (0x....) of bytes no setting of this section names" */
+                    QT_TRID_NOOP("expected-the-address-0x-of-bytes-no")});
         const auto bytes = it->second.IsScalar() ? ParseHexText(it->second.Scalar()) : std::nullopt;
         if (!bytes)
-            r.Fail(it->second, {"expected hexadecimal bytes", "应为十六进制字节"});
+            r.Fail(it->second,
+                   {/*% "expected hexadecimal bytes" */ QT_TRID_NOOP("expected-hexadecimal-bytes")});
         for (size_t i = 0; i < bytes->size(); ++i) {
             const int a = address + static_cast<int>(i);
             if (a >= kImageSize || !inScope(a) || owned[a] == 0xFF)
-                r.Fail(it->second, {"byte " + AddressKey(a) + " is not free here",
-                                    "字节 " + AddressKey(a) + " 在此处不可用"});
+                r.Fail(it->second, {/*% "byte %1 is not free here" */ QT_TRID_NOOP("yaml-byte-not-free"),
+                                    {AddressKey(a)}});
             if ((*bytes)[i] & owned[a])
-                r.Fail(it->second, {"bits " + HexText(std::vector<uint8_t>{owned[a]}) + " of " +
-                                        AddressKey(a) + " belong to named settings",
-                                    AddressKey(a) + " 的位 " + HexText(std::vector<uint8_t>{owned[a]}) +
-                                        " 属于已命名的设置"});
+                r.Fail(it->second, {/*% "bits %1 of %2 belong to named settings" */ QT_TRID_NOOP(
+                                        "yaml-bits-belong-to-settings"),
+                                    {HexText(std::vector<uint8_t>{owned[a]}), AddressKey(a)}});
             image[a] = static_cast<uint8_t>((image[a] & owned[a]) | (*bytes)[i]);
         }
         r.Leave();
@@ -312,8 +313,8 @@ Codec<std::vector<uint8_t>> PttCodeCodec(const Options &o, bool bot) {
         ParseText(node, text.bytes, dtmf ? 8 : 6, dtmf ? Charset::HexDigits : Charset::Printable);
         const QString code = text.UpToErased(8);
         if (dtmf && code.size() < 3)
-            throw ValueError{{"a DTMF PTT ID code of 3 to 8 digits 0-9 and A-F",
-                              "DTMF PTT ID 码应为 3 到 8 位（0-9 和 A-F）"}};
+            throw ValueError{{/*% "a DTMF PTT ID code of 3 to 8 digits 0-9 and A-F" */ QT_TRID_NOOP(
+                "a-dtmf-ptt-id-code-of-3-to-8-digits-0-9")}};
         return Pick(stored(code), at);
     };
     c.parseRaw = [n = at.size()](const std::vector<uint8_t> &bytes) {
@@ -333,8 +334,9 @@ Codec<std::vector<uint8_t>> SpareBytesCodec(size_t count) {
     c.parse = [count](const YAML::Node &node) {
         const auto bytes = node.IsScalar() ? ParseHexText(node.Scalar()) : std::nullopt;
         if (!bytes || bytes->size() != count)
-            throw ValueError{{"expected " + std::to_string(count) + " hexadecimal bytes",
-                              "应为 " + std::to_string(count) + " 个十六进制字节"}};
+            throw ValueError{
+                {/*% "expected %1 hexadecimal bytes" */ QT_TRID_NOOP("yaml-expected-n-hex-bytes"),
+                 {std::to_string(count)}}};
         return *bytes;
     };
     c.parseRaw = [count](const std::vector<uint8_t> &bytes) {
@@ -587,13 +589,14 @@ void ReadChannels(YamlReader &r, MemoryImage &image) {
         const YAML::Node entry = (*list)[i];
         r.EnterMap(Key(static_cast<int>(i)), entry);
         if (!r.Has("number"))
-            r.Fail(entry, {"a channel needs its number", "信道需要写明编号（number）"});
+            r.Fail(entry, {/*% "a channel needs its number" */ QT_TRID_NOOP("a-channel-needs-its-number")});
         int number = 1;
         r.Int("number", number, kChannelCount - 1, 1, 1);
         ++number;
         if (!seen.insert(number).second)
-            r.Fail(*r.Find("number"), {"channel " + std::to_string(number) + " is listed twice",
-                                       "信道 " + std::to_string(number) + " 被列出了两次"});
+            r.Fail(*r.Find("number"),
+                   {/*% "channel %1 is listed twice" */ QT_TRID_NOOP("yaml-channel-listed-twice"),
+                    {std::to_string(number)}});
         Channel ch = Channel::Created(Freq{});
         const bool hasTx = r.Has("tx");
         ChannelFields(r, ch);
@@ -659,9 +662,10 @@ BandLimits BandsOf(const YAML::Node &root) {
             if (!band || !band.IsMap())
                 continue;
             const Codec<LimitField> codec = LimitCodec();
-            if (band["lower"] && band["lower"].Tag() != "!hex")
+            const auto natural = [](const YAML::Node &node) { return node && !HexForm(node); };
+            if (natural(band["lower"]))
                 row.limits[2 * k] = codec.parse(band["lower"]);
-            if (band["upper"] && band["upper"].Tag() != "!hex")
+            if (natural(band["upper"]))
                 row.limits[2 * k + 1] = codec.parse(band["upper"]);
         }
     } catch (...) { // the proper reading reports what is wrong
@@ -670,11 +674,21 @@ BandLimits BandsOf(const YAML::Node &root) {
     return row.Bands().value_or(BandLimits{});
 }
 
-// Looks at the text's structure before it is loaded: one document, and no aliases (a configuration
-// names every value where it applies).
+// A configuration nests four levels deep; a text nested far deeper is no configuration, and is refused
+// before it is built into nodes.
+constexpr int kMaxDepth = 32;
+
+// Thrown by the structure check when the text nests deeper than kMaxDepth.
+struct TooDeep {
+    YAML::Mark mark;
+};
+
+// Looks at the text's structure before it is loaded: one document, not nested too deeply, and no
+// aliases (a configuration names every value where it applies).
 class StructureCheck : public YAML::EventHandler {
 public:
     std::optional<YAML::Mark> alias;
+    int depth = 0;
     void OnDocumentStart(const YAML::Mark &) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark &, YAML::anchor_t) override {}
@@ -683,31 +697,149 @@ public:
             alias = mark;
     }
     void OnScalar(const YAML::Mark &, const std::string &, YAML::anchor_t, const std::string &) override {}
-    void OnSequenceStart(const YAML::Mark &, const std::string &, YAML::anchor_t,
-                         YAML::EmitterStyle::value) override {}
-    void OnSequenceEnd() override {}
-    void OnMapStart(const YAML::Mark &, const std::string &, YAML::anchor_t,
-                    YAML::EmitterStyle::value) override {}
-    void OnMapEnd() override {}
+    void OnSequenceStart(const YAML::Mark &mark, const std::string &, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
+        Deeper(mark);
+    }
+    void OnSequenceEnd() override { --depth; }
+    void OnMapStart(const YAML::Mark &mark, const std::string &, YAML::anchor_t,
+                    YAML::EmitterStyle::value) override {
+        Deeper(mark);
+    }
+    void OnMapEnd() override { --depth; }
+
+private:
+    void Deeper(const YAML::Mark &mark) {
+        if (++depth > kMaxDepth)
+            throw TooDeep{mark};
+    }
 };
 
 std::optional<Error> Screen(const std::string &text) {
+    const auto tooDeep = [](const YAML::Mark &mark) {
+        return Error{mark.is_null() ? 0 : mark.line + 1,
+                     std::string(),
+                     {/*% "the text is nested too deeply to be a configuration" */ QT_TRID_NOOP(
+                         "the-text-is-nested-too-deeply-to-be-a")}};
+    };
     std::istringstream input(text);
     YAML::Parser parser(input);
     StructureCheck check;
-    if (!parser.HandleNextDocument(check))
-        return Error{0, std::string(), {"the text holds no configuration", "文本中没有配置"}};
-    if (check.alias)
-        return Error{
-            check.alias->line + 1, std::string(), {"aliases (*name) are not taken", "不接受别名（*name）"}};
-    if (parser.HandleNextDocument(check))
-        return Error{0, std::string(), {"the text holds more than one document", "文本包含多个文档"}};
+    try {
+        if (!parser.HandleNextDocument(check))
+            return Error{
+                0,
+                std::string(),
+                {/*% "the text holds no configuration" */ QT_TRID_NOOP("the-text-holds-no-configuration")}};
+        if (check.alias)
+            return Error{check.alias->line + 1,
+                         std::string(),
+                         {/*% "aliases (*name) are not taken" */ QT_TRID_NOOP("aliases-name-are-not-taken")}};
+        if (parser.HandleNextDocument(check))
+            return Error{0,
+                         std::string(),
+                         {/*% "the text holds more than one document" */ QT_TRID_NOOP(
+                             "the-text-holds-more-than-one-document")}};
+    } catch (const TooDeep &e) {
+        return tooDeep(e.mark);
+    } catch (const YAML::DeepRecursion &e) { // the parser's own limit, should it come first
+        return tooDeep(e.mark);
+    }
     return std::nullopt;
+}
+
+// The line of a node for a message; 0 when it has none.
+int LineOf(const YAML::Node &node) {
+    const YAML::Mark mark = node.Mark();
+    return mark.is_null() ? 0 : mark.line + 1;
+}
+
+// The node at `key` of a map node; an undefined node when `node` is not a map or has no such key.
+YAML::Node Child(const YAML::Node &node, const char *key) {
+    if (!node || !node.IsMap())
+        return YAML::Node(YAML::NodeType::Undefined);
+    return node[key];
+}
+
+// What a text gives that the radio does not take as written: band limits that are not valid (the radio
+// falls back to 144-146 MHz) and channels in use outside the bands. The image keeps them as given.
+QList<YamlNote> Warnings(const YAML::Node &root, const MemoryImage &image, int language) {
+    QList<YamlNote> notes;
+    const ModelRow row = ModelRow::Load(image);
+    const YAML::Node model = Child(root, "model");
+    for (size_t k = 0; k < 2; ++k) {
+        const std::optional<int> lower = row.limits[2 * k].Mhz();
+        const std::optional<int> upper = row.limits[2 * k + 1].Mhz();
+        if (lower && upper && *lower < *upper)
+            continue;
+        const char *key = k == 0 ? "band_a" : "band_b";
+        const YAML::Node band = Child(model, key);
+        const auto shown = [language](const std::optional<int> &mhz) {
+            return mhz ? QStringLiteral("%1 MHz").arg(*mhz)
+                       : Tr(language, /*% "not decimal" */ QT_TRID_NOOP("not-decimal"));
+        };
+        notes.append(
+            {LineOf(band ? band : model), QStringLiteral("model.") + QLatin1String(key),
+             Tr(language,
+                /*% "invalid band limits (lower %1, upper %2): the radio falls back to 144-146 MHz" */
+                QT_TRID_NOOP("invalid-band-limits-lower-n-upper-m-the"))
+                 .arg(shown(lower), shown(upper))});
+    }
+
+    // Channels are judged against the bands the radio uses: the text's, or 144-146 MHz.
+    const BandLimits bands = row.Bands().value_or(BandLimits{});
+    const auto inside = [&](uint32_t units) {
+        for (size_t k = 0; k < 2; ++k)
+            if (bands.lower[k] * int64_t(100000) <= units && units < bands.upper[k] * int64_t(100000))
+                return true;
+        return false;
+    };
+    const QString bandsText = bands.lower[0] == bands.lower[1] && bands.upper[0] == bands.upper[1]
+                                  ? QStringLiteral("%1–%2 MHz").arg(bands.lower[0]).arg(bands.upper[0])
+                                  : QStringLiteral("%1–%2 / %3–%4 MHz")
+                                        .arg(bands.lower[0])
+                                        .arg(bands.upper[0])
+                                        .arg(bands.lower[1])
+                                        .arg(bands.upper[1]);
+    const YAML::Node list = Child(root, "channels");
+    if (!list || !list.IsSequence())
+        return notes;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const YAML::Node entry = list[i];
+        // The text was read: every entry is a map with a valid, unrepeated number.
+        int c = 0;
+        try {
+            const YAML::Node number = Child(entry, "number");
+            const Codec<int> codec = IntCodec(kChannelCount - 1, 1, 1);
+            const auto raw = HexForm(number);
+            c = (raw ? codec.parseRaw(*raw) : codec.parse(number)) + 1;
+        } catch (const ValueError &) {
+            continue;
+        }
+        const Channel ch = Channel::Load(image, c);
+        if (!ch.inUse)
+            continue;
+        for (const auto &[key, freq] : {std::pair{"rx", ch.rx}, std::pair{"tx", ch.tx}}) {
+            const YAML::Node given = Child(entry, key);
+            if (!given && std::string_view(key) == "tx")
+                continue; // the transmit frequency is the receive one: named once
+            const std::optional<uint32_t> units = freq.Units();
+            if (!units || inside(*units))
+                continue; // none, a field in the hex form, or inside the bands
+            notes.append({LineOf(given ? given : entry),
+                          QStringLiteral("channels[%1].%2").arg(i).arg(QLatin1String(key)),
+                          Tr(language, /*% "channel %1: %2 MHz is outside %3; kept as given" */ QT_TRID_NOOP(
+                                 "channel-n-m-mhz-is-outside-3-kept-as"))
+                              .arg(c)
+                              .arg(FormatUnits(*units), bandsText)});
+        }
+    }
+    return notes;
 }
 
 } // namespace
 
-QString YamlImport::ErrorText() const {
+QString YamlNote::Text() const {
     QStringList parts;
     if (line > 0)
         parts << QString::number(line);
@@ -715,6 +847,10 @@ QString YamlImport::ErrorText() const {
         parts << path;
     parts << message;
     return parts.join(QStringLiteral(": "));
+}
+
+QString YamlImport::ErrorText() const {
+    return YamlNote{line, path, message}.Text();
 }
 
 QByteArray ExportYaml(const MemoryImage &image) {
@@ -730,16 +866,21 @@ QByteArray ExportYaml(const MemoryImage &image) {
 
 YamlImport ImportYaml(const QByteArray &text, int language) {
     YamlImport result;
-    const auto say = [language](const Reason &reason) {
-        return QString::fromStdString(language == kChinese ? reason.chinese : reason.english);
-    };
+    const auto say = [language](const Reason &reason) { return reason.Text(language); };
     if (text.size() > kMaxYamlSize) {
         result.message =
-            TMPPAIR(language, "the text is larger than %1 bytes", "文本大于 %1 字节").arg(kMaxYamlSize);
+            Tr(language,
+               /*% "the text is larger than %1 bytes" */ QT_TRID_NOOP("the-text-is-larger-than-n-bytes"))
+                .arg(kMaxYamlSize);
         return result;
     }
     try {
-        const std::string input = text.toStdString();
+        std::string input = text.toStdString();
+        // A line end of a CR alone (as old Mac editors wrote) is a line end like LF and CRLF, which are
+        // all the parser knows.
+        for (size_t i = 0; i < input.size(); ++i)
+            if (input[i] == '\r' && (i + 1 == input.size() || input[i + 1] != '\n'))
+                input[i] = '\n';
         if (const auto refused = Screen(input)) {
             result.line = refused->line;
             result.message = say(refused->reason);
@@ -753,6 +894,7 @@ YamlImport ImportYaml(const QByteArray &text, int language) {
         Sections(reader, plug.image);
         reader.LeaveMap();
         result.image = plug.image;
+        result.warnings = Warnings(root, plug.image, language);
     } catch (const Error &e) {
         result.line = e.line;
         result.path = QString::fromStdString(e.path);
@@ -760,7 +902,8 @@ YamlImport ImportYaml(const QByteArray &text, int language) {
     } catch (const YAML::Exception &e) {
         result.line = e.mark.is_null() ? 0 : e.mark.line + 1;
         // The parser's own words name the fault; the Chinese window says what kind of fault it is first.
-        result.message = TMPPAIR(language, "", "YAML 语法错误：") + QString::fromStdString(e.msg);
+        result.message =
+            Tr(language, /*% "%1" */ QT_TRID_NOOP("yaml-syntax-error")).arg(QString::fromStdString(e.msg));
     }
     return result;
 }

@@ -2,12 +2,22 @@
 
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/packed_digits.h"
+#include "core/i18n/tr.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
 namespace velor::yaml {
+
+QString Reason::Text(int language) const {
+    QStringList values;
+    for (const std::string &a : args)
+        values << QString::fromStdString(a);
+    return Tr(language, id, values);
+}
 
 namespace {
 
@@ -28,7 +38,8 @@ std::string ScalarText(const YAML::Node &node) {
     if (node.IsNull())
         return std::string();
     if (!node.IsScalar())
-        throw ValueError{{"expected a single value, not a list or a map", "应为单个值，而不是列表或映射"}};
+        throw ValueError{{/*% "expected a single value, not a list or a map" */ QT_TRID_NOOP(
+            "expected-a-single-value-not-a-list-or-a")}};
     return node.Scalar();
 }
 
@@ -115,9 +126,9 @@ std::string FormatTenthsText(int64_t tenths) {
 
 int RawByte(const std::vector<uint8_t> &bytes, int max) {
     if (bytes.size() != 1 || bytes[0] > max)
-        throw ValueError{
-            {"!hex takes one byte of at most " + HexText(std::vector<uint8_t>{uint8_t(max)}) + " here",
-             "此处 !hex 应为一个不大于 " + HexText(std::vector<uint8_t>{uint8_t(max)}) + " 的字节"}};
+        throw ValueError{{/*% "the hex form takes one byte of at most %1 here" */ QT_TRID_NOOP(
+                              "yaml-hex-one-byte-at-most"),
+                          {HexText(std::vector<uint8_t>{uint8_t(max)})}}};
     return bytes[0];
 }
 
@@ -137,16 +148,53 @@ bool InCharset(char c, Charset charset) {
 Reason CharsetText(Charset charset) {
     switch (charset) {
     case Charset::Digits:
-        return {"only digits", "只能是数字"};
+        return {/*% "only digits" */ QT_TRID_NOOP("only-digits")};
     case Charset::HexDigits:
-        return {"only the digits 0-9 and A-F", "只能是数字 0-9 和 A-F"};
+        return {/*% "only the digits 0-9 and A-F" */ QT_TRID_NOOP("only-the-digits-0-9-and-a-f")};
     case Charset::Printable:
         break;
     }
-    return {"only printable ASCII characters", "只能是可打印的 ASCII 字符"};
+    return {/*% "only printable ASCII characters" */ QT_TRID_NOOP("only-printable-ascii-characters")};
 }
 
 } // namespace
+
+std::string Elided(const std::string &text, size_t max) {
+    std::string shown;
+    size_t i = 0;
+    while (i < text.size()) {
+        // One UTF-8 character: its lead byte says how many bytes follow.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (shown.size() + length > max)
+            return shown + "…";
+        if (lead < 0x20 || lead == 0x7F)
+            shown += '?';
+        else
+            shown.append(text, i, length);
+        i += length;
+    }
+    return shown;
+}
+
+std::optional<std::vector<uint8_t>> HexForm(const YAML::Node &node) {
+    const Reason wrong{
+        /*% "the hex form is {hex: \"..\"} with hexadecimal digits, two per byte" */ QT_TRID_NOOP(
+            "the-hex-form-is-hex-with-hexadecimal")};
+    std::optional<YAML::Node> digits;
+    if (node.Tag() == "!hex")
+        digits = node;
+    else if (node.IsMap() && node["hex"])
+        digits = node["hex"];
+    else
+        return std::nullopt;
+    if (node.IsMap() && node.size() != 1)
+        throw ValueError{wrong};
+    const auto bytes = digits->IsScalar() ? ParseHexText(digits->Scalar()) : std::nullopt;
+    if (!bytes)
+        throw ValueError{wrong};
+    return bytes;
+}
 
 Names Sequence(std::initializer_list<const char *> names) {
     Names list;
@@ -195,7 +243,7 @@ Codec<bool> BoolCodec() {
             return true;
         if (text == "false" || text == "no" || text == "off")
             return false;
-        throw ValueError{{"expected true or false", "应为 true 或 false"}};
+        throw ValueError{{/*% "expected true or false" */ QT_TRID_NOOP("expected-true-or-false")}};
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) { return RawByte(bytes, 1) == 1; };
     return c;
@@ -209,19 +257,20 @@ Codec<int> IntCodec(int max, int scale, int offset) {
         const auto value = ParseInteger(ScalarText(node));
         const int64_t low = offset, high = int64_t(max) * scale + offset;
         if (!value || *value < low || *value > high || (*value - offset) % scale != 0) {
-            Reason what{"expected a whole number from " + std::to_string(low) + " to " + std::to_string(high),
-                        "应为 " + std::to_string(low) + " 到 " + std::to_string(high) + " 之间的整数"};
-            if (scale > 1) {
-                what.english += " in steps of " + std::to_string(scale);
-                what.chinese += "，步长 " + std::to_string(scale);
-            }
-            throw ValueError{what};
+            if (scale > 1)
+                throw ValueError{{/*% "expected a whole number from %1 to %2 in steps of %3" */ QT_TRID_NOOP(
+                                      "yaml-whole-number-range-steps"),
+                                  {std::to_string(low), std::to_string(high), std::to_string(scale)}}};
+            throw ValueError{
+                {/*% "expected a whole number from %1 to %2" */ QT_TRID_NOOP("yaml-whole-number-range"),
+                 {std::to_string(low), std::to_string(high)}}};
         }
         return static_cast<int>((*value - offset) / scale);
     };
     c.parseRaw = [=](const std::vector<uint8_t> &bytes) {
         if (max > 255)
-            throw ValueError{{"a whole number here, not !hex", "此处应为整数，而不是 !hex"}};
+            throw ValueError{{/*% "a whole number here, not the hex form" */ QT_TRID_NOOP(
+                "a-whole-number-here-not-the-hex-form")}};
         return RawByte(bytes, max);
     };
     return c;
@@ -244,7 +293,7 @@ Codec<int> EnumCodec(const Names &names, int max) {
         std::string all;
         for (const Named &n : names)
             all += (all.empty() ? "" : ", ") + n.name;
-        throw ValueError{{"expected one of: " + all, "应为以下之一：" + all}};
+        throw ValueError{{/*% "expected one of: %1" */ QT_TRID_NOOP("yaml-expected-one-of"), {all}}};
     };
     c.parseRaw = [max](const std::vector<uint8_t> &bytes) { return RawByte(bytes, max); };
     return c;
@@ -265,8 +314,9 @@ Codec<Freq> FreqCodec() {
             return Freq{};
         const auto units = ParseFixed(ScalarText(node), 5, Freq::kMaxUnits);
         if (!units)
-            throw ValueError{{"expected a frequency in MHz below 1000 with at most five decimals, or none",
-                              "应为小于 1000 的 MHz 频率（最多五位小数），或 none"}};
+            throw ValueError{
+                {/*% "expected a frequency in MHz below 1000 with at most five decimals, or none" */
+                 QT_TRID_NOOP("expected-a-frequency-in-mhz-below-1000")}};
         return Freq::FromUnits(static_cast<uint32_t>(*units));
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
@@ -310,8 +360,9 @@ Codec<Tone> ToneCodec() {
             return Tone::Dcs(std::stoi(text.substr(1, 3)), text[4] == 'I');
         if (const auto tenths = ParseFixed(text, 1, 9999))
             return Tone::Ctcss(static_cast<int>(*tenths));
-        throw ValueError{{"expected none, a CTCSS tone in Hz (88.5) or a DCS code (D023N, D754I)",
-                          "应为 none、以 Hz 表示的 CTCSS 亚音（88.5）或 DCS 码（D023N、D754I）"}};
+        throw ValueError{
+            {/*% "expected none, a CTCSS tone in Hz (88.5) or a DCS code (D023N, D754I)" */ QT_TRID_NOOP(
+                "expected-none-a-ctcss-tone-in-hz-88-5-or")}};
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 2)
@@ -341,8 +392,8 @@ std::optional<std::string> NaturalText(std::span<const uint8_t> bytes, int maxCh
 void ParseText(const YAML::Node &node, std::span<uint8_t> bytes, int maxChars, Charset charset) {
     const std::string text = ScalarText(node);
     if (static_cast<int>(text.size()) > maxChars)
-        throw ValueError{{"at most " + std::to_string(maxChars) + " characters",
-                          "最多 " + std::to_string(maxChars) + " 个字符"}};
+        throw ValueError{{/*% "at most %1 characters" */ QT_TRID_NOOP("yaml-at-most-n-characters"),
+                          {std::to_string(maxChars)}}};
     for (char ch : text)
         if (!InCharset(ch, charset))
             throw ValueError{CharsetText(charset)};
@@ -369,23 +420,24 @@ Codec<CountedCode> CodeCodec(Alphabet alphabet, int minRead, int maxRead, int ma
                    (dtmf ? ((ch >= 'A' && ch <= 'D') || ch == '*' || ch == '#') : (ch >= 'A' && ch <= 'F'));
         };
         if (!std::all_of(text.begin(), text.end(), allowed))
-            throw ValueError{dtmf ? Reason{"only the DTMF characters 0-9, A-D, * and #",
-                                           "只能是 DTMF 字符 0-9、A-D、* 和 #"}
+            throw ValueError{dtmf ? Reason{/*% "only the DTMF characters 0-9, A-D, * and #" */ QT_TRID_NOOP(
+                                        "only-the-dtmf-characters-0-9-a-d-and")}
                                   : CharsetText(Charset::HexDigits)};
         const int length = static_cast<int>(text.size());
         if (length > maxChars || (length > 0 && length < minRead))
             throw ValueError{
-                {"a code of " + std::to_string(std::max(minRead, 0)) + " to " + std::to_string(maxChars) +
-                     " characters" + (minRead > 0 ? ", or empty" : ""),
-                 "应为 " + std::to_string(std::max(minRead, 0)) + " 到 " + std::to_string(maxChars) +
-                     " 个字符的代码" + (minRead > 0 ? "，或为空" : "")}};
+                {minRead > 0 ? /*% "a code of %1 to %2 characters, or empty" */ QT_TRID_NOOP(
+                                   "yaml-code-of-n-to-m-or-empty")
+                             : /*% "a code of %1 to %2 characters" */ QT_TRID_NOOP("yaml-code-of-n-to-m"),
+                 {std::to_string(std::max(minRead, 0)), std::to_string(maxChars)}}};
         const QString code = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         return dtmf ? CountedCode::FromDtmf(code) : CountedCode::FromHex(code);
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
         if (bytes.size() != 6)
-            throw ValueError{{"!hex takes 6 bytes here: five digit bytes, then the count",
-                              "此处 !hex 应为 6 个字节：五个数字字节，然后是个数"}};
+            throw ValueError{
+                {/*% "the hex form takes 6 bytes here: five digit bytes, then the count" */ QT_TRID_NOOP(
+                    "the-hex-form-takes-6-bytes-here-five")}};
         CountedCode code;
         std::copy(bytes.begin(), bytes.end(), code.bytes.begin());
         return code;
@@ -409,7 +461,8 @@ Codec<FiveDigitCode> FiveDigitCodec() {
         const std::string text = Upper(Trimmed(ScalarText(node)));
         if (text.size() > 5 ||
             !std::all_of(text.begin(), text.end(), [](char ch) { return InCharset(ch, Charset::HexDigits); }))
-            throw ValueError{{"a code of up to five digits 0-9 and A-F", "应为最多五位的代码（0-9 和 A-F）"}};
+            throw ValueError{{/*% "a code of up to five digits 0-9 and A-F" */ QT_TRID_NOOP(
+                "a-code-of-up-to-five-digits-0-9-and-a-f")}};
         return FiveDigitCode::FromText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
@@ -433,7 +486,8 @@ Codec<LimitField> LimitCodec() {
     c.parse = [](const YAML::Node &node) {
         const auto mhz = ParseInteger(ScalarText(node));
         if (!mhz || *mhz < 0 || *mhz > 999)
-            throw ValueError{{"expected whole MHz from 0 to 999", "应为 0 到 999 之间的整数 MHz"}};
+            throw ValueError{
+                {/*% "expected whole MHz from 0 to 999" */ QT_TRID_NOOP("expected-whole-mhz-from-0-to-999")}};
         return LimitField::FromMhz(static_cast<int>(*mhz));
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
@@ -459,8 +513,8 @@ Codec<int> ChannelNumberCodec() {
             return 0xFF;
         const auto number = ParseInteger(ScalarText(node));
         if (!number || *number < 1 || *number > 128)
-            throw ValueError{
-                {"expected a channel number from 1 to 128, or none", "应为 1 到 128 的信道号，或 none"}};
+            throw ValueError{{/*% "expected a channel number from 1 to 128, or none" */ QT_TRID_NOOP(
+                "expected-a-channel-number-from-1-to-128")}};
         return static_cast<int>(*number - 1);
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) { return RawByte(bytes, 255); };
@@ -474,12 +528,14 @@ Codec<int> TenthsCodec(int max) {
     c.parse = [max](const YAML::Node &node) {
         const auto tenths = ParseFixed(ScalarText(node), 1, max);
         if (!tenths)
-            throw ValueError{{"expected Hz with at most one decimal, up to " + FormatTenthsText(max),
-                              "应为最多一位小数的 Hz 值，不超过 " + FormatTenthsText(max)}};
+            throw ValueError{{/*% "expected Hz with at most one decimal, up to %1" */ QT_TRID_NOOP(
+                                  "yaml-hz-one-decimal-up-to"),
+                              {FormatTenthsText(max)}}};
         return static_cast<int>(*tenths);
     };
     c.parseRaw = [](const std::vector<uint8_t> &) -> int {
-        throw ValueError{{"a number in Hz here, not !hex", "此处应为以 Hz 表示的数值，而不是 !hex"}};
+        throw ValueError{{/*% "a number in Hz here, not the hex form" */ QT_TRID_NOOP(
+            "a-number-in-hz-here-not-the-hex-form")}};
     };
     return c;
 }
@@ -502,10 +558,11 @@ Codec<BcdPair> BcdCodec(bool tenths) {
         const std::string text = Trimmed(ScalarText(node));
         const auto value = tenths ? ParseFixed(text, 1, 9999) : ParseFixed(text, 0, 9999);
         if (!value || (!tenths && text.find('.') != std::string::npos))
-            throw ValueError{tenths
-                                 ? Reason{"expected a tone in Hz with one decimal, up to 999.9",
-                                          "应为一位小数的 Hz 音频，不超过 999.9"}
-                                 : Reason{"expected a code of up to four digits", "应为最多四位数字的代码"}};
+            throw ValueError{
+                tenths ? Reason{/*% "expected a tone in Hz with one decimal, up to 999.9" */ QT_TRID_NOOP(
+                             "expected-a-tone-in-hz-with-one-decimal")}
+                       : Reason{/*% "expected a code of up to four digits" */ QT_TRID_NOOP(
+                             "expected-a-code-of-up-to-four-digits")}};
         return BcdPair::Of(static_cast<int>(*value));
     };
     c.parseRaw = [](const std::vector<uint8_t> &bytes) {
@@ -540,20 +597,24 @@ void YamlWriter::WriteKey(Key key) {
 }
 
 void YamlWriter::WriteHex(const std::vector<uint8_t> &bytes) {
-    out << YAML::LocalTag("hex") << YAML::DoubleQuoted << HexText(bytes);
+    // A plain map rather than an application tag, so that every YAML reader takes the text; no field's
+    // value is a map, so it is never mistaken for a value.
+    out << YAML::Flow << YAML::BeginMap << YAML::Key << "hex" << YAML::Value << YAML::DoubleQuoted
+        << HexText(bytes) << YAML::EndMap;
 }
 
 YamlReader::YamlReader(const YAML::Node &root) {
     if (!root.IsMap())
-        Fail(root, {"expected a map of sections", "应为由各节组成的映射"});
+        Fail(root, {/*% "expected a map of sections" */ QT_TRID_NOOP("expected-a-map-of-sections")});
     EnterMap(Key(""), root);
 }
 
 std::string YamlReader::PathOf(Key key) const {
     const std::string parent = frames.empty() ? std::string() : frames.back().path;
-    if (key.name)
-        return *key.name == '\0' ? parent
-                                 : (parent.empty() ? std::string(key.name) : parent + "." + key.name);
+    if (key.name) {
+        const std::string name = Elided(key.name); // a key from the text may be of any length
+        return name.empty() ? parent : (parent.empty() ? name : parent + "." + name);
+    }
     return parent + "[" + std::to_string(key.index) + "]";
 }
 
@@ -589,23 +650,24 @@ void YamlReader::EnterMap(Key key, const YAML::Node &node) {
     if (node.IsNull()) // an empty section: nothing to change
         return;
     if (!node.IsMap())
-        Fail(node, {"expected a map of keys", "应为由键组成的映射"});
+        Fail(node, {/*% "expected a map of keys" */ QT_TRID_NOOP("expected-a-map-of-keys")});
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (!it->first.IsScalar())
-            Fail(it->first, {"a key must be a single word", "键必须是单个词"});
-        if (!frames.back().entries.emplace(it->first.Scalar(), Entry{it->first, it->second}).second)
             Fail(it->first,
-                 {"repeated key '" + it->first.Scalar() + "'", "重复的键 '" + it->first.Scalar() + "'"});
+                 {/*% "a key must be a single word" */ QT_TRID_NOOP("a-key-must-be-a-single-word")});
+        if (!frames.back().entries.emplace(it->first.Scalar(), Entry{it->first, it->second}).second)
+            Fail(it->first, {/*% "repeated key '%1'" */ QT_TRID_NOOP("yaml-repeated-key"),
+                             {Elided(it->first.Scalar())}});
     }
 }
 
 void YamlReader::EnterList(Key key, const YAML::Node &node, size_t maxItems) {
     Enter(key, node);
     if (!node.IsSequence())
-        Fail(node, {"expected a list", "应为列表"});
+        Fail(node, {/*% "expected a list" */ QT_TRID_NOOP("expected-a-list")});
     if (node.size() > maxItems)
-        Fail(node, {"at most " + std::to_string(maxItems) + " entries",
-                    "最多 " + std::to_string(maxItems) + " 项"});
+        Fail(node, {/*% "at most %1 entries" */ QT_TRID_NOOP("yaml-at-most-n-entries"),
+                    {std::to_string(maxItems)}});
 }
 
 void YamlReader::LeaveMap() {
@@ -615,7 +677,7 @@ void YamlReader::LeaveMap() {
             const std::string keyName = name;
             const YAML::Node keyNode = entry.key;
             Enter(Key(keyName.c_str()), keyNode);
-            Fail(keyNode, {"unknown key", "未知的键"});
+            Fail(keyNode, {/*% "unknown key" */ QT_TRID_NOOP("unknown-key")});
         }
     }
     Leave();

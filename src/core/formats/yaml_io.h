@@ -30,10 +30,15 @@ struct Key {
     int index = -1;
 };
 
-// Why a text was refused, in both of the program's languages.
+// Why a text was refused: a catalogue text and the values for its %1, %2... places. The words are made
+// in the language of whoever shows them (Text).
 struct Reason {
-    std::string english;
-    std::string chinese;
+    Reason() = default;
+    Reason(const char *textId, std::vector<std::string> values = {}) : id(textId), args(std::move(values)) {}
+    const char *id = nullptr;
+    std::vector<std::string> args;
+    // The reason in `language`.
+    QString Text(int language) const;
 };
 
 // A refused text: the line (1-based, 0 when unknown), the key path and what is wrong.
@@ -48,14 +53,24 @@ struct ValueError {
     Reason reason;
 };
 
-// "!hex takes N bytes here".
+// "the hex form takes N bytes here".
 inline Reason HexBytesHere(size_t n) {
-    return {"!hex takes " + std::to_string(n) + " bytes here",
-            "此处 !hex 应为 " + std::to_string(n) + " 个字节"};
+    return {/*% "the hex form takes %1 bytes here" */ QT_TRID_NOOP("yaml-hex-takes-n-bytes"),
+            {std::to_string(n)}};
 }
 
+// A text from the file shortened for a message: at most `max` bytes (whole UTF-8 characters), "…" after
+// what was cut, control characters as "?", so that one value never floods a message.
+std::string Elided(const std::string &text, size_t max = 32);
+
+// The bytes of a value written in the hexadecimal form, {hex: "14 50 25 00"}, or as the first texts
+// wrote it, with the application tag: !hex "14 50 25 00". nullopt for a node in neither form; throws
+// ValueError for one that is in that form but does not hold hexadecimal bytes.
+std::optional<std::vector<uint8_t>> HexForm(const YAML::Node &node);
+
 // How one kind of field value looks in the text: its natural form when the stored bytes are what that
-// form stores (otherwise the bytes are written as "!hex"), and how both forms are read back.
+// form stores (otherwise the bytes are written in the hex form, {hex: "..."}), and how both forms are
+// read back.
 template <class T> struct Codec {
     std::function<std::optional<std::string>(const T &)> natural;
     std::function<std::vector<uint8_t>(const T &)> raw;
@@ -82,7 +97,7 @@ enum class Alphabet { Dtmf, Hex };
 Codec<bool> BoolCodec();
 // A whole number field of 0..max, shown as stored x scale + offset.
 Codec<int> IntCodec(int max, int scale = 1, int offset = 0);
-// An enumerated field of 0..max: a name, or !hex for a value without one.
+// An enumerated field of 0..max: a name, or the hex form for a value without one.
 Codec<int> EnumCodec(const Names &names, int max);
 // A frequency field in MHz, "none" when erased.
 Codec<Freq> FreqCodec();
@@ -218,15 +233,12 @@ public:
             return;
         Enter(key, *node);
         try {
-            if (node->Tag() == "!hex") {
-                const auto bytes = node->IsScalar() ? ParseHexText(node->Scalar()) : std::nullopt;
-                if (!bytes)
-                    throw ValueError{
-                        {"!hex takes hexadecimal digits, two per byte", "!hex 应为十六进制数字，每字节两位"}};
+            if (const auto bytes = HexForm(*node)) {
                 value = codec.parseRaw(*bytes);
             } else {
                 if (!node->Tag().empty() && node->Tag() != "?" && node->Tag() != "!")
-                    throw ValueError{{"unknown tag " + node->Tag(), "未知的标记 " + node->Tag()}};
+                    throw ValueError{
+                        {/*% "unknown tag %1" */ QT_TRID_NOOP("yaml-unknown-tag"), {Elided(node->Tag())}}};
                 value = codec.parse(*node);
             }
         } catch (const ValueError &e) {

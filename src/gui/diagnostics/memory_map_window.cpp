@@ -138,7 +138,9 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    DialogButtonKeys(this, nullptr); // Esc is no Cancel here
+    // cmdCancel is the window's cancel button: Esc presses it, unless the cell editor or the address
+    // box has something of its own to put back first.
+    DialogButtonKeys(this, cmdCancel);
     grid.SetCurrent(1, 1);
     TxtAddr->setText(QStringLiteral("0000"));
 }

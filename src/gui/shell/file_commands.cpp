@@ -51,10 +51,15 @@ void MDIForm1::NewCommand() {
 }
 
 QString MDIForm1::ProposedName() const {
-    // The start-up name "Untitled.tw" and the "Untitled" of a model change are proposed as data files:
-    // a name that is not *.dat would be hidden by the Open dialog's filter.
+    // The start-up name "Untitled.tw" and the "Untitled" of a model change are proposed as data files
+    // (a name that is not *.dat would be hidden by the Open dialog's filter), under the name the caption
+    // shows in the window's language.
     const QFileInfo info(state.CurrentFileName);
-    if (info.fileName() == state.CurrentFileName && info.suffix() != QLatin1String("dat"))
+    if (info.fileName() != state.CurrentFileName)
+        return state.CurrentFileName; // a path: the file last saved or opened, or beside an imported text
+    if (info.completeBaseName() == QLatin1String("Untitled"))
+        return UntitledName() + QStringLiteral(".dat");
+    if (info.suffix() != QLatin1String("dat"))
         return info.completeBaseName() + QStringLiteral(".dat");
     return state.CurrentFileName;
 }
@@ -63,7 +68,37 @@ bool MDIForm1::Save() {
     SaveAll();
     if (currentFile.isEmpty())
         return SaveAs();
+    // Another window or program wrote the file since: the last save must not win without a word.
+    if (ChangedOnDisk(currentFile, currentStamp)) {
+        switch (AskAboutChangedFile()) {
+        case button::Yes:
+            break;
+        case button::No:
+            return SaveAs();
+        default:
+            return false;
+        }
+    }
     return WriteFile(currentFile);
+}
+
+int MDIForm1::AskAboutChangedFile() {
+    const int lang = state.CurrentLanguage;
+    MessageRequest question;
+    question.text = Tr(lang,
+                       /*% "%1 has been changed on disk since it was opened or saved here (by "
+                              "another window or program).\n\nOverwrite it with this configuration, or "
+                              "save this configuration under another name?" */
+                       QT_TRID_NOOP("n-has-been-changed-on-disk-since-it-was"))
+                        .arg(QDir::toNativeSeparators(currentFile));
+    question.title = QStringLiteral("VELOR-T3");
+    question.icon = AskIcon::Warning;
+    question.buttons = button::Yes | button::No | button::Cancel;
+    question.defaultButton = button::Cancel; // nobody's work is lost by pressing Enter
+    question.captions = {{button::Yes, Tr(lang, /*% "&Overwrite" */ QT_TRID_NOOP("overwrite"))},
+                         {button::No, GetText(lang, 1003)},
+                         {button::Cancel, GetText(lang, 1103)}};
+    return Ask(state, this, question);
 }
 
 bool MDIForm1::SaveAs() {
@@ -93,6 +128,7 @@ bool MDIForm1::WriteFile(const QString &path) {
         return false;
     }
     currentFile = path;
+    currentStamp = StampFile(path);
     settings.AddRecentFile(path);
     RefreshRecentMenu();
     MarkSaved();
@@ -129,15 +165,30 @@ bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
     const LoadResult result = LoadDataFile(path);
     if (result.outcome != LoadOutcome::Ok) {
         QString text = LoadMessage(result.outcome, state.CurrentLanguage);
+        const auto cannotOpen = [&](const QString &reason) {
+            return Tr(state.CurrentLanguage, /*% "Cannot open %1:\n%2" */ QT_TRID_NOOP("cannot-open-n-m"))
+                .arg(QDir::toNativeSeparators(path), reason);
+        };
+        // Which file it was: an Open from the recent list or a drop does not show it.
+        bool named = false;
         // A file chosen in the dialog exists; a named or dropped one may not, and silence would puzzle.
-        if (text.isEmpty() && explainUnreadable && result.outcome == LoadOutcome::Unreadable)
-            text = Tr(state.CurrentLanguage, /*% "Cannot open %1:\n%2" */ QT_TRID_NOOP("cannot-open-n-m"))
-                       .arg(QDir::toNativeSeparators(path), result.systemError);
+        if (text.isEmpty() && explainUnreadable && result.outcome == LoadOutcome::Unreadable) {
+            text = cannotOpen(result.systemError);
+            named = true;
+        }
+        // A named pipe or a device, refused unread: said with its name, wherever it was chosen.
+        if (result.outcome == LoadOutcome::NotRegularFile) {
+            text = cannotOpen(text);
+            named = true;
+        }
+        if (!named && !text.isEmpty())
+            text += QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
         if (!text.isEmpty())
             Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
         return false;
     }
     currentFile = path;
+    currentStamp = StampFile(path);
     state.CurrentFileName = path; // the next Save As proposes the file that was opened
     AdoptImage(result.image);
     settings.AddRecentFile(path);

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -139,6 +141,20 @@ void MDIForm1::Startup() {
     MarkSaved();
     prgClone->setValue(0);
     ShowChannelWindow();
+    if (!settings.IgnoredFile().isEmpty()) {
+        // Said once, when the window is up to be the message's parent.
+        QTimer::singleShot(0, this, [this] {
+            Ask(state, this,
+                Tr(state.CurrentLanguage,
+                   /*% "The settings file %1 is larger than %2 bytes and was not read: the program "
+                          "starts with the default settings and leaves the file as it is. Settings "
+                          "changed now are not saved." */
+                   QT_TRID_NOOP("the-settings-file-n-is-larger-than-m"))
+                    .arg(QDir::toNativeSeparators(settings.IgnoredFile()))
+                    .arg(kMaxSettingsFileSize),
+                QStringLiteral("VELOR-T3"), AskIcon::Warning);
+        });
+    }
 }
 
 QAction *MDIForm1::Action(const QString &key) const {
@@ -248,14 +264,25 @@ void MDIForm1::RefreshAll() {
 }
 
 void MDIForm1::SetTitle() {
-    const QString name = currentFile.isEmpty()
-                             ? Tr(state.CurrentLanguage, /*% "Untitled" */ QT_TRID_NOOP("untitled"))
-                             : QFileInfo(currentFile).fileName();
+    const QString name = currentFile.isEmpty() ? UntitledName() : QFileInfo(currentFile).fileName();
     setWindowTitle(QStringLiteral("VELOR-T3 - %1[*]").arg(name));
+}
+
+QString MDIForm1::UntitledName() const {
+    return Tr(state.CurrentLanguage, /*% "Untitled" */ QT_TRID_NOOP("untitled"));
 }
 
 void MDIForm1::UpdateModifiedMark() {
     setWindowModified(Modified());
+}
+
+void MDIForm1::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // A maximised child window hands its own unsaved mark to the frame whenever it comes to the front or
+    // leaves the maximised state (Ctrl+1, Ctrl+2, a click in the tree, Tile...). The child editors have
+    // no document of their own: the mark goes back to what the configuration says.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != Modified())
+        setWindowModified(Modified());
 }
 
 void MDIForm1::ApplyViewFlags() {
@@ -466,9 +493,13 @@ void MDIForm1::ReportUnexpectedError(const QString &what) {
 }
 
 void MDIForm1::ModelCommand() {
+    SaveAll(); // an edit still in a grid belongs to the configuration the backup keeps
     frmModelInfo window(state, this);
     CentreOver(&window, this);
     if (window.exec() == QDialog::Accepted && window.Changed()) {
+        // Every channel and setting is about to go back to its defaults: the configuration as it was is
+        // kept first, as before a write, so a change of bands made by mistake can be undone from a file.
+        KeepBackup(BackupKind::Model);
         NewImage(state.plug);
         currentFile.clear();
         RefreshAll();

@@ -3,6 +3,7 @@
 #include "core/config/program_state.h"
 #include "core/config/undo_history.h"
 #include "core/datafile/backups.h"
+#include "core/datafile/file_stamp.h"
 #include "gui/shell/bar_layout.h"
 
 #include <QMainWindow>
@@ -129,6 +130,7 @@ public:
     QMenu *createPopupMenu() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -149,12 +151,17 @@ private:
     bool ConfirmDiscard();
     bool LoadFile(const QString &path, bool explainUnreadable);
     bool WriteFile(const QString &path);
+    // Before Save writes over the current file: when something else wrote it since it was opened or
+    // saved here, asks whether to overwrite it, save under another name or cancel (button::Yes, No, Cancel).
+    int AskAboutChangedFile();
     QString ProposedName() const;
     void RefreshRecentMenu();
     void FillChannelRowsMenu();
     void OpenRecent(const QString &path);
     // The caption: program name, file name and the unsaved mark.
     void SetTitle();
+    // The name of a configuration without a file, in the window's language.
+    QString UntitledName() const;
     // Works out the unsaved mark again.
     void UpdateModifiedMark();
     // Backups and checks around transfers.
@@ -196,7 +203,8 @@ private:
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
     QString currentFile;
-    QString editorNote; // the status strip's note from an editor, while it is shown
+    FileStamp currentStamp; // what currentFile held when it was opened or saved here
+    QString editorNote;     // the status strip's note from an editor, while it is shown
     UndoHistory history;
     Configuration recorded; // the configuration as the last step (or the start of the history) left it
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on

@@ -82,8 +82,15 @@ void frmModelInfo::Confirm() {
         return;
     }
     const int lang = state.CurrentLanguage;
-    if (Ask(state, this, GetText(lang, 1650), GetText(lang, 1642), AskIcon::Warning,
-            button::Ok | button::Cancel) == button::Ok) {
+    // The question's own words, then what confirming does.
+    const QString question =
+        GetText(lang, 1650) + QLatin1Char('\n') +
+        Tr(lang,
+           /*% "All channels and settings return to their defaults; a backup of the present "
+                  "configuration is kept (File > Open Backup Folder)." */
+           QT_TRID_NOOP("all-channels-and-settings-return-to"));
+    if (Ask(state, this, question, GetText(lang, 1642), AskIcon::Warning, button::Ok | button::Cancel) ==
+        button::Ok) {
         state.plug.bands = chosen;
         changed = true;
     }

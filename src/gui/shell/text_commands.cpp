@@ -9,13 +9,36 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace velor {
 
 // The configuration as text: the whole of it as YAML, the channel list as the CSV other programming
 // tools exchange. The core formats do the work; here are the dialogs, the questions and the refresh.
 
 namespace {
-constexpr int kNotesShown = 15;
+// The message after an import names the first reasons; the rest go to its scrolling details area, up to a
+// number anyone would read. A line is cut to a length a message box can show: the value a reason quotes
+// comes from the file and can be a megabyte.
+constexpr int kNotesShown = 10;
+constexpr int kNotesInDetails = 1000;
+constexpr qsizetype kShownLineLength = 120;
+constexpr qsizetype kDetailsLineLength = 200;
+
+// One line of at most `limit` characters: line breaks (a quoted value may hold them) become spaces, and a
+// longer text is cut with "…" (never between the two halves of a character).
+QString ElidedLine(const QString &text, qsizetype limit) {
+    QString line = text.size() > limit + 1 ? text.left(limit + 1) : text;
+    for (QChar &c : line)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    if (text.size() <= limit)
+        return line;
+    qsizetype cut = limit - 1;
+    if (cut > 0 && line[cut - 1].isHighSurrogate())
+        --cut;
+    return line.left(cut) + QChar(0x2026);
+}
 
 QString YamlFilter() {
     return QStringLiteral("YAML (*.yaml *.yml)");
@@ -23,12 +46,34 @@ QString YamlFilter() {
 QString CsvFilter() {
     return QStringLiteral("CSV (*.csv)");
 }
+
+// A place in a configuration text as an editor shows it: the line, the key path, what is said there.
+QString PlaceText(int lang, int line, const QString &path, const QString &message) {
+    QStringList where;
+    if (line > 0)
+        where << Tr(lang, /*% "line %1" */ QT_TRID_NOOP("line-n")).arg(line);
+    if (!path.isEmpty())
+        where << path;
+    where << message;
+    return where.join(QStringLiteral(": "));
+}
+
+// The first kNotesShown lines as bullets, then how many more there are.
+QString Bullets(int lang, const QStringList &lines) {
+    QStringList shown;
+    for (qsizetype i = 0; i < std::min(lines.size(), qsizetype(kNotesShown)); ++i)
+        shown << QStringLiteral("• ") + lines[i];
+    if (lines.size() > kNotesShown)
+        shown << Tr(lang, /*% "… and %1 more" */ QT_TRID_NOOP("and-n-more")).arg(lines.size() - kNotesShown);
+    return shown.join(QLatin1Char('\n'));
+}
 } // namespace
 
 QString MDIForm1::ProposedTextName(const QString &suffix) const {
-    // Beside the data file that is open, under its name; "Untitled" for a new image.
+    // Beside the data file that is open, under its name; "Untitled" (in the window's language) for a new
+    // image.
     if (currentFile.isEmpty())
-        return QStringLiteral("Untitled.") + suffix;
+        return UntitledName() + QLatin1Char('.') + suffix;
     const QFileInfo info(currentFile);
     return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
 }
@@ -94,17 +139,11 @@ void MDIForm1::ImportTextCommand() {
     const YamlImport result = ImportYaml(text, lang);
     if (!result.image) {
         // Where the text went wrong, as an editor shows it: the line, the key path, the reason.
-        QStringList where;
-        if (result.line > 0)
-            where << Tr(lang, /*% "line %1" */ QT_TRID_NOOP("line-n")).arg(result.line);
-        if (!result.path.isEmpty())
-            where << result.path;
-        where << result.message;
         Ask(state, this,
             Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP(
                    "n-was-not-imported-nothing-was-changed"))
                     .arg(QDir::toNativeSeparators(path)) +
-                QStringLiteral("\n\n") + where.join(QStringLiteral(": ")),
+                QStringLiteral("\n\n") + PlaceText(lang, result.line, result.path, result.message),
             QStringLiteral("VELOR-T3"), AskIcon::Error);
         return;
     }
@@ -114,6 +153,17 @@ void MDIForm1::ImportTextCommand() {
     const QFileInfo info(path);
     state.CurrentFileName = info.dir().filePath(info.completeBaseName() + QStringLiteral(".dat"));
     AdoptChange(*result.image);
+    // Values taken as given that the radio will not use as written: said after the import, with where.
+    if (!result.warnings.isEmpty()) {
+        QStringList lines;
+        for (const YamlNote &note : result.warnings)
+            lines << PlaceText(lang, note.line, note.path, note.message);
+        Ask(state, this,
+            Tr(lang, /*% "%1 was imported. Please check:" */ QT_TRID_NOOP("n-was-imported-please-check"))
+                    .arg(QDir::toNativeSeparators(path)) +
+                QStringLiteral("\n\n") + Bullets(lang, lines),
+            QStringLiteral("VELOR-T3"), AskIcon::Warning);
+    }
 }
 
 void MDIForm1::ImportCsvCommand() {
@@ -134,14 +184,21 @@ void MDIForm1::ImportCsvCommand() {
             QStringLiteral("VELOR-T3"), AskIcon::Error);
         return;
     }
-    QStringList lines;
-    for (const CsvNote &note : result.notes)
-        lines << QStringLiteral("• ") + note.Text(lang);
-    if (lines.size() > kNotesShown) {
-        const qsizetype more = lines.size() - kNotesShown;
-        lines = lines.mid(0, kNotesShown);
-        lines << Tr(lang, /*% "… and %1 more" */ QT_TRID_NOOP("and-n-more")).arg(more);
+    // The first reasons in the message, the rest in its details area; every line cut to a readable length.
+    QStringList lines, rest;
+    for (const CsvNote &note : result.notes) {
+        if (lines.size() < kNotesShown) {
+            lines << ElidedLine(QStringLiteral("• ") + note.Text(lang), kShownLineLength);
+        } else if (rest.size() < kNotesInDetails) {
+            rest << ElidedLine(QStringLiteral("• ") + note.Text(lang), kDetailsLineLength);
+        }
     }
+    const qsizetype unshown = result.notes.size() - lines.size();
+    if (unshown > 0)
+        lines << Tr(lang, /*% "… and %1 more (Show Details)" */ QT_TRID_NOOP("and-n-more-show-details"))
+                     .arg(unshown);
+    if (unshown > rest.size())
+        rest << Tr(lang, /*% "… and %1 more" */ QT_TRID_NOOP("and-n-more")).arg(unshown - rest.size());
     QString summary;
     if (result.imported == 0) {
         // An import that would only empty the channel list is no import.
@@ -157,10 +214,14 @@ void MDIForm1::ImportCsvCommand() {
     }
     if (!lines.isEmpty())
         summary += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
-    Ask(state, this, summary, QStringLiteral("VELOR-T3"),
-        result.imported == 0     ? AskIcon::Error
-        : result.notes.isEmpty() ? AskIcon::Information
-                                 : AskIcon::Warning);
+    MessageRequest message;
+    message.text = summary;
+    message.title = QStringLiteral("VELOR-T3");
+    message.icon = result.imported == 0     ? AskIcon::Error
+                   : result.notes.isEmpty() ? AskIcon::Information
+                                            : AskIcon::Warning;
+    message.details = rest.join(QLatin1Char('\n'));
+    Ask(state, this, message);
 }
 
 void MDIForm1::AdoptChange(const MemoryImage &changed) {

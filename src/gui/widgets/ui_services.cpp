@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -50,12 +51,19 @@ int FromQt(int qtButton) {
 
 int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
         int buttons, int defaultButton) {
+    return Ask(state, parent, MessageRequest{text, title, icon, buttons, defaultButton});
+}
+
+int Ask(ProgramState &state, QWidget *parent, const MessageRequest &request) {
     if (state.messageHook)
-        return state.messageHook(MessageRequest{text, title, icon, buttons, defaultButton});
+        return state.messageHook(request);
+    const int buttons = request.buttons, defaultButton = request.defaultButton;
     QMessageBox box(parent);
-    box.setWindowTitle(title);
-    box.setText(text);
-    switch (icon) {
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    if (!request.details.isEmpty())
+        box.setDetailedText(request.details); // a scrolling box under the message, shown on demand
+    switch (request.icon) {
     case AskIcon::Information:
         box.setIcon(QMessageBox::Information);
         break;
@@ -70,6 +78,12 @@ int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString
         break;
     }
     box.setStandardButtons(ToQt(buttons));
+    // A caption of the program's own replaces the standard button's text and the icon of its meaning.
+    for (const auto &[bit, caption] : request.captions)
+        if (QAbstractButton *b = box.button(static_cast<QMessageBox::StandardButton>(int(ToQt(bit))))) {
+            b->setText(caption);
+            b->setIcon(QIcon());
+        }
     if (defaultButton)
         box.setDefaultButton(static_cast<QMessageBox::StandardButton>(int(ToQt(defaultButton))));
     const int result = box.exec();

@@ -16,6 +16,8 @@ namespace velor {
 // Shows a message box (or asks the test hook) and returns the button pressed (button::...).
 int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
         int buttons = button::Ok, int defaultButton = 0);
+// The same with everything a message box can carry: a details area, buttons with captions of their own.
+int Ask(ProgramState &state, QWidget *parent, const MessageRequest &request);
 // A file dialog with one file type (`filter`, "Name (*.ext)") and the extension `suffix` given to a name
 // typed without one; empty when cancelled. The test hook answers instead when set.
 QString AskFile(ProgramState &state, QWidget *parent, bool save, const QString &proposed,

@@ -2,9 +2,11 @@
 #include "core/config/texts.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -159,6 +161,65 @@ private slots:
         QCOMPARE(again.ReadDefaultPin(), QStringLiteral("000000"));
         QVERIFY(again.Write(QStringLiteral("Long"), QString(2000, QLatin1Char('x'))));
         QCOMPARE(again.Read(QStringLiteral("Long")), QString());
+    }
+
+    // A settings file grown past the limit is neither read nor written: the store starts with the
+    // defaults, keeps this run's values in memory, and the file keeps its bytes. One at the limit is read.
+    void oversizedFileIsLeftAlone_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("at the limit") << kMaxSettingsFileSize << false;
+        QTest::newRow("a byte over") << kMaxSettingsFileSize + 1 << true;
+        QTest::newRow("150 MB") << qint64(150) * 1024 * 1024 << true;
+    }
+    void oversizedFileIsLeftAlone() {
+        QFETCH(qint64, size);
+        QFETCH(bool, ignored);
+        const QString path = dir.filePath(QStringLiteral("big-%1.ini").arg(size));
+        QByteArray content("[General]\nLanguage=1\nDefaultPin=135790\nRecentFiles=/a.dat\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            // Padded with comment lines up to the size (sparse beyond the first megabytes).
+            const QByteArray comment = "; " + QByteArray(1021, 'x') + '\n';
+            while (file.size() + comment.size() <= std::min<qint64>(size, 4 * 1024 * 1024))
+                file.write(comment);
+            QVERIFY(file.resize(size));
+        }
+        QCOMPARE(QFileInfo(path).size(), size);
+        const QByteArray head = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+        }();
+        {
+            SettingsStore store(path);
+            QCOMPARE(store.IgnoredFile(), ignored ? QFileInfo(path).absoluteFilePath() : QString());
+            QCOMPARE(store.ReadLanguage(), ignored ? 0 : 1);
+            QCOMPARE(store.ReadDefaultPin(), ignored ? QStringLiteral("000000") : QStringLiteral("135790"));
+            QCOMPARE(store.ReadRecentFiles().size(), ignored ? 0 : 1);
+            if (!ignored)
+                return;
+            // This run's changes hold while it lasts.
+            QVERIFY(store.WriteLanguage(1));
+            QCOMPARE(store.ReadLanguage(), 1);
+            store.AddRecentFile(QStringLiteral("/b.dat"));
+            QCOMPARE(store.ReadRecentFiles(), QStringList{QStringLiteral("/b.dat")});
+            store.ClearRecentFiles();
+            QVERIFY(store.ReadRecentFiles().isEmpty());
+        }
+        QCOMPARE(QFileInfo(path).size(), size);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4096), head);
+    }
+
+    // The default store's file is the one QSettings itself uses for the program.
+    void defaultFileIsQSettingsOwn() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCOMPARE(DefaultSettingsFile(),
+                 QSettings(QStringLiteral("Zentar"), QStringLiteral("VELOR-T3")).fileName());
+        QStandardPaths::setTestModeEnabled(false);
     }
 };
 

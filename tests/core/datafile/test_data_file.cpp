@@ -8,6 +8,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace velor;
 
 class TestDataFile : public QObject {
@@ -20,6 +29,21 @@ class TestDataFile : public QObject {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // The names in a folder as the system keeps them (Qt's listing leaves out what is not UTF-8).
+    static QList<QByteArray> Entries(const QByteArray &folder) {
+        QList<QByteArray> names;
+        if (DIR *d = ::opendir(folder.constData())) {
+            while (const dirent *entry = ::readdir(d))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    names << QByteArray(entry->d_name);
+            ::closedir(d);
+        }
+        return names;
+    }
+    static unsigned Mode(const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
     }
 
 private slots:
@@ -91,6 +115,9 @@ private slots:
         QCOMPARE(LoadMessage(LoadOutcome::InvalidSize, 1), QStringLiteral("文件大小错误！"));
         QCOMPARE(LoadMessageTitle(LoadOutcome::InvalidType), QStringLiteral("Error"));
         QCOMPARE(LoadMessageTitle(LoadOutcome::BadSignature), QStringLiteral("VELOR-T3"));
+        QVERIFY(LoadMessage(LoadOutcome::NotRegularFile, 0).startsWith(QStringLiteral("Not a regular file")));
+        QVERIFY(LoadMessage(LoadOutcome::NotRegularFile, 1).startsWith(QStringLiteral("不是普通文件")));
+        QCOMPARE(LoadMessageTitle(LoadOutcome::NotRegularFile), QStringLiteral("VELOR-T3"));
         QVERIFY(LoadMessage(LoadOutcome::Empty, 0).isEmpty());
     }
 
@@ -98,6 +125,92 @@ private slots:
         const LoadResult result = LoadDataFile(Path("missing.dat"));
         QCOMPARE(result.outcome, LoadOutcome::Unreadable);
         QVERIFY(!result.systemError.isEmpty());
+    }
+
+    // File names are bytes: a name made on a Latin-1 or GBK system (not UTF-8) converts to text and back
+    // unchanged, and a file saved under it gets exactly that name (and no other file appears), loads
+    // again, and is replaced in place by the next save. Valid UTF-8 reads as it always did.
+    void fileNamesKeepTheirBytes_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("ASCII") << QByteArray("plain.dat");
+        QTest::newRow("UTF-8") << QByteArray("\xe7\x94\xb5\xe5\x8f\xb0 caf\xc3\xa9.dat");
+        QTest::newRow("UTF-8 beyond U+FFFF") << QByteArray("\xf0\x9f\x93\xbb.dat");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9.dat");
+        QTest::newRow("GBK") << QByteArray("\xb5\xe7\xcc\xa8.dat");
+        QTest::newRow("cut-off sequence") << QByteArray("a\xe7\x94.dat");
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf.dat");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80.dat");
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80.dat");
+    }
+    void fileNamesKeepTheirBytes() {
+        QFETCH(QByteArray, name);
+        const QString text = DecodeFileName(name);
+        QCOMPARE(EncodeFileName(text), name);
+        if (QString::fromUtf8(name).toUtf8() == name)
+            QCOMPARE(text, QFile::decodeName(name));
+        else
+            QVERIFY(text != QFile::decodeName(name)); // where Qt alone would lose the name
+
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/names-" + QTest::currentDataTag();
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const QString path = DecodeFileName(folder) + QLatin1Char('/') + text;
+        MemoryImage image = test::DefaultImage();
+        for (int round = 0; round < 2; ++round) {
+            image[0x0C50] = static_cast<uint8_t>('A' + round);
+            const SaveResult saved = SaveDataFile(path, image);
+            QVERIFY2(saved.ok, qPrintable(saved.systemError));
+            QCOMPARE(Entries(folder), QList<QByteArray>{name});
+            const LoadResult loaded = LoadDataFile(path);
+            QCOMPARE(loaded.outcome, LoadOutcome::Ok);
+            QVERIFY(loaded.image == image);
+        }
+        QCOMPARE(DecodeArguments(2, std::array<const char *, 2>{"prog", name.constData()}.data()),
+                 QStringList({QStringLiteral("prog"), text}));
+    }
+
+    // A save replaces the file with one of the same permissions; a new file gets those of any new file.
+    void savingKeepsPermissions() {
+        const QString path = Path("mode.dat");
+        QVERIFY(SaveDataFile(path, test::DefaultImage()).ok);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(Mode(path), 0666 & ~mask);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        QVERIFY(SaveDataFile(path, test::DefaultImage()).ok);
+        QCOMPARE(Mode(path), 0640u);
+    }
+
+    // What is not a regular file is refused before it is read, without waiting: a named pipe nobody
+    // writes to (which froze Open in open()), a device, a folder, a link to a pipe. A link to a data
+    // file opens.
+    void nonRegularFilesAreRefusedUnread_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("outcome");
+        const QString fifo = Path("pipe.dat");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString data = Path("linked.dat");
+        QVERIFY(SaveDataFile(data, test::DefaultImage()).ok);
+        QVERIFY(QFile::link(fifo, Path("pipe-link.dat")));
+        QVERIFY(QFile::link(data, Path("data-link.dat")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.dat")));
+        const int refused = int(LoadOutcome::NotRegularFile);
+        QTest::newRow("named pipe") << fifo << refused;
+        QTest::newRow("link to a named pipe") << Path("pipe-link.dat") << refused;
+        QTest::newRow("folder") << Path("folder.dat") << refused;
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << refused;
+        QTest::newRow("link to a data file") << Path("data-link.dat") << int(LoadOutcome::Ok);
+    }
+    void nonRegularFilesAreRefusedUnread() {
+        QFETCH(QString, path);
+        QFETCH(int, outcome);
+        std::future<LoadResult> load = std::async(std::launch::async, [path] { return LoadDataFile(path); });
+        if (load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Waiting for a writer: one comes and goes, so that the test ends.
+            ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+            load.wait();
+            QFAIL("the load waited in open()");
+        }
+        QCOMPARE(int(load.get().outcome), outcome);
     }
 
     void failedSaveKeepsTheOldFile() {

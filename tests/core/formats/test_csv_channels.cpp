@@ -226,7 +226,7 @@ private slots:
         row("transmit below zero", {"Duplex=-", "Offset=200"}, 1,
             "transmit frequency -53.480000 MHz is outside");
         row("split out of band", {"Duplex=split", "Offset=300.000000"}, 1,
-            "transmit frequency 300.000000 MHz");
+            "transmit frequency 300.000000 MHz is outside");
         row("CTCSS not in the list", {"Tone=Tone", "rToneFreq=88.8"}, 1,
             "rToneFreq '88.8' is not a CTCSS tone the radio has");
         row("CTCSS text", {"Tone=TSQL", "cToneFreq=high"}, 1, "cToneFreq 'high' is not a CTCSS tone");
@@ -260,6 +260,7 @@ private slots:
         QCOMPARE(note.line, 2);
         QCOMPARE(note.location, location);
         QVERIFY2(note.reason.contains(reason), qPrintable(note.reason));
+        QCOMPARE(import.outsideBands, reason.contains(QLatin1String("is outside")) ? 1 : 0);
         QVERIFY(note.Text().startsWith(location ? QStringLiteral("line 2, Location 1: skipped: ")
                                                 : QStringLiteral("line 2: skipped: ")));
         QVERIFY(import.image == base.image);
@@ -294,13 +295,89 @@ private slots:
         QCOMPARE(NotesText(import),
                  QStringLiteral("line 3, Location 2: skipped: 999 MHz is outside 136–174 / "
                                 "400–480 MHz\n"
-                                "line 6, Location 3: name 'a,b' stored as 'AB'\n"
+                                "line 6, Location 3: name 'a,b' stored as 'AB' (upper case, ',' left out)\n"
                                 "line 7, Location 1: skipped: Location 1 was given before\n"
-                                "line 8, Location 4: name 'NINECHARS' stored as 'NINECHAR'"));
+                                "line 8, Location 4: name 'NINECHARS' stored as 'NINECHAR' (cut to 8 "
+                                "characters)"));
         QCOMPARE(GetFreq(import.image, base.bands, 1, Side::Rx), QStringLiteral("146.52000"));
         QCOMPARE(GetChannelName(import.image, 3), QStringLiteral("AB    "));
         QCOMPARE(GetChannelName(import.image, 4), QStringLiteral("NINECHAR"));
         QVERIFY(!GetChannelUsed(import.image, 2));
+    }
+
+    // Every value stored otherwise than the row gives it is named, and the row is imported; the values
+    // stored as given are not.
+    void changedValuesAreNamed_data() {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("note"); // empty: none
+        const auto row = [](const char *tag, const QStringList &cells, const char *note) {
+            QTest::newRow(tag) << cells << QString::fromUtf8(note);
+        };
+        row("name as the radio stores it", {"Name=RPT 1"}, "");
+        row("name upper-cased", {"Name=rpt1"}, "name 'rpt1' stored as 'RPT1' (upper case)");
+        row("characters left out", {"Name=Ré,p.e/a:t@1"},
+            "name 'Ré,p.e/a:t@1' stored as 'RPEAT1' (upper case, 'é,./:@' left out)");
+        row("name cut", {"Name=ABCDEFGHIJ"}, "name 'ABCDEFGHIJ' stored as 'ABCDEFGH' (cut to 8 characters)");
+        row("all three", {"Name=abc,defghij"},
+            "name 'abc,defghij' stored as 'ABCDEFGH' (upper case, ',' left out, cut to 8 characters)");
+        row("trailing spaces are no change", {"Name=AB  "}, "");
+        row("frequency on a step", {"Frequency=146.520000"}, "");
+        row("frequency moved onto a step", {"Frequency=146.5213"},
+            "Frequency 146.5213 MHz stored as 146.522500 MHz (the nearest step of the radio)");
+        row("transmit frequency moved", {"Duplex=+", "Offset=0.6013"},
+            "transmit frequency 147.121300 MHz stored as 147.122500 MHz");
+        row("split moved", {"Duplex=split", "Offset=446.00626"},
+            "transmit frequency 446.00626 MHz stored as");
+        row("power level the radio lacks", {"Power=Mid"}, "Power 'Mid' stored as High");
+        row("watts", {"Power=5.0W"}, "");
+        row("low", {"Power=low"}, "");
+    }
+    void changedValuesAreNamed() {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, note);
+        const Codeplug base = WideBase();
+        const CsvImport import = ImportChannelsCsv(OneRow(cells), base.image, base.bands, false);
+        QCOMPARE(import.imported, 1);
+        QCOMPARE(import.skipped, 0);
+        if (note.isEmpty()) {
+            QVERIFY2(import.notes.isEmpty(), qPrintable(NotesText(import)));
+            return;
+        }
+        QCOMPARE(import.notes.size(), 1);
+        QVERIFY(!import.notes[0].skipped);
+        QVERIFY2(import.notes[0].Text().startsWith(QStringLiteral("line 2, Location 1: ") + note),
+                 qPrintable(import.notes[0].Text()));
+        const CsvImport chinese = ImportChannelsCsv(OneRow(cells), base.image, base.bands, false, 1);
+        QCOMPARE(chinese.notes.size(), 1);
+        QVERIFY2(chinese.notes[0].reason.contains(QStringLiteral("存为")),
+                 qPrintable(chinese.notes[0].reason));
+    }
+
+    // A value of any length is shortened in its note, and a line end inside it does not break the line.
+    void longValuesAreElided() {
+        const QByteArray huge(1024 * 1024 - 200, 'x');
+        const QByteArray text = "Location,Frequency,Name,Mode\n"
+                                "\"" +
+                                huge.left(300000) +
+                                "\",145.5,,FM\n"
+                                "2,\"145\n" +
+                                huge.left(300000) +
+                                "\",,FM\n"
+                                "3,145.5,\"" +
+                                huge.left(300000) +
+                                "\",FM\n"
+                                "4,145.5,,\"" +
+                                huge.left(100000) + "\"\n";
+        const Codeplug base = WideBase();
+        const CsvImport import = ImportChannelsCsv(text, base.image, base.bands, false);
+        QVERIFY2(import.readable, qPrintable(import.error));
+        QCOMPARE(import.notes.size(), 4);
+        for (const CsvNote &note : import.notes) {
+            QVERIFY2(note.Text().size() < 160, qPrintable(note.Text().left(200)));
+            QVERIFY(!note.Text().contains(QLatin1Char('\n')));
+            QVERIFY2(note.Text().contains(QStringLiteral("xxx…")), qPrintable(note.Text()));
+        }
+        QVERIFY(import.notes[1].Text().contains(QStringLiteral("'145?xxx")));
     }
 
     // Columns are found by name in any order and case; missing ones take their defaults.

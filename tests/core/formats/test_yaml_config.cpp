@@ -4,7 +4,10 @@
 #include "core/formats/yaml_io.h"
 #include "support/default_image.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -165,10 +168,10 @@ private slots:
                                  "ramp_rate_up: 0",
                                  "0x0F04: \"0C 91 0C D1 0C 51 24 41 24 FB 23 87\"",
                                  "channels:\n  []",
-                                 "tx_stun: !hex \"FF FF FF FF FF FF\"",
+                                 "tx_stun: {hex: \"FF FF FF FF FF FF\"}",
                                  "0x0C61: \"08\"  # bits 08"})
             QVERIFY2(text.contains(QLatin1String(line)), line);
-        QVERIFY(!text.contains(QLatin1String("rx: !hex")));
+        QVERIFY(!text.contains(QLatin1String("rx: {hex")));
     }
 
     // A text that gives only some settings: the rest are those of a new image for its bands, and a
@@ -227,7 +230,8 @@ private slots:
         row("tuning", "ramp_rate_up: 0", "ramp_rate_up: 127", 0x0FDA, "3F80");
         row("unnamed byte", "0x0D06: \"FF\"", "0x0D06: 5A", 0x0D06, "5A");
         row("key", "pf2: monitor", "pf2: emergency_alarm", 0x0C69, "39");
-        row("hex tone table entry", "ctcss: [67.0,", "ctcss: [!hex 12 34,", 0x0EA0, "1234");
+        row("hex tone table entry", "ctcss: [67.0,", "ctcss: [{hex: 12 34},", 0x0EA0, "1234");
+        row("tagged hex of earlier texts", "ctcss: [67.0,", "ctcss: [!hex 12 34,", 0x0EA0, "1234");
     }
     void editLandsInItsBytes() {
         QFETCH(QString, from);
@@ -289,8 +293,14 @@ private slots:
         row("bad DTMF character", "dtmf:\n  autodial: [\"12E\"]\n", 2, "dtmf.autodial[0]", "DTMF characters");
         row("too many list entries", "fm_radio:\n  presets: [1,2,3,4,5,6,7,8,9,10,11]\n", 2,
             "fm_radio.presets", "at most 10 entries");
-        row("hex of the wrong size", "vfo_a:\n  rx: !hex 14 50 25\n", 2, "vfo_a.rx", "4 bytes");
-        row("hex that is not hex", "vfo_a:\n  rx: !hex 14 5G 25 00\n", 2, "vfo_a.rx", "hexadecimal digits");
+        row("hex of the wrong size", "vfo_a:\n  rx: {hex: 14 50 25}\n", 2, "vfo_a.rx", "4 bytes");
+        row("hex that is not hex", "vfo_a:\n  rx: {hex: 14 5G 25 00}\n", 2, "vfo_a.rx", "hexadecimal digits");
+        row("hex beside another key", "vfo_a:\n  rx: {hex: 14 50 25 00, mhz: 145}\n", 2, "vfo_a.rx",
+            "{hex: \"..\"}");
+        row("hex as a list", "vfo_a:\n  rx: {hex: [14, 50, 25, 00]}\n", 2, "vfo_a.rx", "hexadecimal digits");
+        row("tagged hex of the wrong size", "vfo_a:\n  rx: !hex 14 50 25\n", 2, "vfo_a.rx", "4 bytes");
+        row("tagged hex that is not hex", "vfo_a:\n  rx: !hex 14 5G 25 00\n", 2, "vfo_a.rx",
+            "hexadecimal digits");
         row("unknown tag", "vfo_a:\n  rx: !freq 145\n", 2, "vfo_a.rx", "unknown tag");
         row("unnamed bits that belong to a setting", "options:\n  unnamed:\n    0x0C61: FF\n", 3,
             "options.unnamed.0x0C61", "belong to named settings");
@@ -301,6 +311,15 @@ private slots:
         row("PIN of letters", "options:\n  pin: \"12AB\"\n", 2, "options.pin", "only digits");
         row("DTMF PTT ID code of letters", "options:\n  ptt_id_type: dtmf\n  ptt_id_bot: \"12G\"\n", 3,
             "options.ptt_id_bot", "only the digits 0-9 and A-F");
+        // Line ends of a CR alone count lines as LF does.
+        row("CR line ends", "velor_t3_config: 1\roptions:\r  squelch_a: 16\r", 3, "options.squelch_a",
+            "from 0 to 15");
+        row("mixed line ends", "velor_t3_config: 1\r\noptions:\r  squelch_c: 4\n", 3, "options.squelch_c",
+            "unknown key");
+        row("nested too deeply",
+            "options:\n  squelch_a: [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[4]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+            "]]]]]]]\n",
+            2, "", "nested too deeply");
     }
     void refusals() {
         QFETCH(QByteArray, text);
@@ -348,6 +367,160 @@ private slots:
         QVERIFY(!ImportYaml("stun: &s\n  tx: true\nkey_assignment: *s\n").image);
         QVERIFY(!ImportYaml(QByteArray(kMaxYamlSize + 1, ' ')).image);
         QVERIFY(!ImportYaml(QByteArray(5000, '[')).image);
+    }
+
+    // However deep a text nests, it is refused as nested too deeply, in either language.
+    void deepNestingIsNamed() {
+        for (const QByteArray &text : {QByteArray(5000, '['), QByteArray(100000, '['),
+                                       QByteArray("a:\n") + QByteArray(3000, '{').replace("{", "{b: ")}) {
+            const YamlImport r = ImportYaml(text);
+            QVERIFY(!r.image);
+            QCOMPARE(r.line, 1 + int(text.startsWith("a:")));
+            QVERIFY2(r.message.contains(QLatin1String("nested too deeply")), qPrintable(r.message));
+            QCOMPARE(ImportYaml(text, kChinese).message, QStringLiteral("文本嵌套太深，不是配置"));
+        }
+    }
+
+    // Whatever line ends a text has, it reads the same.
+    void lineEnds() {
+        QRandomGenerator random(5);
+        const MemoryImage image = MostlyDefault(random);
+        const QByteArray lf = ExportYaml(image);
+        for (const QByteArray &text :
+             {QByteArray(lf).replace("\n", "\r\n"), QByteArray(lf).replace("\n", "\r")}) {
+            const YamlImport r = ImportYaml(text);
+            QVERIFY2(r.image, qPrintable(r.ErrorText()));
+            QVERIFY(*r.image == image);
+        }
+    }
+
+    // A key or a value of any length is shortened in a refusal.
+    void longValuesAreElided() {
+        const QByteArray longKey(200000, 'k');
+        const QList<QByteArray> texts{
+            "options:\n  " + longKey + ": 4\n",
+            "stun:\n  " + longKey + ": 1\n  " + longKey + ": 2\n",
+            "options:\n  unnamed:\n    " + longKey + ": FF\n",
+            "vfo_a:\n  rx: !" + longKey + " 145\n",
+            "message: \"" + QByteArray(100000, 'M') + "\"\n",
+        };
+        for (const QByteArray &text : texts) {
+            const YamlImport r = ImportYaml(text);
+            QVERIFY(!r.image);
+            QVERIFY2(r.ErrorText().size() < 200, qPrintable(r.ErrorText().left(300)));
+        }
+    }
+
+    // Every value without a name is written as a plain map {hex: "..."}: the text is plain YAML that a
+    // standard safe loader takes (no application tags), and texts written with the tag !hex still read
+    // to the same bytes.
+    void hexFormIsPlainYaml() {
+        QRandomGenerator random(99);
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < 6; ++i) {
+            const MemoryImage image = i % 2 ? RandomImage(random) : MostlyDefault(random);
+            const QByteArray text = ExportYaml(image);
+            QVERIFY(text.contains("{hex: \""));
+            QVERIFY(!text.contains('!'));
+            // The same text as the first versions wrote it.
+            QString tagged = QString::fromUtf8(text);
+            tagged.replace(QRegularExpression(QStringLiteral("\\{hex: (\"[0-9A-F ]*\")\\}")),
+                           QStringLiteral("!hex \\1"));
+            QVERIFY(tagged.contains(QLatin1String("!hex \"")));
+            const YamlImport old = ImportYaml(tagged.toUtf8());
+            QVERIFY2(old.image, qPrintable(old.ErrorText()));
+            QVERIFY2(*old.image == image, qPrintable(FirstDifference(image, *old.image)));
+            files << dir.filePath(QStringLiteral("c%1.yaml").arg(i));
+            QFile f(files.back());
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+        }
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     QStringList{QStringLiteral("-c"),
+                                 QStringLiteral("import sys, yaml\n"
+                                                "for name in sys.argv[1:]:\n"
+                                                "    with open(name, encoding='utf-8') as f:\n"
+                                                "        data = yaml.safe_load(f)\n"
+                                                "    assert isinstance(data['model'], dict), name\n"
+                                                "print(len(sys.argv) - 1)\n")} +
+                         files);
+        QVERIFY2(python.waitForFinished(60000), "python3 with its yaml module is needed (scripts/deps.sh)");
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray::number(files.size()));
+    }
+
+    // Band limits that are not valid and channels outside the bands are taken byte for byte, and named
+    // with their line and key path.
+    void outOfBandWarnings_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("warnings"); // "LINE: PATH: start of the message"
+        QTest::addColumn<int>("address");          // where the given bytes land
+        QTest::addColumn<QByteArray>("bytes");
+        const auto row = [](const char *what, const char *text, const QStringList &warnings, int address,
+                            const char *hex) {
+            QTest::newRow(what) << QByteArray(text) << warnings << address << QByteArray::fromHex(hex);
+        };
+        row("lower above upper", "model:\n  band_a: {lower: 150, upper: 140}\n",
+            {"2: model.band_a: invalid band limits (lower 150 MHz, upper 140 MHz): the radio falls back to "
+             "144-146 MHz"},
+            0x0C48, "15001400");
+        row("lower equal to upper", "model:\n  band_b:\n    lower: 146\n    upper: 146\n",
+            {"3: model.band_b: invalid band limits (lower 146 MHz, upper 146 MHz)"}, 0x0C4C, "14601460");
+        row("only the lower given, above the default upper", "model:\n  band_a: {lower: 430}\n",
+            {"2: model.band_a: invalid band limits (lower 430 MHz, upper 146 MHz)"}, 0x0C48, "43001460");
+        row("limit not decimal", "model:\n  band_b: {lower: {hex: \"AB CD\"}, upper: 440}\n",
+            {"2: model.band_b: invalid band limits (lower not decimal, upper 440 MHz)"}, 0x0C4C, "ABCD4400");
+        row("channel above its band", "channels:\n  - {number: 5, rx: 150}\n",
+            {"2: channels[0].rx: channel 5: 150.00000 MHz is outside 144–146 MHz; kept as given"}, 0x0040,
+            "1500000015000000");
+        row("channel on the upper limit",
+            "model:\n  band_b: {lower: 430, upper: 440}\nchannels:\n  - number: 1\n  - number: 2\n"
+            "    rx: 440\n",
+            {"6: channels[1].rx: channel 2: 440.00000 MHz is outside 144–146 / 430–440 MHz"}, 0x0010,
+            "44000000");
+        row("transmit outside", "channels:\n  - number: 2\n    rx: 145\n    tx: 440.0125\n",
+            {"4: channels[0].tx: channel 2: 440.01250 MHz is outside 144–146 MHz"}, 0x0014, "44001250");
+        row("invalid limits judge channels against the fallback",
+            "model:\n  band_a: {lower: 440, upper: 430}\nchannels:\n  - {number: 1, rx: 145}\n"
+            "  - {number: 3, rx: 435}\n",
+            {"2: model.band_a: invalid band limits", "5: channels[1].rx: channel 3: 435.00000 MHz is outside "
+                                                     "144–146 MHz"},
+            0x0020, "43500000");
+        row("a channel not in use says nothing", "channels:\n  - {number: 1, rx: 150, in_use: false}\n", {},
+            0x0000, "15000000");
+        row("a frequency in the hex form says nothing",
+            "channels:\n  - {number: 1, rx: {hex: 1A 00 00 00}}\n", {}, 0x0000, "1A000000");
+        row("inside the bands", "channels:\n  - {number: 1, rx: 144, tx: 145.99500}\n", {}, 0x0000,
+            "1440000014599500");
+    }
+    void outOfBandWarnings() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, warnings);
+        QFETCH(int, address);
+        QFETCH(QByteArray, bytes);
+        const YamlImport r = ImportYaml(text);
+        QVERIFY2(r.image, qPrintable(r.ErrorText()));
+        QCOMPARE(Bytes(*r.image, address, int(bytes.size())).toHex(' '), bytes.toHex(' '));
+        QStringList got;
+        for (const YamlNote &note : r.warnings)
+            got << note.Text();
+        QCOMPARE(got.size(), warnings.size());
+        for (int i = 0; i < warnings.size(); ++i)
+            QVERIFY2(got[i].startsWith(warnings[i]), qPrintable(got[i]));
+        // In Chinese for the Chinese window, at the same places.
+        const YamlImport zh = ImportYaml(text, kChinese);
+        QCOMPARE(zh.warnings.size(), r.warnings.size());
+        for (int i = 0; i < zh.warnings.size(); ++i) {
+            QCOMPARE(zh.warnings[i].path, r.warnings[i].path);
+            QVERIFY2(zh.warnings[i].message.contains(QStringLiteral("频段限值无效")) ||
+                         zh.warnings[i].message.contains(QStringLiteral("超出")),
+                     qPrintable(zh.warnings[i].message));
+        }
+        // The exported text of such an image reads back to it, with warnings again.
+        const YamlImport again = ImportYaml(ExportYaml(*r.image));
+        QVERIFY(again.image && *again.image == *r.image);
+        QCOMPARE(again.warnings.isEmpty(), r.warnings.isEmpty());
     }
 };
 

@@ -203,6 +203,50 @@ private slots:
         QCOMPARE(int(s.image()[0x0FFF]), 0x7F);
     }
 
+    // Esc is the map's Cancel: an open cell or a changed address takes its first Esc back, the next one
+    // closes the window, and nothing typed reaches the image.
+    void memoryMapEscCancels_data() {
+        QTest::addColumn<bool>("inCell"); // typed into a cell, else into the address box
+        QTest::newRow("cell") << true;
+        QTest::newRow("address") << false;
+    }
+    void memoryMapEscCancels() {
+        QFETCH(bool, inCell);
+        State s;
+        const MemoryImage before = s.image();
+        frmMemoryMap d(s.state);
+        QVERIFY(test::ShowActive(d));
+        Grid &g = d.Editing().GetGrid();
+        g.SetCurrent(1, 1);
+        // A cell edited and committed, then one left open (or an address typed): Esc puts it back first.
+        d.msgMemory->setFocus();
+        Type(QStringLiteral("12"));
+        Key(Qt::Key_Return);
+        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("12"));
+        const QString old = g.TextMatrix(1, 2);
+        if (inCell) {
+            Type(QStringLiteral("3"));
+            QVERIFY(d.txtMemory->isVisible());
+        } else {
+            d.TxtAddr->setFocus();
+            QTRY_VERIFY(d.TxtAddr->hasSelectedText());
+            Type(QStringLiteral("0C4"));
+            QCOMPARE(d.TxtAddr->text(), QStringLiteral("0C4"));
+        }
+        Key(Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        if (inCell) {
+            QVERIFY(!d.txtMemory->isVisible());
+            QCOMPARE(g.TextMatrix(1, 2), old);
+        } else {
+            QCOMPARE(d.TxtAddr->text(), QStringLiteral("0001"));
+        }
+        Key(Qt::Key_Escape);
+        QTRY_VERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(s.image() == before);
+    }
+
     void memoryMapUnchangedOk() {
         State s;
         for (int a = 0; a < 4096; ++a)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +28,7 @@ struct ShellFixture {
     std::unique_ptr<MDIForm1> window;
 
     explicit ShellFixture(const QString &ini, const QString &language = QString()) {
+        QStandardPaths::setTestModeEnabled(true); // backups (a change of bands keeps one) go to a test folder
         if (!language.isNull()) {
             QSettings raw(ini, QSettings::IniFormat);
             raw.setValue(QStringLiteral("Language"), language);

@@ -1,6 +1,7 @@
 #include "core/codeplug/channel_codec.h"
 #include "core/datafile/data_file.h"
 #include "gui/shell/shell_fixture.h"
+#include "gui/shell/tree_view.h"
 #include "support/default_image.h"
 #include "support/failing_disk.h"
 
@@ -13,7 +14,10 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace velor;
 
@@ -118,6 +122,119 @@ private slots:
         QCOMPARE(proposals.last(), QStringLiteral("Untitled.dat"));
     }
 
+    // Save over a file that another window or program wrote since it was opened or saved here asks first:
+    // Overwrite, Save As or Cancel. A file rewritten with the same bytes, or gone, is no reason to ask.
+    void saveOverAFileChangedOnDisk_data() {
+        QTest::addColumn<QString>("onDisk"); // what happens to the file behind the program's back
+        QTest::addColumn<int>("answer");     // 0: not asked
+        QTest::addColumn<QString>("ending"); // "ours", "theirs" or "elsewhere"
+        QTest::newRow("untouched") << "none" << 0 << "ours";
+        QTest::newRow("same bytes again") << "same" << 0 << "ours";
+        QTest::newRow("deleted") << "delete" << 0 << "ours";
+        QTest::newRow("changed, Overwrite") << "change" << button::Yes << "ours";
+        QTest::newRow("changed, Save As") << "change" << button::No << "elsewhere";
+        QTest::newRow("changed, Cancel") << "change" << button::Cancel << "theirs";
+        QTest::newRow("same size, other bytes, Cancel") << "flip" << button::Cancel << "theirs";
+        QTest::newRow("replaced by a folder, Cancel") << "folder" << button::Cancel << "theirs";
+    }
+    void saveOverAFileChangedOnDisk() {
+        QFETCH(QString, onDisk);
+        QFETCH(int, answer);
+        QFETCH(QString, ending);
+        const QString path = File(QStringLiteral("shared-%1.dat").arg(counter));
+        const QString other = File(QStringLiteral("other-%1.dat").arg(counter));
+        MemoryImage theirs = test::DefaultImage();
+        theirs[0x0C50] = 'T';
+        test::ShellFixture f(Ini());
+        f.files = {path};
+        QVERIFY(f.window->SaveAs()); // saved here first, then opened again: both record the file
+        QVERIFY(f.window->OpenPath(path));
+        const QByteArray opened = test::Contents(path);
+        if (onDisk == QLatin1String("same")) {
+            test::Put(path, opened);
+        } else if (onDisk == QLatin1String("delete")) {
+            QVERIFY(QFile::remove(path));
+        } else if (onDisk == QLatin1String("change")) {
+            QVERIFY(SaveDataFile(path, theirs).ok);
+        } else if (onDisk == QLatin1String("flip")) {
+            QByteArray flipped = opened;
+            flipped[flipped.size() - 1] = char(flipped.back() ^ 0x01);
+            test::Put(path, flipped);
+        } else if (onDisk == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkdir(path));
+        }
+        const QByteArray before = test::Contents(path);
+        CommitCell(f, 4, QStringLiteral("145.5"));
+        QTRY_VERIFY(f.window->isWindowModified());
+        f.answers.asked.clear();
+        if (answer)
+            f.answers.replies = {answer};
+        f.files = {other};
+        const bool saved = f.window->Save();
+        QCOMPARE(saved, ending != QLatin1String("theirs"));
+        QCOMPARE(f.answers.asked.size(), answer ? 1 : 0);
+        if (answer) {
+            const MessageRequest &q = f.answers.asked[0];
+            QVERIFY2(q.text.startsWith(QDir::toNativeSeparators(path) +
+                                       QStringLiteral(" has been changed on disk since it was opened")),
+                     qPrintable(q.text));
+            QCOMPARE(q.icon, AskIcon::Warning);
+            QCOMPARE(q.buttons, button::Yes | button::No | button::Cancel);
+            QCOMPARE(q.defaultButton, button::Cancel);
+            QCOMPARE(q.captions,
+                     (QList<std::pair<int, QString>>{{button::Yes, QStringLiteral("&Overwrite")},
+                                                     {button::No, QStringLiteral("&Save As...")},
+                                                     {button::Cancel, QStringLiteral("&Cancel")}}));
+        }
+        const QString written = ending == QLatin1String("elsewhere") ? other : path;
+        if (ending == QLatin1String("theirs")) {
+            QCOMPARE(test::Contents(path), before);
+            QVERIFY(f.window->isWindowModified());
+            QCOMPARE(f.window->CurrentFile(), path);
+            return;
+        }
+        QVERIFY(GetChannelUsed(LoadDataFile(written).image, 4));
+        QCOMPARE(f.window->CurrentFile(), written);
+        QVERIFY(!f.window->isWindowModified());
+        if (ending == QLatin1String("elsewhere"))
+            QCOMPARE(test::Contents(path), before); // their file stays as they wrote it
+        // Saved here: the next Save over the same file does not ask again.
+        CommitCell(f, 5, QStringLiteral("145.6"));
+        f.answers.asked.clear();
+        QVERIFY(f.window->Save());
+        QVERIFY(f.answers.asked.isEmpty());
+        QVERIFY(GetChannelUsed(LoadDataFile(written).image, 5));
+    }
+
+    // The question in Chinese; a changed file also stops Exit's save until the user chooses.
+    void changedOnDiskInChineseAndOnExit() {
+        const QString path = File(QStringLiteral("shared-zh.dat"));
+        QVERIFY(SaveDataFile(path, test::DefaultImage()).ok);
+        test::ShellFixture f(Ini(), QStringLiteral("1"));
+        QVERIFY(f.window->OpenPath(path));
+        CommitCell(f, 4, QStringLiteral("145.5"));
+        MemoryImage theirs = test::DefaultImage();
+        theirs[0x0C50] = 'T';
+        QVERIFY(SaveDataFile(path, theirs).ok);
+        // Exit: "save now?" Yes, then the changed file: Cancel. The window stays, their file too.
+        f.answers.replies = {button::Yes, button::Cancel};
+        QVERIFY(!f.window->close());
+        QCOMPARE(f.answers.asked.size(), 2);
+        const MessageRequest &q = f.answers.asked[1];
+        QVERIFY2(q.text.startsWith(QDir::toNativeSeparators(path) +
+                                   QStringLiteral(" 在此打开或保存之后，已在磁盘上被另一个窗口或程序更改。")),
+                 qPrintable(q.text));
+        QCOMPARE(q.captions, (QList<std::pair<int, QString>>{{button::Yes, QStringLiteral("覆盖(&O)")},
+                                                             {button::No, QStringLiteral("另存为(&S)...")},
+                                                             {button::Cancel, QStringLiteral("取消(&C)")}}));
+        QVERIFY(LoadDataFile(path).image == theirs);
+        // Overwrite: the program's configuration goes over theirs and Exit goes on.
+        f.answers.replies = {button::Yes, button::Yes};
+        QVERIFY(f.window->close());
+        QVERIFY(GetChannelUsed(LoadDataFile(path).image, 4));
+    }
+
     // Save onto a read-only folder or a full disk: the system's reason in a warning, the old file keeps
     // its bytes and the edits stay unsaved.
     void saveOntoFailingDisk() {
@@ -142,11 +259,68 @@ private slots:
         test::OnFailingDisks(File(QStringLiteral("disks")), old, check);
     }
 
-    void chineseTitle() {
+    // A configuration without a file is "Untitled" in the caption and in every name Save and the exports
+    // propose, in the window's language (after the start, a band change, a language switch).
+    void untitledInTheWindowsLanguage() {
         test::ShellFixture f(Ini(), QStringLiteral("1"));
-        QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("未命名"))));
+        QStringList proposals;
+        f.state.fileDialogHook = [&](bool, const QString &proposed) {
+            proposals << proposed;
+            return QString();
+        };
+        const auto check = [&](const QString &name) {
+            proposals.clear();
+            QVERIFY(f.window->windowTitle().startsWith(Title(name)));
+            QVERIFY(!f.window->Save());
+            f.window->Dispatch(QStringLiteral("miExportCsv"));
+            f.window->Dispatch(QStringLiteral("miExportText"));
+            QCOMPARE(proposals, (QStringList{name + QStringLiteral(".dat"), name + QStringLiteral(".csv"),
+                                             name + QStringLiteral(".yaml")}));
+        };
+        check(QStringLiteral("未命名"));
+        f.ChooseBands(2, 2);
+        check(QStringLiteral("未命名"));
         f.window->Dispatch(QStringLiteral("miEnglish"));
-        QVERIFY(f.window->windowTitle().startsWith(Title(QStringLiteral("Untitled"))));
+        check(QStringLiteral("Untitled"));
+    }
+
+    // The unsaved mark follows the configuration alone: bringing a child window up (Ctrl+1, Ctrl+2, the
+    // tree), arranging or closing the windows neither drops it nor sets it.
+    void modifiedMarkFollowsTheConfiguration() {
+        test::ShellFixture f(Ini());
+        QTreeWidget *tree = f.window->TreeView()->Tree0;
+        const std::vector<std::pair<const char *, std::function<void()>>> moves = {
+            {"Ctrl+2", [&] { f.window->Dispatch(QStringLiteral("miVFO")); }},
+            {"Ctrl+1", [&] { f.window->Dispatch(QStringLiteral("miChannel")); }},
+            {"tree VFO",
+             [&] { emit tree->itemClicked(f.window->TreeView()->Node(QStringLiteral("Item9")), 0); }},
+            {"tree channels",
+             [&] { emit tree->itemClicked(f.window->TreeView()->Node(QStringLiteral("Item1")), 0); }},
+            {"tile", [&] { f.window->Dispatch(QStringLiteral("miTileH")); }},
+            {"cascade", [&] { f.window->Dispatch(QStringLiteral("miCascade")); }},
+            {"maximised again", [&] { f.window->ChannelWindow()->parentWidget()->showMaximized(); }},
+            {"close all", [&] { f.window->Dispatch(QStringLiteral("miCloseAll")); }},
+            {"Ctrl+1 after closing", [&] { f.window->Dispatch(QStringLiteral("miChannel")); }},
+            {"Ctrl+2 after closing", [&] { f.window->Dispatch(QStringLiteral("miVFO")); }},
+        };
+        const auto checkAll = [&](bool modified) {
+            for (const auto &[name, move] : moves) {
+                move();
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // closed windows go
+                QVERIFY2(f.window->isWindowModified() == modified, name);
+                QCOMPARE(f.window->Modified(), modified);
+            }
+        };
+        checkAll(false);
+        f.window->Dispatch(QStringLiteral("miChannel"));
+        CommitCell(f, 4, QStringLiteral("145.5"));
+        QTRY_VERIFY(f.window->isWindowModified());
+        checkAll(true);
+        f.files = {File(QStringLiteral("marked.dat"))};
+        QVERIFY(f.window->Save());
+        QVERIFY(!f.window->isWindowModified());
+        checkAll(false);
     }
 
     // File > Recent Files: the last eight opened or saved, newest first, kept in the settings.
@@ -238,6 +412,42 @@ private slots:
         QTRY_COMPARE(f.window->CurrentFile(), path);
         QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("File has been modified, save it now?")});
         QCOMPARE(int(f.state.image()[0x0C50]), int('Q'));
+    }
+
+    // A named pipe or a folder chosen in the Open dialog or named on the command line is refused with
+    // its name and why, in the window's language, instead of waiting in open() for a writer; the
+    // configuration that was open stays.
+    void openRefusesWhatIsNotAFile_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("English") << QStringLiteral("0")
+                                 << QStringLiteral(
+                                        "Cannot open %1:\nNot a regular file (a named pipe, a device "
+                                        "or a folder): only data files can be opened");
+        QTest::newRow("Chinese") << QStringLiteral("1")
+                                 << QStringLiteral(
+                                        "无法打开 %1：\n不是普通文件（而是命名管道、设备或文件夹）："
+                                        "只能打开数据文件");
+    }
+    void openRefusesWhatIsNotAFile() {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        const QString fifo = File(QStringLiteral("pipe%1.dat").arg(language));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString folder = File(QStringLiteral("folder%1.dat").arg(language));
+        QVERIFY(QDir().mkpath(folder));
+        const QString kept = File(QStringLiteral("kept%1.dat").arg(language));
+        QVERIFY(SaveDataFile(kept, test::DefaultImage()).ok);
+        test::ShellFixture f(Ini(), language);
+        QVERIFY(f.window->OpenPath(kept));
+        for (const QString &path : {fifo, folder}) {
+            f.answers.asked.clear();
+            QVERIFY(!f.window->OpenPath(path));
+            f.files = {path};
+            QVERIFY(!f.window->Open());
+            QCOMPARE(f.answers.Texts(), QStringList(2, reason.arg(path)));
+            QCOMPARE(f.window->CurrentFile(), kept);
+        }
     }
 
     // A file of another band, opened in a fresh program, keeps its channels; saving it again gives the

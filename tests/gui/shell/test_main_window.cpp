@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -256,7 +257,9 @@ private slots:
             QVERIFY(f.answers.asked.isEmpty());
         } else {
             QCOMPARE(f.answers.asked.size(), 1);
-            QCOMPARE(f.answers.asked[0].text, message);
+            // The text of the Open, then the file it is about.
+            QCOMPARE(f.answers.asked[0].text,
+                     message + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
             QCOMPARE(f.answers.asked[0].title, title);
             QCOMPARE(f.answers.asked[0].icon, AskIcon::Error);
         }
@@ -369,6 +372,42 @@ private slots:
         QCOMPARE(SettingsStore(Ini("lang.ini")).ReadLanguage(), 1);
     }
 
+    // A settings file far too large is not read: the program starts at once with the defaults, says so
+    // once, and leaves the file as it was however the settings change in this run.
+    void oversizedSettingsFile() {
+        const QString ini = Ini("huge.ini");
+        {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nLanguage=1\n");
+            QVERIFY(file.resize(150 * 1024 * 1024)); // 150 MB, sparse
+        }
+        const auto head = [&ini] {
+            QFile file(ini);
+            return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+        };
+        const QByteArray before = head();
+        QCOMPARE(before.left(9), QByteArray("[General]"));
+        {
+            Fixture f(ini);
+            QCOMPARE(f.state.CurrentLanguage, 0);
+            QTRY_COMPARE(f.answers.asked.size(), 1);
+            QCOMPARE(f.answers.asked[0].icon, AskIcon::Warning);
+            QCOMPARE(f.answers.asked[0].text,
+                     QStringLiteral("The settings file %1 is larger than 1048576 bytes and was not read: the "
+                                    "program starts with the default settings and leaves the file as it is. "
+                                    "Settings changed now are not saved.")
+                         .arg(QDir::toNativeSeparators(ini)));
+            f.window->Dispatch(QStringLiteral("miChinese"));
+            f.files = {File("huge-settings.dat")};
+            QVERIFY(f.window->SaveAs());
+            QVERIFY(f.window->close());
+            QCOMPARE(f.answers.asked.size(), 1);
+        }
+        QCOMPARE(QFileInfo(ini).size(), qint64(150) * 1024 * 1024);
+        QCOMPARE(head(), before);
+    }
+
     void modelChange() {
         Fixture f(Ini("model.ini"));
         f.state.image()[0x0C46] = 0x33;
@@ -379,7 +418,10 @@ private slots:
                             list->setCurrentIndex(2); // 430 - 440MHz
                             w->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
                         });
-        QCOMPARE(f.answers.asked.last().text, QStringLiteral("The Data will be changed!"));
+        QCOMPARE(
+            f.answers.asked.last().text,
+            QStringLiteral("The Data will be changed!\nAll channels and settings return to their defaults; "
+                           "a backup of the present configuration is kept (File > Open Backup Folder)."));
         QCOMPARE(f.answers.asked.last().title, QStringLiteral("warning"));
         QCOMPARE(int(f.state.plug.bands.lower[0]), 430);
         QCOMPARE(f.state.image().Slice(0x0C48, 4), QByteArray("\x43\x00\x44\x00", 4));

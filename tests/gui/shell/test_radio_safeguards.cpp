@@ -93,6 +93,42 @@ private slots:
         QVERIFY(!kept.last().contains(QStringLiteral("2001-")));
     }
 
+    // A change of bands resets the configuration: the question says so, in both languages, and the
+    // configuration as it was is kept as a backup first. Cancel keeps everything and takes no backup.
+    void bandChangeKeepsABackup_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("English") << "0"
+                                 << "The Data will be changed!\nAll channels and settings return to their "
+                                    "defaults; a backup of the present configuration is kept (File > Open "
+                                    "Backup Folder).";
+        QTest::newRow("Chinese") << "1"
+                                 << "信道数据将被更新!\n所有信道和设置将恢复为默认值；当前配置的备份将被保留"
+                                    "（文件 > 打开备份文件夹）。";
+    }
+    void bandChangeKeepsABackup() {
+        QFETCH(QString, language);
+        QFETCH(QString, question);
+        test::ShellFixture f(Ini(), language);
+        f.TypeChannel(2, QStringLiteral("145.75000"));
+        f.state.image()[0x0C50] = 'K';
+        f.window->SaveAll(); // as the editors write the configuration back
+        const MemoryImage before = f.state.image();
+        f.answers.replies = {button::Cancel};
+        f.ChooseBands(2, 2);
+        QCOMPARE(f.answers.Texts(), QStringList{question});
+        QVERIFY(f.state.image() == before);
+        QVERIFY(Kinds().isEmpty());
+
+        f.ChooseBands(2, 2);
+        QCOMPARE(Kinds(), QStringList{QStringLiteral("model")});
+        const LoadResult kept = LoadDataFile(ListBackups(BackupFolder()).first());
+        QCOMPARE(kept.outcome, LoadOutcome::Ok);
+        QVERIFY(kept.image == before);
+        QVERIFY(!GetChannelUsed(f.state.image(), 2));
+        QCOMPARE(int(f.state.plug.bands.lower[0]), 430);
+    }
+
     void openBackupFolder() {
         test::ShellFixture f(Ini());
         QList<QUrl> opened;

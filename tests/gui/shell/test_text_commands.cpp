@@ -133,6 +133,43 @@ private slots:
                  qPrintable(message));
     }
 
+    // A text with values the radio does not take as written is imported, then they are named with
+    // their line and key path, in the window's language.
+    void yamlWarnings() {
+        const QString yaml = File(QStringLiteral("odd.yaml"));
+        QByteArray text = "model:\n  band_b: {lower: 440, upper: 430}\nchannels:\n";
+        for (int c = 1; c <= 20; ++c)
+            text += "  - {number: " + QByteArray::number(c) + ", rx: 150}\n";
+        test::Put(yaml, text);
+        for (const int lang : {kEnglish, kChinese}) {
+            test::ShellFixture f(Ini(), QString::number(lang));
+            f.files = {yaml};
+            f.window->Dispatch(QStringLiteral("miImportText"));
+            QVERIFY(GetChannelUsed(f.state.image(), 20));
+            QCOMPARE(f.answers.asked.size(), 1);
+            QCOMPARE(f.answers.asked[0].icon, AskIcon::Warning);
+            const QStringList lines = f.answers.asked[0].text.split(QLatin1Char('\n'));
+            const QString native = QDir::toNativeSeparators(yaml);
+            if (lang == kEnglish) {
+                QCOMPARE(lines[0], native + QStringLiteral(" was imported. Please check:"));
+                QCOMPARE(lines[2],
+                         QStringLiteral("• line 2: model.band_b: invalid band limits (lower 440 MHz, "
+                                        "upper 430 MHz): the radio falls back to 144-146 MHz"));
+                QCOMPARE(lines[3],
+                         QStringLiteral("• line 4: channels[0].rx: channel 1: 150.00000 MHz is outside "
+                                        "144–146 MHz; kept as given"));
+                QCOMPARE(lines.last(), QStringLiteral("… and 6 more"));
+            } else {
+                QCOMPARE(lines[0], native + QStringLiteral(" 已导入。请检查："));
+                QCOMPARE(lines[2],
+                         QStringLiteral("• 第 2 行: model.band_b: 频段限值无效（下限 440 MHz，上限 430 "
+                                        "MHz）：对讲机将退回 144-146 MHz"));
+                QCOMPARE(lines.last(), QStringLiteral("…… 另有 6 项"));
+            }
+            QCOMPARE(lines.size(), 2 + 15 + 1);
+        }
+    }
+
     // Unsaved edits are asked about before the text replaces them; Cancel keeps them and asks for no file.
     void yamlAsksBeforeReplacingEdits() {
         const QString yaml = File(QStringLiteral("plain.yaml"));
@@ -180,7 +217,7 @@ private slots:
         // Channel 7 moves to 9 and gets a name, a row outside both bands and one without a number.
         QByteArray edited = exported;
         edited.replace("\r\n7,", "\r\n9,");
-        edited.replace("\r\n9,,", "\r\n9,rptr,");
+        edited.replace("\r\n9,,", "\r\n9,RPTR,");
         edited += "12,,150.000000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r\n";
         edited += "x,,145.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r\n";
         test::Put(csv, edited);
@@ -236,6 +273,47 @@ private slots:
         QCOMPARE(f.answers.asked[0].icon, AskIcon::Error);
         QVERIFY2(f.answers.asked[0].text.startsWith(starts.arg(QDir::toNativeSeparators(csv))),
                  qPrintable(f.answers.asked[0].text));
+    }
+
+    // Many skipped rows quoting huge values: the message names the first reasons, each line cut short, and
+    // leaves the rest to its details area, whose lines are cut too.
+    void csvManySkippedRowsWithLongValues_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("more");
+        QTest::newRow("English") << "0"
+                                 << "… and 10 more (Show Details)";
+        QTest::newRow("Chinese") << "1"
+                                 << "…… 另有 10 项（见详细信息）";
+    }
+    void csvManySkippedRowsWithLongValues() {
+        QFETCH(QString, language);
+        QFETCH(QString, more);
+        QByteArray content("Location,Frequency\r\n1,145.250000\r\n");
+        const QByteArray huge(20000, '7'); // no number of MHz: the reason quotes it
+        for (int row = 0; row < 19; ++row)
+            content += QByteArray::number(row + 2) + ",1." + huge + "x\r\n";
+        content += "50,\"1x\n5\"\r\n"; // a quoted value with a line break in it
+        const QString csv = File(QStringLiteral("long-%1.csv").arg(language));
+        test::Put(csv, content);
+        test::ShellFixture f(Ini(), language);
+        f.files = {csv};
+        f.window->Dispatch(QStringLiteral("miImportCsv"));
+        QCOMPARE(f.answers.asked.size(), 1);
+        const MessageRequest &m = f.answers.asked[0];
+        QCOMPARE(m.icon, AskIcon::Warning);
+        QVERIFY(GetChannelUsed(f.state.image(), 1));
+        const QStringList lines = m.text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2 + 10 + 1); // the counts, a blank line, ten reasons, how many more
+        QCOMPARE(lines.last(), more);
+        for (const QString &line : lines.mid(2, 10)) {
+            QVERIFY2(line.startsWith(QStringLiteral("• ")) && line.size() <= 120, qPrintable(line.left(200)));
+            QVERIFY(line.endsWith(QChar(0x2026)));
+        }
+        const QStringList rest = m.details.split(QLatin1Char('\n'));
+        QCOMPARE(rest.size(), 10); // the other nine rows and the one with the line break
+        for (const QString &line : rest)
+            QVERIFY2(line.startsWith(QStringLiteral("• ")) && line.size() <= 200, qPrintable(line.left(400)));
+        QVERIFY2(rest.last().contains(QStringLiteral("1x 5")), qPrintable(rest.last()));
     }
 
     // The summary speaks Chinese in Chinese; a file that cannot be read says why.

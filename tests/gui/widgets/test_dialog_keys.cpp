@@ -262,9 +262,11 @@ private slots:
         QTest::newRow("FM radio list") << "miRadio"
                                        << "CboRadio(3)" << -1 << false;
         QTest::newRow("memory map grid") << "frmMemoryMap"
-                                         << "msgMemory" << -1 << false;
+                                         << "msgMemory" << -1 << true;
         QTest::newRow("memory map address") << "frmMemoryMap"
-                                            << "TxtAddr" << -1 << false;
+                                            << "TxtAddr" << -1 << true;
+        QTest::newRow("memory map OK") << "frmMemoryMap"
+                                       << "cmdOK" << -1 << true;
         QTest::newRow("tuning list") << "FrmAdvance"
                                      << "Cboinput(0)" << -1 << false;
         QTest::newRow("tuning box") << "FrmAdvance"
