@@ -368,7 +368,7 @@ private slots:
                "145.30000 145.30000 None None High;";
         QTest::newRow("cells: refused tone and choice")
             << "D023\td754i\tMedium" << 1 << 3 << QList<int>()
-            << "1 values pasted; 2 not pasted: “D023” is not a tone; “Medium” is not a choice of TX Power"
+            << "1 value pasted; 2 not pasted: “D023” is not a tone; “Medium” is not a choice of TX Power"
             << "145.10000 145.10000 None D754I High;" + base.section(QLatin1Char(';'), 1);
         QTest::newRow("cells: offsets in TX")
             << "-0.6\n+\n=" << 1 << 2 << QList<int>() << "2 values pasted"
@@ -388,7 +388,7 @@ private slots:
                "None None High;145.30000 145.30000 None None Low;";
         QTest::newRow("rows: from the current row, name kept")
             << header + "144.5\t\t67.0\tx,y\n"
-            << 2 << 7 << QList<int>() << "1 channels pasted"
+            << 2 << 7 << QList<int>() << "1 channel pasted"
             << "145.10000 145.10000 None None High;144.50000  67.0  High;145.30000 145.30000 None None High;";
         QTest::newRow("rows: a refused RX keeps the channel")
             << header + "150\t150\tNone\tZ\n"
@@ -396,11 +396,11 @@ private slots:
             << base;
         QTest::newRow("rows: an empty line empties the channel")
             << header + "\t\t\t\n"
-            << 1 << 1 << QList<int>{3} << "1 channels pasted"
+            << 1 << 1 << QList<int>{3} << "1 channel pasted"
             << "145.10000 145.10000 None None High;145.20000 145.20000 None None High;";
         QTest::newRow("rows: past channel 128")
             << header + "145\t\t\t\n146.5\t\t\t\n"
-            << 128 << 1 << QList<int>() << "1 channels pasted; 1 not pasted: no channel after 128" << base;
+            << 128 << 1 << QList<int>() << "1 channel pasted; 1 not pasted: no channel after 128" << base;
     }
     void pastedValues() {
         QFETCH(QString, text);

@@ -51,7 +51,7 @@ class TestGridEditing : public QObject {
             digits.kind = EditorKind::Text;
             digits.maxLength = 4;
             digits.openKey = [](QChar c) { return c.isDigit() ? c : QChar(); };
-            digits.editKey = [](QChar c, const QString &, bool) { return c.isDigit() ? c : QChar(); };
+            digits.editKey = [](QChar c, const KeyEdit &) { return c.isDigit() ? c : QChar(); };
             digits.enter = EnterMove::NextColumn;
             editing->SetColumn(1, digits);
             ColumnRules choice;
@@ -62,12 +62,12 @@ class TestGridEditing : public QObject {
             ColumnRules upper;
             upper.kind = EditorKind::Text;
             upper.openKey = [](QChar c) { return c.toUpper(); };
-            upper.editKey = [](QChar c, const QString &, bool) { return c.toUpper(); };
+            upper.editKey = [](QChar c, const KeyEdit &) { return c.toUpper(); };
             editing->SetColumn(4, upper);
             if (withTone) {
                 ColumnRules tones;
                 tones.kind = EditorKind::Tone;
-                tones.editKey = [](QChar c, const QString &, bool) {
+                tones.editKey = [](QChar c, const KeyEdit &) {
                     return c.isDigit() || c == QLatin1Char('.') ? c : QChar();
                 };
                 editing->SetColumn(5, tones);
