@@ -432,6 +432,55 @@ private slots:
         QCOMPARE(shown, cells);
     }
 
+    // Deleting several rows asks with the number of channels in use among them, one in the singular.
+    void deleteQuestionCountsTheUsedChannels_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("first"); // rows first..last selected; channels 1-5 are in use
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("one in use") << 0 << 5 << 7 << "Delete 1 channel?";
+        QTest::newRow("two in use") << 0 << 4 << 7 << "Delete 2 channels?";
+        QTest::newRow("one in use, chinese") << 1 << 5 << 7 << "删除 1 个信道？";
+    }
+    void deleteQuestionCountsTheUsedChannels() {
+        QFETCH(int, language);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, question);
+        Fixture f(language);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.answers.replies = {button::No};
+        f.Select(first, last);
+        f.window->DeleteChannels();
+        QCOMPARE(f.answers.Texts(), QStringList{question});
+    }
+
+    // The paste's line counts one channel or one value in the singular in English; Chinese has one form.
+    void pasteSummaryCounts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("wholeRows");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one channel") << 0 << true << 1 << "1 channel pasted";
+        QTest::newRow("two channels") << 0 << true << 2 << "2 channels pasted";
+        QTest::newRow("no channel") << 0 << true << 0 << "0 channels pasted";
+        QTest::newRow("one value") << 0 << false << 1 << "1 value pasted";
+        QTest::newRow("eleven values") << 0 << false << 11 << "11 values pasted";
+        QTest::newRow("one channel, chinese") << 1 << true << 1 << "已粘贴 1 个信道";
+        QTest::newRow("one value, chinese") << 1 << false << 1 << "已粘贴 1 个值";
+        QTest::newRow("two values, chinese") << 1 << false << 2 << "已粘贴 2 个值";
+    }
+    void pasteSummaryCounts() {
+        QFETCH(int, language);
+        QFETCH(bool, wholeRows);
+        QFETCH(int, count);
+        QFETCH(QString, summary);
+        PasteReport report;
+        report.wholeRows = wholeRows;
+        (wholeRows ? report.channels : report.values) = count;
+        QCOMPARE(PasteSummary(report, language), summary);
+    }
+
     // Values without a header line pasted while whole rows are selected go into those rows from the top
     // one, whichever end of the selection was clicked last; one value goes into every selected row.
     void pastedValuesIntoSelectedRows_data() {
