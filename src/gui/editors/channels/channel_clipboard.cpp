@@ -198,8 +198,13 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
 }
 
 QString PasteSummary(const PasteReport &report, int l) {
-    QString summary = report.wholeRows ? Tr(l, "%1 channels pasted", "已粘贴 %1 个信道").arg(report.channels)
-                                       : Tr(l, "%1 values pasted", "已粘贴 %1 个值").arg(report.values);
+    // One channel, one value: English counts in the singular; Chinese has one form.
+    QString summary =
+        report.wholeRows
+            ? (report.channels == 1 ? Tr(l, "1 channel pasted", "已粘贴 1 个信道")
+                                    : Tr(l, "%1 channels pasted", "已粘贴 %1 个信道").arg(report.channels))
+            : (report.values == 1 ? Tr(l, "1 value pasted", "已粘贴 1 个值")
+                                  : Tr(l, "%1 values pasted", "已粘贴 %1 个值").arg(report.values));
     if (report.refused == 0)
         return summary;
     QStringList reasons = report.reasons.mid(0, kMaxReasons);

@@ -147,7 +147,11 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
         if (column == col::Encode && ch.tx.IsNone())
             return Refused(
                 Tr(l, "%1: the channel has no TX frequency", "%1：信道没有发射频率").arg(Quoted(text)));
-        const auto tone = TypedTone(none ? NoneText(l) : pasted ? text.toUpper() : text, l);
+        // A tone is stored as given or not at all: never a neighbouring or clamped one.
+        const auto tone = TypedTone(none ? NoneText(l) : text, l);
+        if (!tone && ToneOutOfRange(text))
+            return Refused(
+                Tr(l, "%1 is outside 67.0–254.1 Hz", "%1 超出 67.0–254.1 Hz 范围").arg(Quoted(text)));
         if (!tone)
             return Refused(Tr(l, "%1 is not a tone", "%1 不是亚音").arg(Quoted(text)));
         (column == col::Decode ? ch.rxTone : ch.txTone) = *tone;
