@@ -179,10 +179,6 @@
         <source>%1: TX %2 is outside %3</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="ch-n">
-        <source>CH %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="the-priority-channel-ch-n-is-empty">
         <source>The priority channel CH %1 is empty</source>
         <translation type="unfinished"></translation>
@@ -1968,6 +1964,34 @@ Overwrite it with this configuration, or save this configuration under another n
     </message>
     <message id="and-n-more-show-details">
         <source>… and %1 more (Show Details)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-rx-m-is-outside-3">
+        <source>%1: RX %2 is outside %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1-channel-pasted">
+        <source>1 channel pasted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1-value-pasted">
+        <source>1 value pasted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-kept-as-stored-a-frequency-typed-here">
+        <source>%1: kept as stored. A frequency typed here must lie in a band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-is-outside-67-0-254-1-hz">
+        <source>%1 is outside 67.0–254.1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="delete-1-channel">
+        <source>Delete 1 channel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="nothing-pasted-the-clipboard-holds-more">
+        <source>Nothing pasted: the clipboard holds more than %1 MiB of text, more than any channel list.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

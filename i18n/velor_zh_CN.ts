@@ -179,10 +179,6 @@
         <source>%1: TX %2 is outside %3</source>
         <translation>%1：发射频率 %2 超出 %3</translation>
     </message>
-    <message id="ch-n">
-        <source>CH %1</source>
-        <translation>信道 %1</translation>
-    </message>
     <message id="the-priority-channel-ch-n-is-empty">
         <source>The priority channel CH %1 is empty</source>
         <translation>优先信道 %1 是空信道</translation>
@@ -1976,6 +1972,34 @@ Overwrite it with this configuration, or save this configuration under another n
     <message id="and-n-more-show-details">
         <source>… and %1 more (Show Details)</source>
         <translation>…… 另有 %1 项（见详细信息）</translation>
+    </message>
+    <message id="n-rx-m-is-outside-3">
+        <source>%1: RX %2 is outside %3</source>
+        <translation>%1：接收频率 %2 超出 %3</translation>
+    </message>
+    <message id="1-channel-pasted">
+        <source>1 channel pasted</source>
+        <translation>已粘贴 1 个信道</translation>
+    </message>
+    <message id="1-value-pasted">
+        <source>1 value pasted</source>
+        <translation>已粘贴 1 个值</translation>
+    </message>
+    <message id="n-kept-as-stored-a-frequency-typed-here">
+        <source>%1: kept as stored. A frequency typed here must lie in a band.</source>
+        <translation>%1：按存储的值保留。在此输入的频率须在频段内。</translation>
+    </message>
+    <message id="n-is-outside-67-0-254-1-hz">
+        <source>%1 is outside 67.0–254.1 Hz</source>
+        <translation>%1 超出 67.0–254.1 Hz 范围</translation>
+    </message>
+    <message id="delete-1-channel">
+        <source>Delete 1 channel?</source>
+        <translation>删除 1 个信道？</translation>
+    </message>
+    <message id="nothing-pasted-the-clipboard-holds-more">
+        <source>Nothing pasted: the clipboard holds more than %1 MiB of text, more than any channel list.</source>
+        <translation>未粘贴：剪贴板中的文本超过 %1 MiB，超出任何信道列表的大小。</translation>
     </message>
 </context>
 </TS>

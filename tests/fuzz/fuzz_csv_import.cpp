@@ -54,7 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         const Channel ch = Channel::Load(import.image, c);
         if (ch.inUse) {
             ++stored;
-            Require(ch == ch.Normalized(base.bands)); // stored as the grid would store it
+            Require(ch == ch.Normalized()); // stored as the grid would store it
+            // Imported frequencies are typed ones: fitted to the bands and the channel grid.
+            for (const Freq &f : {ch.rx, ch.tx})
+                Require(f.IsNone() ||
+                        (f.Units() && NormalizeUnits(Decimal{*f.Units(), 5}, FreqMode::Frequency,
+                                                     base.bands) == int64_t(*f.Units())));
         }
     }
     Require(stored == import.imported);

@@ -10,14 +10,6 @@ void CheckChannel(int c) {
         throw std::out_of_range("channel number outside 1-128");
 }
 
-// A frequency field as the editors show it (normalised to the bands) and store it again.
-Freq NormalizedFreq(const Freq &f, const BandLimits &bands) {
-    if (f.IsNone())
-        return f;
-    const int64_t units = NormalizeUnits(Decimal{f.LeadingUnits(), 5}, FreqMode::Frequency, bands);
-    return Freq::FromUnits(static_cast<uint32_t>(units));
-}
-
 Tone NormalizedTone(const Tone &t) {
     return Tone::FromText(t.Text(kEnglish), kEnglish);
 }
@@ -92,12 +84,10 @@ Channel Channel::Created(Freq rx) {
     return ch;
 }
 
-Channel Channel::Normalized(const BandLimits &bands) const {
+Channel Channel::Normalized() const {
     if (!inUse || rx.IsNone())
         return Channel{};
     Channel ch = *this;
-    ch.rx = NormalizedFreq(rx, bands);
-    ch.tx = NormalizedFreq(tx, bands);
     ch.direction = Direction::Off;
     NormalizeFlags(ch);
     ch.name = ChannelNameFromText(NameText());
@@ -120,15 +110,8 @@ void VfoRecord::Store(MemoryImage &image, int band) const {
     Fields(*this, Address(band), FieldWriter{image});
 }
 
-VfoRecord VfoRecord::Normalized(const BandLimits &bands, int band) const {
+VfoRecord VfoRecord::Normalized() const {
     VfoRecord r = *this;
-    r.rx = NormalizedFreq(rx, bands);
-    if (!tx.IsNone()) {
-        const Decimal rxValue{r.rx.IsNone() ? 0 : r.rx.LeadingUnits(), 5};
-        const int64_t offset =
-            NormalizeUnits(Decimal{tx.LeadingUnits(), 5}, FreqMode::Offset, bands, band, rxValue);
-        r.tx = Freq::FromUnits(static_cast<uint32_t>(offset));
-    }
     if (direction != Direction::Plus && direction != Direction::Minus)
         r.direction = Direction::Off;
     NormalizeFlags(r);
@@ -145,10 +128,8 @@ void CallChannel::Store(MemoryImage &image) const {
     Fields(*this, kAddress, FieldWriter{image});
 }
 
-CallChannel CallChannel::Normalized(const BandLimits &bands) const {
+CallChannel CallChannel::Normalized() const {
     CallChannel r = *this;
-    r.rx = NormalizedFreq(rx, bands);
-    r.tx = NormalizedFreq(tx, bands);
     NormalizeFlags(r);
     return r;
 }

@@ -99,10 +99,11 @@ struct Channel : ChannelRecord {
     // The name as the grid shows it.
     QString NameText() const { return ChannelNameText(name); }
     // The channel as the grid writes it back when nothing was edited: an empty row (not in use, or in use
-    // without a receive frequency) is erased; otherwise both frequencies are normalised to the bands and
-    // their grid, the tones and the name are rewritten from their texts, the offset direction is cleared,
-    // a busy lockout without a name becomes Off and the PTT ID is Off while optional signalling is set.
-    Channel Normalized(const BandLimits &bands) const;
+    // without a receive frequency) is erased; otherwise the tones and the name are rewritten from their
+    // texts, the offset direction is cleared, a busy lockout without a name becomes Off and the PTT ID is
+    // Off while optional signalling is set. Both frequencies stay as stored, inside the bands or not:
+    // only a frequency the user types is fitted to the bands and their grid.
+    Channel Normalized() const;
     bool operator==(const Channel &) const = default;
 };
 
@@ -114,11 +115,10 @@ struct VfoRecord : ChannelRecord {
     static int Address(int band) { return band == 0 ? 0x0C00 : 0x0C10; }
     static VfoRecord Load(const MemoryImage &image, int band);
     void Store(MemoryImage &image, int band) const;
-    // The record as the VFO editor writes it back unchanged: the receive frequency normalised to the
-    // bands, the offset to the band's width and grid, the tones rewritten from their texts, a direction
-    // without a name (3) and a busy lockout without a name Off, the PTT ID Off while optional signalling
-    // is set. Bytes 14 and 15 stay.
-    VfoRecord Normalized(const BandLimits &bands, int band) const;
+    // The record as the VFO editor writes it back unchanged: the tones rewritten from their texts, a
+    // direction without a name (3) and a busy lockout without a name Off, the PTT ID Off while optional
+    // signalling is set. The receive frequency and the offset stay as stored; bytes 14 and 15 stay.
+    VfoRecord Normalized() const;
     bool operator==(const VfoRecord &) const = default;
 };
 
@@ -127,9 +127,9 @@ struct CallChannel : ChannelRecord {
     static constexpr int kAddress = 0x0CF0;
     static CallChannel Load(const MemoryImage &image);
     void Store(MemoryImage &image) const;
-    // As the VFO editor writes it back unchanged: both frequencies normalised as frequencies; the
+    // As the VFO editor writes it back unchanged: the flags as a VFO's, both frequencies as stored; the
     // direction bits are neither shown nor written.
-    CallChannel Normalized(const BandLimits &bands) const;
+    CallChannel Normalized() const;
     bool operator==(const CallChannel &) const = default;
 };
 

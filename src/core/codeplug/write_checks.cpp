@@ -16,9 +16,9 @@ namespace {
 
 constexpr int64_t kUnitsPerMHz = 100000; // frequency fields count 10 Hz
 
-// The transmit field of a record in 10 Hz units: -1 when erased, -2 when its digits are not decimal.
-int64_t TxUnits(const MemoryImage &image, int address) {
-    const QString digits = HexDigits(image.Span(address + 4, 4));
+// A frequency field in 10 Hz units: -1 when erased, -2 when its digits are not decimal.
+int64_t FieldUnits(const MemoryImage &image, int address) {
+    const QString digits = HexDigits(image.Span(address, 4));
     if (digits == QLatin1String("FFFFFFFF"))
         return -1;
     bool ok = false;
@@ -73,20 +73,41 @@ QString ChannelList(const QList<int> &channels, int language) {
 std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandLimits &bands, int language) {
     std::vector<WriteProblem> problems;
 
-    const auto checkTx = [&](int channel, int address, const QString &who) {
-        const int64_t units = TxUnits(image, address);
+    // A frequency stored outside the bands is kept as it is (only a typed one is fitted to them), so
+    // the radio gets it as the file holds it: the receive side as much as the transmit side.
+    const auto checkFreq = [&](int channel, int address, Side side, const QString &who) {
+        const int64_t units = FieldUnits(image, address + (side == Side::Rx ? 0 : 4));
         if (units == -1 || (units >= 0 && InsideBands(units, bands)))
             return;
-        const QString tx = units >= 0 ? FormatUnits(units) + QStringLiteral(" MHz") : QStringLiteral("?");
-        problems.push_back({WriteProblem::Kind::TxOutsideBands,
-                            {channel},
-                            Tr(language, /*% "%1: TX %2 is outside %3" */ QT_TRID_NOOP("n-tx-m-is-outside-3"))
-                                .arg(who, tx, BandsText(bands))});
+        const QString freq = units >= 0 ? FormatUnits(units) + QStringLiteral(" MHz") : QStringLiteral("?");
+        if (side == Side::Rx)
+            problems.push_back(
+                {WriteProblem::Kind::RxOutsideBands,
+                 {channel},
+                 Tr(language, /*% "%1: RX %2 is outside %3" */ QT_TRID_NOOP("n-rx-m-is-outside-3"))
+                     .arg(who, freq, BandsText(bands))});
+        else
+            problems.push_back(
+                {WriteProblem::Kind::TxOutsideBands,
+                 {channel},
+                 Tr(language, /*% "%1: TX %2 is outside %3" */ QT_TRID_NOOP("n-tx-m-is-outside-3"))
+                     .arg(who, freq, BandsText(bands))});
     };
-    for (int c = 1; c <= kChannelCount; ++c)
-        if (GetChannelUsed(image, c))
-            checkTx(c, RecordAddress(c), Tr(language, /*% "CH %1" */ QT_TRID_NOOP("ch-n")).arg(c));
-    checkTx(0, RecordAddress(kRecordCall), Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel")));
+    for (int c = 1; c <= kChannelCount; ++c) {
+        if (!GetChannelUsed(image, c))
+            continue;
+        const QString who = Tr(language, /*% "CH %1" */ QT_TRID_NOOP("channel-list-first")).arg(c);
+        checkFreq(c, RecordAddress(c), Side::Rx, who);
+        checkFreq(c, RecordAddress(c), Side::Tx, who);
+    }
+    for (int record : {kRecordVfoA, kRecordVfoB}) // the VFOs' transmit side is an offset
+        checkFreq(record, RecordAddress(record), Side::Rx,
+                  Tr(language, /*% "VFO" */ QT_TRID_NOOP("vfo")) +
+                      (record == kRecordVfoA ? QStringLiteral("-A") : QStringLiteral("-B")));
+    checkFreq(0, RecordAddress(kRecordCall), Side::Rx,
+              Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel")));
+    checkFreq(0, RecordAddress(kRecordCall), Side::Tx,
+              Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel")));
 
     const int priority = image[opt::kPriorityChannel];
     if (priority != 0xFF && (priority >= kChannelCount || !GetChannelUsed(image, priority + 1))) {

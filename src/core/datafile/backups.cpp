@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace velor {
 
 namespace {
@@ -63,22 +65,29 @@ BackupResult WriteBackup(const MemoryImage &image, BackupKind kind, const QStrin
     }
     result.ok = true;
     result.path = path;
-    PruneBackups(folder, keep);
+    PruneBackups(folder, keep, path);
     return result;
 }
 
 QStringList ListBackups(const QString &folder) {
-    QStringList backups;
-    const QFileInfoList entries =
+    QFileInfoList entries =
         QDir(folder).entryInfoList({QStringLiteral("*.dat")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    entries.removeIf([](const QFileInfo &e) { return !BackupName().match(e.fileName()).hasMatch(); });
+    // By the file's own time, then by name for backups written within the same tick.
+    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() < b.lastModified();
+    });
+    QStringList backups;
     for (const QFileInfo &entry : entries)
-        if (BackupName().match(entry.fileName()).hasMatch())
-            backups << entry.absoluteFilePath();
+        backups << entry.absoluteFilePath();
     return backups;
 }
 
-int PruneBackups(const QString &folder, int keep) {
-    const QStringList backups = ListBackups(folder);
+int PruneBackups(const QString &folder, int keep, const QString &spare) {
+    QStringList backups = ListBackups(folder);
+    const QString spared = spare.isEmpty() ? QString() : QFileInfo(spare).absoluteFilePath();
+    if (!spared.isEmpty() && backups.removeAll(spared) > 0)
+        --keep; // the spared one counts among those kept
     int removed = 0;
     for (qsizetype i = 0; i + std::max(keep, 0) < backups.size(); ++i)
         if (QFile::remove(backups[i]))

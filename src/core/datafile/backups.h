@@ -31,10 +31,13 @@ struct BackupResult {
 BackupResult WriteBackup(const MemoryImage &image, BackupKind kind, const QString &folder = BackupFolder(),
                          const QDateTime &when = QDateTime::currentDateTime(), int keep = kBackupsKept);
 
-// The backups in `folder`, oldest first (other files in the folder are not backups and stay untouched).
+// The backups in `folder`, oldest first by the time each file was written (other files in the folder are
+// not backups and stay untouched). The time in a name is the clock's when it was taken, which may have
+// been set wrong; the file's own time orders them as they were made here.
 QStringList ListBackups(const QString &folder);
 
-// Deletes the oldest backups beyond the newest `keep`; returns how many were deleted.
-int PruneBackups(const QString &folder, int keep = kBackupsKept);
+// Deletes the oldest backups beyond the newest `keep`, never `spare` (the backup just made, whatever its
+// name says); returns how many were deleted.
+int PruneBackups(const QString &folder, int keep = kBackupsKept, const QString &spare = QString());
 
 } // namespace velor

@@ -540,8 +540,8 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
 // --- the image ----------------------------------------------------------------------------------
 
 // Channel c as the grid shows it and would write it back; nullopt for a row the grid shows empty.
-std::optional<Channel> ShownChannel(const MemoryImage &image, const BandLimits &bands, int c) {
-    const Channel ch = Channel::Load(image, c).Normalized(bands);
+std::optional<Channel> ShownChannel(const MemoryImage &image, int c) {
+    const Channel ch = Channel::Load(image, c).Normalized();
     if (!ch.inUse)
         return std::nullopt;
     return ch;
@@ -552,8 +552,7 @@ void StoreChannel(MemoryImage &image, const MemoryImage &base, const BandLimits 
     const Freq rx = SnappedFreq(csv.rx, bands);
     // The fields the CSV has no column for are kept as they are stored in the channel of the base,
     // or are the grid's new-channel defaults where the base shows an empty row.
-    Channel ch =
-        ShownChannel(base, bands, csv.location) ? Channel::Load(base, csv.location) : Channel::Created(rx);
+    Channel ch = ShownChannel(base, csv.location) ? Channel::Load(base, csv.location) : Channel::Created(rx);
     ch.inUse = true;
     ch.rx = rx;
     ch.tx = csv.tx ? SnappedFreq(*csv.tx, bands) : Freq{};
@@ -617,7 +616,7 @@ QString CsvNote::Text(int l) const {
 QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands) {
     QString text = csv::Line(CsvChannelColumns());
     for (int c = 1; c <= kChannelCount; ++c) {
-        const auto shown = ShownChannel(image, bands, c);
+        const auto shown = ShownChannel(image, c);
         if (!shown)
             continue;
         const CsvChannel ch = CsvOf(*shown, c);

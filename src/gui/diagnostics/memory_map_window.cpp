@@ -77,7 +77,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
     byte.kind = EditorKind::Text;
     byte.maxLength = 2;
     byte.openKey = HexKey;
-    byte.editKey = [](QChar c, const QString &, bool) { return HexKey(c); };
+    byte.editKey = [](QChar c, const KeyEdit &) { return HexKey(c); };
     byte.esc = EscRule::RestoreAndClose;
     for (int c = 1; c <= kRowSize; ++c)
         editing->SetColumn(c, byte);

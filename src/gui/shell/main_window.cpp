@@ -33,8 +33,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
@@ -44,6 +46,44 @@ namespace velor {
 void ProgressStrip::mousePressEvent(QMouseEvent *event) {
     emit pressed(event->button(), event->modifiers());
     QProgressBar::mousePressEvent(event);
+}
+
+StatusStrip::StatusStrip(QWidget *parent) : QStatusBar(parent) {
+    // The whole message as the tool tip, however much of it the strip has room for.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString &text) { setToolTip(text); });
+}
+
+void StatusStrip::paintEvent(QPaintEvent *event) {
+    const QString message = currentMessage();
+    if (message.isEmpty()) {
+        QStatusBar::paintEvent(event);
+        return;
+    }
+    // As the strip paints a message, but cut short where the permanent widgets (the port label) begin:
+    // while a message shows, they are the only widgets shown.
+    QPainter p(this);
+    QStyleOption panel;
+    panel.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &panel, &p, this);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int left = 6, right = width() - 12;
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible() || w->isWindow())
+            continue;
+        if (rtl)
+            left = std::max(left, w->geometry().right() + 3);
+        else
+            right = std::min(right, w->x() - 2);
+        QStyleOption frame;
+        frame.rect = w->geometry().adjusted(-2, -1, 2, 1);
+        frame.palette = palette();
+        frame.state = QStyle::State_None;
+        style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &p, w);
+    }
+    const QRect room(left, 0, std::max(0, right - left), height());
+    p.setPen(palette().windowText().color());
+    p.drawText(room, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+               fontMetrics().elidedText(message, rtl ? Qt::ElideLeft : Qt::ElideRight, room.width()));
 }
 
 MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWidget *parent)
@@ -78,7 +118,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
             [this](bool shown) { FollowView(kViewTree, "miTreeView", shown); });
     connect(treeView, &frmTreeView::nodeClicked, this, &MDIForm1::OnTreeNode);
 
-    picClone = new QStatusBar(this);
+    picClone = new StatusStrip(this);
     picClone->setObjectName(QStringLiteral("PicClone"));
     picClone->setSizeGripEnabled(false);
     prgClone = new ProgressStrip(picClone);
@@ -333,8 +373,8 @@ void MDIForm1::RecordChange() {
     if (now == recorded)
         return;
     // Values the editors only normalise on their way back (right after a file was loaded) are no step.
-    const bool normalisedOnly = now.bands == recorded.bands &&
-                                AsWritten(now.image, now.bands) == AsWritten(recorded.image, recorded.bands);
+    const bool normalisedOnly =
+        now.bands == recorded.bands && AsWritten(now.image) == AsWritten(recorded.image);
     if (!normalisedOnly)
         history.Record(recorded, now);
     recorded = now;

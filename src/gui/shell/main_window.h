@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QProgressBar>
+#include <QStatusBar>
 
 #include <functional>
 #include <map>
@@ -23,7 +24,6 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QStatusBar;
 class QToolBar;
 class QTranslator;
 class QUrl;
@@ -45,6 +45,17 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+};
+
+// The status strip: a message longer than the room left of the port label is cut short with "…"
+// (never drawn over the label) and shown whole as the strip's tool tip.
+class StatusStrip : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusStrip(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The main window: the MDI frame with the bars, the navigation band and the status strip.

@@ -1,5 +1,6 @@
 #include "gui/shell/print_report.h"
 
+#include "core/codeplug/channel.h"
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/option_fields.h"
@@ -287,8 +288,10 @@ ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &whe
     for (int c = 1; c <= kChannelCount; ++c) {
         if (!GetChannelUsed(image, c))
             continue;
-        const QString rx = GetFreq(image, state.plug.bands, c, Side::Rx);
-        const QString tx = GetFreq(image, state.plug.bands, c, Side::Tx);
+        // The frequencies as stored and as the channel grid shows them, inside the bands or not.
+        const Channel ch = Channel::Load(image, c);
+        const QString rx = ch.rx.IsNone() ? QString() : FormatUnits(ch.rx.LeadingUnits());
+        const QString tx = ch.tx.IsNone() ? QString() : FormatUnits(ch.tx.LeadingUnits());
         r.channels << QStringList{QString::number(c),
                                   GetChannelName(image, c).trimmed(),
                                   rx,

@@ -142,10 +142,16 @@ public:
 
 private:
     void Type(const QString &text) {
-        for (QChar c : text)
+        // A one-line box never holds more than its longest text: a clipboard larger than that is typed
+        // no further (a huge one would keep the window busy for nothing).
+        for (QChar c : QStringView(text).left(kLongestBoxText)) {
+            if (!box->hasSelectedText() && box->text().size() >= box->maxLength())
+                break;
             if (c.isPrint())
                 type(c);
+        }
     }
+    static constexpr qsizetype kLongestBoxText = 32767; // QLineEdit's own limit
 
     QLineEdit *box;
     std::function<void(QChar)> type;

@@ -33,6 +33,19 @@ QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col) {
     return item;
 }
 
+// Where a character typed into a text box goes: over the selection, or at the caret.
+KeyEdit EditAt(const QLineEdit *box) {
+    KeyEdit edit;
+    edit.text = box->text();
+    if (box->hasSelectedText()) {
+        edit.at = box->selectionStart();
+        edit.replaced = box->selectionLength();
+    } else {
+        edit.at = box->cursorPosition();
+    }
+    return edit;
+}
+
 bool IsEnter(const QKeyEvent *e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
@@ -557,18 +570,15 @@ bool GridEditing::HandleEditorKey(QWidget *editor, QKeyEvent *event) {
         return false; // arrows, Home, Delete... keep their usual meaning
     if (!rules.editKey)
         return false;
-    QString current;
-    bool selection = false;
+    KeyEdit edit;
     if (editor == text) {
-        current = text->text();
-        selection = text->hasSelectedText();
-    } else if (editor == tone) {
-        current = tone->currentText();
-        selection = tone->lineEdit() && tone->lineEdit()->hasSelectedText();
+        edit = EditAt(text.data());
+    } else if (editor == tone && tone->lineEdit()) {
+        edit = EditAt(tone->lineEdit());
     } else {
-        current = list->currentText();
+        edit.text = editor == tone ? tone->currentText() : list->currentText();
     }
-    const QChar accepted = rules.editKey(typed[0], current, selection);
+    const QChar accepted = rules.editKey(typed[0], edit);
     if (accepted.isNull())
         return true;
     if (accepted == typed[0])
@@ -590,7 +600,7 @@ void GridEditing::TypeInto(QWidget *editor, QChar typed) {
     if (!box)
         return;
     const ColumnRules &rules = Column(editCol);
-    const QChar accepted = rules.editKey ? rules.editKey(typed, box->text(), box->hasSelectedText()) : typed;
+    const QChar accepted = rules.editKey ? rules.editKey(typed, EditAt(box)) : typed;
     if (!accepted.isNull())
         box->insert(QString(accepted));
 }

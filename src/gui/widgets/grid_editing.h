@@ -56,6 +56,16 @@ private:
 QLineEdit *CellTextEditor(QTableView *table, const QString &name);
 
 enum class EditorKind { None, Text, List, Tone };
+
+// A character about to go into an open editor: the editor's text and the part of it the character
+// replaces (the selection, or nothing at the caret). Key rules judge the text as the key leaves it.
+struct KeyEdit {
+    QString text;
+    qsizetype at = 0;
+    qsizetype replaced = 0;
+    // The text once `c` has gone in.
+    QString After(QChar c) const { return QString(text).replace(at, replaced, QString(c)); }
+};
 enum class EscRule { RestoreAndClose, RestoreKeepOpen, Ignore };
 enum class EnterMove { NextColumn, NextCell, Stay };
 
@@ -68,8 +78,9 @@ struct ColumnRules {
     std::function<QChar(QChar)> openKey;
     // A character typed on the grid that opens the text editor empty (when openKey does not take it).
     std::function<bool(QChar)> openEmptyKey;
-    // A character typed in the editor: the character to insert (possibly changed), or null to drop it.
-    std::function<QChar(QChar typed, const QString &text, bool hasSelection)> editKey;
+    // A character typed or pasted in the editor: the character to insert (possibly changed), or null to
+    // drop it; `edit` tells where it goes, so the rule judges the text as it will be after the key.
+    std::function<QChar(QChar typed, const KeyEdit &edit)> editKey;
     // The items of a list editor, for a row.
     std::function<QStringList(int row)> items;
     EscRule esc = EscRule::RestoreAndClose;

@@ -257,10 +257,11 @@ private slots:
             "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", false);
         row("in use without a receive frequency: erased", "FFFFFFFF145025000885088518000000",
             "41424344FFFFFFFF", true, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", false);
-        row("off-grid frequencies snap", "14501234145099990885FFFF18000000", "41FF42FFFFFFFFFF", true,
-            "14501250145100000885FFFF18000000", "4142FFFFFFFFFFFF", true);
-        row("out of band: the lower limit", "15000000FFFFFFFF80FF123418000000", "FFFFFFFFFFFFFFFF", true,
-            "14400000FFFFFFFFFFFF123418000000", "FFFFFFFFFFFFFFFF", true);
+        // Only a typed frequency is fitted to the bands and the grid; a stored one stays.
+        row("off-grid frequencies stay", "14501234145099990885FFFF18000000", "41FF42FFFFFFFFFF", true,
+            "14501234145099990885FFFF18000000", "4142FFFFFFFFFFFF", true);
+        row("out of band stays", "15000000FFFFFFFF80FF123418000000", "FFFFFFFFFFFFFFFF", true,
+            "15000000FFFFFFFFFFFF123418000000", "FFFFFFFFFFFFFFFF", true);
         row("tones rewritten from their texts", "14502500145025000B0AB3233F0000FF", "2C41FFFFFFFFFFFF", true,
             "145025001450250000008323"
             "3C0000FF",
@@ -285,13 +286,13 @@ private slots:
         Channel ch = Channel::Load(image, 6);
         ch.inUse = inUse;
         ch.scanAdd = true;
-        const Channel saved = ch.Normalized(BandLimits{});
+        const Channel saved = ch.Normalized();
         saved.Store(image, 6);
         QCOMPARE(test::Bytes(image, 0x0050, 16), savedRecord);
         QCOMPARE(test::Bytes(image, 0x0828, 8), savedName);
         QCOMPARE(saved.inUse, kept);
         QCOMPARE(saved.scanAdd, kept);
-        QCOMPARE(saved.Normalized(BandLimits{}), saved); // saving twice changes nothing more
+        QCOMPARE(saved.Normalized(), saved); // saving twice changes nothing more
     }
 
     void createdChannelHasTheGridDefaults() {
@@ -309,7 +310,7 @@ private slots:
         QVERIFY(!ch.compander && !ch.scrambler && !ch.vox);
         QCOMPARE(ch.optSignal, OptSignal::None);
         QCOMPARE(ch.NameText(), QString());
-        QCOMPARE(ch.Normalized(BandLimits{}), ch);
+        QCOMPARE(ch.Normalized(), ch);
     }
 
     void erasingAChannelClearsTheReferenceNamingIt() {
@@ -337,10 +338,13 @@ private slots:
             QTest::newRow(what) << band << Hex(record) << Hex(saved);
         };
         row("default stays", 0, "1450250000000000FFFFFFFF1800FFFF", "1450250000000000FFFFFFFF1800FFFF");
-        row("offset wider than the band", 0, "1450250000300000FFFFFFFF1800FFFF",
-            "1450250000199500FFFFFFFF1800FFFF");
-        row("offset to the receive frequency's grid", 1, "1450250000060400FFFFFFFF1800FFFF",
-            "1450250000060625FFFFFFFF1800FFFF");
+        // The receive frequency and the offset stay as stored, whatever the bands.
+        row("offset wider than the band stays", 0, "1450250000300000FFFFFFFF1800FFFF",
+            "1450250000300000FFFFFFFF1800FFFF");
+        row("offset off the receive frequency's grid stays", 1, "1450250000060400FFFFFFFF1800FFFF",
+            "1450250000060400FFFFFFFF1800FFFF");
+        row("receive frequency out of band stays", 0, "4700000000060000FFFFFFFF1800FFFF",
+            "4700000000060000FFFFFFFF1800FFFF");
         row("direction 3 is off", 0, "1450250000060000FFFFFFFFD8005A5A", "1450250000060000FFFFFFFF18005A5A");
         row("minus stays", 1, "1450250000060000FFFFFFFF98000000", "1450250000060000FFFFFFFF98000000");
         row("5-tone: PTT ID off", 1, "1450250000000000FFFFFFFF18090000", "1450250000000000FFFFFFFF18080000");
@@ -355,7 +359,7 @@ private slots:
         QCOMPARE(saved.size(), 16);
         MemoryImage image = test::DefaultImage();
         image.Write(VfoRecord::Address(band), reinterpret_cast<const uint8_t *>(record.constData()), 16);
-        VfoRecord::Load(image, band).Normalized(BandLimits{}, band).Store(image, band);
+        VfoRecord::Load(image, band).Normalized().Store(image, band);
         QCOMPARE(test::Bytes(image, VfoRecord::Address(band), 16), saved);
     }
 
@@ -363,9 +367,9 @@ private slots:
         MemoryImage image = test::DefaultImage();
         image.Write(0x0CF0,
                     {0x15, 0x00, 0x00, 0x00, 0x14, 0x50, 0x12, 0x34, 0xFF, 0xFF, 0xFF, 0xFF, 0xD8, 0x00});
-        CallChannel::Load(image).Normalized(BandLimits{}).Store(image);
-        // 150 MHz is out of both 144-146 bands; the transmit side is a frequency, not an offset.
-        QCOMPARE(test::Bytes(image, 0x0CF0, 16), Hex("1440000014501250FFFFFFFFD800FFFF"));
+        CallChannel::Load(image).Normalized().Store(image);
+        // 150 MHz is out of both 144-146 bands and the transmit frequency off the grid: both stay.
+        QCOMPARE(test::Bytes(image, 0x0CF0, 16), Hex("1500000014501234FFFFFFFFD800FFFF"));
     }
 };
 

@@ -55,9 +55,23 @@ private slots:
         image.Write(RecordAddress(1), {0x43, 0x50, 0x00, 0x00, 0x43, 0x50, 0x00, 0x00});
         check("a channel not in use is not the radio's concern", image, vhf, {});
 
+        // A frequency stored outside the bands is kept as stored: the receive side is named too.
+        Channel(image, 1, {0x14, 0x70, 0x00, 0x00, 0x14, 0x70, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
+        check("receive and transmit above the band", image, vhf,
+              {{K::RxOutsideBands, {1}}, {K::TxOutsideBands, {1}}});
+        Channel(image, 1, {0x14, 0x60, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        check("receive on the upper limit", image, vhf, {{K::RxOutsideBands, {1}}});
+
         image = def;
         image.Write(RecordAddress(kRecordCall) + 4, {0x43, 0x00, 0x25, 0x00});
         check("call channel", image, vhf, {{K::TxOutsideBands, {0}}});
+        image.Write(RecordAddress(kRecordCall), {0x13, 0x80, 0x00, 0x00});
+        check("call channel receiving outside too", image, vhf,
+              {{K::RxOutsideBands, {0}}, {K::TxOutsideBands, {0}}});
+        image = def;
+        image.Write(RecordAddress(kRecordVfoB), {0x43, 0x50, 0x00, 0x00, 0x43, 0x50, 0x00, 0x00});
+        check("VFO B receives outside; its offset is no frequency", image, vhf,
+              {{K::RxOutsideBands, {kRecordVfoB}}});
 
         image = def;
         image[0x0C6D] = 4;
@@ -78,7 +92,8 @@ private slots:
         Channel(image, 4, {0x43, 0x50, 0x00, 0x00, 0x43, 0x50, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
         image[0x0C6D] = 99;
         check("all kinds, in order", image, vhf,
-              {{K::TxOutsideBands, {4}},
+              {{K::RxOutsideBands, {4}},
+               {K::TxOutsideBands, {4}},
                {K::EmptyPriority, {100}},
                {K::SameChannel, {2, 9}},
                {K::SameChannel, {3, 17, 20}}});
@@ -89,6 +104,8 @@ private slots:
         Channel(image, 3, k145_5);
         Channel(image, 17, k145_5);
         Channel(image, 4, {0x14, 0x55, 0x00, 0x00, 0x43, 0x95, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
+        Channel(image, 5, {0x14, 0x70, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        image.Write(RecordAddress(kRecordVfoA), {0x14, 0x70, 0x00, 0x00});
         image[0x0C6D] = 6;
         const BandLimits dual{{144, 400}, {146, 420}};
         const auto texts = [&](int language) {
@@ -99,10 +116,14 @@ private slots:
         };
         QCOMPARE(texts(0),
                  (QStringList{QStringLiteral("CH 4: TX 439.50000 MHz is outside 144–146 / 400–420 MHz"),
+                              QStringLiteral("CH 5: RX 147.00000 MHz is outside 144–146 / 400–420 MHz"),
+                              QStringLiteral("VFO-A: RX 147.00000 MHz is outside 144–146 / 400–420 MHz"),
                               QStringLiteral("The priority channel CH 7 is empty"),
                               QStringLiteral("CH 3 and CH 17 have the same frequencies and tones")}));
         QCOMPARE(texts(1),
                  (QStringList{QStringLiteral("信道 4：发射频率 439.50000 MHz 超出 144–146 / 400–420 MHz"),
+                              QStringLiteral("信道 5：接收频率 147.00000 MHz 超出 144–146 / 400–420 MHz"),
+                              QStringLiteral("全频信道-A：接收频率 147.00000 MHz 超出 144–146 / 400–420 MHz"),
                               QStringLiteral("优先信道 7 是空信道"),
                               QStringLiteral("信道 3、17 的频率和亚音完全相同")}));
         QCOMPARE(CheckBeforeWrite(image, BandLimits{}, 0).front().text,

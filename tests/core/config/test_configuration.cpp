@@ -12,19 +12,15 @@ class TestConfiguration : public QObject {
 
 private slots:
     // Normalising touches only the channel, VFO and call records (and the option byte naming an erased
-    // channel), and normalising twice changes nothing more.
+    // channel), never the frequencies of a record that stays, and normalising twice changes nothing more.
     void asWrittenTouchesRecordsOnlyAndOnce() {
         QRandomGenerator random(77);
-        const BandLimits bands{{144, 430}, {146, 440}};
         for (int round = 0; round < 20; ++round) {
             MemoryImage image;
             for (uint8_t &b : image.bytes)
                 b = static_cast<uint8_t>(random.bounded(256));
-            // VFO offsets within the band width (a wider one is clamped off the grid: a known case).
-            image.Write(0x0C04, {0x00, 0x06, 0x00, 0x00});
-            image.Write(0x0C14, {0x00, 0x06, 0x00, 0x00});
-            const MemoryImage written = AsWritten(image, bands);
-            QVERIFY(AsWritten(written, bands) == written);
+            const MemoryImage written = AsWritten(image);
+            QVERIFY(AsWritten(written) == written);
             for (int a = 0; a < kImageSize; ++a) {
                 const bool record = a < 0x0C00 || (a >= 0x0C00 && a < 0x0C20) ||
                                     (a >= 0x0CF0 && a < 0x0D00) || a == kChannelReference ||
@@ -33,6 +29,15 @@ private slots:
                 if (!record)
                     QVERIFY2(written[a] == image[a], qPrintable(QString::number(a, 16)));
             }
+            // Frequencies, inside the bands or not: a used channel's, the VFOs' and the call channel's.
+            std::vector<int> kept{0x0C00, 0x0C10, 0x0CF0};
+            for (int c = 1; c <= kChannelCount; ++c)
+                if (!(Channel::Load(written, c) == Channel{}))
+                    kept.push_back(RecordAddress(c));
+            QVERIFY(kept.size() > 3);
+            for (int address : kept)
+                QVERIFY2(written.Slice(address, 8) == image.Slice(address, 8),
+                         qPrintable(QString::number(address, 16)));
         }
     }
 

@@ -87,6 +87,36 @@ private slots:
         QCOMPARE(ListBackups(folder), kept.mid(kBackupsKept - 3));
     }
 
+    // A clock that was once ahead named older backups after the present: the backup just taken stays,
+    // and the ones written longest ago go, whatever their names say.
+    void pruningByTheFilesAge() {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QDateTime future(QDate(2099, 1, 1), QTime(0, 0));
+        const QDateTime longAgo = QDateTime::currentDateTime().addDays(-30);
+        for (int i = 0; i < 4; ++i) {
+            const BackupResult made = WriteBackup(test::DefaultImage(), BackupKind::Read, folder,
+                                                  future.addSecs(i), /*keep*/ 10);
+            QVERIFY(made.ok);
+            QFile f(made.path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(longAgo.addSecs(i), QFileDevice::FileModificationTime));
+        }
+        MemoryImage image = test::DefaultImage();
+        image[0x0C50] = 'N';
+        const BackupResult now = WriteBackup(image, BackupKind::Write, folder, QDateTime::currentDateTime(), 3);
+        QVERIFY(now.ok);
+        QVERIFY(QFileInfo::exists(now.path));
+        const QStringList kept = ListBackups(folder);
+        QCOMPARE(kept.size(), 3);
+        QCOMPARE(kept.last(), QFileInfo(now.path).absoluteFilePath()); // the newest by its file time
+        QCOMPARE(QFileInfo(kept[0]).fileName(), QStringLiteral("2099-01-01_00-00-02-000_read.dat"));
+        QCOMPARE(QFileInfo(kept[1]).fileName(), QStringLiteral("2099-01-01_00-00-03-000_read.dat"));
+        // Even a keep of none spares the backup just made.
+        const BackupResult only = WriteBackup(image, BackupKind::Read, folder, QDateTime::currentDateTime(), 0);
+        QCOMPARE(ListBackups(folder), QStringList{QFileInfo(only.path).absoluteFilePath()});
+    }
+
     void aFolderThatCannotBeMade() {
         QTemporaryDir dir;
         const QString blocker = dir.filePath(QStringLiteral("file"));

@@ -561,6 +561,28 @@ private slots:
         QCOMPARE(lines[8], QString());
     }
 
+    // Export writes each frequency as stored, outside the bands or off the grid, never a normalised one.
+    void exportWritesStoredFrequencies() {
+        Codeplug plug;
+        NewImage(plug); // bands 144-146 MHz
+        const auto put = [&plug](int c, const char *rx, const char *tx) {
+            SetChannelUsed(plug.image, c, true);
+            SetFreq(plug.image, c, Side::Rx, QString::fromLatin1(rx));
+            SetFreq(plug.image, c, Side::Tx, QString::fromLatin1(tx));
+            plug.image.Write(RecordAddress(c) + 8, {0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00});
+        };
+        put(1, "147.0", "147.0");
+        put(2, "146.0", "146.0");
+        put(3, "145.01234", "147.0");
+        const QStringList lines =
+            QString::fromUtf8(ExportChannelsCsv(plug.image, plug.bands)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 5);
+        // Location, Name, Frequency, Duplex, Offset
+        QCOMPARE(lines[1].section(QLatin1Char(','), 0, 4), QStringLiteral("1,,147.000000,,0.000000"));
+        QCOMPARE(lines[2].section(QLatin1Char(','), 0, 4), QStringLiteral("2,,146.000000,,0.000000"));
+        QCOMPARE(lines[3].section(QLatin1Char(','), 0, 4), QStringLiteral("3,,145.012340,split,147.000000"));
+    }
+
     // Export, then import into a new image with the same bands, gives the same channels for every field
     // the CSV carries.
     void exportThenImport() {

@@ -368,7 +368,7 @@ private slots:
                "145.30000 145.30000 None None High;";
         QTest::newRow("cells: refused tone and choice")
             << "D023\td754i\tMedium" << 1 << 3 << QList<int>()
-            << "1 values pasted; 2 not pasted: “D023” is not a tone; “Medium” is not a choice of TX Power"
+            << "1 value pasted; 2 not pasted: “D023” is not a tone; “Medium” is not a choice of TX Power"
             << "145.10000 145.10000 None D754I High;" + base.section(QLatin1Char(';'), 1);
         QTest::newRow("cells: offsets in TX")
             << "-0.6\n+\n=" << 1 << 2 << QList<int>() << "2 values pasted"
@@ -388,7 +388,7 @@ private slots:
                "None None High;145.30000 145.30000 None None Low;";
         QTest::newRow("rows: from the current row, name kept")
             << header + "144.5\t\t67.0\tx,y\n"
-            << 2 << 7 << QList<int>() << "1 channels pasted"
+            << 2 << 7 << QList<int>() << "1 channel pasted"
             << "145.10000 145.10000 None None High;144.50000  67.0  High;145.30000 145.30000 None None High;";
         QTest::newRow("rows: a refused RX keeps the channel")
             << header + "150\t150\tNone\tZ\n"
@@ -396,11 +396,11 @@ private slots:
             << base;
         QTest::newRow("rows: an empty line empties the channel")
             << header + "\t\t\t\n"
-            << 1 << 1 << QList<int>{3} << "1 channels pasted"
+            << 1 << 1 << QList<int>{3} << "1 channel pasted"
             << "145.10000 145.10000 None None High;145.20000 145.20000 None None High;";
         QTest::newRow("rows: past channel 128")
             << header + "145\t\t\t\n146.5\t\t\t\n"
-            << 128 << 1 << QList<int>() << "1 channels pasted; 1 not pasted: no channel after 128" << base;
+            << 128 << 1 << QList<int>() << "1 channel pasted; 1 not pasted: no channel after 128" << base;
     }
     void pastedValues() {
         QFETCH(QString, text);
@@ -430,6 +430,55 @@ private slots:
                      QLatin1Char(';');
         }
         QCOMPARE(shown, cells);
+    }
+
+    // Deleting several rows asks with the number of channels in use among them, one in the singular.
+    void deleteQuestionCountsTheUsedChannels_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("first"); // rows first..last selected; channels 1-5 are in use
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("one in use") << 0 << 5 << 7 << "Delete 1 channel?";
+        QTest::newRow("two in use") << 0 << 4 << 7 << "Delete 2 channels?";
+        QTest::newRow("one in use, chinese") << 1 << 5 << 7 << "删除 1 个信道？";
+    }
+    void deleteQuestionCountsTheUsedChannels() {
+        QFETCH(int, language);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, question);
+        Fixture f(language);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.answers.replies = {button::No};
+        f.Select(first, last);
+        f.window->DeleteChannels();
+        QCOMPARE(f.answers.Texts(), QStringList{question});
+    }
+
+    // The paste's line counts one channel or one value in the singular in English; Chinese has one form.
+    void pasteSummaryCounts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("wholeRows");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one channel") << 0 << true << 1 << "1 channel pasted";
+        QTest::newRow("two channels") << 0 << true << 2 << "2 channels pasted";
+        QTest::newRow("no channel") << 0 << true << 0 << "0 channels pasted";
+        QTest::newRow("one value") << 0 << false << 1 << "1 value pasted";
+        QTest::newRow("eleven values") << 0 << false << 11 << "11 values pasted";
+        QTest::newRow("one channel, chinese") << 1 << true << 1 << "已粘贴 1 个信道";
+        QTest::newRow("one value, chinese") << 1 << false << 1 << "已粘贴 1 个值";
+        QTest::newRow("two values, chinese") << 1 << false << 2 << "已粘贴 2 个值";
+    }
+    void pasteSummaryCounts() {
+        QFETCH(int, language);
+        QFETCH(bool, wholeRows);
+        QFETCH(int, count);
+        QFETCH(QString, summary);
+        PasteReport report;
+        report.wholeRows = wholeRows;
+        (wholeRows ? report.channels : report.values) = count;
+        QCOMPARE(PasteSummary(report, language), summary);
     }
 
     // Values without a header line pasted while whole rows are selected go into those rows from the top

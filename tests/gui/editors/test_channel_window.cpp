@@ -1,9 +1,12 @@
 #include "core/codeplug/tone_tables.h"
+#include "core/formats/csv_channels.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/widgets/grid_editing.h"
 #include "support/gui_support.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
@@ -98,16 +101,23 @@ private slots:
                             << "144.00625";
         QTest::newRow("dcs kept") << 3 << "D023N"
                                   << "D023N";
-        QTest::newRow("dcs capped") << 3 << "D888N"
-                                    << "D777N";
+        QTest::newRow("rx second point dropped") << 1 << "145.5.5"
+                                                 << "145.55000";
+        QTest::newRow("tx second point dropped") << 2 << "-0.6.5"
+                                                 << "144.37500";
+        // A tone is stored as typed or not at all: never capped or clamped to another one.
+        QTest::newRow("8 and 9 are no DCS digits") << 3 << "D888N"
+                                                   << "None";
         QTest::newRow("dcs too short") << 3 << "D023"
                                        << "None";
         QTest::newRow("fourth digit refused") << 4 << "D0234I"
                                               << "D023I";
-        QTest::newRow("ctcss high") << 3 << "300"
-                                    << "254.1";
-        QTest::newRow("ctcss low") << 4 << "50"
-                                   << "67.0";
+        QTest::newRow("ctcss above 254.1 refused") << 3 << "300"
+                                                   << "None";
+        QTest::newRow("ctcss below 67.0 refused") << 4 << "50"
+                                                  << "None";
+        QTest::newRow("a second decimal dropped") << 3 << "88.55"
+                                                  << "88.5";
         QTest::newRow("ctcss whole") << 3 << "88"
                                      << "88.0";
         QTest::newRow("ctcss unlisted") << 4 << "88.8"
@@ -133,6 +143,76 @@ private slots:
         Type(typed);
         Key(Qt::Key_Return);
         QCOMPARE(f.Cell(1, column), shown);
+    }
+
+    // Typing over a stored tone: the key rules judge the text as it will be after the key (the selected
+    // text is replaced), so what is typed is what is stored, in one row or in every selected row; a text
+    // that is no tone as typed leaves the tones alone and the strip says why.
+    void typedToneReplacesTheStoredOne_data() {
+        QTest::addColumn<QString>("stored"); // Decode of channels 1-3
+        QTest::addColumn<QString>("typed");  // after Enter opened the editor on channel 2's Decode
+        QTest::addColumn<bool>("several");   // channels 1-3 selected as whole rows
+        QTest::addColumn<QString>("shown");  // channel 2's Decode afterwards (and 1 and 3's when several)
+        QTest::addColumn<QString>("note");   // the status strip
+        QTest::newRow("CTCSS over DCS") << "D023N"
+                                        << "110.9" << false << "110.9"
+                                        << "";
+        QTest::newRow("DCS over CTCSS") << "88.5"
+                                        << "d754i" << false << "D754I"
+                                        << "";
+        QTest::newRow("a point first") << "D023N"
+                                       << ".9" << false << "D023N"
+                                       << "“.9” is outside 67.0–254.1 Hz";
+        QTest::newRow("a code cut short") << "D023N"
+                                          << "D07" << false << "D023N"
+                                          << "“D07” is not a tone";
+        QTest::newRow("whole number over DCS") << "D754I"
+                                               << "88" << false << "88.0"
+                                               << "";
+        QTest::newRow("several rows: CTCSS over DCS") << "D023N"
+                                                      << "110.9" << true << "110.9"
+                                                      << "";
+        QTest::newRow("several rows: DCS over CTCSS") << "88.5"
+                                                      << "D125N" << true << "D125N"
+                                                      << "";
+        QTest::newRow("several rows: out of range") << "D023N"
+                                                    << "300" << true << "D023N"
+                                                    << "“300” is outside 67.0–254.1 Hz";
+    }
+    void typedToneReplacesTheStoredOne() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, several);
+        QFETCH(QString, shown);
+        QFETCH(QString, note);
+        Fixture f;
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &text) { notes << text; };
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int c = 1; c <= 3; ++c) {
+            f.window->TypeCell(c, col::Rx, QStringLiteral("145.%1").arg(c));
+            f.window->TypeCell(c, col::Decode, stored);
+            QCOMPARE(f.Cell(c, col::Decode), stored);
+        }
+        if (several)
+            f.window->ChannelGrid->selectionModel()->select(
+                QItemSelection(f.window->ChannelGrid->model()->index(0, 0),
+                               f.window->ChannelGrid->model()->index(2, col::Count - 2)),
+                QItemSelectionModel::ClearAndSelect);
+        f.G().SetCurrent(2, col::Decode);
+        f.window->ChannelGrid->setFocus();
+        notes.clear(); // the row's offset
+        Key(Qt::Key_Return);
+        QVERIFY(f.window->CboChannel[0]->isVisible());
+        QCOMPARE(f.window->CboChannel[0]->lineEdit()->selectedText(), stored);
+        Type(typed);
+        Key(Qt::Key_Return);
+        QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
+        for (int c = 1; c <= 3; ++c) {
+            const QString expected = c == 2 || several ? shown : stored;
+            QCOMPARE(f.Cell(c, col::Decode), expected);
+            QCOMPARE(GetTone(f.state.image(), c, Side::Rx, kEnglish), expected);
+        }
     }
 
     // TX Freq takes an offset from the RX; the status strip shows the offset of the row; a simplex
@@ -260,6 +340,44 @@ private slots:
         QCOMPARE(shown, notes);
     }
 
+    // A row operation that puts another channel into the current row shows that channel's offset, or
+    // takes away the offset of the channel that was there.
+    void offsetNoteFollowsRowOperations_data() {
+        QTest::addColumn<QString>("operation"); // on row 1, the current row (145.5, TX -0.6)
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("insert") << "insert" << QStringList{"TX −0.600 MHz", ""};
+        QTest::newRow("delete") << "delete" << QStringList{"TX −0.600 MHz", ""};
+        QTest::newRow("delete and move up") << "up" << QStringList{"TX −0.600 MHz", "TX +0.600 MHz"};
+        QTest::newRow("sort by frequency") << "sort" << QStringList{"TX −0.600 MHz", "TX +0.600 MHz"};
+        QTest::newRow("move down: the row and the channel")
+            << "down" << QStringList{"TX −0.600 MHz", "TX +0.600 MHz", "TX −0.600 MHz"};
+    }
+    void offsetNoteFollowsRowOperations() {
+        QFETCH(QString, operation);
+        QFETCH(QStringList, notes);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->TypeCell(1, col::Rx, QStringLiteral("145.5"));
+        f.window->TypeCell(1, col::Tx, QStringLiteral("-"));
+        f.window->TypeCell(2, col::Rx, QStringLiteral("145"));
+        f.window->TypeCell(2, col::Tx, QStringLiteral("+"));
+        f.At(2, 3);
+        QStringList shown;
+        f.state.statusMessage = [&shown](const QString &text) { shown << text; };
+        f.At(1, 3);
+        if (operation == QLatin1String("insert"))
+            f.window->InsertChannel();
+        else if (operation == QLatin1String("delete"))
+            f.window->DeleteChannels();
+        else if (operation == QLatin1String("up"))
+            f.window->DeleteAndMoveUp();
+        else if (operation == QLatin1String("sort"))
+            f.window->SortChannels(SortKey::Frequency);
+        else
+            f.window->MoveChannels(1);
+        QCOMPARE(shown, notes);
+    }
+
     void outOfBandFrequencyIsRefused_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("bandB"); // band B's lower limit; band A is 144-146
@@ -326,6 +444,118 @@ private slots:
         QCOMPARE(f.Cell(row, col::Decode).isEmpty(), row == 2);
         f.window->SaveData();
         QCOMPARE(f.state.image().Slice(RecordAddress(row), 16), record);
+    }
+
+    // A frequency stored outside the bands is shown as stored and marked (colour and tool tip, in the
+    // window's language); one inside a band, on the grid or not, is shown as stored and not marked.
+    // Nothing of it changes by loading and saving.
+    void storedFrequenciesShownAsStored_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("bandB");        // band B's lower limit (band A is 144-146; 144: the same)
+        QTest::addColumn<QByteArray>("freqs"); // record bytes 0-7
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<QString>("rxMark"); // the tool tip; empty: not marked
+        QTest::addColumn<QString>("txMark");
+        const QString kept = QStringLiteral(": kept as stored. A frequency typed here must lie in a band.");
+        QTest::newRow("above the band")
+            << 0 << 144 << QByteArray("\x14\x70\x00\x00\x14\x70\x00\x00", 8) << "147.00000"
+            << "147.00000"
+            << "147 MHz is outside 144–146 MHz" + kept << "147 MHz is outside 144–146 MHz" + kept;
+        QTest::newRow("on the upper limit")
+            << 0 << 144 << QByteArray("\x14\x60\x00\x00\x14\x59\x95\x00", 8) << "146.00000"
+            << "145.99500"
+            << "146 MHz is outside 144–146 MHz" + kept << "";
+        QTest::newRow("between the bands")
+            << 0 << 430 << QByteArray("\x14\x50\x00\x00\x40\x00\x00\x00", 8) << "145.00000"
+            << "400.00000"
+            << ""
+            << "400 MHz is outside 144–146 / 430–440 MHz" + kept;
+        QTest::newRow("band B") << 0 << 430 << QByteArray("\x43\x50\x00\x00\x43\x50\x00\x00", 8)
+                                << "435.00000"
+                                << "435.00000"
+                                << ""
+                                << "";
+        QTest::newRow("off the grid, in the band")
+            << 0 << 144 << QByteArray("\x14\x50\x12\x34\x14\x50\x12\x34", 8) << "145.01234"
+            << "145.01234"
+            << ""
+            << "";
+        QTest::newRow("digits that are not decimal")
+            << 0 << 144 << QByteArray("\x14\x5A\x00\x00\xFF\xFF\xFF\xFF", 8) << "0.00145"
+            << ""
+            << "0.00145 MHz is outside 144–146 MHz" + kept << "";
+        QTest::newRow("chinese")
+            << 1 << 144 << QByteArray("\x14\x70\x00\x00\x14\x50\x00\x00", 8) << "147.00000"
+            << "145.00000"
+            << "147 MHz 超出 144–146 MHz 范围：按存储的值保留。在此输入的频率须在频段内。"
+            << "";
+    }
+    void storedFrequenciesShownAsStored() {
+        QFETCH(int, language);
+        QFETCH(int, bandB);
+        QFETCH(QByteArray, freqs);
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(QString, rxMark);
+        QFETCH(QString, txMark);
+        Fixture f(language);
+        f.state.plug.bands.lower[1] = static_cast<int16_t>(bandB);
+        f.state.plug.bands.upper[1] = static_cast<int16_t>(bandB == 144 ? 146 : 440);
+        f.Store(3, {0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF, 0xFF});
+        f.state.image().Write(RecordAddress(3), reinterpret_cast<const uint8_t *>(freqs.constData()), 8);
+        f.window->RefreshChannel();
+        const QByteArray loaded = f.state.image().Slice(RecordAddress(3), 16);
+        const QAbstractItemModel *model = f.window->ChannelGrid->model();
+        const auto check = [&](int column, const QString &text, const QString &mark) {
+            const QModelIndex cell = model->index(2, column - 1);
+            QCOMPARE(cell.data().toString(), text);
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), mark);
+            QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), !mark.isEmpty());
+            QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), !mark.isEmpty());
+        };
+        check(col::Rx, rx, rxMark);
+        check(col::Tx, tx, txMark);
+        QVERIFY(!model->index(2, col::Decode - 1).data(Qt::BackgroundRole).isValid());
+        f.window->SaveData();
+        QCOMPARE(f.state.image().Slice(RecordAddress(3), 16), loaded);
+        // An edit of another cell keeps the stored frequencies.
+        QVERIFY(f.window->TypeCell(3, col::Name, QStringLiteral("KEPT")).changed);
+        QCOMPARE(f.state.image().Slice(RecordAddress(3), 8), freqs);
+        check(col::Rx, rx, rxMark);
+    }
+
+    // Ctrl+V refuses a text larger than any channel list (the CSV import's limit) before reading it as
+    // rows: counted in UTF-8, so a text of fewer characters than the limit can be too large too.
+    void pasteOfAHugeClipboardRefused_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        const QString big = QStringLiteral("145.5\t") + QString(int(kMaxChannelsCsvBytes), QLatin1Char('1'));
+        const QString wide = QStringLiteral("145.5\t") + QString(int(kMaxChannelsCsvBytes / 2), QChar(u'信'));
+        QTest::newRow("more characters than the limit")
+            << 0 << big
+            << "Nothing pasted: the clipboard holds more than 1 MiB of text, more than any channel list.";
+        QTest::newRow("more UTF-8 bytes than the limit")
+            << 0 << wide
+            << "Nothing pasted: the clipboard holds more than 1 MiB of text, more than any channel list.";
+        QTest::newRow("chinese") << 1 << big << "未粘贴：剪贴板中的文本超过 1 MiB，超出任何信道列表的大小。";
+        QTest::newRow("a value within the limit") << 0 << "145.5"
+                                                  << "1 value pasted";
+    }
+    void pasteOfAHugeClipboardRefused() {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        Fixture f(language);
+        QStringList notes;
+        f.state.statusMessage = [&notes](const QString &t) { notes << t; };
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        f.G().SetCurrent(1, col::Rx);
+        QGuiApplication::clipboard()->setText(text);
+        f.window->PasteRows();
+        QCOMPARE(notes, QStringList{note});
+        QCOMPARE(edited.count(), note.startsWith(QLatin1Char('1')) ? 1 : 0);
     }
 
     void storedLongNamesSurvive_data() {

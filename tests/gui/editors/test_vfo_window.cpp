@@ -290,6 +290,42 @@ private slots:
         QCOMPARE(int(image[0x0CFC] & 0xC0), 0xC0);
     }
 
+    // A VFO or call channel frequency stored outside the bands, and an offset wider than the band or off
+    // the grid, are shown and saved as stored; the frequencies outside the bands are marked (a VFO's
+    // offset is no frequency and never is).
+    void storedFrequenciesShownAsStored() {
+        Fixture f;
+        MemoryImage &image = f.state.image();                                  // bands 144-146 MHz
+        image.Write(0x0C00, {0x14, 0x70, 0x00, 0x00, 0x00, 0x30, 0x00, 0x00}); // VFO A 147.0, offset 3 MHz
+        image.Write(0x0C10, {0x14, 0x50, 0x12, 0x34, 0x00, 0x06, 0x04, 0x00}); // VFO B off the grids
+        image.Write(0x0CF0, {0x14, 0x50, 0x00, 0x00, 0x43, 0x50, 0x00, 0x00}); // call: TX 435.0
+        const MemoryImage stored = image;
+        f.Open();
+        const auto cell = [&f](int g, int row, int column) {
+            return f.window->GridCH[size_t(g)]->model()->index(row - 1, column - 1);
+        };
+        const auto marked = [&](int g, int row, int column) {
+            const QModelIndex c = cell(g, row, column);
+            return c.data(Qt::BackgroundRole).isValid() && !c.data(Qt::ToolTipRole).toString().isEmpty();
+        };
+        QCOMPARE(cell(0, 1, col::Rx).data().toString(), QStringLiteral("147.00000"));
+        QCOMPARE(cell(0, 1, col::Tx).data().toString(), QStringLiteral("3.00000"));
+        QCOMPARE(cell(0, 2, col::Rx).data().toString(), QStringLiteral("145.01234"));
+        QCOMPARE(cell(0, 2, col::Tx).data().toString(), QStringLiteral("0.60400"));
+        QCOMPARE(cell(1, 1, col::Tx).data().toString(), QStringLiteral("435.00000"));
+        QVERIFY(marked(0, 1, col::Rx));
+        QVERIFY(!marked(0, 1, col::Tx));
+        QVERIFY(!marked(0, 2, col::Rx));
+        QVERIFY(!marked(1, 1, col::Rx));
+        QVERIFY(marked(1, 1, col::Tx));
+        QCOMPARE(
+            cell(1, 1, col::Tx).data(Qt::ToolTipRole).toString(),
+            QStringLiteral("435 MHz is outside 144–146 MHz: kept as stored. A frequency typed here must lie "
+                           "in a band."));
+        f.window->SaveData();
+        QVERIFY(image == stored);
+    }
+
     void signallingAndDirectionLists() {
         Fixture f;
         f.Open();

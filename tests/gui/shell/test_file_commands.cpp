@@ -499,9 +499,6 @@ private slots:
                 b = static_cast<uint8_t>(random.bounded(256));
             if (round % 2 == 0) // half of them with valid UHF / wide limits, half with nonsense
                 image.Write(kBandLimits, {0x43, 0x00, 0x44, 0x00, 0x40, 0x00, 0x48, 0x00});
-            // VFO offsets within the band width: a wider one is the known case below.
-            image.Write(0x0C04, {0x00, 0x06, 0x00, 0x00});
-            image.Write(0x0C14, {0x00, 0x06, 0x00, 0x00});
             const QString raw = File(QStringLiteral("random%1.dat").arg(round));
             QVERIFY(SaveDataFile(raw, image).ok);
             const QString first = File(QStringLiteral("random%1-first.dat").arg(round));
@@ -517,21 +514,38 @@ private slots:
         }
     }
 
-    // A VFO offset wider than its band loads as the width less 5 kHz (1.99500 for 144-146 MHz), off the
-    // 6.25 kHz grid of its receive frequency; the next open and save keeps it (it once became 1.99375).
-    void wideVfoOffsetStaysAsClamped() {
-        MemoryImage image = test::DefaultImage();
-        image.Write(0x0C14, {0x00, 0x30, 0x00, 0x00}); // VFO B offset 3 MHz, receive 145.025 MHz
-        QStringList saved{File(QStringLiteral("wide-offset.dat"))};
+    // Frequencies stored outside the bands (the radio's keypad, another program, a model row narrower
+    // than the radio) and off the channel grid are shown as stored and saved as stored: opening and
+    // saving without an edit gives back the same bytes, and the image is not modified.
+    void storedFrequenciesSurviveOpenAndSave() {
+        MemoryImage image = test::DefaultImage(); // bands 144-146 MHz
+        const auto put = [&image](int c, std::initializer_list<uint8_t> frequencies) {
+            image.Write(RecordAddress(c), frequencies);
+            image.Write(RecordAddress(c) + 8, {0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00});
+            SetChannelUsed(image, c, true);
+        };
+        put(1, {0x14, 0x70, 0x00, 0x00, 0x14, 0x70, 0x00, 0x00}); // 147.0, above the band
+        put(2, {0x14, 0x60, 0x00, 0x00, 0x14, 0x60, 0x00, 0x00}); // 146.0, the excluded upper limit
+        put(3, {0x14, 0x50, 0x00, 0x00, 0x43, 0x50, 0x00, 0x00}); // TX 435.0 on a VHF radio
+        put(4, {0x14, 0x50, 0x12, 0x34, 0x14, 0x50, 0x12, 0x34}); // 145.01234, off the grid
+        image.Write(0x0C00, {0x14, 0x70, 0x00, 0x00, 0x00, 0x30, 0x00, 0x00}); // VFO A 147.0, offset 3 MHz
+        image.Write(0x0CF0, {0x13, 0x80, 0x00, 0x00, 0x13, 0x80, 0x00, 0x00}); // call channel 138.0
+        QStringList saved{File(QStringLiteral("out-of-band.dat"))};
         QVERIFY(SaveDataFile(saved[0], image).ok);
         for (int pass = 1; pass <= 2; ++pass) {
-            saved << File(QStringLiteral("wide-offset-%1.dat").arg(pass));
+            saved << File(QStringLiteral("out-of-band-%1.dat").arg(pass));
             test::ShellFixture f(Ini());
             f.files = {saved[pass - 1], saved[pass]};
             QVERIFY(f.window->Open());
+            Grid &grid = f.window->ChannelWindow()->GetGrid();
+            QCOMPARE(grid.TextMatrix(1, col::Rx), QStringLiteral("147.00000"));
+            QCOMPARE(grid.TextMatrix(2, col::Tx), QStringLiteral("146.00000"));
+            QCOMPARE(grid.TextMatrix(4, col::Rx), QStringLiteral("145.01234"));
+            QVERIFY(!f.window->Modified());
             QVERIFY(f.window->SaveAs());
+            QVERIFY(!f.window->Modified());
+            QVERIFY(LoadDataFile(saved[pass]).image == image);
         }
-        QCOMPARE(LoadDataFile(saved[1]).image.Slice(0x0C14, 4), QByteArray("\x00\x19\x95\x00", 4));
         QCOMPARE(test::Contents(saved[2]), test::Contents(saved[1]));
     }
 

@@ -20,6 +20,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -50,6 +51,36 @@ private slots:
     // Reads and writes keep backups: in a data folder of the tests, never the user's own.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanupTestCase() { QDir(BackupFolder()).removeRecursively(); }
+
+    // A message longer than the strip has room for stops before the port label, cut short; the strip's
+    // tool tip holds it whole.
+    void longStatusMessageStopsBeforeThePortLabel() {
+        for (const QString &language : {QStringLiteral("0"), QStringLiteral("1")}) {
+            Fixture f(Ini("strip.ini"), language);
+            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+            QStatusBar *strip = f.window->PicClone();
+            auto *port = strip->findChild<QLabel *>(QStringLiteral("lblPort"));
+            QVERIFY(port);
+            strip->showMessage(QStringLiteral("ok"));
+            QTRY_VERIFY(strip->isVisible() && port->isVisible() && !port->text().isEmpty());
+            const QRect label = port->geometry();
+            // The label, and the room just before it that a short message does not reach.
+            const QRect before(label.x() - 60, 0, 58, strip->height());
+            const QImage quietStrip = strip->grab().toImage();
+            const QImage quiet = quietStrip.copy(label);
+            const QString message =
+                QStringLiteral("1 value pasted; 3 not pasted: “Medium” is not a choice of TX Power; ")
+                    .repeated(8);
+            f.state.statusMessage(message);
+            QCOMPARE(strip->currentMessage(), message);
+            QCOMPARE(strip->toolTip(), message);
+            const QImage shown = strip->grab().toImage();
+            QCOMPARE(shown.copy(label), quiet);
+            QVERIFY(shown.copy(before) != quietStrip.copy(before)); // the message fills its room
+            strip->clearMessage();
+            QCOMPARE(strip->toolTip(), QString());
+        }
+    }
 
     void startUp() {
         Fixture f(Ini("start.ini"));

@@ -158,15 +158,15 @@ private slots:
                 QCOMPARE(lines[3],
                          QStringLiteral("• line 4: channels[0].rx: channel 1: 150.00000 MHz is outside "
                                         "144–146 MHz; kept as given"));
-                QCOMPARE(lines.last(), QStringLiteral("… and 6 more"));
+                QCOMPARE(lines.last(), QStringLiteral("… and 11 more"));
             } else {
                 QCOMPARE(lines[0], native + QStringLiteral(" 已导入。请检查："));
                 QCOMPARE(lines[2],
                          QStringLiteral("• 第 2 行: model.band_b: 频段限值无效（下限 440 MHz，上限 430 "
                                         "MHz）：对讲机将退回 144-146 MHz"));
-                QCOMPARE(lines.last(), QStringLiteral("…… 另有 6 项"));
+                QCOMPARE(lines.last(), QStringLiteral("…… 另有 11 项"));
             }
-            QCOMPARE(lines.size(), 2 + 15 + 1);
+            QCOMPARE(lines.size(), 2 + 10 + 1);
         }
     }
 
@@ -307,13 +307,13 @@ private slots:
         QCOMPARE(lines.last(), more);
         for (const QString &line : lines.mid(2, 10)) {
             QVERIFY2(line.startsWith(QStringLiteral("• ")) && line.size() <= 120, qPrintable(line.left(200)));
-            QVERIFY(line.endsWith(QChar(0x2026)));
+            QVERIFY(line.contains(QChar(0x2026))); // the quoted value cut short
         }
         const QStringList rest = m.details.split(QLatin1Char('\n'));
         QCOMPARE(rest.size(), 10); // the other nine rows and the one with the line break
         for (const QString &line : rest)
             QVERIFY2(line.startsWith(QStringLiteral("• ")) && line.size() <= 200, qPrintable(line.left(400)));
-        QVERIFY2(rest.last().contains(QStringLiteral("1x 5")), qPrintable(rest.last()));
+        QVERIFY2(rest.last().contains(QStringLiteral("1x?5")), qPrintable(rest.last()));
     }
 
     // The summary speaks Chinese in Chinese; a file that cannot be read says why.

@@ -33,8 +33,7 @@ class TestUndoRedo : public QObject {
     QString Ini() { return dir.filePath(QStringLiteral("s%1.ini").arg(++counter)); }
     QString File(const QString &name) const { return dir.filePath(name); }
 
-    // Random bytes with valid band limits (invalid ones are rewritten on opening, an unsaved change) and
-    // VFO offsets within the band width (a wider one is clamped off the grid: a known case).
+    // Random bytes with valid band limits (invalid ones are rewritten on opening, an unsaved change).
     static MemoryImage RandomImage(QRandomGenerator &random, bool uhf) {
         MemoryImage image;
         for (uint8_t &b : image.bytes)
@@ -43,8 +42,6 @@ class TestUndoRedo : public QObject {
             image.Write(kBandLimits, {0x43, 0x00, 0x44, 0x00, 0x40, 0x00, 0x48, 0x00});
         else
             image.Write(kBandLimits, {0x14, 0x40, 0x14, 0x60, 0x13, 0x60, 0x17, 0x40});
-        image.Write(0x0C04, {0x00, 0x06, 0x00, 0x00});
-        image.Write(0x0C14, {0x00, 0x06, 0x00, 0x00});
         return image;
     }
 
@@ -79,6 +76,42 @@ class TestUndoRedo : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); } // backups of reads go there
     void cleanupTestCase() { QDir(BackupFolder()).removeRecursively(); }
+
+    // A channel stored outside the bands keeps its frequencies through edits of its other cells, a
+    // refused typed frequency, Undo and Redo; only a frequency typed into a band replaces them.
+    void storedOutOfBandKeptThroughEditsAndUndo() {
+        MemoryImage image = test::DefaultImage();                       // bands 144-146 MHz
+        const QByteArray stored("\x14\x70\x00\x00\x14\x70\x00\x00", 8); // 147.0, simplex
+        image.Write(RecordAddress(1), reinterpret_cast<const uint8_t *>(stored.constData()), 8);
+        image.Write(RecordAddress(1) + 8, {0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00});
+        SetChannelUsed(image, 1, true);
+        const QString path = File(QStringLiteral("keypad.dat"));
+        QVERIFY(SaveDataFile(path, image).ok);
+        test::ShellFixture f(Ini());
+        f.files = {path};
+        QVERIFY(f.window->Open());
+        frmChannel *channels = f.window->ChannelWindow();
+        const auto frequencies = [&f] { return f.state.image().Slice(RecordAddress(1), 8); };
+
+        channels->TypeCell(1, col::Name, QStringLiteral("KEYPAD"));
+        channels->TypeCell(1, col::Power, QStringLiteral("Low"));
+        QCOMPARE(frequencies(), stored);
+        QCOMPARE(GetChannelName(f.state.image(), 1), QStringLiteral("KEYPAD"));
+        QVERIFY(!channels->TypeCell(1, col::Rx, QStringLiteral("147")).why.isEmpty()); // typed: refused
+        QCOMPARE(frequencies(), stored);
+        Trigger(f, "miUndo");
+        Trigger(f, "miUndo");
+        QVERIFY(f.state.image() == image);
+        Trigger(f, "miRedo");
+        QCOMPARE(frequencies(), stored);
+        QCOMPARE(RxCell(f, 1), QStringLiteral("147.00000"));
+
+        channels->TypeCell(1, col::Rx, QStringLiteral("145.5"));
+        QCOMPARE(frequencies(), QByteArray("\x14\x55\x00\x00\x14\x55\x00\x00", 8)); // the TX follows
+        Trigger(f, "miUndo");
+        QCOMPARE(frequencies(), stored);
+        QCOMPARE(GetChannelName(f.state.image(), 1), QStringLiteral("KEYPAD"));
+    }
 
     // Every kind of change is one step: Undo gives back the exact bytes and bands before it (and the
     // grids show them), Redo the exact ones after it; undone to the save point, nothing is modified.
@@ -350,7 +383,7 @@ private slots:
             f.window->SaveAll();
             const MemoryImage committed = f.state.image();
             QVERIFY(!(committed == loaded)); // random bytes always need some normalising
-            QVERIFY(committed == AsWritten(loaded, f.state.plug.bands));
+            QVERIFY(committed == AsWritten(loaded));
             QVERIFY(!f.window->Modified());
         }
     }

@@ -6,7 +6,9 @@
 #include "support/gui_support.h"
 #include "support/paste_routes.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -51,7 +53,7 @@ class TestGridEditing : public QObject {
             digits.kind = EditorKind::Text;
             digits.maxLength = 4;
             digits.openKey = [](QChar c) { return c.isDigit() ? c : QChar(); };
-            digits.editKey = [](QChar c, const QString &, bool) { return c.isDigit() ? c : QChar(); };
+            digits.editKey = [](QChar c, const KeyEdit &) { return c.isDigit() ? c : QChar(); };
             digits.enter = EnterMove::NextColumn;
             editing->SetColumn(1, digits);
             ColumnRules choice;
@@ -62,12 +64,12 @@ class TestGridEditing : public QObject {
             ColumnRules upper;
             upper.kind = EditorKind::Text;
             upper.openKey = [](QChar c) { return c.toUpper(); };
-            upper.editKey = [](QChar c, const QString &, bool) { return c.toUpper(); };
+            upper.editKey = [](QChar c, const KeyEdit &) { return c.toUpper(); };
             editing->SetColumn(4, upper);
             if (withTone) {
                 ColumnRules tones;
                 tones.kind = EditorKind::Tone;
-                tones.editKey = [](QChar c, const QString &, bool) {
+                tones.editKey = [](QChar c, const KeyEdit &) {
                     return c.isDigit() || c == QLatin1Char('.') ? c : QChar();
                 };
                 editing->SetColumn(5, tones);
@@ -98,6 +100,56 @@ private slots:
         QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("72"));
         QCOMPARE(f.commits, QStringList{QStringLiteral("1,1:->72")});
         QCOMPARE(g.Col(), 2); // Enter goes to the next column
+    }
+
+    // A key rule sees the text as the key will leave it: typed over the selection, or at the caret; a
+    // paste goes through the rule one character at a time the same way.
+    void keyRulesSeeTheTextAfterTheKey_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");  // selection start, or the caret without a selection
+        QTest::addColumn<int>("length"); // selection length; 0: none
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("over all of it") << "D023N" << 0 << 5 << "1" << false << QStringList{"1"};
+        QTest::newRow("over a part") << "12345" << 1 << 3 << "9" << false << QStringList{"195"};
+        QTest::newRow("at the caret") << "8.5" << 1 << 0 << "8" << false << QStringList{"88.5"};
+        QTest::newRow("pasted over all of it") << "D023N" << 0 << 5 << "ab" << true << QStringList{"a", "ab"};
+    }
+    void keyRulesSeeTheTextAfterTheKey() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, typed);
+        QFETCH(bool, paste);
+        QFETCH(QStringList, seen);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QStringList afters;
+        ColumnRules rules = f.editing->Column(4);
+        rules.editKey = [&afters](QChar c, const KeyEdit &edit) {
+            afters << edit.After(c);
+            return c;
+        };
+        f.editing->SetColumn(4, rules);
+        Grid &g = f.editing->GetGrid();
+        g.SetTextMatrix(1, 4, text);
+        g.SetCurrent(1, 4);
+        f.table->setFocus();
+        test::Key(Qt::Key_Return);
+        QVERIFY(f.text->isVisible());
+        if (length > 0)
+            f.text->setSelection(start, length);
+        else
+            f.text->setCursorPosition(start);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(typed);
+            QTest::keyClick(f.text, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            test::Type(typed);
+        }
+        QCOMPARE(afters, seen);
+        QCOMPARE(f.text->text(), seen.last());
     }
 
     void escapeRestoresAndUnchangedCommitsNothing() {

@@ -199,10 +199,15 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
 }
 
 QString PasteSummary(const PasteReport &report, int l) {
+    // One channel, one value: English counts in the singular; Chinese has one form.
     QString summary =
         report.wholeRows
-            ? Tr(l, /*% "%1 channels pasted" */ QT_TRID_NOOP("n-channels-pasted")).arg(report.channels)
-            : Tr(l, /*% "%1 values pasted" */ QT_TRID_NOOP("n-values-pasted")).arg(report.values);
+            ? (report.channels == 1 ? Tr(l, /*% "1 channel pasted" */ QT_TRID_NOOP("1-channel-pasted"))
+                                    : Tr(l, /*% "%1 channels pasted" */ QT_TRID_NOOP("n-channels-pasted"))
+                                          .arg(report.channels))
+            : (report.values == 1
+                   ? Tr(l, /*% "1 value pasted" */ QT_TRID_NOOP("1-value-pasted"))
+                   : Tr(l, /*% "%1 values pasted" */ QT_TRID_NOOP("n-values-pasted")).arg(report.values));
     if (report.refused == 0)
         return summary;
     QStringList reasons = report.reasons.mid(0, kMaxReasons);

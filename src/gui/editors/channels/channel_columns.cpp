@@ -3,6 +3,7 @@
 #include "core/config/texts.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace velor {
@@ -186,31 +187,6 @@ std::optional<int> ListValueFromText(const QString &text, const std::function<QS
     return std::nullopt;
 }
 
-std::optional<QString> NormalizeToneText(const QString &text, int l) {
-    if (text.startsWith(QLatin1Char('D'))) {
-        if (text.size() <= 4)
-            return std::nullopt;
-        int value = 0;
-        for (QChar c : text.mid(1, 3)) {
-            if (!c.isDigit())
-                break;
-            value = value * 10 + c.digitValue();
-        }
-        value = std::min(value, 777);
-        return QStringLiteral("D%1").arg(value, 3, 10, QLatin1Char('0')) + text.back();
-    }
-    if (text.isEmpty() || text == NoneText(l))
-        return NoneText(l);
-    const Decimal hz = ReadNumber(text);
-    const __int128 tenths = RoundDiv(hz.num * 10, Pow10(hz.scale));
-    // Compare exactly: below 67 Hz and above 254.1 Hz are clamped.
-    if (hz.num * 10 < 670 * Pow10(hz.scale))
-        return QStringLiteral("67.0");
-    if (hz.num * 10 > 2541 * Pow10(hz.scale))
-        return QStringLiteral("254.1");
-    return FormatTenths(static_cast<int64_t>(tenths));
-}
-
 namespace {
 // A number as read from typed text, without trailing zeros ("439.50" shows as 439.5, "." as 0).
 QString PlainNumber(const Decimal &d) {
@@ -241,24 +217,35 @@ QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int l) {
     return Tr(l, /*% "%1 MHz is outside %2 MHz" */ QT_TRID_NOOP("n-mhz-is-outside-m-mhz")).arg(value, ranges);
 }
 
+QString OutsideBandsMark(const Freq &f, const BandLimits &bands, int l) {
+    if (f.IsNone())
+        return QString();
+    // A field whose digits are not all decimal lies in no band: it shows its leading digits.
+    const QString text = FreqText(f);
+    if (f.Units() && FreqInBand(Decimal{*f.Units(), 5}, bands))
+        return QString();
+    return Tr(l, /*% "%1: kept as stored. A frequency typed here must lie in a band." */ QT_TRID_NOOP(
+                  "n-kept-as-stored-a-frequency-typed-here"))
+        .arg(OutOfBandMessage(text, bands, l));
+}
+
 QChar FrequencyKey(QChar typed) {
     return (typed.isDigit() && typed.unicode() < 128) || typed == QLatin1Char('.') ? typed : QChar();
 }
 
-QChar ChannelToneKey(QChar typed, const QString &text) {
-    if (typed == QLatin1Char('.'))
-        return typed;
-    if (typed.unicode() >= '0' && typed.unicode() <= '9')
-        return (text.startsWith(QLatin1Char('D')) && text.size() >= 4) ? QChar() : typed;
-    if (typed.unicode() < 128 && typed.isLetter()) {
-        const QChar upper = typed.toUpper();
-        if (upper == QLatin1Char('D'))
-            return upper;
-        if ((upper == QLatin1Char('N') || upper == QLatin1Char('I')) && text.size() == 4 &&
-            text.startsWith(QLatin1Char('D')))
-            return upper;
-    }
-    return QChar();
+QChar FrequencyEditKey(QChar typed, const KeyEdit &edit) {
+    const QChar c = FrequencyKey(typed);
+    return !c.isNull() && edit.After(c).count(QLatin1Char('.')) <= 1 ? c : QChar();
+}
+
+QChar ChannelToneKey(QChar typed, const KeyEdit &edit) {
+    if (typed.unicode() >= 128)
+        return QChar();
+    const QChar c = typed.toUpper();
+    // What a tone looks like while it is being typed: a DCS code, or a CTCSS tone in Hz.
+    static const QRegularExpression begun(
+        QStringLiteral("^(D[0-7]{0,3}|D[0-7]{3}[NI]|[0-9]{0,3}(\\.[0-9]?)?)$"));
+    return begun.match(edit.After(c)).hasMatch() ? c : QChar();
 }
 
 void ToneListTyping::Start(int openedIndex) {
@@ -314,13 +301,13 @@ QChar ListKey(QChar typed) {
 namespace velor {
 
 void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
-                             std::function<QChar(QChar, const QString &)> toneKey,
+                             std::function<QChar(QChar, const KeyEdit &)> toneKey,
                              std::function<QStringList(int)> listItems) {
     ColumnRules frequency;
     frequency.kind = EditorKind::Text;
     frequency.maxLength = 9;
     frequency.openKey = FrequencyKey;
-    frequency.editKey = [](QChar typed, const QString &, bool) { return FrequencyKey(typed); };
+    frequency.editKey = FrequencyEditKey;
     frequency.esc = frequencyEsc;
     frequency.enter = EnterMove::NextColumn;
     edit.SetColumn(col::Rx, frequency);
@@ -328,7 +315,7 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
 
     ColumnRules tone;
     tone.kind = EditorKind::Tone;
-    tone.editKey = [toneKey](QChar typed, const QString &text, bool) { return toneKey(typed, text); };
+    tone.editKey = std::move(toneKey);
     tone.esc = EscRule::RestoreKeepOpen;
     edit.SetColumn(col::Decode, tone);
     edit.SetColumn(col::Encode, tone);
@@ -339,7 +326,7 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
         ColumnRules list;
         list.kind = EditorKind::List;
         list.items = [listItems, c](int) { return listItems(c); };
-        list.editKey = [](QChar typed, const QString &, bool) { return ListKey(typed); };
+        list.editKey = [](QChar typed, const KeyEdit &) { return ListKey(typed); };
         list.esc = EscRule::Ignore;
         edit.SetColumn(c, list);
     }
@@ -362,11 +349,40 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
     };
 }
 
-std::optional<Tone> TypedTone(const QString &text, int language) {
-    const auto normalized = NormalizeToneText(text, language);
-    if (!normalized)
+namespace {
+// A CTCSS tone given in Hz, in tenths: digits with at most one point and one decimal that counts;
+// nullopt for any other text.
+std::optional<int64_t> ToneTenths(const QString &text) {
+    static const QRegularExpression number(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
+    if (!number.match(text).hasMatch() || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
         return std::nullopt;
-    return Tone::FromText(*normalized, language);
+    const Decimal hz = ReadNumber(text);
+    if ((hz.num * 10) % Pow10(hz.scale) != 0)
+        return std::nullopt; // a second decimal that is not 0: no tone has it
+    const __int128 tenths = hz.num * 10 / Pow10(hz.scale);
+    return tenths > 100000 ? 100000 : static_cast<int64_t>(tenths);
+}
+constexpr int64_t kLowestTone = 670, kHighestTone = 2541; // tenths of Hz
+} // namespace
+
+std::optional<Tone> TypedTone(const QString &typed, int language) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty() || text == NoneText(language))
+        return Tone{};
+    static const QRegularExpression dcs(QStringLiteral("^D([0-7]{3})([NI])$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = dcs.match(text); m.hasMatch())
+        return Tone::Dcs(m.captured(1).toInt(),
+                         m.captured(2).compare(QLatin1String("I"), Qt::CaseInsensitive) == 0);
+    const auto tenths = ToneTenths(text);
+    if (!tenths || *tenths < kLowestTone || *tenths > kHighestTone)
+        return std::nullopt;
+    return Tone::Ctcss(int(*tenths));
+}
+
+bool ToneOutOfRange(const QString &text) {
+    const auto tenths = ToneTenths(text.trimmed());
+    return tenths && (*tenths < kLowestTone || *tenths > kHighestTone);
 }
 
 int FittedWidth(int points, const QTableView *table, const QStringList &headers, bool frequency) {

@@ -52,10 +52,10 @@ std::optional<int> ListValueFromText(const QString &text, const std::function<QS
 // The texts of a list column indexed by stored value, for ListValueFromText (empty for other columns).
 QStringList ValueTexts(int column, int language);
 
-// The tone editor's normalisation of a typed or chosen tone; nullopt when it is refused (a DCS text of
-// four characters or fewer keeps the old value).
-std::optional<QString> NormalizeToneText(const QString &text, int language);
-
+// The tool tip of a frequency cell whose stored frequency lies outside the bands ("147 MHz is outside
+// 144–146 MHz: kept as stored ..."); empty for none and for a frequency inside a band. Such a frequency
+// is shown and saved as stored: only a typed one is fitted to the bands.
+QString OutsideBandsMark(const Freq &f, const BandLimits &bands, int language);
 // Why a typed frequency is refused: "450 MHz is outside 144–146 / 430–440 MHz" (one range when both
 // bands are the same).
 QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int language);
@@ -63,11 +63,15 @@ QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int lang
 // given), tone drop-downs in 3-4 with their key rule, lists in 5-16 (not 10) with the given items; the
 // redirect to an empty receive or transmit frequency, and Enter leaving Decode past an empty Encode.
 void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
-                             std::function<QChar(QChar typed, const QString &text)> toneKey,
+                             std::function<QChar(QChar typed, const KeyEdit &edit)> toneKey,
                              std::function<QStringList(int column)> listItems);
-// A typed or chosen tone text as a value; nullopt when the tone editor refuses it (a DCS text of four
-// characters or fewer keeps the old value).
+// A typed, pasted or chosen tone text as a value, only when it is a tone as given: empty or the none
+// text, a CTCSS tone of 67.0-254.1 Hz with at most one decimal that counts ("88", "88.50" are 88.0 and
+// 88.5), or "D", three octal digits and "N" or "I" (any case). Anything else is nullopt: the cell keeps
+// its tone rather than take another one than the one given.
 std::optional<Tone> TypedTone(const QString &text, int language);
+// A number given for a tone but outside 67.0-254.1 Hz (the reason to give for a refused tone).
+bool ToneOutOfRange(const QString &text);
 // A column width in points: the given width, widened to fit both languages' headers (and a full
 // frequency in the frequency columns).
 int FittedWidth(int points, const QTableView *table, const QStringList &headers, bool frequency);
@@ -90,9 +94,13 @@ private:
     int opened = -1;
 };
 
-// Key rules of the frequency boxes and tone drop-downs.
+// Key rules of the frequency boxes and tone drop-downs. FrequencyKey is the key that opens a frequency
+// box; the others judge the text as the key leaves it: a frequency has one point at most, a tone text
+// stays the beginning of a tone ("D" and up to three octal digits, then "N" or "I"; or up to three
+// digits and one decimal), letters made upper case.
 QChar FrequencyKey(QChar typed);
-QChar ChannelToneKey(QChar typed, const QString &text);
+QChar FrequencyEditKey(QChar typed, const KeyEdit &edit);
+QChar ChannelToneKey(QChar typed, const KeyEdit &edit);
 QChar ListKey(QChar typed);
 
 } // namespace velor

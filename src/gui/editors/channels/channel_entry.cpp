@@ -152,7 +152,12 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
             return Refused(Tr(l, /*% "%1: the channel has no TX frequency" */ QT_TRID_NOOP(
                                   "n-the-channel-has-no-tx-frequency"))
                                .arg(Quoted(text)));
-        const auto tone = TypedTone(none ? NoneText(l) : pasted ? text.toUpper() : text, l);
+        // A tone is stored as given or not at all: never a neighbouring or clamped one.
+        const auto tone = TypedTone(none ? NoneText(l) : text, l);
+        if (!tone && ToneOutOfRange(text))
+            return Refused(
+                Tr(l, /*% "%1 is outside 67.0–254.1 Hz" */ QT_TRID_NOOP("n-is-outside-67-0-254-1-hz"))
+                    .arg(Quoted(text)));
         if (!tone)
             return Refused(
                 Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));

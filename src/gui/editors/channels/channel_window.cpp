@@ -1,6 +1,7 @@
 #include "gui/editors/channels/channel_window.h"
 
 #include "core/config/texts.h"
+#include "core/formats/csv_channels.h"
 #include "core/i18n/tr.h"
 #include "gui/editors/channels/channel_clipboard.h"
 #include "gui/editors/channels/record_table_model.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -105,7 +107,12 @@ void frmChannel::SetupColumns() {
     // TX Freq also takes an offset from the RX: "+0.6", "-5", a bare "+" or "-", or "=" for simplex.
     ColumnRules transmit = editing->Column(col::Tx);
     transmit.openKey = TransmitKey;
-    transmit.editKey = [](QChar typed, const QString &, bool) { return TransmitKey(typed); };
+    transmit.editKey = [](QChar typed, const KeyEdit &edit) {
+        // A frequency, an offset from the RX ("+0.6", "-5", "+") or "=" alone.
+        static const QRegularExpression begun(QStringLiteral("^(=|[-+]?[0-9]*\\.?[0-9]*)$"));
+        const QChar c = TransmitKey(typed);
+        return !c.isNull() && begun.match(edit.After(c)).hasMatch() ? c : QChar();
+    };
     editing->SetColumn(col::Tx, transmit);
 
     ColumnRules name;
@@ -113,9 +120,11 @@ void frmChannel::SetupColumns() {
     // A stored name may hold eight characters and opens whole; what the user types stays within six.
     name.maxLength = 8;
     name.openKey = NameOpenKey;
-    name.editKey = [this](QChar typed, const QString &text, bool) {
-        const qsizetype after = text.size() - TxtChannel->selectedText().size() + 1;
-        return after <= std::max<qsizetype>(kTypedNameLength, text.size()) ? NameKey(typed) : QChar();
+    name.editKey = [](QChar typed, const KeyEdit &edit) {
+        const QChar c = NameKey(typed);
+        return !c.isNull() && edit.After(c).size() <= std::max<qsizetype>(kTypedNameLength, edit.text.size())
+                   ? c
+                   : QChar();
     };
     editing->SetColumn(col::Name, name);
 
@@ -140,12 +149,14 @@ RowView frmChannel::ChannelView(int c) const {
     if (!ch.inUse)
         return {};
     const int l = state.CurrentLanguage;
-    RowView view{RecordTexts(ch, l), ch.optSignal == OptSignal::None};
+    RowView view{RecordTexts(ch, l), ch.optSignal == OptSignal::None, {}};
     RowTexts &t = view.texts;
     t[col::ScanAdd] = flag::YesNo(l)[ch.scanAdd ? 1 : 0];
     t[col::Name] = ch.NameText();
     if (createdRows[size_t(c - 1)])
         t[col::Option] = t[col::AutoResponse] = flag::OnOff(l)[0];
+    view.marks[col::Rx] = OutsideBandsMark(ch.rx, state.plug.bands, l);
+    view.marks[col::Tx] = OutsideBandsMark(ch.tx, state.plug.bands, l);
     return view;
 }
 
@@ -161,15 +172,15 @@ void frmChannel::RefreshChannel() {
     CaptionRowActions();
     createdRows.reset();
     // The working copy holds each channel as it will be written back, so that what is shown is what
-    // is stored.
+    // is stored; a frequency outside the bands among them is shown as stored and marked.
     for (int c = 1; c <= kChannelCount; ++c)
-        channels[size_t(c - 1)] = Channel::Load(state.image(), c).Normalized(state.plug.bands);
+        channels[size_t(c - 1)] = Channel::Load(state.image(), c).Normalized();
     model->AllChanged();
     grid.SetCurrent(1, 1);
 }
 
 bool frmChannel::Keep(int c, const Channel &ch) {
-    const Channel kept = ch.Normalized(state.plug.bands);
+    const Channel kept = ch.Normalized();
     Channel &slot = channels[size_t(c - 1)];
     if (slot == kept)
         return false;
@@ -335,9 +346,17 @@ bool frmChannel::Apply(const Rearranged &next) {
         createdRows = created;
         model->AllChanged();
     }
+    const int current = GetGrid().Row();
+    const bool currentMoved = current >= 1 && current <= kChannelCount &&
+                              next.from[size_t(current - 1)] != current &&
+                              !(next.channels[size_t(current - 1)] == channels[size_t(current - 1)]);
     bool changed = false;
     for (int c = 1; c <= kChannelCount; ++c)
         changed = Keep(c, next.channels[size_t(c - 1)]) || changed;
+    // Another channel in the current row (an insert, a delete, a move): the strip shows its offset, or
+    // no longer the offset of the channel that was there.
+    if (currentMoved)
+        ShowOffset(current, true);
     if (followed >= 0 && image[kChannelReference] != followed) {
         image[kChannelReference] = uint8_t(followed);
         changed = true;
@@ -372,9 +391,11 @@ bool ConfirmDeleting(ProgramState &state, QWidget *parent, const ChannelList &ch
     if (rows.size() < 2 || used == 0)
         return true;
     const int l = state.CurrentLanguage;
-    return Ask(state, parent, Tr(l, /*% "Delete %1 channels?" */ QT_TRID_NOOP("delete-n-channels")).arg(used),
-               QStringLiteral("VELOR-T3"), AskIcon::Question, button::Yes | button::No,
-               button::No) == button::Yes;
+    const QString question =
+        used == 1 ? Tr(l, /*% "Delete 1 channel?" */ QT_TRID_NOOP("delete-1-channel"))
+                  : Tr(l, /*% "Delete %1 channels?" */ QT_TRID_NOOP("delete-n-channels")).arg(used);
+    return Ask(state, parent, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
+               button::Yes | button::No, button::No) == button::Yes;
 }
 } // namespace
 
@@ -442,6 +463,19 @@ void frmChannel::PasteRows() {
 
 void frmChannel::PasteFrom(const QString &text) {
     editing->CommitOpen();
+    // No channel list is larger than a CSV file the import takes: a larger text is refused before it
+    // is read as rows (UTF-8 takes at least one byte per UTF-16 unit, so the length decides first).
+    if (text.size() > kMaxChannelsCsvBytes || text.toUtf8().size() > kMaxChannelsCsvBytes) {
+        if (state.statusMessage) {
+            state.statusMessage(Tr(state.CurrentLanguage,
+                                   /*% "Nothing pasted: the clipboard holds more than %1 MiB of "
+                                          "text, more than any channel list." */
+                                   QT_TRID_NOOP("nothing-pasted-the-clipboard-holds-more"))
+                                    .arg(kMaxChannelsCsvBytes / (1024 * 1024)));
+            offsetShown = false;
+        }
+        return;
+    }
     Rearranged next = Unchanged(channels);
     const PasteTarget target{std::max(1, GetGrid().Row()), std::max(1, GetGrid().Col()), SelectedRows()};
     const PasteReport report =

@@ -2,6 +2,8 @@
 
 #include "gui/widgets/grid_editing.h"
 
+#include <QBrush>
+
 namespace velor {
 
 RecordTableModel::RecordTableModel(int rows, std::function<RowView(int row)> rowView, QObject *parent)
@@ -34,6 +36,16 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case kCellDisabledRole:
         return column == col::PttId && !View(index.row() + 1).pttAvailable;
+    case Qt::ToolTipRole: {
+        const QString &mark = View(index.row() + 1).marks[size_t(column)];
+        return mark.isEmpty() ? QVariant() : QVariant(mark);
+    }
+    case Qt::ForegroundRole:
+    case Qt::BackgroundRole:
+        // A marked cell: dark red on a pale red, in any theme.
+        if (View(index.row() + 1).marks[size_t(column)].isEmpty())
+            return {};
+        return role == Qt::ForegroundRole ? QBrush(kMarkedText) : QBrush(kMarkedBackground);
     default:
         return {};
     }

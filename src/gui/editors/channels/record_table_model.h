@@ -3,6 +3,7 @@
 #include "gui/editors/channels/channel_columns.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include <functional>
 #include <optional>
@@ -10,11 +11,18 @@
 
 namespace velor {
 
+// The colours of a marked cell.
+inline const QColor kMarkedText{0x9C, 0x00, 0x06};
+inline const QColor kMarkedBackground{0xFF, 0xC7, 0xCE};
+
 // What a row of the channel grid or the VFO editor shows, made from its record's values.
 struct RowView {
     RowTexts texts;
     // False while optional signalling is on: the PTT ID cell is greyed and opens no editor.
     bool pttAvailable = true;
+    // Why a cell is marked (a frequency stored outside the bands), shown as its tool tip; empty for a
+    // cell that is not.
+    RowTexts marks;
 };
 
 // The table of the channel grid and the VFO editor: one row per typed record (a channel, a VFO, the

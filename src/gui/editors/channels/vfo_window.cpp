@@ -107,7 +107,7 @@ void frmVFO::SetupGrid(int g) {
     }
     table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
     // Keys that select tones never reach the editing rules; every other character is dropped.
-    const auto toneKey = [](QChar, const QString &) { return QChar(); };
+    const auto toneKey = [](QChar, const KeyEdit &) { return QChar(); };
     ConfigureChannelEditing(*edit, EscRule::RestoreKeepOpen, toneKey, [this](int c) {
         const int l = state.CurrentLanguage;
         return c == col::Duplex ? flag::Direction(l).mid(0, 3) : ColumnItems(c, l);
@@ -120,11 +120,14 @@ void frmVFO::SetupGrid(int g) {
 RowView frmVFO::RecordView(int g, int row) const {
     const int l = state.CurrentLanguage;
     const ChannelRecord &r = g == 1 ? static_cast<const ChannelRecord &>(call) : vfos[row == 1 ? 0 : 1];
-    RowView view{RecordTexts(r, l), r.optSignal == OptSignal::None};
+    RowView view{RecordTexts(r, l), r.optSignal == OptSignal::None, {}};
     RowTexts &t = view.texts;
     t[col::Encode] = r.txTone.Text(l); // the offset column is no transmit frequency: Encode always shows
     if (g == 0)
         t[col::Duplex] = flag::Direction(l)[int(r.direction) & 3];
+    view.marks[col::Rx] = OutsideBandsMark(r.rx, state.plug.bands, l);
+    if (g == 1) // the VFOs' column 2 is an offset, the call channel's a frequency
+        view.marks[col::Tx] = OutsideBandsMark(r.tx, state.plug.bands, l);
     return view;
 }
 
@@ -134,11 +137,10 @@ void frmVFO::RefreshChannel() {
     const int l = state.CurrentLanguage;
     setWindowTitle(Tr(l, /*% "VFO" */ QT_TRID_NOOP("vfo")) + QStringLiteral("| Call"));
     CboChannel[0]->setItemText(0, NoneText(l));
-    // The working copy holds the records as they will be written back.
-    const BandLimits &bands = state.plug.bands;
+    // The working copy holds the records as they will be written back; their frequencies as stored.
     for (int band = 0; band < 2; ++band)
-        vfos[size_t(band)] = VfoRecord::Load(state.image(), band).Normalized(bands, band);
-    call = CallChannel::Load(state.image()).Normalized(bands);
+        vfos[size_t(band)] = VfoRecord::Load(state.image(), band).Normalized();
+    call = CallChannel::Load(state.image()).Normalized();
     for (int g = 0; g < 2; ++g) {
         Grid &grid = editing[size_t(g)]->GetGrid();
         for (int c = 0; c < col::Count; ++c)

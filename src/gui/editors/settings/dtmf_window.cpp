@@ -168,7 +168,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     digits.kind = EditorKind::Text;
     digits.maxLength = CountedCode::kMaxDigits;
     digits.openKey = DtmfKey;
-    digits.editKey = [](QChar c, const QString &, bool) { return DtmfKey(c); };
+    digits.editKey = [](QChar c, const KeyEdit &) { return DtmfKey(c); };
     digits.esc = EscRule::RestoreKeepOpen;
     editing->SetColumn(1, digits);
     editing->enterOpens = false;

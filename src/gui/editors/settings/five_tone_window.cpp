@@ -84,10 +84,10 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
             // A letter typed on the Period column opens the editor empty.
             rules.openKey = [](QChar ch) { return DigitKey(ch); };
             rules.openEmptyKey = [](QChar ch) { return !HexKey(ch).isNull(); };
-            rules.editKey = [](QChar ch, const QString &, bool) { return DigitKey(ch); };
+            rules.editKey = [](QChar ch, const KeyEdit &) { return DigitKey(ch); };
         } else {
             rules.openKey = HexKey;
-            rules.editKey = [](QChar ch, const QString &, bool) { return HexKey(ch); };
+            rules.editKey = [](QChar ch, const KeyEdit &) { return HexKey(ch); };
         }
         stdEditing->SetColumn(c, rules);
     }
@@ -247,7 +247,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     code.kind = EditorKind::Text;
     code.maxLength = 5;
     code.openKey = HexKey;
-    code.editKey = [](QChar c, const QString &, bool) { return HexKey(c); };
+    code.editKey = [](QChar c, const KeyEdit &) { return HexKey(c); };
     code.esc = EscRule::RestoreKeepOpen;
     encodeEditing->SetColumn(1, code);
     encodeEditing->nextCell = [](int row, int col, EnterMove) {

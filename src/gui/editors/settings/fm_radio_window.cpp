@@ -82,8 +82,10 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     ColumnRules frequency;
     frequency.kind = EditorKind::Text;
     frequency.openKey = [](QChar c) { return c.isDigit() && c.unicode() < 128 ? c : QChar(); };
-    frequency.editKey = [](QChar c, const QString &, bool) {
-        return (c.isDigit() && c.unicode() < 128) || c == QLatin1Char('.') ? c : QChar();
+    frequency.editKey = [](QChar c, const KeyEdit &edit) {
+        // Digits and one point at most: a second point would leave a value other than the one typed.
+        const bool key = (c.isDigit() && c.unicode() < 128) || c == QLatin1Char('.');
+        return key && edit.After(c).count(QLatin1Char('.')) <= 1 ? c : QChar();
     };
     frequency.esc = EscRule::RestoreKeepOpen;
     editing->SetColumn(1, frequency);

@@ -57,7 +57,7 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     id.kind = EditorKind::Text;
     id.maxLength = 4;
     id.openKey = MskKey;
-    id.editKey = [](QChar c, const QString &, bool) { return MskKey(c); };
+    id.editKey = [](QChar c, const KeyEdit &) { return MskKey(c); };
     id.esc = EscRule::RestoreAndClose;
     editing->SetColumn(1, id);
     editing->enterOpens = false;
