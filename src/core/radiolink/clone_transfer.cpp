@@ -65,7 +65,8 @@ void CloneTransfer::StopTimers() {
 void CloneTransfer::TransferDatas() {
     StopTimers();
     link.Close();
-    if (!link.Open(device)) {
+    openFailed = !link.Open(device);
+    if (openFailed) {
         finished = true;
         completedOk = true; // nothing ran: the window may close at once
         emit portFailed(link.ErrorString());

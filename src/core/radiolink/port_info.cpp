@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSerialPortInfo>
 
 #include <map>
@@ -63,6 +64,56 @@ QList<PortInfo> SystemPortInfo::Ports() const {
         ports << port;
     }
     return ports;
+}
+
+CachedPortInfo::CachedPortInfo(std::unique_ptr<PortInfoSource> source, QStringList watched, QObject *parent)
+    : QObject(parent), scanner(source ? std::move(source) : std::make_unique<SystemPortInfo>()),
+      folders(std::move(watched)) {
+    settle.setSingleShot(true);
+    settle.setInterval(250);
+    connect(&settle, &QTimer::timeout, this, &CachedPortInfo::devicesChanged);
+    if (folders.isEmpty())
+        return;
+    watcher = std::make_unique<QFileSystemWatcher>();
+    connect(watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
+        // The list is out of date at once; listeners hear of it when a plugged adapter's links are made.
+        list.reset();
+        WatchFolders(); // /dev/serial/by-id comes with the first USB serial device and goes with the last
+        settle.start();
+    });
+    WatchFolders();
+}
+
+CachedPortInfo::~CachedPortInfo() = default;
+
+QStringList CachedPortInfo::DeviceFolders() {
+#ifdef Q_OS_LINUX
+    return {QStringLiteral("/dev"), QStringLiteral("/dev/serial"), QStringLiteral("/dev/serial/by-id")};
+#elif defined(Q_OS_UNIX)
+    return {QStringLiteral("/dev")};
+#else
+    return {};
+#endif
+}
+
+void CachedPortInfo::WatchFolders() {
+    const QStringList watching = watcher->directories();
+    for (const QString &folder : folders)
+        if (!watching.contains(folder) && QFileInfo(folder).isDir())
+            watcher->addPath(folder);
+}
+
+QList<PortInfo> CachedPortInfo::Ports() const {
+    if (!list) {
+        list = scanner->Ports();
+        ++scans;
+    }
+    return *list;
+}
+
+void CachedPortInfo::Rescan() {
+    list.reset();
+    Ports();
 }
 
 QString UsbIds(const PortInfo &port) {

@@ -90,6 +90,10 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     picClone->addPermanentWidget(portStatus);
     setStatusBar(picClone);
     connect(prgClone, &ProgressStrip::pressed, this, &MDIForm1::OnStripPressed);
+    // A cable plugged in or pulled shows at once in the port a transfer would use.
+    if (auto *ports = dynamic_cast<CachedPortInfo *>(&SerialPorts(state)))
+        connect(ports, &CachedPortInfo::devicesChanged, this,
+                [this] { portStatus->setText(PortStatusText(state, SerialPorts(state))); });
 
     state.channelInUse = [this](int c) {
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
@@ -126,7 +130,7 @@ void MDIForm1::Startup() {
     state.CurrentLanguage = settings.ReadLanguage();
     LoadQtTexts();
     state.ComPortNumber = 1;
-    RestorePortChoice(state, settings, SystemPortInfo());
+    RestorePortChoice(state, settings, SerialPorts(state));
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
@@ -235,7 +239,7 @@ void MDIForm1::RefreshAll() {
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
     treeView->RefreshFace();
-    portStatus->setText(PortStatusText(state, SystemPortInfo()));
+    portStatus->setText(PortStatusText(state, SerialPorts(state)));
     state.ToneNames[0] = NoneText(state.CurrentLanguage);
     EnsureChildEditors();
     channel->RefreshChannel();
@@ -486,7 +490,7 @@ void MDIForm1::OpenModal(const QString &key) {
     const bool accepted = window->exec() == QDialog::Accepted;
     if (accepted && key == QLatin1String("miComPort")) {
         StorePortChoice(state, settings);
-        portStatus->setText(PortStatusText(state, SystemPortInfo()));
+        portStatus->setText(PortStatusText(state, SerialPorts(state)));
     }
     if (accepted && rawBytes) {
         // Bytes changed under the grids: reload them, or their next save would write the old values back.
