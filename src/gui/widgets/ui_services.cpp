@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -50,6 +51,13 @@ int FromQt(int qtButton) {
 
 int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
         int buttons, int defaultButton) {
+    if (state.endRequested) {
+        // The program is ending on a signal and nobody will answer: the message goes to the log, and a
+        // question takes the answer its Escape key gives.
+        qWarning().noquote() << title + QStringLiteral(": ") + text;
+        return (buttons & button::Cancel) ? button::Cancel
+                                          : ((buttons & button::No) ? button::No : button::Ok);
+    }
     if (state.messageHook)
         return state.messageHook(MessageRequest{text, title, icon, buttons, defaultButton});
     QMessageBox box(parent);
