@@ -6,8 +6,9 @@ packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev libyam
           xvfb xauth imagemagick fonts-noto-cjk poppler-utils clang libclang-rt-14-dev desktop-file-utils
           dpkg-dev file libbenchmark-dev)
 
-# Icons rendered from the drawing, and the checks of the installed tree and the Debian package.
-packages+=(librsvg2-bin shared-mime-info libxml2-utils groff-base)
+# Icons rendered from the drawing, and the checks of the installed tree and the Debian package (gio tells
+# the file type a desktop gives a file).
+packages+=(librsvg2-bin shared-mime-info libxml2-utils groff-base libglib2.0-bin)
 
 missing=()
 for p in "${packages[@]}"; do
