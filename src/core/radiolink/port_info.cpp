@@ -5,6 +5,7 @@
 #include <QFileSystemWatcher>
 #include <QSerialPortInfo>
 
+#include <chrono>
 #include <map>
 
 namespace velor {
@@ -78,13 +79,17 @@ CachedPortInfo::CachedPortInfo(std::unique_ptr<PortInfoSource> source, QStringLi
     connect(watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
         // The list is out of date at once; listeners hear of it when a plugged adapter's links are made.
         list.reset();
+        aheadOutdated = ahead.valid();
         WatchFolders(); // /dev/serial/by-id comes with the first USB serial device and goes with the last
         settle.start();
     });
     WatchFolders();
 }
 
-CachedPortInfo::~CachedPortInfo() = default;
+CachedPortInfo::~CachedPortInfo() {
+    if (ahead.valid())
+        ahead.wait(); // the scan's thread reports to this object
+}
 
 QStringList CachedPortInfo::DeviceFolders() {
 #ifdef Q_OS_LINUX
@@ -104,6 +109,12 @@ void CachedPortInfo::WatchFolders() {
 }
 
 QList<PortInfo> CachedPortInfo::Ports() const {
+    if (ahead.valid()) {
+        QList<PortInfo> found = ahead.get();
+        if (!aheadOutdated)
+            list = std::move(found);
+        aheadOutdated = false;
+    }
     if (!list) {
         list = scanner->Ports();
         ++scans;
@@ -111,9 +122,34 @@ QList<PortInfo> CachedPortInfo::Ports() const {
     return *list;
 }
 
+bool CachedPortInfo::Scanning() const {
+    return ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void CachedPortInfo::Rescan() {
+    if (ahead.valid())
+        ahead.get();
+    aheadOutdated = false;
     list.reset();
     Ports();
+}
+
+void CachedPortInfo::ScanAhead() {
+    if (list || ahead.valid())
+        return;
+    ++scans;
+    ahead = std::async(std::launch::async, [this] {
+        QList<PortInfo> found = scanner->Ports();
+        // Told from the event loop; the object waits for this thread before it goes.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Ports(); // takes the scan (unless someone looked meanwhile and took it)
+                emit devicesChanged();
+            },
+            Qt::QueuedConnection);
+        return found;
+    });
 }
 
 QString UsbIds(const PortInfo &port) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,8 @@ public:
     virtual QList<PortInfo> Ports() const = 0;
     // Looks at the machine again: a list that keeps what it found forgets it.
     virtual void Rescan() {}
+    // A scan runs on a thread of its own: a look (Ports) now would wait for it.
+    virtual bool Scanning() const { return false; }
 };
 
 // The machine's serial devices (QSerialPortInfo, plus the /dev/serial/by-id names on Linux).
@@ -67,6 +70,10 @@ public:
 
     QList<PortInfo> Ports() const override;
     void Rescan() override;
+    bool Scanning() const override;
+    // Starts the first scan on a thread of its own, so that the program's start does not wait for it;
+    // devicesChanged follows when it is done, and a look before then waits for it.
+    void ScanAhead();
     // Scans done so far.
     int Scans() const { return scans; }
     // Where serial device files appear on this system.
@@ -74,7 +81,7 @@ public:
 
 signals:
     // A device came or went (reported once the system has settled, a quarter of a second after the
-    // last change): whoever shows the list looks again.
+    // last change), or the first scan is done: whoever shows the list looks again.
     void devicesChanged();
 
 private:
@@ -85,6 +92,8 @@ private:
     std::unique_ptr<QFileSystemWatcher> watcher;
     QTimer settle;
     mutable std::optional<QList<PortInfo>> list;
+    mutable std::future<QList<PortInfo>> ahead; // the scan running on its own thread
+    mutable bool aheadOutdated = false;         // a device came or went while it ran
     mutable int scans = 0;
 };
 

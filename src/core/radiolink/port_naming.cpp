@@ -184,10 +184,10 @@ QString PortLabel(const PortInfo &port) {
 
 QString PortStatusText(const ProgramState &state, const PortInfoSource &source) {
     const int l = state.CurrentLanguage;
+    if (!state.PortOverride.isEmpty()) // no need to look at the machine's ports
+        return Tr(l, "Port: %1 (--port)", "端口：%1（--port）").arg(DeviceFromArgument(state.PortOverride));
     const QList<PortInfo> ordered = OrderedPorts(source);
     const PortChoice choice = ResolvePort(state, ordered);
-    if (choice.override)
-        return Tr(l, "Port: %1 (--port)", "端口：%1（--port）").arg(choice.device);
     const QString com = choice.comPortNumber > 0 ? ComName(l, choice.comPortNumber) : GetText(l, 1050);
     if (choice.index < 0)
         return Tr(l, "%1: no device", "%1：无设备").arg(com);
@@ -198,6 +198,11 @@ QString PortStatusText(const ProgramState &state, const PortInfoSource &source) 
 }
 
 void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const PortInfoSource &source) {
+    RestorePortChoice(state, settings);
+    FollowChosenPort(state, source);
+}
+
+void RestorePortChoice(ProgramState &state, const SettingsStore &settings) {
     const QString identity = settings.Read(QLatin1String(kComPortValue)).trimmed();
     if (identity.isEmpty())
         return;
@@ -206,10 +211,14 @@ void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const
     const int stored = settings.Read(QLatin1String(kComPortNumberValue)).trimmed().toInt(&ok);
     if (ok && stored >= 1 && stored <= kPortCount)
         state.ComPortNumber = stored;
-    if (const int com = ComOfIdentity(identity)) {
+    if (const int com = ComOfIdentity(identity))
         state.ComPortNumber = com;
+}
+
+void FollowChosenPort(ProgramState &state, const PortInfoSource &source) {
+    const QString &identity = state.ComPortIdentity;
+    if (identity.isEmpty() || ComOfIdentity(identity))
         return;
-    }
     // The adapter may sit at another position now: its number follows it.
     const QList<PortInfo> ordered = OrderedPorts(source);
     if (const int number = ComNumberOf(ordered, FindPortByIdentity(ordered, identity)))

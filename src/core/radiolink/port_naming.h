@@ -61,6 +61,11 @@ constexpr const char *kComPortValue = "ComPort";             // the device ident
 constexpr const char *kComPortNumberValue = "ComPortNumber"; // its COM number when it was chosen
 // Brings back the chosen port: the identity, and the COM number it has now (or had when chosen).
 void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const PortInfoSource &source);
+// The same in two steps, for a start that does not wait for the ports to be scanned: the stored choice
+// (the identity and the COM number it had when chosen), then the number of the position its adapter
+// has now.
+void RestorePortChoice(ProgramState &state, const SettingsStore &settings);
+void FollowChosenPort(ProgramState &state, const PortInfoSource &source);
 // Remembers the chosen port; nothing is written while none was chosen.
 void StorePortChoice(const ProgramState &state, SettingsStore &settings);
 

@@ -153,6 +153,8 @@ private:
     void RefreshRecentMenu();
     void FillChannelRowsMenu();
     void OpenRecent(const QString &path);
+    // The port a transfer would use, in the status strip.
+    void ShowPortStatus();
     // The caption: program name, file name and the unsaved mark.
     void SetTitle();
     // Works out the unsaved mark again.
@@ -201,6 +203,7 @@ private:
     Configuration recorded; // the configuration as the last step (or the start of the history) left it
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
+    bool portFollowed = false; // the chosen port's number has followed its adapter's position
 };
 
 } // namespace velor

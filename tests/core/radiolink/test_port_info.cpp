@@ -263,6 +263,22 @@ private slots:
         fixed.Ports();
         fixed.Ports();
         QCOMPARE(fixed.Scans(), 1);
+
+        // The program's start scans ahead on a thread of its own and says when the list is there; a
+        // look before then waits for that scan instead of making another.
+        for (const bool lookAtOnce : {false, true}) {
+            CachedPortInfo ahead(std::make_unique<FixedPortInfo>(QList<PortInfo>{Ftdi()}), {});
+            QSignalSpy done(&ahead, &CachedPortInfo::devicesChanged);
+            ahead.ScanAhead();
+            if (lookAtOnce) {
+                QCOMPARE(Devices(ahead.Ports()), QStringList{QStringLiteral("/dev/ttyUSB0")});
+                QVERIFY(!ahead.Scanning());
+            }
+            QVERIFY(done.wait(5000));
+            QVERIFY(!ahead.Scanning());
+            QCOMPARE(Devices(ahead.Ports()), QStringList{QStringLiteral("/dev/ttyUSB0")});
+            QCOMPARE(ahead.Scans(), 1);
+        }
     }
 
     // Who holds a port, as its lock file tells: the lock files of this program's serial library

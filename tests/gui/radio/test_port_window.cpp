@@ -269,8 +269,9 @@ private slots:
         QVERIFY(SaveDataFile(file, test::DialogState().image()).ok);
         SettingsStore settings(dir.filePath(QStringLiteral("scan.ini")));
         MDIForm1 window(state, settings);
+        // The first scan runs while the window is built; the strip shows the port when it is done.
         auto *strip = window.PicClone()->findChild<QLabel *>(QStringLiteral("lblPort"));
-        QCOMPARE(strip->text(), QStringLiteral("COM1: /dev/ttyS0"));
+        QTRY_COMPARE(strip->text(), QStringLiteral("COM1: /dev/ttyS0"));
         QCOMPARE(ports->Scans(), 1);
         window.Dispatch(QStringLiteral("miNew"));
         QVERIFY(window.OpenPath(file));
