@@ -8,6 +8,11 @@
 #include <chrono>
 #include <map>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace velor {
 
 namespace {
@@ -139,6 +144,10 @@ void CachedPortInfo::ScanAhead() {
         return;
     ++scans;
     ahead = std::async(std::launch::async, [this] {
+#ifdef Q_OS_LINUX
+        // Behind the window being built: on a busy machine the scan gives way to it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+#endif
         QList<PortInfo> found = scanner->Ports();
         // Told from the event loop; the object waits for this thread before it goes.
         QMetaObject::invokeMethod(
