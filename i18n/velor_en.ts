@@ -1994,5 +1994,33 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Nothing pasted: the clipboard holds more than %1 MiB of text, more than any channel list.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="in-use-by-n-process-m">
+        <source>in use by %1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="in-use-by-process-n">
+        <source>in use by process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="in-use-by-another-program">
+        <source>in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a-lock-file-left-behind-by-a-program">
+        <source>a lock file left behind by a program that has ended (process %1) still marks it as in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="if-no-program-is-using-the-port-delete-n">
+        <source>If no program is using the port, delete %1 (as administrator) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="it-is-n">
+        <source>it is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="port-n">
+        <source>Port: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

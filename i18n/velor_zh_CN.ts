@@ -2001,5 +2001,33 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Nothing pasted: the clipboard holds more than %1 MiB of text, more than any channel list.</source>
         <translation>未粘贴：剪贴板中的文本超过 %1 MiB，超出任何信道列表的大小。</translation>
     </message>
+    <message id="in-use-by-n-process-m">
+        <source>in use by %1 (process %2)</source>
+        <translation>正被 %1（进程 %2）使用</translation>
+    </message>
+    <message id="in-use-by-process-n">
+        <source>in use by process %1</source>
+        <translation>正被进程 %1 使用</translation>
+    </message>
+    <message id="in-use-by-another-program">
+        <source>in use by another program</source>
+        <translation>正被另一个程序使用</translation>
+    </message>
+    <message id="a-lock-file-left-behind-by-a-program">
+        <source>a lock file left behind by a program that has ended (process %1) still marks it as in use.</source>
+        <translation>已结束的程序（进程 %1）留下的锁文件仍把它标记为正在使用。</translation>
+    </message>
+    <message id="if-no-program-is-using-the-port-delete-n">
+        <source>If no program is using the port, delete %1 (as administrator) and try again.</source>
+        <translation>如果没有程序在使用该端口，请（以管理员身份）删除 %1，然后重试。</translation>
+    </message>
+    <message id="it-is-n">
+        <source>it is %1.</source>
+        <translation>它%1。</translation>
+    </message>
+    <message id="port-n">
+        <source>Port: %1</source>
+        <translation>端口：%1</translation>
+    </message>
 </context>
 </TS>

@@ -74,16 +74,47 @@ if [[ ! -f $mime_xml ]]; then
     fail "share/mime/packages/$app_id.xml is not installed"
 else
     # Build a file type database from our entry alone, as update-mime-database does on the machine.
-    mkdir -p "$work/mime/packages"
+    mkdir -p "$work/mime/packages" "$work/empty-home"
     cp "$mime_xml" "$work/mime/packages/"
     if ! XDG_DATA_DIRS=$work update-mime-database "$work/mime" >"$work/mime.log" 2>&1 ||
         [[ -s $work/mime.log ]]; then
         cat "$work/mime.log" >&2
         fail "update-mime-database rejects $app_id.xml"
-    elif ! grep -q ":${mime_type:-none}:\*\.dat$" "$work/mime/globs2"; then
-        fail "*.dat files are not of the desktop entry's type ${mime_type:-(none)}"
+    elif grep -q ":${mime_type:-none}:" "$work/mime/globs2"; then
+        # Other programs' *.dat files are no configurations of ours: the type goes by content.
+        fail "the file type ${mime_type:-(none)} claims files by their name: $(grep ":${mime_type:-none}:" "$work/mime/globs2")"
+    elif ! grep -qa "${mime_type:-none}" "$work/mime/magic"; then
+        fail "the file type ${mime_type:-(none)} has no content rule (magic)"
+    elif ! command -v gio >/dev/null; then
+        fail "gio (package libglib2.0-bin) is missing: the file type cannot be tried on files"
     else
-        pass "*.dat files are $mime_type"
+        # What a desktop makes of files (our database beside the system's): configurations are ours
+        # under any name, compressed or not; other programs' .dat files are not.
+        type_of() {
+            XDG_DATA_HOME=$work/empty-home XDG_DATA_DIRS=$work:${XDG_DATA_DIRS:-/usr/local/share:/usr/share} \
+                gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+        }
+        mkdir -p "$work/files"
+        (cd "$work/files" && XDG_CONFIG_HOME=$work/config "$prefix/bin/velor-t3-cli" new -o radio.dat >/dev/null) ||
+            fail "velor-t3-cli new could not make a data file"
+        cp "$work/files/radio.dat" "$work/files/radio-without-extension"
+        cp "$source_dir/tests/fuzz/corpus/data_file/plain_zero_passes.dat" "$work/files/uncompressed.dat"
+        cp "$source_dir/tests/fuzz/corpus/data_file/three_channels.dat" "$work/files/three-channels.dat"
+        # An image full of "E": its compression takes the E of the signature out.
+        head -c 4096 /dev/zero | tr '\0' 'E' >"$work/files/e.img"
+        "$prefix/bin/velor-t3-cli" encode "$work/files/e.img" -o "$work/files/letter-taken-out.dat" >/dev/null ||
+            fail "velor-t3-cli encode could not make a data file"
+        head -c 4096 /dev/urandom >"$work/files/another-program.dat"
+        head -c 4096 /dev/zero >"$work/files/zeros.dat"
+        printf 'VRQFE\0\0\0\0another program\n' >"$work/files/almost.dat"
+        for file in radio.dat radio-without-extension uncompressed.dat three-channels.dat letter-taken-out.dat; do
+            [[ $(type_of "$work/files/$file") == "$mime_type" ]] ||
+                fail "$file is not of the type $mime_type but $(type_of "$work/files/$file")"
+        done
+        for file in another-program.dat zeros.dat almost.dat; do
+            [[ $(type_of "$work/files/$file") != "$mime_type" ]] || fail "another program's $file is taken as $mime_type"
+        done
+        pass "data files are $mime_type by content, other programs' .dat files are not"
     fi
 fi
 

@@ -1,45 +1,5 @@
-#include "core/config/settings.h"
-#include "core/datafile/native_files.h"
-#include "core/radiolink/port_naming.h"
-#include "gui/shell/main_window.h"
-
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QScreen>
-#include <QTimer>
+#include "app/program.h"
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Zentar"));
-    QApplication::setApplicationName(QStringLiteral("VELOR-T3"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Programming tool for the ZT-K47 dual-band radio."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption port(
-        QStringLiteral("port"),
-        QStringLiteral("Serial device for this session: a path (/dev/ttyUSB0) or a name (ttyUSB0)."),
-        QStringLiteral("DEVICE"));
-    parser.addOption(port);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Data file (*.dat) to open."),
-                                 QStringLiteral("[FILE]"));
-    // Read from argv as the system gave it, so that a file name that is not UTF-8 keeps its bytes.
-    parser.process(velor::DecodeArguments(argc, argv));
-
-    velor::SettingsStore settings;
-    velor::ProgramState state;
-    state.PortOverride = parser.value(port);
-    velor::MDIForm1 window(state, settings);
-    // Without a window manager "maximised" means nothing: start on the whole available screen.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
-    if (!parser.positionalArguments().isEmpty()) {
-        const QString file = parser.positionalArguments().constFirst();
-        // Once the window is up, so that any message about the file has its parent on screen.
-        QTimer::singleShot(0, &window, [&window, file] { window.OpenPath(file); });
-    }
-    return app.exec();
+    return velor::RunProgram(argc, argv);
 }

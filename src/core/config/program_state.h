@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace velor {
+
+class PortInfoSource;
 
 // Message box icons and buttons, independent of the widget toolkit.
 enum class AskIcon { Information, Warning, Error, Question };
@@ -54,6 +57,12 @@ struct ProgramState {
     QStringList ToneNames;
     // A serial device given with --port: used instead of the COM-number mapping.
     QString PortOverride;
+    // The machine's serial devices (core/radiolink/port_info.h), scanned once and kept; made on first
+    // use (SerialPorts), or set by a test to a list of its own.
+    std::shared_ptr<PortInfoSource> portList;
+    // The program was told to end (a termination signal): a running transfer is being cancelled, and
+    // messages go to the log instead of waiting for a person.
+    bool endRequested = false;
 
     // Whether a memory channel's receive frequency is set in the channel editor (the working copy).
     std::function<bool(int channel)> channelInUse;

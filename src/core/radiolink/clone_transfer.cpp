@@ -65,7 +65,8 @@ void CloneTransfer::StopTimers() {
 void CloneTransfer::TransferDatas() {
     StopTimers();
     link.Close();
-    if (!link.Open(device)) {
+    openFailed = !link.Open(device);
+    if (openFailed) {
         finished = true;
         completedOk = true; // nothing ran: the window may close at once
         emit portFailed(link.ErrorString());
@@ -138,12 +139,13 @@ void CloneTransfer::OnDataReceived() {
 }
 
 void CloneTransfer::OnReplyWindow() {
-    // The whole-reply time is over. A handshake that never began with our model is the answer of
-    // another radio: its last 8 bytes go to the model check. Anything else failed.
+    // The whole-reply time is over. A handshake answered with another model's identifier, and nothing
+    // else, is the answer of another radio: it goes to the model check. Anything else (noise, bytes
+    // around an answer, too few) is a line problem and takes the failure path.
     if (failed || finished)
         return;
     link.SetThreshold(0);
-    if (matcher.HandshakeHeard())
+    if (matcher.AnotherModelAnswered())
         ActOnReply(matcher.Answer());
     else
         FailurePath();
@@ -241,7 +243,9 @@ void CloneTransfer::OnLineFailed(const QString &description) {
 void CloneTransfer::OnOvertime() {
     tmrOvertime.stop();
     awaitingDrain = false;
-    if (!cancelled && handshakeRetries < 2 && currentStep == kHandshakeStep) {
+    // A handshake that got no usable answer is repeated; one that met another model, or a transfer
+    // being closed, is over.
+    if (!cancelled && !finished && handshakeRetries < 2 && currentStep == kHandshakeStep) {
         ++handshakeRetries;
         TransferDatas();
         return;

@@ -63,6 +63,8 @@ public:
     int Language() const { return language; }
     // -2 handshake, a block, or 800 for the end command.
     int CurrentStep() const { return currentStep; }
+    // The last portFailed was the port refusing to open (not a line that failed while open).
+    bool PortOpenFailed() const { return openFailed; }
     // The transfer has ended (end command sent, model mismatch, port failure, or closing).
     bool Finished() const { return finished; }
     // The window may close: the end command followed the last block, or nothing more can run.
@@ -124,6 +126,7 @@ private:
     int savedStep = kHandshakeStep; // the block the transfer continues from
     int expectedLength = 0;         // reply bytes the current step waits for
     bool finished = false;
+    bool openFailed = false;
     bool failed = false; // the current step got no usable reply
     bool completedOk = false;
     int handshakeRetries = 0;

@@ -1,6 +1,7 @@
 #include "core/radiolink/headless_transfer.h"
 
 #include "core/i18n/tr.h"
+#include "core/radiolink/port_naming.h"
 
 namespace velor {
 
@@ -25,7 +26,14 @@ HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *
         }
     });
     connect(&engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
-        FailureText = this->engine.Device() + QStringLiteral(": ") + description;
+        const QString &device = this->engine.Device();
+        // A port another program holds is said so, with the program where its lock file names it.
+        if (this->engine.PortOpenFailed() && SaysInUse(description))
+            FailureText =
+                QStringLiteral("%1: %2 (%3)")
+                    .arg(device, InUseText(FindPortHolder(device), this->engine.Language()), description);
+        else
+            FailureText = device + QStringLiteral(": ") + description;
         Messages << description;
         this->engine.Shutdown();
         running = false;

@@ -2,9 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSerialPortInfo>
 
+#include <chrono>
 #include <map>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace velor {
 
@@ -63,6 +70,95 @@ QList<PortInfo> SystemPortInfo::Ports() const {
         ports << port;
     }
     return ports;
+}
+
+CachedPortInfo::CachedPortInfo(std::unique_ptr<PortInfoSource> source, QStringList watched, QObject *parent)
+    : QObject(parent), scanner(source ? std::move(source) : std::make_unique<SystemPortInfo>()),
+      folders(std::move(watched)) {
+    settle.setSingleShot(true);
+    settle.setInterval(250);
+    connect(&settle, &QTimer::timeout, this, &CachedPortInfo::devicesChanged);
+    if (folders.isEmpty())
+        return;
+    watcher = std::make_unique<QFileSystemWatcher>();
+    connect(watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
+        // The list is out of date at once; listeners hear of it when a plugged adapter's links are made.
+        list.reset();
+        aheadOutdated = ahead.valid();
+        WatchFolders(); // /dev/serial/by-id comes with the first USB serial device and goes with the last
+        settle.start();
+    });
+    WatchFolders();
+}
+
+CachedPortInfo::~CachedPortInfo() {
+    if (ahead.valid())
+        ahead.wait(); // the scan's thread reports to this object
+}
+
+QStringList CachedPortInfo::DeviceFolders() {
+#ifdef Q_OS_LINUX
+    return {QStringLiteral("/dev"), QStringLiteral("/dev/serial"), QStringLiteral("/dev/serial/by-id")};
+#elif defined(Q_OS_UNIX)
+    return {QStringLiteral("/dev")};
+#else
+    return {};
+#endif
+}
+
+void CachedPortInfo::WatchFolders() {
+    const QStringList watching = watcher->directories();
+    for (const QString &folder : folders)
+        if (!watching.contains(folder) && QFileInfo(folder).isDir())
+            watcher->addPath(folder);
+}
+
+QList<PortInfo> CachedPortInfo::Ports() const {
+    if (ahead.valid()) {
+        QList<PortInfo> found = ahead.get();
+        if (!aheadOutdated)
+            list = std::move(found);
+        aheadOutdated = false;
+    }
+    if (!list) {
+        list = scanner->Ports();
+        ++scans;
+    }
+    return *list;
+}
+
+bool CachedPortInfo::Scanning() const {
+    return ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void CachedPortInfo::Rescan() {
+    if (ahead.valid())
+        ahead.get();
+    aheadOutdated = false;
+    list.reset();
+    Ports();
+}
+
+void CachedPortInfo::ScanAhead() {
+    if (list || ahead.valid())
+        return;
+    ++scans;
+    ahead = std::async(std::launch::async, [this] {
+#ifdef Q_OS_LINUX
+        // Behind the window being built: on a busy machine the scan gives way to it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+#endif
+        QList<PortInfo> found = scanner->Ports();
+        // Told from the event loop; the object waits for this thread before it goes.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Ports(); // takes the scan (unless someone looked meanwhile and took it)
+                emit devicesChanged();
+            },
+            Qt::QueuedConnection);
+        return found;
+    });
 }
 
 QString UsbIds(const PortInfo &port) {

@@ -1,7 +1,16 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <future>
+#include <memory>
+#include <optional>
+
+class QFileSystemWatcher;
 
 namespace velor {
 
@@ -24,6 +33,10 @@ public:
     virtual ~PortInfoSource() = default;
     // Every serial device present now, in no particular order.
     virtual QList<PortInfo> Ports() const = 0;
+    // Looks at the machine again: a list that keeps what it found forgets it.
+    virtual void Rescan() {}
+    // A scan runs on a thread of its own: a look (Ports) now would wait for it.
+    virtual bool Scanning() const { return false; }
 };
 
 // The machine's serial devices (QSerialPortInfo, plus the /dev/serial/by-id names on Linux).
@@ -41,6 +54,47 @@ public:
 
 private:
     QList<PortInfo> list;
+};
+
+// The machine's serial devices, scanned once and kept: a scan costs tens of milliseconds, and the
+// windows ask for the list at every refresh. The list is scanned again when asked to (Rescan) or, on the
+// next look, after a device file appeared in or went from the watched folders (/dev, /dev/serial/by-id).
+class CachedPortInfo : public QObject, public PortInfoSource {
+    Q_OBJECT
+public:
+    // `scanner` does the scanning (the machine's ports by default); `watched` are the folders whose
+    // changes mean that a device came or went (none: only Rescan scans again).
+    explicit CachedPortInfo(std::unique_ptr<PortInfoSource> scanner = nullptr,
+                            QStringList watched = DeviceFolders(), QObject *parent = nullptr);
+    ~CachedPortInfo() override;
+
+    QList<PortInfo> Ports() const override;
+    void Rescan() override;
+    bool Scanning() const override;
+    // Starts the first scan on a thread of its own, so that the program's start does not wait for it;
+    // devicesChanged follows when it is done, and a look before then waits for it.
+    void ScanAhead();
+    // Scans done so far.
+    int Scans() const { return scans; }
+    // Where serial device files appear on this system.
+    static QStringList DeviceFolders();
+
+signals:
+    // A device came or went (reported once the system has settled, a quarter of a second after the
+    // last change), or the first scan is done: whoever shows the list looks again.
+    void devicesChanged();
+
+private:
+    void WatchFolders();
+
+    std::unique_ptr<PortInfoSource> scanner;
+    QStringList folders;
+    std::unique_ptr<QFileSystemWatcher> watcher;
+    QTimer settle;
+    mutable std::optional<QList<PortInfo>> list;
+    mutable std::future<QList<PortInfo>> ahead; // the scan running on its own thread
+    mutable bool aheadOutdated = false;         // a device came or went while it ran
+    mutable int scans = 0;
 };
 
 // "0403:6001" for a USB device, empty otherwise.

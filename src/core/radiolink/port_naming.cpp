@@ -5,11 +5,16 @@
 #include "core/config/texts.h"
 #include "core/i18n/tr.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -64,6 +69,12 @@ int IndexOfDevice(const QList<PortInfo> &ports, const QString &device) {
     return -1;
 }
 } // namespace
+
+PortInfoSource &SerialPorts(ProgramState &state) {
+    if (!state.portList)
+        state.portList = std::make_shared<CachedPortInfo>();
+    return *state.portList;
+}
 
 QStringList OrderPortDevices(QStringList names) {
     std::stable_sort(names.begin(), names.end(), DeviceLess);
@@ -173,10 +184,11 @@ QString PortLabel(const PortInfo &port) {
 
 QString PortStatusText(const ProgramState &state, const PortInfoSource &source) {
     const int l = state.CurrentLanguage;
+    if (!state.PortOverride.isEmpty()) // no need to look at the machine's ports
+        return Tr(l, /*% "Port: %1 (--port)" */ QT_TRID_NOOP("port-n-port"))
+            .arg(DeviceFromArgument(state.PortOverride));
     const QList<PortInfo> ordered = OrderedPorts(source);
     const PortChoice choice = ResolvePort(state, ordered);
-    if (choice.override)
-        return Tr(l, /*% "Port: %1 (--port)" */ QT_TRID_NOOP("port-n-port")).arg(choice.device);
     const QString com = choice.comPortNumber > 0 ? ComName(l, choice.comPortNumber) : GetText(l, 1050);
     if (choice.index < 0)
         return Tr(l, /*% "%1: no device" */ QT_TRID_NOOP("n-no-device")).arg(com);
@@ -187,6 +199,11 @@ QString PortStatusText(const ProgramState &state, const PortInfoSource &source) 
 }
 
 void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const PortInfoSource &source) {
+    RestorePortChoice(state, settings);
+    FollowChosenPort(state, source);
+}
+
+void RestorePortChoice(ProgramState &state, const SettingsStore &settings) {
     const QString identity = settings.Read(QLatin1String(kComPortValue)).trimmed();
     if (identity.isEmpty())
         return;
@@ -195,10 +212,14 @@ void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const
     const int stored = settings.Read(QLatin1String(kComPortNumberValue)).trimmed().toInt(&ok);
     if (ok && stored >= 1 && stored <= kPortCount)
         state.ComPortNumber = stored;
-    if (const int com = ComOfIdentity(identity)) {
+    if (const int com = ComOfIdentity(identity))
         state.ComPortNumber = com;
+}
+
+void FollowChosenPort(ProgramState &state, const PortInfoSource &source) {
+    const QString &identity = state.ComPortIdentity;
+    if (identity.isEmpty() || ComOfIdentity(identity))
         return;
-    }
     // The adapter may sit at another position now: its number follows it.
     const QList<PortInfo> ordered = OrderedPorts(source);
     if (const int number = ComNumberOf(ordered, FindPortByIdentity(ordered, identity)))
@@ -210,6 +231,109 @@ void StorePortChoice(const ProgramState &state, SettingsStore &settings) {
         return;
     settings.Write(QLatin1String(kComPortValue), state.ComPortIdentity);
     settings.Write(QLatin1String(kComPortNumberValue), QString::number(state.ComPortNumber));
+}
+
+QStringList LockFolders() {
+    // Where serial programs (and the serial port library this program uses) put their lock files.
+    return {
+        QStringLiteral("/var/lock"),        QStringLiteral("/run/lock"),         QStringLiteral("/etc/locks"),
+        QStringLiteral("/var/spool/locks"), QStringLiteral("/var/spool/uucp"),   QStringLiteral("/tmp"),
+        QStringLiteral("/var/tmp"),         QStringLiteral("/var/lock/lockdev"), QDir::tempPath()};
+}
+
+namespace {
+// The names a device's lock file may have: the device path without "/dev/" and with "/" as "_" (as the
+// serial port library names it), for the path given and the device it leads to, and the device's
+// own file name (as older programs name it).
+QStringList LockNames(const QString &device) {
+    const auto flat = [](QString path) {
+        if (path.startsWith(QLatin1String("/dev/")))
+            path.remove(0, 5);
+        return QStringLiteral("LCK..") + path.replace(QLatin1Char('/'), QLatin1Char('_'));
+    };
+    QStringList names{flat(device)};
+    const QString real = QFileInfo(device).canonicalFilePath();
+    if (!real.isEmpty()) {
+        names << flat(real) << QStringLiteral("LCK..") + QFileInfo(real).fileName();
+        names.removeDuplicates();
+    }
+    return names;
+}
+
+bool ProcessRunning(qint64 pid) {
+#ifdef Q_OS_UNIX
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+#else
+    Q_UNUSED(pid);
+    return false;
+#endif
+}
+
+// The lock file's process: its first line as a number ("1234", or "      1234" padded to ten places),
+// or four bytes of a binary number; the line after it, where there is one, names the program.
+void ReadLockFile(const QString &path, PortHolder &holder) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.read(256);
+    const QList<QByteArray> lines = text.split('\n');
+    bool ok = false;
+    qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+    if (!ok && text.size() == 4) {
+        qint32 binary = 0;
+        std::memcpy(&binary, text.constData(), 4);
+        pid = binary;
+        ok = true;
+    }
+    if (!ok || pid <= 0)
+        return;
+    holder.pid = pid;
+    holder.program = QString::fromLocal8Bit(lines.value(1).trimmed()).left(64);
+}
+} // namespace
+
+PortHolder FindPortHolder(const QString &device, const QStringList &folders) {
+    PortHolder holder;
+    const QStringList names = LockNames(device);
+    for (const QString &folder : folders) {
+        for (const QString &name : names) {
+            const QString path = QDir(folder).filePath(name);
+            if (!QFileInfo(path).isFile())
+                continue;
+            holder.lockFile = path;
+            ReadLockFile(path, holder);
+            holder.running = ProcessRunning(holder.pid);
+            if (holder.running) {
+                // The system's own name of the process, when it tells.
+                QFile comm(QStringLiteral("/proc/%1/comm").arg(holder.pid));
+                if (comm.open(QIODevice::ReadOnly))
+                    if (const QString name = QString::fromLocal8Bit(comm.readLine().trimmed());
+                        !name.isEmpty())
+                        holder.program = name;
+            }
+            return holder;
+        }
+    }
+    return holder;
+}
+
+bool SaysInUse(const QString &systemText) {
+    const QString lower = systemText.toLower();
+    // "Permission error while locking the device" is another program's lock; a lock file that cannot
+    // be created is a matter of the lock folder, not of another program.
+    return lower.contains(QLatin1String("busy")) || lower.contains(QLatin1String("in use")) ||
+           (lower.contains(QLatin1String("lock")) && !lower.contains(QLatin1String("creat")));
+}
+
+QString InUseText(const PortHolder &holder, int language) {
+    const int l = language;
+    if (holder.pid > 0 && !holder.program.isEmpty())
+        return Tr(l, /*% "in use by %1 (process %2)" */ QT_TRID_NOOP("in-use-by-n-process-m"))
+            .arg(holder.program)
+            .arg(holder.pid);
+    if (holder.pid > 0)
+        return Tr(l, /*% "in use by process %1" */ QT_TRID_NOOP("in-use-by-process-n")).arg(holder.pid);
+    return Tr(l, /*% "in use by another program" */ QT_TRID_NOOP("in-use-by-another-program"));
 }
 
 DeviceFacts ProbeDevice(const QString &device) {
@@ -233,9 +357,8 @@ QString ExplainOpenFailure(const QString &deviceLabel, const QString &systemText
     const QString head =
         Tr(l, /*% "The port %1 could not be opened: " */ QT_TRID_NOOP("the-port-n-could-not-be-opened"))
             .arg(deviceLabel);
-    const QString lower = systemText.toLower();
-    const bool inUse = lower.contains(QLatin1String("lock")) || lower.contains(QLatin1String("busy")) ||
-                       lower.contains(QLatin1String("in use"));
+    const bool inUse = SaysInUse(systemText);
+    const PortHolder &holder = facts.holder;
     QString reason, fix;
     if (!facts.exists) {
         reason =
@@ -245,12 +368,21 @@ QString ExplainOpenFailure(const QString &deviceLabel, const QString &systemText
             l,
             /*% "Plug in the programming cable, then choose its port under Program > Communication Port." */
             QT_TRID_NOOP("plug-in-the-programming-cable-then"));
+    } else if (inUse && holder.pid > 0 && !holder.running) {
+        // The lock of a program that has ended, in a file this user may not delete.
+        reason = Tr(l,
+                    /*% "a lock file left behind by a program that has ended (process %1) still marks it "
+                           "as in use." */
+                    QT_TRID_NOOP("a-lock-file-left-behind-by-a-program"))
+                     .arg(holder.pid);
+        fix = Tr(l, /*% "If no program is using the port, delete %1 (as administrator) and try again." */
+                 QT_TRID_NOOP("if-no-program-is-using-the-port-delete-n"))
+                  .arg(holder.lockFile);
     } else if (inUse) {
-        reason =
-            Tr(l, /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program"));
+        reason = Tr(l, /*% "it is %1." */ QT_TRID_NOOP("it-is-n")).arg(InUseText(holder, l));
         fix = Tr(l,
-                 /*% "Close the program that is using it (a terminal, another programming tool or a modem "
-                        "manager) and try again." */
+                 /*% "Close the program that is using it (a terminal, another programming tool or a "
+                        "modem manager) and try again." */
                  QT_TRID_NOOP("close-the-program-that-is-using-it-a"));
     } else if (!facts.accessible) {
         const QString group = facts.group.isEmpty() || facts.group == QLatin1String("root")
@@ -292,6 +424,8 @@ QString ExplainOpenFailure(const QString &device, const QString &systemText, int
     DeviceFacts facts = ProbeDevice(device);
     if (index >= 0)
         facts.exists = true; // a listed port is there even where it has no device file (Windows)
+    if (SaysInUse(systemText))
+        facts.holder = FindPortHolder(device);
     return ExplainOpenFailure(index >= 0 ? PortLabel(ports[index]) : device, systemText, facts, language);
 }
 

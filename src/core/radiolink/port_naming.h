@@ -12,6 +12,10 @@ class SettingsStore;
 
 constexpr int kPortCount = 20;
 
+// The program's list of serial devices: the state's, made on first use (the machine's ports, scanned once
+// and kept up to date).
+PortInfoSource &SerialPorts(ProgramState &state);
+
 // Orders device names the way COM numbers follow them: USB adapters first (ttyUSB*, then ttyACM*), then
 // the rest, each group in natural order.
 QStringList OrderPortDevices(QStringList names);
@@ -57,14 +61,37 @@ constexpr const char *kComPortValue = "ComPort";             // the device ident
 constexpr const char *kComPortNumberValue = "ComPortNumber"; // its COM number when it was chosen
 // Brings back the chosen port: the identity, and the COM number it has now (or had when chosen).
 void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const PortInfoSource &source);
+// The same in two steps, for a start that does not wait for the ports to be scanned: the stored choice
+// (the identity and the COM number it had when chosen), then the number of the position its adapter
+// has now.
+void RestorePortChoice(ProgramState &state, const SettingsStore &settings);
+void FollowChosenPort(ProgramState &state, const PortInfoSource &source);
 // Remembers the chosen port; nothing is written while none was chosen.
 void StorePortChoice(const ProgramState &state, SettingsStore &settings);
+
+// Who holds a serial device, as its lock file tells: serial programs leave "LCK..ttyUSB0" in a lock
+// folder, holding their process number (as text, or as a binary number in old programs).
+struct PortHolder {
+    qint64 pid = 0;       // 0: no lock file, or none that names a process
+    QString program;      // the process's name ("minicom"); may be empty
+    bool running = false; // that process is still running
+    QString lockFile;     // where the lock file is
+};
+// The folders serial programs keep their lock files in.
+QStringList LockFolders();
+// Looks for the device's lock file in `folders`.
+PortHolder FindPortHolder(const QString &device, const QStringList &folders = LockFolders());
+// True when the system's words say that another program has the device (a lock or a busy device).
+bool SaysInUse(const QString &systemText);
+// "in use by minicom (process 1234)", or "in use by another program" when no lock file tells.
+QString InUseText(const PortHolder &holder, int language);
 
 // What the system shows of a device that could not be opened.
 struct DeviceFacts {
     bool exists = false;     // the device file is there
     bool accessible = false; // this user may read and write it
     QString group;           // the group that owns it ("dialout")
+    PortHolder holder;       // who holds it, when it is in use
 };
 DeviceFacts ProbeDevice(const QString &device);
 // The message for a port that could not be opened: the device as the user knows it ("/dev/ttyUSB0

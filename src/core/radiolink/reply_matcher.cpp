@@ -15,6 +15,7 @@ void ReplyMatcher::Expect(const QByteArray &sent, AnswerKind answer, const QByte
     echoed = 0;
     echoOpen = !frame.isEmpty();
     complete = false;
+    answerBytes = 0;
     held.clear();
     held.reserve(kBlockHeaderBytes + kBlockDataBytes);
 }
@@ -47,7 +48,18 @@ bool ReplyMatcher::Feed(QByteArrayView bytes) {
     return complete;
 }
 
+bool ReplyMatcher::AnotherModelAnswered() const {
+    if (kind != AnswerKind::Handshake || complete || answerBytes != kHandshakeBytes ||
+        held.size() != kHandshakeBytes)
+        return false;
+    for (qsizetype i = 0; i < kModelIdBytes; ++i)
+        if (const auto c = static_cast<uint8_t>(held[i]); c < 0x20 || c > 0x7E)
+            return false;
+    return true;
+}
+
 void ReplyMatcher::TakeAnswerByte(char byte) {
+    ++answerBytes;
     switch (kind) {
     case AnswerKind::Handshake:
         // The last 8 bytes count; noise before them slides out.

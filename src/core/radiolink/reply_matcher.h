@@ -29,12 +29,17 @@ public:
     QByteArray Answer() const { return held; }
     // A handshake has 8 bytes after the echo, complete or not.
     bool HandshakeHeard() const { return kind == AnswerKind::Handshake && held.size() == kHandshakeBytes; }
+    // The handshake was answered by a radio of another model: exactly 8 bytes came after the echo and
+    // the first 6 are a model identifier (printable ASCII). Anything else that fails to start with the
+    // model (noise, a stray byte before or after an answer) is a line problem, not another radio.
+    bool AnotherModelAnswered() const;
     // Bytes held back for the answer (never more than one answer).
     qsizetype Held() const { return held.size(); }
     // Bytes of the frame's echo recognised so far.
     qsizetype Echoed() const { return echoed; }
 
     static constexpr qsizetype kHandshakeBytes = 8;
+    static constexpr qsizetype kModelIdBytes = 6; // the model identifier at the start of a handshake answer
     static constexpr qsizetype kBlockHeaderBytes = 4;
     static constexpr qsizetype kBlockDataBytes = 64;
     static constexpr char kAck = 0x06;
@@ -49,6 +54,7 @@ private:
     qsizetype echoed = 0;
     bool echoOpen = true;
     bool complete = false;
+    qsizetype answerBytes = 0; // bytes taken for the answer after the echo, noise included
     QByteArray held;
 };
 

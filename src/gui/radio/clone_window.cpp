@@ -1,6 +1,7 @@
 #include "gui/radio/clone_window.h"
 
 #include "core/config/texts.h"
+#include "core/i18n/tr.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/port_naming.h"
 #include "core/radiolink/progress_pacer.h"
@@ -58,21 +59,27 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
             });
     connect(engine, &CloneTransfer::retryRequested, this, [this, pacer] {
         pacer->Flush();
-        const int answer = Ask(this->state, this, GetText(this->state.CurrentLanguage, 1607),
-                               QStringLiteral("VELOR-T3"), AskIcon::Error, button::Retry | button::Cancel);
+        // The question, and on a line of its own the port it is about.
+        const int l = this->state.CurrentLanguage;
+        const QString text =
+            GetText(l, 1607) + QLatin1Char('\n') +
+            Tr(l, /*% "Port: %1" */ QT_TRID_NOOP("port-n")).arg(PortName(this->state, engine->Device()));
+        const int answer = Ask(this->state, this, text, QStringLiteral("VELOR-T3"), AskIcon::Error,
+                               button::Retry | button::Cancel);
         engine->AnswerRetry(answer == button::Retry);
     });
     connect(engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
         // The port could not be opened, or it went away during the transfer: the window closes and
         // the message, with the device it is about, is shown over the starter. An open that failed
-        // is explained in plain words with the usual fix.
+        // (at the start or at a Retry) is explained in plain words with the usual fix.
         done = true;
         engine->Shutdown();
         if (isVisible())
             QDialog::done(QDialog::Rejected);
-        const QString text = started ? engine->Device() + QStringLiteral(": ") + description
-                                     : ExplainOpenFailure(engine->Device(), description,
-                                                          this->state.CurrentLanguage, SystemPortInfo());
+        const QString text = engine->PortOpenFailed()
+                                 ? ExplainOpenFailure(engine->Device(), description,
+                                                      this->state.CurrentLanguage, SerialPorts(this->state))
+                                 : engine->Device() + QStringLiteral(": ") + description;
         Ask(this->state, this->starter, text, QStringLiteral("VELOR-T3"), AskIcon::Warning);
     });
     connect(engine, &CloneTransfer::closeRequested, this, &QWidget::close);
@@ -82,8 +89,21 @@ frmClone::~frmClone() {
     engine->Shutdown();
 }
 
-QString frmClone::DeviceFor(const ProgramState &state) {
-    return ChosenDevice(state, SystemPortInfo());
+QString frmClone::DeviceFor(ProgramState &state) {
+    return ChosenDevice(state, SerialPorts(state));
+}
+
+QString frmClone::PortName(ProgramState &state, const QString &device) {
+    for (const PortInfo &port : SerialPorts(state).Ports())
+        if (port.device == device || port.stableName == device)
+            return PortLabel(port);
+    return device;
+}
+
+void frmClone::EndTransfer() {
+    if (done || engine->Finished())
+        return;
+    engine->Cancel();
 }
 
 void frmClone::Run() {
@@ -94,7 +114,6 @@ void frmClone::Run() {
     engine->TransferDatas();
     if (done)
         return; // the port could not be opened: no transfer runs and the window does not stay
-    started = true;
     exec();
     // Give the keyboard back to the window that started the transfer (a frameless window's closing
     // leaves some window managers with nothing active).

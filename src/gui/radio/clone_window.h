@@ -32,8 +32,14 @@ public:
     const CloneTransfer &Engine() const { return *engine; }
     QLabel *StatusLabel() const { return status; }
 
+    // Ends the transfer the way Cancel does (the end command goes out, then the window closes and the
+    // port with it); a close already under way is left to finish. For the program's end on a signal.
+    void EndTransfer();
+
     // The serial device a transfer opens: the --port override or the chosen port.
-    static QString DeviceFor(const ProgramState &state);
+    static QString DeviceFor(ProgramState &state);
+    // How the port is named in messages: "/dev/ttyUSB0 (FT232R USB UART)", or the device as given.
+    static QString PortName(ProgramState &state, const QString &device);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -46,7 +52,6 @@ private:
     CloneTransfer *engine;
     QLabel *status;
     bool done = false;
-    bool started = false; // the port opened and the exchange began
     bool quietCompletion = false;
 };
 

@@ -22,15 +22,15 @@ enum Column { kPortColumn, kDeviceColumn, kDescription, kManufacturer, kUsbIds, 
 const QString kCableMark = QStringLiteral("\u2605 ");
 } // namespace
 
-frmComPort::frmComPort(ProgramState &state, QWidget *parent, const PortInfoSource *ports)
-    : QDialog(parent), state(state) {
+frmComPort::frmComPort(ProgramState &state, QWidget *parent, PortInfoSource *ports)
+    : QDialog(parent), state(state), source(ports) {
     setObjectName(QStringLiteral("frmComPort"));
     SetFixedDialogFlags(this);
-    if (!ports) {
-        systemPorts = std::make_unique<SystemPortInfo>();
-        ports = systemPorts.get();
+    if (!source) {
+        // The window that lists the machine's ports shows them as they are now: one scan as it opens.
+        source = &SerialPorts(state);
+        source->Rescan();
     }
-    source = ports;
     const int lang = state.CurrentLanguage;
     setWindowTitle(GetText(lang, 1317));
 
@@ -117,7 +117,7 @@ frmComPort::frmComPort(ProgramState &state, QWidget *parent, const PortInfoSourc
         if (item->data(kPortColumn, Qt::UserRole).toInt() > 0)
             Confirm();
     });
-    connect(CmdRefresh, &QPushButton::clicked, this, &frmComPort::RefreshPorts);
+    connect(CmdRefresh, &QPushButton::clicked, this, [this] { RefreshPorts(true); });
     connect(CmdOk, &QPushButton::clicked, this, &frmComPort::Confirm);
     connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -140,13 +140,15 @@ int frmComPort::CheckedNumber() const {
     return 0;
 }
 
-void frmComPort::RefreshPorts() {
+void frmComPort::RefreshPorts(bool rescan) {
     const int lang = state.CurrentLanguage;
     // What is selected now, by device identity, so that it stays selected if it moved.
     const int before = CheckedNumber();
     const int beforeIndex = PortIndexOf(ordered, before);
     const QString identity = beforeIndex >= 0 ? PortIdentity(ordered[beforeIndex]) : QString();
 
+    if (rescan)
+        source->Rescan();
     ordered = OrderedPorts(*source);
     syncing = true;
     lstPorts->clear();

@@ -6,7 +6,6 @@
 #include <QDialog>
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -20,8 +19,9 @@ namespace velor {
 class frmComPort : public QDialog {
     Q_OBJECT
 public:
-    // `ports` lists the serial devices (the machine's when null); it must outlive the window.
-    frmComPort(ProgramState &state, QWidget *parent = nullptr, const PortInfoSource *ports = nullptr);
+    // `ports` lists the serial devices (the program's list when null, looked at again as the window
+    // opens); it must outlive the window.
+    frmComPort(ProgramState &state, QWidget *parent = nullptr, PortInfoSource *ports = nullptr);
     ~frmComPort() override;
 
     std::array<QRadioButton *, 20> OptComPort{};
@@ -31,8 +31,9 @@ public:
     QPushButton *CmdOk;
     QPushButton *CmdCancel;
 
-    // Lists the devices again, keeping the selected device selected wherever it is now.
-    void RefreshPorts();
+    // Lists the devices again, keeping the selected device selected wherever it is now; `rescan` looks
+    // at the machine again first (the Refresh button) instead of showing the list as last scanned.
+    void RefreshPorts(bool rescan = false);
     // The devices as listed now, in COM-number order.
     const QList<PortInfo> &Ports() const { return ordered; }
 
@@ -42,8 +43,7 @@ private:
     int CheckedNumber() const;
 
     ProgramState &state;
-    std::unique_ptr<PortInfoSource> systemPorts;
-    const PortInfoSource *source;
+    PortInfoSource *source;
     QList<PortInfo> ordered;
     bool syncing = false;
 };

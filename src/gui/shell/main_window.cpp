@@ -132,6 +132,12 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     picClone->addPermanentWidget(portStatus);
     setStatusBar(picClone);
     connect(prgClone, &ProgressStrip::pressed, this, &MDIForm1::OnStripPressed);
+    // The serial ports are scanned while the window is built; a cable plugged in or pulled later shows
+    // at once in the port a transfer would use.
+    if (auto *ports = dynamic_cast<CachedPortInfo *>(&SerialPorts(state))) {
+        connect(ports, &CachedPortInfo::devicesChanged, this, &MDIForm1::ShowPortStatus);
+        ports->ScanAhead();
+    }
 
     state.channelInUse = [this](int c) {
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
@@ -168,7 +174,7 @@ void MDIForm1::Startup() {
     state.CurrentLanguage = settings.ReadLanguage();
     LoadQtTexts();
     state.ComPortNumber = 1;
-    RestorePortChoice(state, settings, SystemPortInfo());
+    RestorePortChoice(state, settings); // where its adapter sits now follows once the ports are scanned
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
@@ -291,7 +297,7 @@ void MDIForm1::RefreshAll() {
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
     treeView->RefreshFace();
-    portStatus->setText(PortStatusText(state, SystemPortInfo()));
+    ShowPortStatus();
     state.ToneNames[0] = NoneText(state.CurrentLanguage);
     EnsureChildEditors();
     channel->RefreshChannel();
@@ -301,6 +307,22 @@ void MDIForm1::RefreshAll() {
         connect(rows, &QMenu::aboutToShow, this, &MDIForm1::FillChannelRowsMenu);
     UpdateUndoActions();
     SetTitle();
+}
+
+void MDIForm1::ShowPortStatus() {
+    // Until the first scan of the ports is done the strip waits for it, not the window (a --port device
+    // needs no scan).
+    PortInfoSource &ports = SerialPorts(state);
+    if (ports.Scanning()) {
+        if (!state.PortOverride.isEmpty())
+            portStatus->setText(PortStatusText(state, ports));
+        return;
+    }
+    if (!portFollowed) {
+        FollowChosenPort(state, ports);
+        portFollowed = true;
+    }
+    portStatus->setText(PortStatusText(state, ports));
 }
 
 void MDIForm1::SetTitle() {
@@ -560,7 +582,7 @@ void MDIForm1::OpenModal(const QString &key) {
     const bool accepted = window->exec() == QDialog::Accepted;
     if (accepted && key == QLatin1String("miComPort")) {
         StorePortChoice(state, settings);
-        portStatus->setText(PortStatusText(state, SystemPortInfo()));
+        ShowPortStatus();
     }
     if (accepted && rawBytes) {
         // Bytes changed under the grids: reload them, or their next save would write the old values back.

@@ -169,6 +169,8 @@ private:
     void RefreshRecentMenu();
     void FillChannelRowsMenu();
     void OpenRecent(const QString &path);
+    // The port a transfer would use, in the status strip.
+    void ShowPortStatus();
     // The caption: program name, file name and the unsaved mark.
     void SetTitle();
     // The name of a configuration without a file, in the window's language.
@@ -220,6 +222,7 @@ private:
     Configuration recorded; // the configuration as the last step (or the start of the history) left it
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
+    bool portFollowed = false; // the chosen port's number has followed its adapter's position
 };
 
 } // namespace velor

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -55,6 +56,14 @@ int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString
 }
 
 int Ask(ProgramState &state, QWidget *parent, const MessageRequest &request) {
+    if (state.endRequested) {
+        // The program is ending on a signal and nobody will answer: the message goes to the log, and a
+        // question takes the answer its Escape key gives.
+        qWarning().noquote() << request.title + QStringLiteral(": ") + request.text;
+        return (request.buttons & button::Cancel)
+                   ? button::Cancel
+                   : ((request.buttons & button::No) ? button::No : button::Ok);
+    }
     if (state.messageHook)
         return state.messageHook(request);
     const int buttons = request.buttons, defaultButton = request.defaultButton;

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace velor {
 
-// Shows a message box (or asks the test hook) and returns the button pressed (button::...).
+// Shows a message box (or asks the test hook) and returns the button pressed (button::...). While the
+// program ends on a signal it writes the text to the log instead and returns what Escape would.
 int Ask(ProgramState &state, QWidget *parent, const QString &text, const QString &title, AskIcon icon,
         int buttons = button::Ok, int defaultButton = 0);
 // The same with everything a message box can carry: a details area, buttons with captions of their own.

@@ -83,6 +83,11 @@ private slots:
         lostBlock.dropBlockTimes = 1;
         RadioFaults otherModel;
         otherModel.model = "ZT-X99";
+        // A noisy line: bytes before another model's answer, or an answer that is no model identifier.
+        RadioFaults noiseAndOtherModel = otherModel;
+        noiseAndOtherModel.junkBytes = 3;
+        RadioFaults noiseForAModel;
+        noiseForAModel.model = std::string("\x01\xF3\x00\x7F\x1B\x90", 6);
         RadioFaults slow;
         slow.paced = true;
         slow.turnaroundMs = 15;
@@ -118,7 +123,13 @@ private slots:
         QTest::newRow("lost block, cancel") << 0 << 0 << 252 << lostBlock << 0 << "Check Connection." << 1;
         QTest::newRow("lost block, retry") << 0 << 0 << 252 << lostBlock << 1 << "" << 2;
         QTest::newRow("lost write block, retry") << 1 << 0 << 248 << lostBlock << 1 << "" << 2;
-        QTest::newRow("other model") << 1 << 0 << 248 << otherModel << 0 << "Model error!" << 3;
+        // Another model is said once, and the handshake is not repeated; a noisy line is a connection
+        // problem, with the handshake's automatic repeats.
+        QTest::newRow("other model") << 1 << 0 << 248 << otherModel << 0 << "Model error!" << 1;
+        QTest::newRow("noise, then another model")
+            << 1 << 0 << 248 << noiseAndOtherModel << 0 << "Check Connection." << 3;
+        QTest::newRow("noise for a model")
+            << 1 << 0 << 248 << noiseForAModel << 0 << "Check Connection." << 3;
         QTest::newRow("paced, slow turnaround, echo") << 0 << 0 << 252 << slow << 0 << "" << 1;
         QTest::newRow("write, echo in two pieces, busy radio") << 1 << 0 << 248 << splitEcho << 0 << "" << 1;
         QTest::newRow("read, echo in two pieces, busy radio") << 0 << 0 << 252 << splitEcho << 0 << "" << 1;
@@ -154,6 +165,9 @@ private slots:
 
         QCOMPARE(radio.Count('G'), handshakes);
         const bool expectOk = failure.isEmpty();
+        // A failure with no block fault in the radio never got past the handshake.
+        const bool failsAtHandshake =
+            !expectOk && faults.dropBlockTimes == 0 && faults.wrongAddressTimes == 0;
         QCOMPARE(out.ok, expectOk);
         if (!expectOk)
             QCOMPARE(out.failure, failure);
@@ -170,7 +184,7 @@ private slots:
             } else {
                 QCOMPARE(image[a], imageBefore[a]);
                 if (!inRange || !expectOk) {
-                    if (!inRange || failure == QLatin1String("Model error!"))
+                    if (!inRange || failsAtHandshake)
                         QVERIFY2(radioAfter[a] == radioBefore[a], qPrintable(QString::number(a, 16)));
                 } else {
                     QVERIFY2(radioAfter[a] == imageBefore[a], qPrintable(QString::number(a, 16)));
@@ -181,10 +195,10 @@ private slots:
             // Cancel sends "E", is refused, and the close 200 ms later sends it again.
             QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
         }
-        if (failure == QLatin1String("Model error!")) {
-            QCOMPARE(radio.Count('W'), 0);
-            QCOMPARE(out.messages.count(QStringLiteral("Model error!")), 3);
-        }
+        if (failsAtHandshake)
+            QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), 0);
+        QCOMPARE(out.messages.count(QStringLiteral("Model error!")),
+                 failure == QLatin1String("Model error!"));
         // A program that waits for each reply never sends into a busy radio.
         QCOMPARE(radio.LostBytes(), 0);
         if (expectOk) {
@@ -253,12 +267,12 @@ private slots:
     }
 
     // A radio that talks nonsense forever: the transfer fails through its time limits (a read at its
-    // first block, a write at the model check of every handshake) and no buffer grows with the noise.
+    // first block, a write at its handshake: noise is no other model) and no buffer grows with the noise.
     void endlessNoise_data() {
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("failure");
         QTest::newRow("read") << 0 << "Check Connection.";
-        QTest::newRow("write") << 1 << "Model error!";
+        QTest::newRow("write") << 1 << "Check Connection.";
     }
     void endlessNoise() {
         QFETCH(int, direction);
@@ -283,6 +297,7 @@ private slots:
         const Outcome out = Run(engine, 1);
         QVERIFY(!out.ok);
         QCOMPARE(out.failure, failure);
+        QVERIFY(!out.messages.contains(QStringLiteral("Model error!")));
         QVERIFY(image == before);
         QVERIFY(mostHeld <= 68);
         QVERIFY(mostWaiting <= QSerialPortLink::kReceiveBuffer);

@@ -1,16 +1,24 @@
 #include "core/config/program_state.h"
 #include "core/config/settings.h"
+#include "core/radiolink/clone_transfer.h"
+#include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_info.h"
 #include "core/radiolink/port_naming.h"
 #include "core/radiolink/serial_port.h"
 #include "support/test_radio.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velor;
+
+Q_DECLARE_METATYPE(velor::DeviceFacts)
 
 namespace {
 
@@ -218,44 +226,172 @@ private slots:
         QCOMPARE(PortStatusText(state, machine), QStringLiteral("Port: /dev/pts/4 (--port)"));
     }
 
+    // The list of serial devices is scanned once and kept: scanned again only when asked, or after a
+    // device file came or went in a watched folder (and then only once, on the next look).
+    void portListIsScannedOnce() {
+        QTemporaryDir dev;
+        auto machine = std::make_unique<FixedPortInfo>(QList<PortInfo>{BuiltIn()});
+        FixedPortInfo *plugged = machine.get();
+        const QString byId = dev.filePath(QStringLiteral("serial"));
+        CachedPortInfo ports(std::move(machine), {dev.path(), byId});
+        QSignalSpy changed(&ports, &CachedPortInfo::devicesChanged);
+        QCOMPARE(ports.Scans(), 0); // nothing is scanned before it is needed
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(Devices(ports.Ports()), QStringList{QStringLiteral("/dev/ttyS0")});
+        QCOMPARE(ports.Scans(), 1);
+        ports.Rescan(); // the port window's Refresh
+        QCOMPARE(ports.Scans(), 2);
+
+        // An adapter is plugged in: its device file appears, then (a moment later) the folder of its
+        // stable name, which is watched from then on.
+        plugged->Set({BuiltIn(), Ftdi()});
+        QVERIFY(QFile(dev.filePath(QStringLiteral("ttyUSB0"))).open(QIODevice::WriteOnly));
+        QVERIFY(QDir(dev.path()).mkdir(QStringLiteral("serial")));
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(Devices(ports.Ports()),
+                 QStringList({QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")}));
+        ports.Ports();
+        QCOMPARE(ports.Scans(), 3);
+        changed.clear();
+        QVERIFY(QFile(QDir(byId).filePath(QStringLiteral("usb-FTDI-port0"))).open(QIODevice::WriteOnly));
+        QVERIFY(changed.wait(5000));
+        ports.Ports();
+        QCOMPARE(ports.Scans(), 4);
+
+        // Unwatched, the list changes only when asked.
+        CachedPortInfo fixed(std::make_unique<FixedPortInfo>(QList<PortInfo>{BuiltIn()}), {});
+        fixed.Ports();
+        fixed.Ports();
+        QCOMPARE(fixed.Scans(), 1);
+
+        // The program's start scans ahead on a thread of its own and says when the list is there; a
+        // look before then waits for that scan instead of making another.
+        for (const bool lookAtOnce : {false, true}) {
+            CachedPortInfo ahead(std::make_unique<FixedPortInfo>(QList<PortInfo>{Ftdi()}), {});
+            QSignalSpy done(&ahead, &CachedPortInfo::devicesChanged);
+            ahead.ScanAhead();
+            if (lookAtOnce) {
+                QCOMPARE(Devices(ahead.Ports()), QStringList{QStringLiteral("/dev/ttyUSB0")});
+                QVERIFY(!ahead.Scanning());
+            }
+            QVERIFY(done.wait(5000));
+            QVERIFY(!ahead.Scanning());
+            QCOMPARE(Devices(ahead.Ports()), QStringList{QStringLiteral("/dev/ttyUSB0")});
+            QCOMPARE(ahead.Scans(), 1);
+        }
+    }
+
+    // Who holds a port, as its lock file tells: the lock files of this program's serial library
+    // (process, program, host), of older programs (a padded number, or four bytes of a binary one),
+    // named after the device's path or its file name.
+    void lockFileNamesTheHolder() {
+        QTemporaryDir locks;
+        const qint64 self = QCoreApplication::applicationPid();
+        const qint32 binarySelf = static_cast<qint32>(self);
+        const QString comm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
+        const auto check = [&](const char *name, const QString &device, const QString &lockName,
+                               const QByteArray &content, qint64 pid, bool running, const QString &program) {
+            for (const QString &old : QDir(locks.path()).entryList(QDir::Files))
+                QFile::remove(locks.filePath(old));
+            if (!lockName.isEmpty()) {
+                QFile lock(locks.filePath(lockName));
+                QVERIFY(lock.open(QIODevice::WriteOnly));
+                lock.write(content);
+            }
+            const PortHolder holder = FindPortHolder(device, {locks.path()});
+            QVERIFY2(holder.pid == pid, name);
+            QVERIFY2(holder.running == running, name);
+            QVERIFY2(holder.program == program, qPrintable(holder.program));
+            // A lock file of the device is found even when it names no process.
+            const bool ofTheDevice =
+                lockName ==
+                QStringLiteral("LCK..") + device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+            QVERIFY2(holder.lockFile == (ofTheDevice ? locks.filePath(lockName) : QString()), name);
+        };
+        const QByteArray selfText = QByteArray::number(self);
+        check("serial library's lock", QStringLiteral("/dev/ttyUSB0"), QStringLiteral("LCK..ttyUSB0"),
+              selfText + "\nsomething\nhost\n", self, true, comm);
+        check("a device in a subfolder", QStringLiteral("/dev/pts/7"), QStringLiteral("LCK..pts_7"),
+              selfText + "\n", self, true, comm);
+        check("padded number", QStringLiteral("/dev/ttyUSB0"), QStringLiteral("LCK..ttyUSB0"),
+              "      " + selfText + "\n", self, true, comm);
+        check("binary number", QStringLiteral("/dev/ttyUSB0"), QStringLiteral("LCK..ttyUSB0"),
+              QByteArray(reinterpret_cast<const char *>(&binarySelf), 4), self, true, comm);
+        // A process that has ended: the lock file's own name of the program, if any.
+        check("ended process", QStringLiteral("/dev/ttyUSB0"), QStringLiteral("LCK..ttyUSB0"),
+              "2147483000\nminicom\nhost\n", 2147483000, false, QStringLiteral("minicom"));
+        check("no number", QStringLiteral("/dev/ttyUSB0"), QStringLiteral("LCK..ttyUSB0"), "locked\n", 0,
+              false, QString());
+        check("another device's lock", QStringLiteral("/dev/ttyUSB1"), QStringLiteral("LCK..ttyUSB0"),
+              selfText + "\n", 0, false, QString());
+        check("no lock file", QStringLiteral("/dev/ttyUSB0"), QString(), QByteArray(), 0, false, QString());
+
+        PortHolder held;
+        QCOMPARE(InUseText(held, 0), QStringLiteral("in use by another program"));
+        held.pid = 4242;
+        QCOMPARE(InUseText(held, 1), QStringLiteral("正被进程 4242 使用"));
+        held.program = QStringLiteral("minicom");
+        QCOMPARE(InUseText(held, 0), QStringLiteral("in use by minicom (process 4242)"));
+        QCOMPARE(InUseText(held, 1), QStringLiteral("正被 minicom（进程 4242）使用"));
+    }
+
     void openFailuresInPlainWords_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("system");
-        QTest::addColumn<bool>("exists");
-        QTest::addColumn<bool>("accessible");
-        QTest::addColumn<QString>("group");
+        QTest::addColumn<DeviceFacts>("facts");
         QTest::addColumn<QStringList>("says");
-        QTest::newRow("unplugged") << 0 << QStringLiteral("No such file or directory") << false << false
-                                   << QString()
-                                   << QStringList{QStringLiteral("no such device"),
-                                                  QStringLiteral("Plug in the programming cable"),
-                                                  QStringLiteral("Program > Communication Port")};
-        QTest::newRow("locked by another program")
-            << 0 << QStringLiteral("Permission error while locking the device") << true << true << QString()
-            << QStringList{QStringLiteral("in use by another program"), QStringLiteral("Close the program")};
-        QTest::newRow("busy") << 1 << QStringLiteral("Device or resource busy") << true << true << QString()
-                              << QStringList{QStringLiteral("它正被另一个程序使用"),
-                                             QStringLiteral("请关闭")};
-        QTest::newRow("no permission")
-            << 0 << QStringLiteral("Permission denied") << true << false << QStringLiteral("dialout")
-            << QStringList{QStringLiteral("no permission"), QStringLiteral("dialout group"),
-                           QStringLiteral("sudo usermod -aG dialout $USER")};
-        QTest::newRow("no permission, another group")
-            << 1 << QStringLiteral("Permission denied") << true << false << QStringLiteral("uucp")
-            << QStringList{QStringLiteral("没有使用它的权限"), QStringLiteral("uucp 组")};
-        QTest::newRow("anything else: the system's words")
-            << 0 << QStringLiteral("Inappropriate ioctl for device") << true << true << QString()
-            << QStringList{QStringLiteral("could not be opened: Inappropriate ioctl for device.")};
+        const auto row = [](const char *name, int language, const QString &system, DeviceFacts facts,
+                            const QStringList &says) {
+            QTest::newRow(name) << language << system << facts << says;
+        };
+        const QString locked = QStringLiteral("Permission error while locking the device");
+        const QString lockFile = QStringLiteral("/var/lock/LCK..ttyUSB0");
+        row("unplugged", 0, QStringLiteral("No such file or directory"), {false, false, QString(), {}},
+            {QStringLiteral("no such device"), QStringLiteral("Plug in the programming cable"),
+             QStringLiteral("Program > Communication Port")});
+        row("locked by another program", 0, locked, {true, true, QString(), {}},
+            {QStringLiteral("it is in use by another program."), QStringLiteral("Close the program")});
+        row("busy", 1, QStringLiteral("Device or resource busy"), {true, true, QString(), {}},
+            {QStringLiteral("它正被另一个程序使用。"), QStringLiteral("请关闭")});
+        // The lock file names the program that holds the port.
+        row("locked by minicom", 0, locked,
+            {true, true, QString(), {4242, QStringLiteral("minicom"), true, lockFile}},
+            {QStringLiteral("it is in use by minicom (process 4242)."), QStringLiteral("Close the program")});
+        row("locked by minicom, Chinese", 1, locked,
+            {true, true, QString(), {4242, QStringLiteral("minicom"), true, lockFile}},
+            {QStringLiteral("它正被 minicom（进程 4242）使用。"), QStringLiteral("请关闭")});
+        // ... or a program that has ended and left its lock file where this user may not delete it.
+        row("the lock of an ended program", 0, locked,
+            {true, true, QString(), {4242, QString(), false, lockFile}},
+            {QStringLiteral("a lock file left behind by a program that has ended (process 4242) still marks "
+                            "it as in use."),
+             QStringLiteral("delete /var/lock/LCK..ttyUSB0 (as administrator)")});
+        row("the lock of an ended program, Chinese", 1, locked,
+            {true, true, QString(), {4242, QString(), false, lockFile}},
+            {QStringLiteral("已结束的程序（进程 4242）留下的锁文件仍把它标记为正在使用。"),
+             QStringLiteral("删除 /var/lock/LCK..ttyUSB0")});
+        row("no permission", 0, QStringLiteral("Permission denied"),
+            {true, false, QStringLiteral("dialout"), {}},
+            {QStringLiteral("no permission"), QStringLiteral("dialout group"),
+             QStringLiteral("sudo usermod -aG dialout $USER")});
+        row("no permission, another group", 1, QStringLiteral("Permission denied"),
+            {true, false, QStringLiteral("uucp"), {}},
+            {QStringLiteral("没有使用它的权限"), QStringLiteral("uucp 组")});
+        // No lock file can be made: a matter of the lock folders, not of another program.
+        row("no lock file can be made", 0, QStringLiteral("Permission error while creating lock file"),
+            {true, true, QString(), {}},
+            {QStringLiteral("could not be opened: Permission error while creating lock file.")});
+        row("anything else: the system's words", 0, QStringLiteral("Inappropriate ioctl for device"),
+            {true, true, QString(), {}},
+            {QStringLiteral("could not be opened: Inappropriate ioctl for device.")});
     }
     void openFailuresInPlainWords() {
         QFETCH(int, language);
         QFETCH(QString, system);
-        QFETCH(bool, exists);
-        QFETCH(bool, accessible);
-        QFETCH(QString, group);
+        QFETCH(DeviceFacts, facts);
         QFETCH(QStringList, says);
-        const QString text = ExplainOpenFailure(QStringLiteral("/dev/ttyUSB0 (USB2.0-Serial)"), system,
-                                                DeviceFacts{exists, accessible, group}, language);
+        const QString text =
+            ExplainOpenFailure(QStringLiteral("/dev/ttyUSB0 (USB2.0-Serial)"), system, facts, language);
         QVERIFY2(text.contains(QStringLiteral("/dev/ttyUSB0 (USB2.0-Serial)")), qPrintable(text));
         for (const QString &phrase : says)
             QVERIFY2(text.contains(phrase), qPrintable(text));
@@ -263,19 +399,70 @@ private slots:
     }
 
     void aPortHeldByAnotherProgram() {
-        // The real thing: a pseudo-terminal that one port holds open, then a transfer's link tries it.
+        // The real thing: a pseudo-terminal that another program holds, as the serial library marks it
+        // (a lock file naming the process, its program and this host), then a transfer's link tries it.
         test::TestRadio radio;
         const QString device = QString::fromStdString(radio.Device());
+        QSerialPortLink link;
+        FixedPortInfo machine(
+            {PortInfo{device, QStringLiteral("Test cable"), QString(), QString(), -1, -1, QString()}});
+        {
+            QProcess other;
+            other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(other.waitForStarted());
+            QString lockPath;
+            for (const QString &folder : {QStringLiteral("/var/lock"), QStringLiteral("/etc/locks"),
+                                          QStringLiteral("/var/spool/locks"),
+                                          QStringLiteral("/var/spool/uucp"), QStringLiteral("/tmp")}) {
+                const QFileInfo info(folder);
+                if (info.isDir() && info.isReadable() && info.isWritable()) {
+                    lockPath = folder + QStringLiteral("/LCK..") +
+                               device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+                    break;
+                }
+            }
+            QVERIFY(!lockPath.isEmpty());
+            {
+                QFile lock(lockPath);
+                QVERIFY(lock.open(QIODevice::WriteOnly));
+                lock.write(QByteArray::number(other.processId()) + "\nsleep\n" +
+                           QSysInfo::machineHostName().toUtf8() + "\n");
+            }
+            const auto cleanUp = qScopeGuard([&] {
+                QFile::remove(lockPath);
+                other.kill();
+                other.waitForFinished();
+            });
+            const QString sleeper = QStringLiteral("in use by sleep (process %1)").arg(other.processId());
+            QVERIFY(!link.Open(device));
+            const QString text = ExplainOpenFailure(device, link.ErrorString(), 0, machine);
+            QVERIFY2(text.contains(device + QStringLiteral(" (Test cable)")), qPrintable(text));
+            QVERIFY2(text.contains(sleeper), qPrintable(text));
+            // The command-line tool says the same in its one line.
+            MemoryImage image;
+            CloneTransfer engine(image, link, TransferPlan::FullRead());
+            engine.SetDevice(device);
+            HeadlessTransfer session(engine, 0);
+            session.Start();
+            QVERIFY(!session.Running());
+            QVERIFY2(session.FailureText.startsWith(device + QStringLiteral(": ") + sleeper),
+                     qPrintable(session.FailureText));
+            QVERIFY2(
+                session.FailureText.contains(QStringLiteral("Permission error while locking the device")),
+                qPrintable(session.FailureText));
+        }
+
+        // Held by a port of this very program: named all the same.
         QSerialPort holder;
         holder.setPortName(device);
         QVERIFY(holder.open(QIODevice::ReadWrite));
-        QSerialPortLink link;
         QVERIFY(!link.Open(device));
-        FixedPortInfo machine(
-            {PortInfo{device, QStringLiteral("Test cable"), QString(), QString(), -1, -1, QString()}});
         const QString text = ExplainOpenFailure(device, link.ErrorString(), 0, machine);
-        QVERIFY2(text.contains(device + QStringLiteral(" (Test cable)")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("in use by another program")), qPrintable(text));
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
+        QVERIFY2(text.contains(QStringLiteral("in use by %1 (process %2)")
+                                   .arg(self)
+                                   .arg(QCoreApplication::applicationPid())),
+                 qPrintable(text));
 
         const QString missing = QStringLiteral("/dev/velor-no-such-port");
         QVERIFY(!link.Open(missing));

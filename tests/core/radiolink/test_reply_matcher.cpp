@@ -91,13 +91,29 @@ private slots:
         QCOMPARE(m.Answer(), kBlock0400);
     }
 
+    // Only a clean answer of another model counts as another radio: exactly 8 bytes after the echo,
+    // beginning with a model identifier. Noise, or bytes around an answer, is a line problem.
     void anotherRadiosHandshakeIsHeard() {
-        // A handshake that never begins with the model still gives its last 8 bytes for the model check.
-        ReplyMatcher m;
-        m.Expect(kHandshake, AnswerKind::Handshake, QByteArrayLiteral("ZT-K47"));
-        QVERIFY(!m.Feed(kHandshake + Bytes("ZT-X99\x00\x01", 8)));
-        QVERIFY(m.HandshakeHeard());
-        QCOMPARE(m.Answer(), Bytes("ZT-X99\x00\x01", 8));
+        const auto check = [](const char *name, const QByteArrayList &pieces, bool anotherModel) {
+            ReplyMatcher m;
+            m.Expect(kHandshake, AnswerKind::Handshake, QByteArrayLiteral("ZT-K47"));
+            for (const QByteArray &piece : pieces)
+                m.Feed(piece);
+            QVERIFY2(m.AnotherModelAnswered() == anotherModel, name);
+            if (anotherModel) // its last 8 bytes go to the model check
+                QVERIFY2(m.HandshakeHeard() && m.Answer() == pieces.join().right(8), name);
+        };
+        const QByteArray other = Bytes("ZT-X99\x00\x01", 8);
+        check("another radio", {other}, true);
+        check("another radio after the echo", {kHandshake, other.left(3), other.mid(3)}, true);
+        check("another radio whose model begins like the frame", {Bytes("GOLD12\x00\x01", 8)}, true);
+        check("our radio", {kHandshake + kModelAnswer}, false);
+        check("noise before another radio", {"ZZ" + other}, false);
+        check("a byte after another radio", {other + "Z"}, false);
+        check("control bytes for a model", {Bytes("\x01\x02\x03\x04\x05\x06\x00\x01", 8)}, false);
+        check("bytes above ASCII for a model", {Bytes("ZT-\xC4\xE3\xBA\x00\x01", 8)}, false);
+        check("seven bytes", {other.left(7)}, false);
+        check("endless printable noise", {QByteArray(300, 'Z')}, false);
     }
 
     void endlessNoiseHoldsOneAnswerAtMost() {

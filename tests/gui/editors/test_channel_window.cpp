@@ -1,5 +1,6 @@
 #include "core/codeplug/tone_tables.h"
 #include "core/formats/csv_channels.h"
+#include "gui/editors/channels/channel_columns.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/widgets/grid_editing.h"
 #include "support/gui_support.h"
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
@@ -885,6 +887,22 @@ private slots:
         QCOMPARE(f.window->CboChannel[0]->itemText(0), QStringLiteral("无"));
         QVERIFY(f.window->ChannelGrid->isColumnHidden(11) && f.window->ChannelGrid->isColumnHidden(13) &&
                 f.window->ChannelGrid->isColumnHidden(16));
+    }
+
+    // A column is made wide enough for its header in either language, however narrow its own width
+    // (worked out once for both, without loading a Chinese font in an English window).
+    void columnsFitTheirHeadersInBothLanguages() {
+        for (int language : {0, 1}) {
+            Fixture f(language);
+            QTableView *grid = f.window->ChannelGrid;
+            const QFontMetrics metrics(grid->horizontalHeader()->font());
+            for (int c = 1; c < col::Count; ++c) {
+                const QStringList headers{ColumnHeader(c, 0), ColumnHeader(c, 1)};
+                const int pixels = FittedWidth(1, grid, headers, false) * grid->logicalDpiX() / 72;
+                for (const QString &header : headers)
+                    QVERIFY2(pixels >= metrics.horizontalAdvance(header) + 10, qPrintable(header));
+            }
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/config/settings.h"
+#include "core/datafile/data_file.h"
 #include "core/radiolink/port_info.h"
 #include "core/radiolink/port_naming.h"
 #include "gui/radio/clone_window.h"
@@ -206,8 +207,12 @@ private slots:
             const MessageRequest &m = s.answers.asked.first();
             QCOMPARE(m.icon, AskIcon::Warning);
             QVERIFY2(m.text.contains(device), qPrintable(m.text));
-            QVERIFY2(m.text.contains(language ? QStringLiteral("正被另一个程序使用")
-                                              : QStringLiteral("in use by another program")),
+            // The port's lock file names the program that holds it (here this very test).
+            const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
+            const qint64 pid = QCoreApplication::applicationPid();
+            QVERIFY2(m.text.contains(
+                         language ? QStringLiteral("它正被 %1（进程 %2）使用。").arg(self).arg(pid)
+                                  : QStringLiteral("it is in use by %1 (process %2).").arg(self).arg(pid)),
                      qPrintable(m.text));
         }
     }
@@ -245,6 +250,46 @@ private slots:
             window.Dispatch(QStringLiteral("miChinese"));
             QCOMPARE(strip->text(), QStringLiteral("端口：/dev/pts/77（--port）"));
         }
+    }
+
+    // The machine's ports are scanned once: not again at every refresh of the windows (New, Open, a
+    // language switch), once as the port window opens and at each Refresh, and when a device comes or
+    // goes, which the status strip then shows.
+    void portsAreScannedOnce() {
+        QTemporaryDir dev;
+        auto machine =
+            std::make_unique<FixedPortInfo>(QList<PortInfo>{BuiltIn(QStringLiteral("/dev/ttyS0"))});
+        FixedPortInfo *plugged = machine.get();
+        auto ports = std::make_shared<CachedPortInfo>(std::move(machine), QStringList{dev.path()});
+        ProgramState state;
+        test::Answers answers;
+        answers.Install(state);
+        state.portList = ports;
+        const QString file = dir.filePath(QStringLiteral("scan.dat"));
+        QVERIFY(SaveDataFile(file, test::DialogState().image()).ok);
+        SettingsStore settings(dir.filePath(QStringLiteral("scan.ini")));
+        MDIForm1 window(state, settings);
+        // The first scan runs while the window is built; the strip shows the port when it is done.
+        auto *strip = window.PicClone()->findChild<QLabel *>(QStringLiteral("lblPort"));
+        QTRY_COMPARE(strip->text(), QStringLiteral("COM1: /dev/ttyS0"));
+        QCOMPARE(ports->Scans(), 1);
+        window.Dispatch(QStringLiteral("miNew"));
+        QVERIFY(window.OpenPath(file));
+        window.Dispatch(QStringLiteral("miChinese"));
+        window.Dispatch(QStringLiteral("miEnglish"));
+        window.RefreshAll();
+        QCOMPARE(ports->Scans(), 1);
+
+        test::WithModal([&] { window.Dispatch(QStringLiteral("miComPort")); },
+                        [](QWidget *w) { qobject_cast<frmComPort *>(w)->CmdRefresh->click(); });
+        QCOMPARE(ports->Scans(), 3);
+
+        // The cable is plugged in: the strip names it without anybody asking.
+        plugged->Set({BuiltIn(QStringLiteral("/dev/ttyS0")), Ch340(QStringLiteral("/dev/ttyUSB0"))});
+        QVERIFY(QFile(dev.filePath(QStringLiteral("ttyUSB0"))).open(QIODevice::WriteOnly));
+        QTRY_COMPARE(strip->text(),
+                     QStringLiteral("COM1: /dev/ttyUSB0 (USB2.0-Serial) - the only USB serial adapter"));
+        QCOMPARE(ports->Scans(), 4);
     }
 };
 

@@ -127,7 +127,8 @@ private slots:
         const MemoryImage kept = s.image();
         s.answers.replies = {button::Cancel};
         d.ReadBlock();
-        QCOMPARE(s.answers.Texts().last(), QStringLiteral("Check Connection. Retry or Cancel?"));
+        QCOMPARE(s.answers.Texts().last(),
+                 QStringLiteral("Check Connection. Retry or Cancel?\nPort: ") + s.state.PortOverride);
         QVERIFY(s.image() == kept);
     }
 

@@ -510,7 +510,8 @@ private slots:
         f.answers.asked.clear();
         f.answers.replies = {button::Ok, button::Cancel};
         f.window->Dispatch(QStringLiteral("miRead"));
-        QCOMPARE(f.answers.asked.last().text, QStringLiteral("Check Connection. Retry or Cancel?"));
+        QCOMPARE(f.answers.asked.last().text,
+                 QStringLiteral("Check Connection. Retry or Cancel?\nPort: ") + f.state.PortOverride);
         QVERIFY(f.state.image() == before);
         QCOMPARE(f.window->Modified(), modifiedBefore);
     }

@@ -148,8 +148,9 @@ private slots:
         f.answers.replies = {button::Retry, button::Cancel};
         const ResultWindow cancelled = Verify(*f.window);
         QVERIFY(!cancelled.shown);
-        QCOMPARE(f.answers.Texts(), QStringList({QStringLiteral("Check Connection. Retry or Cancel?"),
-                                                 QStringLiteral("Check Connection. Retry or Cancel?")}));
+        const QString question =
+            QStringLiteral("Check Connection. Retry or Cancel?\nPort: ") + f.state.PortOverride;
+        QCOMPARE(f.answers.Texts(), QStringList({question, question}));
         QVERIFY(f.state.image() == edited);
         QVERIFY(f.window->Modified());
 
@@ -163,7 +164,7 @@ private slots:
         const ResultWindow retried = Verify(*f.window);
         QVERIFY(retried.shown);
         QCOMPARE(retried.lines.size(), 2);
-        QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("Check Connection. Retry or Cancel?")});
+        QCOMPARE(f.answers.Texts(), QStringList{question});
     }
 
     // The radio goes away part way: the port's failure is shown, no result, the image stays.

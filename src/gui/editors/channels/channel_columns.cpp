@@ -2,6 +2,8 @@
 
 #include "core/config/texts.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableView>
@@ -385,13 +387,37 @@ bool ToneOutOfRange(const QString &text) {
     return tenths && (*tenths < kLowestTone || *tenths > kHighestTone);
 }
 
+namespace {
+// A character that Chinese fonts draw one em wide: ideographs, CJK punctuation, full-width forms.
+bool FullWidth(QChar c) {
+    const char16_t u = c.unicode();
+    return c.script() == QChar::Script_Han || (u >= 0x3000 && u <= 0x303F) || (u >= 0xFF00 && u <= 0xFF60);
+}
+
+// The width a header needs. Chinese characters count one em each, as every Chinese font draws them,
+// so that a window in English does not load a Chinese font only to measure its other headers.
+int HeaderWidth(const QFontMetrics &metrics, int em, const QString &text) {
+    int wide = 0;
+    QString narrow;
+    for (const QChar c : text) {
+        if (FullWidth(c))
+            ++wide;
+        else
+            narrow += c;
+    }
+    return wide * em + metrics.horizontalAdvance(narrow);
+}
+} // namespace
+
 int FittedWidth(int points, const QTableView *table, const QStringList &headers, bool frequency) {
     if (points <= 0)
         return 0;
-    const QFontMetrics metrics(table->horizontalHeader()->font());
+    const QFont font = table->horizontalHeader()->font();
+    const QFontMetrics metrics(font);
+    const int em = QFontInfo(font).pixelSize();
     int needed = frequency ? metrics.horizontalAdvance(QStringLiteral("000.00000")) : 0;
     for (const QString &h : headers)
-        needed = std::max(needed, metrics.horizontalAdvance(h));
+        needed = std::max(needed, HeaderWidth(metrics, em, h));
     return std::max(points, (needed + 14) * 72 / std::max(1, table->logicalDpiX()));
 }
 
