@@ -171,7 +171,9 @@ private slots:
         for (const char *box : {"TxtBOT", "TxtEOT"})
             for (const auto &[wayName, way] :
                  {std::pair{"Tab", TabAway}, {"OK clicked", Click}, {"Alt+O", AccessKey}})
-                QTest::addRow("%s, %s", box, wayName) << QString::fromLatin1(box) << int(way);
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(box), QLatin1String(wayName))))
+                    << QString::fromLatin1(box) << int(way);
     }
     void shortDtmfCodeStopsOk() {
         QFETCH(QString, box);
