@@ -11,16 +11,6 @@ namespace {
 // The notes of an import printed in full; a file of thousands of bad rows gets a count for the rest.
 constexpr qsizetype kNotesShown = 20;
 
-// "144–146 MHz", "136–174 / 400–480 MHz".
-QString BandsText(const BandLimits &bands) {
-    const auto band = [&](size_t k) {
-        return QStringLiteral("%1–%2").arg(bands.lower[k]).arg(bands.upper[k]);
-    };
-    return (bands.lower[0] == bands.lower[1] && bands.upper[0] == bands.upper[1]
-                ? band(0)
-                : band(0) + QStringLiteral(" / ") + band(1)) +
-           QStringLiteral(" MHz");
-}
 } // namespace
 
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output) {

@@ -8,6 +8,14 @@
 
 namespace velor {
 
+QString BandsText(const BandLimits &bands) {
+    const auto band = [&](size_t k) {
+        return QStringLiteral("%1–%2").arg(bands.lower[k]).arg(bands.upper[k]);
+    };
+    const bool same = bands.lower[0] == bands.lower[1] && bands.upper[0] == bands.upper[1];
+    return (same ? band(0) : band(0) + QStringLiteral(" / ") + band(1)) + QStringLiteral(" MHz");
+}
+
 void MemoryImage::Write(int address, const uint8_t *src, int count) {
     if (address < 0 || count < 0 || address + count > kImageSize)
         throw std::out_of_range("image write outside 0x0000-0x0FFF");

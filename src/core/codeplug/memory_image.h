@@ -66,6 +66,9 @@ struct BandLimits {
     bool operator==(const BandLimits &) const = default;
 };
 
+// The bands as messages name them: "144–146 MHz", or "136–174 / 400–480 MHz" when A and B differ.
+QString BandsText(const BandLimits &bands);
+
 // The four band models the model window offers, in list order.
 struct BandModel {
     int lower;

@@ -33,16 +33,6 @@ bool InsideBands(int64_t units, const BandLimits &bands) {
     return false;
 }
 
-QString BandsText(const BandLimits &bands) {
-    const auto band = [&](int k) {
-        return QStringLiteral("%1–%2").arg(bands.lower[size_t(k)]).arg(bands.upper[size_t(k)]);
-    };
-    return (bands.lower[0] == bands.lower[1] && bands.upper[0] == bands.upper[1]
-                ? band(0)
-                : band(0) + QStringLiteral(" / ") + band(1)) +
-           QStringLiteral(" MHz");
-}
-
 // The bytes that make two channels the same on the air: frequencies and tones, a tone with an erased
 // byte counting as no tone.
 QByteArray AirKey(const MemoryImage &image, int address) {

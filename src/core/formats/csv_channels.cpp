@@ -149,15 +149,6 @@ QString DecimalText(const Decimal &d) {
     return text;
 }
 
-QString BandsText(const BandLimits &bands) {
-    const auto band = [&](int k) {
-        return QStringLiteral("%1–%2").arg(bands.lower[size_t(k)]).arg(bands.upper[size_t(k)]);
-    };
-    if (bands.lower[0] == bands.lower[1] && bands.upper[0] == bands.upper[1])
-        return band(0) + QStringLiteral(" MHz");
-    return band(0) + QStringLiteral(" / ") + band(1) + QStringLiteral(" MHz");
-}
-
 // The frequency field of an in-band frequency: snapped to the 2.5 / 6.25 kHz grid, never onto the
 // excluded upper limit of its band.
 Freq SnappedFreq(const Decimal &f, const BandLimits &bands) {

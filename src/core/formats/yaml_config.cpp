@@ -794,13 +794,7 @@ QList<YamlNote> Warnings(const YAML::Node &root, const MemoryImage &image, int l
                 return true;
         return false;
     };
-    const QString bandsText = bands.lower[0] == bands.lower[1] && bands.upper[0] == bands.upper[1]
-                                  ? QStringLiteral("%1–%2 MHz").arg(bands.lower[0]).arg(bands.upper[0])
-                                  : QStringLiteral("%1–%2 / %3–%4 MHz")
-                                        .arg(bands.lower[0])
-                                        .arg(bands.upper[0])
-                                        .arg(bands.lower[1])
-                                        .arg(bands.upper[1]);
+    const QString bandsText = BandsText(bands);
     const YAML::Node list = Child(root, "channels");
     if (!list || !list.IsSequence())
         return notes;

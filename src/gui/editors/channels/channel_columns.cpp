@@ -209,12 +209,8 @@ QString PlainNumber(const Decimal &d) {
 } // namespace
 
 QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int l) {
-    const auto range = [&bands](int k) {
-        return QStringLiteral("%1–%2").arg(bands.lower[k]).arg(bands.upper[k]);
-    };
-    QString ranges = range(0);
-    if (bands.lower[1] != bands.lower[0] || bands.upper[1] != bands.upper[0])
-        ranges += QStringLiteral(" / ") + range(1);
+    QString ranges = BandsText(bands);
+    ranges.chop(4); // the message says "MHz" once, after the ranges
     const QString value = PlainNumber(ReadNumber(typed));
     return Tr(l, /*% "%1 MHz is outside %2 MHz" */ QT_TRID_NOOP("n-mhz-is-outside-m-mhz")).arg(value, ranges);
 }
