@@ -1,3 +1,4 @@
+#include "app/windows.h"
 #include "core/config/settings.h"
 #include "core/datafile/native_files.h"
 #include "core/radiolink/port_naming.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[]) {
     // Read from argv as the system gave it, so that a file name that is not UTF-8 keeps its bytes.
     parser.process(velor::DecodeArguments(argc, argv));
 
+    velor::RegisterWindows();
     velor::SettingsStore settings;
     velor::ProgramState state;
     state.PortOverride = parser.value(port);
