@@ -3,6 +3,7 @@
 // window. Goals: reload < 20 ms, paste and its undo < 50 ms each.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "app/windows.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/config/settings.h"
 #include "gui/editors/channels/channel_clipboard.h"
@@ -111,8 +112,9 @@ void BM_UndoPaste128Rows(benchmark::State &run) {
         other[size_t(c - 1)] = Channel::Created(Freq::FromUnits(14500000 - uint32_t(c) * 625));
     std::vector<int> all(kChannelCount);
     std::iota(all.begin(), all.end(), 1);
-    window.ChannelWindow()->GetGrid().SetCurrent(1, 1);
-    window.ChannelWindow()->PasteFrom(RowsToText(other, all));
+    auto *channels = qobject_cast<frmChannel *>(window.ChannelEditor());
+    channels->GetGrid().SetCurrent(1, 1);
+    channels->PasteFrom(RowsToText(other, all));
     QApplication::processEvents();
     for (auto _ : run) {
         window.UndoCommand();
@@ -128,6 +130,7 @@ BENCHMARK(BM_UndoPaste128Rows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    RegisterWindows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 // Goals: the program's start at most 1.5 x the trivial window's; Open at most 25 ms.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "app/windows.h"
 #include "core/codeplug/channel.h"
 #include "core/config/settings.h"
 #include "core/datafile/data_file.h"
@@ -139,6 +140,7 @@ BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    velor::RegisterWindows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

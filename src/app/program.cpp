@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/windows.h"
+
 #include "core/config/program_state.h"
 #include "core/config/settings.h"
 #include "core/datafile/native_files.h"
@@ -33,6 +35,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(ProgramState &, 
     // Read from argv as the system gave it, so that a file name that is not UTF-8 keeps its bytes.
     parser.process(DecodeArguments(argc, argv));
 
+    RegisterWindows();
     SettingsStore settings;
     ProgramState state;
     state.PortOverride = parser.value(port);

@@ -2,16 +2,6 @@
 
 #include "core/i18n/tr.h"
 
-#include "gui/diagnostics/memory_map_window.h"
-#include "gui/editors/settings/dtmf_window.h"
-#include "gui/editors/settings/five_tone_window.h"
-#include "gui/editors/settings/fm_radio_window.h"
-#include "gui/editors/settings/msk_window.h"
-#include "gui/editors/settings/options_window.h"
-#include "gui/editors/settings/small_dialogs.h"
-#include "gui/radio/port_window.h"
-#include "gui/radio/tuning_window.h"
-#include "gui/shell/about_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/window_registry.h"
 
@@ -27,12 +17,6 @@ QString Caption::In(int language) const {
     return Tr(language, id);
 }
 
-namespace {
-template <class Window> std::unique_ptr<QDialog> Make(ProgramState &state, QWidget *parent) {
-    return std::make_unique<Window>(state, parent);
-}
-} // namespace
-
 const std::vector<MenuSpec> &Menus() {
     static const std::vector<MenuSpec> menus{
         {"miFile", {/*% "&File" */ QT_TRID_NOOP("txt-1000")}},
@@ -46,9 +30,11 @@ const std::vector<MenuSpec> &Menus() {
     return menus;
 }
 
-const std::vector<Command> &Commands() {
+namespace {
+// The table itself; only the registration of the windows' factories writes into it.
+std::vector<Command> &Table() {
     using K = CommandKind;
-    static const std::vector<Command> commands{
+    static std::vector<Command> commands{
         // File
         {.key = "miNew",
          .menu = "miFile",
@@ -176,6 +162,7 @@ const std::vector<Command> &Commands() {
          .treeNode = "Item9",
          .treeSlot = 2,
          .treeCaption = {/*% "VFO" */ QT_TRID_NOOP("vfo")},
+         .treeRecaptionSuffix = "| Call",
          .run = [](MDIForm1 &w) { w.ShowVfoWindow(); }},
         {.key = "miCommonSet",
          .menu = "miEdit",
@@ -188,16 +175,14 @@ const std::vector<Command> &Commands() {
          .treeNode = "Item2",
          .treeSlot = 3,
          .treeCaption = {/*% "Optional Features" */ QT_TRID_NOOP("optional-features")},
-         .kind = K::ModalWindow,
-         .window = Make<frmOptFeatures>},
+         .kind = K::ModalWindow},
         {.key = "miKeySet",
          .menu = "miEdit",
          .caption = {/*% "&Key Assignment..." */ QT_TRID_NOOP("txt-1011")},
          .treeNode = "Item6",
          .treeSlot = 8,
          .treeCaption = {/*% "Key Assignment" */ QT_TRID_NOOP("key-assignment")},
-         .kind = K::ModalWindow,
-         .window = Make<frmKeyAssign>},
+         .kind = K::ModalWindow},
         {.key = "miDTMF",
          .menu = "miEdit",
          .caption = {/*% "&DTMF..." */ QT_TRID_NOOP("txt-1012")},
@@ -207,24 +192,21 @@ const std::vector<Command> &Commands() {
          .treeNode = "Item3",
          .treeSlot = 4,
          .treeCaption = {/*% "DTMF" */ QT_TRID_NOOP("dtmf")},
-         .kind = K::ModalWindow,
-         .window = Make<FrmDTMF>},
+         .kind = K::ModalWindow},
         {.key = "miMSK",
          .menu = "miEdit",
          .caption = {/*% "M&SK..." */ QT_TRID_NOOP("msk-menu")},
          .treeNode = "Item4",
          .treeSlot = 6,
          .treeCaption = {/*% "MSK" */ QT_TRID_NOOP("msk")},
-         .kind = K::ModalWindow,
-         .window = Make<frmMSK>},
+         .kind = K::ModalWindow},
         {.key = "mi5Tone",
          .menu = "miEdit",
          .caption = {/*% "&5-Tone..." */ QT_TRID_NOOP("txt-1014")},
          .treeNode = "Item5",
          .treeSlot = 5,
          .treeCaption = {/*% "5-Tone" */ QT_TRID_NOOP("5-tone")},
-         .kind = K::ModalWindow,
-         .window = Make<frm5Tone>},
+         .kind = K::ModalWindow},
         {.key = "miRadio",
          .menu = "miEdit",
          .caption = {/*% "FM &Radio..." */ QT_TRID_NOOP("txt-1036")},
@@ -232,24 +214,21 @@ const std::vector<Command> &Commands() {
          .treeNode = "Item7",
          .treeSlot = 9,
          .treeCaption = {/*% "Radio" */ QT_TRID_NOOP("radio")},
-         .kind = K::ModalWindow,
-         .window = Make<frmRadio>},
+         .kind = K::ModalWindow},
         {.key = "miMessage",
          .menu = "miEdit",
          .caption = {/*% "Radio &Information..." */ QT_TRID_NOOP("txt-1037")},
          .treeNode = "Item8",
          .treeSlot = 10,
          .treeCaption = {/*% "Radio Information " */ QT_TRID_NOOP("txt-1337")},
-         .kind = K::ModalWindow,
-         .window = Make<frmEmbMsg>},
+         .kind = K::ModalWindow},
         {.key = "miStun",
          .menu = "miEdit",
          .caption = {/*% "DisS&tun..." */ QT_TRID_NOOP("txt-1038")},
          .treeNode = "Item10",
          .treeSlot = 7,
          .treeCaption = {/*% "DisStun" */ QT_TRID_NOOP("disstun")},
-         .kind = K::ModalWindow,
-         .window = Make<frmStun>},
+         .kind = K::ModalWindow},
         // Program
         {.key = "miRead",
          .menu = "miProgram",
@@ -279,23 +258,26 @@ const std::vector<Command> &Commands() {
          .toolSlot = 51,
          .toolCaption = {/*% "Communication Port" */ QT_TRID_NOOP("txt-1317")},
          .kind = K::ModalWindow,
-         .window = Make<frmComPort>},
+         .choosesPort = true},
         // View
         {.key = "miTreeView",
          .menu = "miView",
          .caption = {/*% "&Navigation Tree" */ QT_TRID_NOOP("txt-1019")},
          .checkable = true,
-         .run = [](MDIForm1 &w) { w.FlipView(kViewTree); }},
+         .run = [](MDIForm1 &w) { w.FlipView(kViewTree); },
+         .viewFlag = kViewTree},
         {.key = "miToolBar",
          .menu = "miView",
          .caption = {/*% "&Tool Bar" */ QT_TRID_NOOP("txt-1020")},
          .checkable = true,
-         .run = [](MDIForm1 &w) { w.FlipView(kViewToolBar); }},
+         .run = [](MDIForm1 &w) { w.FlipView(kViewToolBar); },
+         .viewFlag = kViewToolBar},
         {.key = "miStatusBar",
          .menu = "miView",
          .caption = {/*% "&Status Bar" */ QT_TRID_NOOP("txt-1021")},
          .checkable = true,
-         .run = [](MDIForm1 &w) { w.FlipView(kViewStatus); }},
+         .run = [](MDIForm1 &w) { w.FlipView(kViewStatus); },
+         .viewFlag = kViewStatus},
         // Window
         {.key = "miCascade",
          .menu = "miWindow",
@@ -323,12 +305,14 @@ const std::vector<Command> &Commands() {
          .menu = "miLanguage",
          .caption = {/*% "&Chinese" */ QT_TRID_NOOP("language-chinese")},
          .checkable = true,
-         .run = [](MDIForm1 &w) { w.SwitchLanguage(1); }},
+         .run = [](MDIForm1 &w) { w.SwitchLanguage(1); },
+         .language = 1},
         {.key = "miEnglish",
          .menu = "miLanguage",
          .caption = {/*% "&English" */ QT_TRID_NOOP("language-english")},
          .checkable = true,
-         .run = [](MDIForm1 &w) { w.SwitchLanguage(0); }},
+         .run = [](MDIForm1 &w) { w.SwitchLanguage(0); },
+         .language = 0},
         // Help
         {.key = "miAbout",
          .menu = "miHelp",
@@ -337,13 +321,27 @@ const std::vector<Command> &Commands() {
          .icon = "about",
          .toolSlot = 52,
          .toolCaption = {/*% "About" */ QT_TRID_NOOP("txt-1334")},
-         .kind = K::ModalWindow,
-         .window = Make<frmAbout>},
+         .kind = K::ModalWindow},
         // The service windows of the status strip's hidden entry
-        {.key = "FrmAdvance", .kind = K::ModalWindow, .window = Make<FrmAdvance>},
-        {.key = "frmMemoryMap", .kind = K::ModalWindow, .window = Make<frmMemoryMap>},
+        {.key = "FrmAdvance", .kind = K::ModalWindow, .stripButton = Qt::LeftButton},
+        {.key = "frmMemoryMap", .kind = K::ModalWindow, .stripButton = Qt::RightButton, .rawBytes = true},
     };
     return commands;
+}
+
+Command *FindInTable(const char *key) {
+    for (Command &c : Table())
+        if (qstrcmp(c.key, key) == 0)
+            return &c;
+    return nullptr;
+}
+
+TransferWindowRunner transferWindow = nullptr;
+DifferencesViewer differencesWindow = nullptr;
+} // namespace
+
+const std::vector<Command> &Commands() {
+    return Table();
 }
 
 const Command *FindCommand(const QString &key) {
@@ -370,13 +368,41 @@ std::vector<const Command *> TreeCommands() {
     return nodes;
 }
 
-} // namespace velor
-
-namespace velor {
-
 std::unique_ptr<QDialog> CreateModalWindow(const QString &key, ProgramState &state, QWidget *parent) {
     const Command *command = FindCommand(key);
     return command && command->window ? command->window(state, parent) : nullptr;
+}
+
+bool RegisterWindow(const char *key, WindowFactory factory) {
+    Command *command = FindInTable(key);
+    if (!command || command->kind != CommandKind::ModalWindow)
+        return false;
+    command->window = factory;
+    return true;
+}
+
+bool RegisterEditor(const char *key, EditorFactory factory) {
+    Command *command = FindInTable(key);
+    if (!command || command->kind != CommandKind::Run)
+        return false;
+    command->editor = factory;
+    return true;
+}
+
+void RegisterTransferWindow(TransferWindowRunner runner) {
+    transferWindow = runner;
+}
+
+void RegisterDifferencesWindow(DifferencesViewer viewer) {
+    differencesWindow = viewer;
+}
+
+TransferWindowRunner TransferWindow() {
+    return transferWindow;
+}
+
+DifferencesViewer DifferencesWindow() {
+    return differencesWindow;
 }
 
 } // namespace velor

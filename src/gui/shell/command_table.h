@@ -12,6 +12,7 @@ class QWidget;
 
 namespace velor {
 
+class ChildEditor;
 class MDIForm1;
 
 // A caption named by its catalogue id; empty when it has none.
@@ -33,7 +34,10 @@ enum class CommandKind {
     Submenu,     // a sub-menu the main window fills (Recent Files); not a command of its own
 };
 
+// Makes a command's modal window; registered by the program at start (see window_registry.h).
 using WindowFactory = std::unique_ptr<QDialog> (*)(ProgramState &state, QWidget *parent);
+// Makes a command's modeless child editor (parented by the main window's MDI area); registered likewise.
+using EditorFactory = ChildEditor *(*)(ProgramState &state);
 using CommandRun = void (*)(MDIForm1 &window);
 
 // One command of the program: where it is offered (menu, tool bar, navigation tree), its texts in both
@@ -52,9 +56,21 @@ struct Command {
     const char *treeNode = nullptr; // the navigation tree's key, "Item3"
     int treeSlot = 0;               // place in the tree
     Caption treeCaption{};
+    const char *treeRecaptionSuffix =
+        nullptr; // added to the tree caption at every re-caption, not at creation
     CommandKind kind = CommandKind::Run;
-    CommandRun run = nullptr;       // Run
+    CommandRun run = nullptr; // Run
+    uint8_t viewFlag = 0;     // a View switch: the bit of ViewFlags it shows and hides, its tick follows
+    int language = -1;        // a Language entry: ticked while this is the current language
+    // Reached from the status strip: pressed with Ctrl+Shift+Alt and this mouse button.
+    Qt::MouseButton stripButton = Qt::NoButton;
+    // A window on the image's raw bytes: the grids are written back before it opens and reloaded when
+    // it is closed with OK.
+    bool rawBytes = false;
+    bool choosesPort = false; // closed with OK, the port choice is stored and the status strip shows it
+    // Filled by the program's registration at start (window_registry.h); null until then.
     WindowFactory window = nullptr; // ModalWindow
+    EditorFactory editor = nullptr; // the child editor a Run command shows
 };
 
 // A drop-down menu of the menu bar.

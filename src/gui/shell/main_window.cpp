@@ -1,5 +1,6 @@
 #include "gui/shell/main_window.h"
 
+#include "core/codeplug/channel_codec.h"
 #include "core/codeplug/image_compare.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/config/configuration.h"
@@ -8,13 +9,12 @@
 #include "core/datafile/data_file.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/port_naming.h"
-#include "gui/editors/channels/channel_window.h"
-#include "gui/editors/channels/vfo_window.h"
-#include "gui/radio/clone_window.h"
 #include "gui/shell/command_table.h"
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/print_report.h"
 #include "gui/shell/tree_view.h"
+#include "gui/shell/window_registry.h"
+#include "gui/widgets/child_editor.h"
 #include "gui/widgets/icons.h"
 #include "gui/widgets/ui_services.h"
 
@@ -103,7 +103,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     addToolBar(Qt::TopToolBarArea, toolBar);
     connect(toolBar->toggleViewAction(), &QAction::toggled, this,
-            [this](bool shown) { FollowView(kViewToolBar, "miToolBar", shown); });
+            [this](bool shown) { FollowView(kViewToolBar, shown); });
 
     bandTree = new QDockWidget(this);
     bandTree->setObjectName(QStringLiteral("BandTree"));
@@ -115,7 +115,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     // However the band or the tool bar is shown or hidden (its close button, the View menu, dragging it
     // off and closing it), the view flags and the View menu's ticks follow.
     connect(bandTree->toggleViewAction(), &QAction::toggled, this,
-            [this](bool shown) { FollowView(kViewTree, "miTreeView", shown); });
+            [this](bool shown) { FollowView(kViewTree, shown); });
     connect(treeView, &frmTreeView::nodeClicked, this, &MDIForm1::OnTreeNode);
 
     picClone = new StatusStrip(this);
@@ -216,10 +216,10 @@ QMenu *MDIForm1::Menu(const QString &key) const {
 QDockWidget *MDIForm1::BandTree() const {
     return bandTree;
 }
-frmChannel *MDIForm1::ChannelWindow() const {
+ChildEditor *MDIForm1::ChannelEditor() const {
     return channel;
 }
-frmVFO *MDIForm1::VfoWindow() const {
+ChildEditor *MDIForm1::VfoEditor() const {
     return vfo;
 }
 
@@ -289,10 +289,10 @@ QIcon MDIForm1::ShellIcon(const QString &name) const {
 
 void MDIForm1::RefreshAll() {
     BuildBars();
-    if (QAction *a = Action(QStringLiteral("miChinese")))
-        a->setChecked(state.CurrentLanguage == 1);
-    if (QAction *a = Action(QStringLiteral("miEnglish")))
-        a->setChecked(state.CurrentLanguage == 0);
+    for (const Command &command : Commands())
+        if (command.language >= 0)
+            if (QAction *a = Action(QString::fromLatin1(command.key)))
+                a->setChecked(state.CurrentLanguage == command.language);
     bandTree->setWindowTitle(Tr(state.CurrentLanguage, /*% "Navigation" */ QT_TRID_NOOP("navigation")));
     resizeDocks({bandTree}, {qMax(180, 4000 * logicalDpiX() / 1440)}, Qt::Horizontal);
     ApplyViewFlags();
@@ -348,39 +348,35 @@ void MDIForm1::changeEvent(QEvent *event) {
 }
 
 void MDIForm1::ApplyViewFlags() {
-    const auto tick = [this](const char *key, bool on) {
-        if (QAction *a = Action(QString::fromLatin1(key)))
-            a->setChecked(on);
-    };
-    const bool tree = state.ViewFlags & kViewTree, tools = state.ViewFlags & kViewToolBar,
-               strip = state.ViewFlags & kViewStatus;
-    tick("miTreeView", tree);
-    tick("miToolBar", tools);
-    tick("miStatusBar", strip);
-    bandTree->setVisible(tree);
-    toolBar->setVisible(tools);
-    picClone->setVisible(strip);
+    for (const Command &command : Commands())
+        if (command.viewFlag)
+            if (QAction *a = Action(QString::fromLatin1(command.key)))
+                a->setChecked(state.ViewFlags & command.viewFlag);
+    bandTree->setVisible(state.ViewFlags & kViewTree);
+    toolBar->setVisible(state.ViewFlags & kViewToolBar);
+    picClone->setVisible(state.ViewFlags & kViewStatus);
 }
 
 void MDIForm1::EnsureChildEditors() {
+    // Made, hidden, in an MDI child window with the command's icon. The grids store every accepted edit
+    // into the image at once: each user action is one step.
+    const auto make = [this](const char *key, QPointer<ChildEditor> &editor, QPointer<QMdiSubWindow> &sub) {
+        const Command *command = FindCommand(QString::fromLatin1(key));
+        if (!command || !command->editor)
+            qFatal("The child editor of %s was not registered", key);
+        editor = command->editor(state);
+        sub = mdi->addSubWindow(editor);
+        sub->setWindowIcon(CommandIcon(QString::fromLatin1(command->icon)));
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->hide();
+        connect(editor, &ChildEditor::configurationEdited, this, &MDIForm1::RecordChange);
+    };
     if (!channel) {
-        channel = new frmChannel(state);
-        channelSub = mdi->addSubWindow(channel);
-        channelSub->setWindowIcon(CommandIcon(QStringLiteral("channels")));
-        channelSub->setAttribute(Qt::WA_DeleteOnClose);
-        channelSub->hide();
+        make("miChannel", channel, channelSub);
         state.OpenWindowFlags |= kChannelWindowLoaded;
-        // The grids store every accepted edit into the image at once: each user action is one step.
-        connect(channel, &frmChannel::configurationEdited, this, &MDIForm1::RecordChange);
     }
-    if (!vfo) {
-        vfo = new frmVFO(state);
-        vfoSub = mdi->addSubWindow(vfo);
-        vfoSub->setWindowIcon(CommandIcon(QStringLiteral("vfo")));
-        vfoSub->setAttribute(Qt::WA_DeleteOnClose);
-        vfoSub->hide();
-        connect(vfo, &frmVFO::configurationEdited, this, &MDIForm1::RecordChange);
-    }
+    if (!vfo)
+        make("miVFO", vfo, vfoSub);
 }
 
 void MDIForm1::SaveAll() {
@@ -472,20 +468,23 @@ bool MDIForm1::VfoWindowShown() const {
     return vfoSub && vfoSub->isVisible();
 }
 
-void MDIForm1::FollowView(uint8_t flag, const char *key, bool shown) {
+void MDIForm1::FollowView(uint8_t flag, bool shown) {
     if (exiting)
         return;
     state.ViewFlags = shown ? (state.ViewFlags | flag) : (state.ViewFlags & static_cast<uint8_t>(~flag));
-    if (QAction *a = Action(QString::fromLatin1(key)))
-        a->setChecked(shown);
+    for (const Command &command : Commands())
+        if (command.viewFlag == flag)
+            if (QAction *a = Action(QString::fromLatin1(command.key)))
+                a->setChecked(shown);
 }
 
 QMenu *MDIForm1::createPopupMenu() {
     // The right-click menu of the bars offers the View menu's own switches, which keep the flags.
     auto *menu = new QMenu(this);
-    for (const char *key : {"miTreeView", "miToolBar", "miStatusBar"})
-        if (QAction *a = Action(QString::fromLatin1(key)))
-            menu->addAction(a);
+    for (const Command &command : Commands())
+        if (command.viewFlag)
+            if (QAction *a = Action(QString::fromLatin1(command.key)))
+                menu->addAction(a);
     return menu;
 }
 
@@ -574,17 +573,16 @@ void MDIForm1::OpenModal(const QString &key) {
     const Command *command = FindCommand(key);
     if (!command || !command->window)
         return; // a window this build does not have
-    const bool rawBytes = key == QLatin1String("frmMemoryMap");
-    if (rawBytes)
-        SaveAll(); // the map shows the grids' edits too
+    if (command->rawBytes)
+        SaveAll(); // the window shows the grids' edits too
     std::unique_ptr<QDialog> window = command->window(state, this);
     CentreOver(window.get(), this);
     const bool accepted = window->exec() == QDialog::Accepted;
-    if (accepted && key == QLatin1String("miComPort")) {
+    if (accepted && command->choosesPort) {
         StorePortChoice(state, settings);
         ShowPortStatus();
     }
-    if (accepted && rawBytes) {
+    if (accepted && command->rawBytes) {
         // Bytes changed under the grids: reload them, or their next save would write the old values back.
         channel->RefreshChannel();
         vfo->RefreshChannel();
@@ -605,10 +603,11 @@ void MDIForm1::OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modi
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if ((modifiers & (all | Qt::MetaModifier)) != all)
         return;
-    if (button == Qt::LeftButton)
-        Dispatch(QStringLiteral("FrmAdvance"));
-    else if (button == Qt::RightButton)
-        Dispatch(QStringLiteral("frmMemoryMap"));
+    for (const Command &command : Commands())
+        if (command.stripButton != Qt::NoButton && command.stripButton == button) {
+            Dispatch(QString::fromLatin1(command.key));
+            return;
+        }
 }
 
 void MDIForm1::Tile(Qt::Orientation stacking) {
@@ -728,9 +727,7 @@ void MDIForm1::ReadCommand() {
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
             button::Ok | button::Cancel) != button::Ok)
         return;
-    frmClone clone(state, this, TransferPlan::FullRead());
-    clone.Run();
-    if (!clone.ReadCommitted())
+    if (!TransferWindow()(state, this, TransferPlan::FullRead(), nullptr, false).readCommitted)
         return; // a failed or cancelled read leaves the image as it was
     OnRadioRead();
     AfterRead(state.plug);
@@ -752,13 +749,9 @@ void MDIForm1::WriteCommand() {
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
             button::Ok | button::Cancel) != button::Ok)
         return;
-    frmClone clone(state, this, TransferPlan::FullWrite());
     KeepBackup(BackupKind::Write);
-    bool blocksSent = false; // past the handshake: the radio's memory is being overwritten
-    connect(&clone.Engine(), &CloneTransfer::statusChanged, this,
-            [&] { blocksSent = blocksSent || clone.Engine().CurrentStep() != kHandshakeStep; });
-    clone.Run();
-    if (blocksSent && !clone.TransferComplete())
+    const TransferOutcome outcome = TransferWindow()(state, this, TransferPlan::FullWrite(), nullptr, false);
+    if (outcome.blocksSent && !outcome.complete) // the radio's memory was partly overwritten
         WarnUnfinishedWrite();
 }
 

@@ -30,10 +30,9 @@ class QUrl;
 
 namespace velor {
 
+class ChildEditor;
 class SettingsStore;
 class frmTreeView;
-class frmChannel;
-class frmVFO;
 
 // The status strip's progress bar; reports mouse presses with button and modifier keys.
 class ProgressStrip : public QProgressBar {
@@ -101,8 +100,9 @@ public:
     QStatusBar *PicClone() const { return picClone; }
     ProgressStrip *PrgClone() const { return prgClone; }
     QMdiArea *MdiArea() const { return mdi; }
-    frmChannel *ChannelWindow() const;
-    frmVFO *VfoWindow() const;
+    // The two child editors (made through the command table's editor slots of miChannel and miVFO).
+    ChildEditor *ChannelEditor() const;
+    ChildEditor *VfoEditor() const;
     bool ChannelWindowShown() const;
     bool VfoWindowShown() const;
     ProgramState &State() { return state; }
@@ -152,7 +152,7 @@ private:
     void ApplyViewFlags();
     void LoadQtTexts();
     void ShowChildWindow(QMdiSubWindow *sub);
-    void FollowView(uint8_t flag, const char *key, bool shown);
+    void FollowView(uint8_t flag, bool shown);
     void PlaceCascaded(QMdiSubWindow *sub, int position, int count);
     void EnsureChildEditors();
     void OnTreeNode(const QString &key);
@@ -211,8 +211,8 @@ private:
     QLabel *portStatus;
     std::map<QString, QAction *> actions;
     std::map<QString, QMenu *> menus;
-    QPointer<frmChannel> channel;
-    QPointer<frmVFO> vfo;
+    QPointer<ChildEditor> channel;
+    QPointer<ChildEditor> vfo;
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
     QString currentFile;

@@ -1,8 +1,7 @@
 #include "core/codeplug/image_compare.h"
 #include "core/i18n/tr.h"
-#include "gui/radio/clone_window.h"
-#include "gui/radio/verify_window.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/window_registry.h"
 #include "gui/widgets/ui_services.h"
 
 namespace velor {
@@ -18,10 +17,8 @@ void MDIForm1::VerifyCommand() {
     const MemoryImage sent = state.image();
     state.image() = raw;
     MemoryImage radio = sent;
-    frmClone clone(state, this, TransferPlan::VerifyRead(), &radio);
-    clone.SetQuietCompletion(true); // the comparison is the result
-    clone.Run();
-    if (!clone.ReadCommitted())
+    // Quiet: the comparison is the result.
+    if (!TransferWindow()(state, this, TransferPlan::VerifyRead(), &radio, true).readCommitted)
         return;
     const int lang = state.CurrentLanguage;
     const std::vector<ImageDifference> differences = CompareWritten(sent, radio, lang);
@@ -30,8 +27,7 @@ void MDIForm1::VerifyCommand() {
             Tr(lang, /*% "Verify Radio" */ QT_TRID_NOOP("verify-radio-radio-verify")), AskIcon::Information);
         return;
     }
-    frmVerify result(differences, lang, this);
-    result.exec();
+    DifferencesWindow()(differences, lang, this);
 }
 
 } // namespace velor

@@ -64,8 +64,8 @@ void frmTreeView::RefreshFace() {
     Node(QStringLiteral("Root"))->setText(0, QStringLiteral("VELOR-T3"));
     for (const Command *command : TreeCommands()) {
         QString caption = command->treeCaption.In(state.CurrentLanguage);
-        if (QLatin1String(command->treeNode) == QLatin1String("Item9"))
-            caption += QStringLiteral("| Call");
+        if (command->treeRecaptionSuffix)
+            caption += QString::fromLatin1(command->treeRecaptionSuffix);
         Node(QString::fromLatin1(command->treeNode))->setText(0, caption);
     }
 }

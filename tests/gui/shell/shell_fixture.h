@@ -4,9 +4,9 @@
 // from scripts, printing cancelled.
 
 #include "core/config/settings.h"
-#include "gui/editors/channels/channel_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/widgets/grid_editing.h"
+#include "support/app_windows.h"
 #include "support/gui_support.h"
 
 #include <QComboBox>
@@ -56,7 +56,7 @@ struct ShellFixture {
     // Types a simplex channel without tones into the channel grid, as the user would (the grid stores
     // each edit into the image at once).
     void TypeChannel(int c, const QString &rx) {
-        frmChannel *channels = window->ChannelWindow();
+        frmChannel *channels = test::ChannelWindow(*window);
         for (int column : {col::Rx, col::Tx})
             channels->TypeCell(c, column, rx);
         for (int column : {col::Decode, col::Encode})

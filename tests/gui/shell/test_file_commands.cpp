@@ -33,11 +33,11 @@ class TestFileCommands : public QObject {
 
     // Types a frequency into a channel's receive cell and commits it, as Enter would.
     static void CommitCell(test::ShellFixture &f, int channel, const QString &text) {
-        GridEditing &editing = f.window->ChannelWindow()->Editing();
+        GridEditing &editing = test::ChannelWindow(*f.window)->Editing();
         editing.GetGrid().SetCurrent(channel, 1);
         editing.Open();
         QLineEdit *box = nullptr;
-        for (QLineEdit *edit : f.window->ChannelWindow()->findChildren<QLineEdit *>())
+        for (QLineEdit *edit : test::ChannelWindow(*f.window)->findChildren<QLineEdit *>())
             if (edit->isVisible())
                 box = edit;
         QVERIFY(box);
@@ -298,7 +298,7 @@ private slots:
              [&] { emit tree->itemClicked(f.window->TreeView()->Node(QStringLiteral("Item1")), 0); }},
             {"tile", [&] { f.window->Dispatch(QStringLiteral("miTileH")); }},
             {"cascade", [&] { f.window->Dispatch(QStringLiteral("miCascade")); }},
-            {"maximised again", [&] { f.window->ChannelWindow()->parentWidget()->showMaximized(); }},
+            {"maximised again", [&] { test::ChannelWindow(*f.window)->parentWidget()->showMaximized(); }},
             {"close all", [&] { f.window->Dispatch(QStringLiteral("miCloseAll")); }},
             {"Ctrl+1 after closing", [&] { f.window->Dispatch(QStringLiteral("miChannel")); }},
             {"Ctrl+2 after closing", [&] { f.window->Dispatch(QStringLiteral("miVFO")); }},
@@ -479,7 +479,7 @@ private slots:
         fresh.window->Dispatch(QStringLiteral("miOpen"));
         QCOMPARE(int(fresh.state.plug.bands.lower[0]), int(kBandModels[size_t(modelA)].lower));
         QCOMPARE(int(fresh.state.plug.bands.upper[1]), int(kBandModels[size_t(modelB)].upper));
-        Grid &grid = fresh.window->ChannelWindow()->GetGrid();
+        Grid &grid = test::ChannelWindow(*fresh.window)->GetGrid();
         for (int c = 0; c < channels.size(); ++c)
             QCOMPARE(grid.TextMatrix(c + 1, 1), channels[c]);
         QVERIFY(!fresh.window->Modified());

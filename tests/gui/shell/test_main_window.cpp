@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(f.window->windowTitle().left(8), QStringLiteral("VELOR-T3"));
         QVERIFY(f.window->ChannelWindowShown());
         QVERIFY(!f.window->VfoWindowShown());
-        QVERIFY(f.window->VfoWindow()); // loaded, not shown
+        QVERIFY(test::VfoWindow(*f.window)); // loaded, not shown
         // The band model, 5-tone and the language are there for a user without a radio.
         QVERIFY(f.window->Action(QStringLiteral("miModel"))->isEnabled());
         QVERIFY(f.window->Action(QStringLiteral("mi5Tone"))->isEnabled());
@@ -198,7 +198,7 @@ private slots:
         f.window->PicClone()->showMessage(QStringLiteral("No backup was kept"), 15000);
         f.window->Dispatch(QStringLiteral("miChannel"));
         QCOMPARE(f.window->MdiArea()->activeSubWindow()->widget(),
-                 static_cast<QWidget *>(f.window->ChannelWindow()));
+                 static_cast<QWidget *>(test::ChannelWindow(*f.window)));
         QCOMPARE(f.window->PicClone()->currentMessage(), QStringLiteral("No backup was kept"));
         for (const char *key :
              {"miCascade", "miTileH", "miTileV", "miArrange", "miScr", "miSignal", "nothing", "miPrint"})
@@ -312,7 +312,7 @@ private slots:
         f.files = {good};
         QVERIFY(f.window->Open());
         QVERIFY(f.answers.asked.isEmpty());
-        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(1, 1), QStringLiteral("145.50000"));
+        QCOMPARE(test::ChannelWindow(*f.window)->GetGrid().TextMatrix(1, 1), QStringLiteral("145.50000"));
         QVERIFY(!f.window->Modified());
         QCOMPARE(f.state.CurrentFileName, good); // the next Save As proposes the opened file
         QCOMPARE(f.window->CurrentFile(), good);
@@ -394,9 +394,9 @@ private slots:
         QVERIFY(!f.window->Action(QStringLiteral("miEnglish"))->isChecked());
         QCOMPARE(f.window->TreeView()->Node(QStringLiteral("Item9"))->text(0),
                  QStringLiteral("全频信道| Call"));
-        QCOMPARE(f.window->ChannelWindow()->windowTitle(), QStringLiteral("信道信息"));
-        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(4, 5), QStringLiteral("高"));
-        QCOMPARE(f.window->VfoWindow()->windowTitle(), QStringLiteral("全频信道| Call"));
+        QCOMPARE(test::ChannelWindow(*f.window)->windowTitle(), QStringLiteral("信道信息"));
+        QCOMPARE(test::ChannelWindow(*f.window)->GetGrid().TextMatrix(4, 5), QStringLiteral("高"));
+        QCOMPARE(test::VfoWindow(*f.window)->windowTitle(), QStringLiteral("全频信道| Call"));
         QVERIFY(f.window->Action(QStringLiteral("miModel"))->isEnabled());
         f.answers.replies = {button::No};
         QVERIFY(f.window->close());
@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(int(f.state.image()[0x0C46]), 0x33);
         QVERIFY(!GetChannelUsed(f.state.image(), 1));
         QCOMPARE(f.state.CurrentFileName, QStringLiteral("Untitled"));
-        QVERIFY(f.window->ChannelWindow()->GetGrid().TextMatrix(1, 1).isEmpty());
+        QVERIFY(test::ChannelWindow(*f.window)->GetGrid().TextMatrix(1, 1).isEmpty());
         QVERIFY(!f.window->Modified());
     }
 
@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(f.answers.asked.last().text, QStringLiteral("Reading completed!"));
         QCOMPARE(int(f.state.image()[0x0C46]), 0x5A);
         QCOMPARE(int(f.state.image()[0x0EA0]), 0x06);
-        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(1, 1), QStringLiteral("145.25000"));
+        QCOMPARE(test::ChannelWindow(*f.window)->GetGrid().TextMatrix(1, 1), QStringLiteral("145.25000"));
         QVERIFY(!f.window->Modified());
 
         // Edit and write back: rows 0-251 go to the radio, its tuning rows stay.
@@ -545,8 +545,8 @@ private slots:
                 g.SetTextMatrix(0xC3, 1, QStringLiteral("07")); // in use: channels 1-3
                 map->cmdOK->click();
             });
-        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(3, 1), QStringLiteral("145.50000"));
-        QCOMPARE(f.window->ChannelWindow()->GetGrid().TextMatrix(2, 1), QStringLiteral("145.10000"));
+        QCOMPARE(test::ChannelWindow(*f.window)->GetGrid().TextMatrix(3, 1), QStringLiteral("145.50000"));
+        QCOMPARE(test::ChannelWindow(*f.window)->GetGrid().TextMatrix(2, 1), QStringLiteral("145.10000"));
         f.window->SaveAll();
         QCOMPARE(f.state.image().Slice(0x0020, 4), QByteArray("\x14\x55\x00\x00", 4));
     }

@@ -5,6 +5,7 @@
 #include "gui/shell/command_table.h"
 #include "gui/shell/shell_fixture.h"
 #include "gui/shell/tree_view.h"
+#include "gui/shell/window_registry.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -97,8 +98,12 @@ private slots:
                 QVERIFY2(!nodes.contains(QString::fromLatin1(c.treeNode)), c.treeNode);
                 nodes << QString::fromLatin1(c.treeNode);
             }
+            // The program's registration filled every window slot; the child editors are the two windows.
             QVERIFY2((c.kind == CommandKind::ModalWindow) == (c.window != nullptr), c.key);
             QVERIFY2((c.kind == CommandKind::Run) == (c.run != nullptr), c.key);
+            QCOMPARE(c.editor != nullptr, key == QLatin1String("miChannel") || key == QLatin1String("miVFO"));
+            if (c.viewFlag || c.language >= 0)
+                QVERIFY2(c.checkable, c.key);
             for (const QKeySequence &k : QKeySequence::listFromString(QString::fromLatin1(c.shortcut)))
                 if (!k.isEmpty()) {
                     QVERIFY2(!shortcuts.contains(k.toString()), qPrintable(k.toString()));
@@ -106,6 +111,7 @@ private slots:
                 }
         }
         QCOMPARE(nodes.size(), f.window->TreeView()->Node(QStringLiteral("Root"))->childCount());
+        QVERIFY(TransferWindow() && DifferencesWindow());
         for (int language = 0; language < 2; ++language) {
             f.window->Dispatch(language == 0 ? QStringLiteral("miEnglish") : QStringLiteral("miChinese"));
             QList<QAction *> tools = f.window->ToolBar()->actions();
@@ -126,9 +132,9 @@ private slots:
                 }
                 const bool onToolBar = c.toolSlot > 0;
                 QCOMPARE(f.window->Action(key) && tools.contains(f.window->Action(key)), onToolBar);
-                if (c.treeNode && QLatin1String(c.treeNode) != QLatin1String("Item9"))
+                if (c.treeNode)
                     QCOMPARE(f.window->TreeView()->Node(QString::fromLatin1(c.treeNode))->text(0),
-                             c.treeCaption.In(language));
+                             c.treeCaption.In(language) + QString::fromLatin1(c.treeRecaptionSuffix));
             }
         }
     }
@@ -236,7 +242,7 @@ private slots:
         QVERIFY(english.contains(QStringLiteral("Sort by name|")));
 
         f.TypeChannel(3, QStringLiteral("145.50000"));
-        f.window->ChannelWindow()->ChannelGrid->selectRow(2);
+        test::ChannelWindow(*f.window)->ChannelGrid->selectRow(2);
         QGuiApplication::clipboard()->clear();
         for (QAction *a : rows->actions())
             if (a->objectName() == QStringLiteral("miRows_actCopy"))
@@ -277,7 +283,7 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Space);
         QVERIFY(f.window->VfoWindowShown());
         QCOMPARE(f.window->MdiArea()->activeSubWindow()->widget(),
-                 static_cast<QWidget *>(f.window->VfoWindow()));
+                 static_cast<QWidget *>(test::VfoWindow(*f.window)));
     }
 
     // The view flags, the View menu's ticks and the bars stay in step whichever way a bar is hidden.
@@ -336,8 +342,8 @@ private slots:
         QTRY_VERIFY(mdi->viewport()->width() > 600);
         const auto sub = [&](QWidget *w) { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); };
         f.window->Dispatch(QStringLiteral("miVFO"));
-        QMdiSubWindow *channel = sub(f.window->ChannelWindow());
-        QMdiSubWindow *vfo = sub(f.window->VfoWindow());
+        QMdiSubWindow *channel = sub(test::ChannelWindow(*f.window));
+        QMdiSubWindow *vfo = sub(test::VfoWindow(*f.window));
         f.window->Dispatch(QStringLiteral("miTileV"));
         const QRect tiled = channel->geometry();
         QVERIFY(!channel->isMaximized());
@@ -365,12 +371,13 @@ private slots:
 
         // A channel window opened again among normal windows gets a usable size too.
         f.window->Dispatch(QStringLiteral("miCloseAll"));
-        QTRY_VERIFY(!f.window->ChannelWindow() && !f.window->VfoWindow()); // closed windows are deleted
+        QTRY_VERIFY(!test::ChannelWindow(*f.window) &&
+                    !test::VfoWindow(*f.window)); // closed windows are deleted
         f.window->Dispatch(QStringLiteral("miVFO"));
         QTRY_VERIFY(f.window->VfoWindowShown());
-        sub(f.window->VfoWindow())->showNormal();
+        sub(test::VfoWindow(*f.window))->showNormal();
         f.window->Dispatch(QStringLiteral("miChannel"));
-        QVERIFY(usable(sub(f.window->ChannelWindow())));
+        QVERIFY(usable(sub(test::ChannelWindow(*f.window))));
     }
 };
 

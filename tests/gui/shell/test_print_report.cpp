@@ -1,10 +1,10 @@
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/option_fields.h"
 #include "core/config/settings.h"
-#include "gui/editors/channels/channel_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/print_report.h"
 #include "gui/widgets/grid_editing.h"
+#include "support/app_windows.h"
 #include "support/gui_support.h"
 
 #include <QFile>
@@ -296,7 +296,7 @@ private slots:
         window.show();
         state.CurrentFileName = Path(QStringLiteral("net.dat"));
         // An edit in the grid reaches the report.
-        window.ChannelWindow()->TypeCell(4, col::Rx, QStringLiteral("145.25000"));
+        test::ChannelWindow(window)->TypeCell(4, col::Rx, QStringLiteral("145.25000"));
         for (const char *key : {"miPrint", "miPrintPreview", "miExportPdf"})
             QVERIFY2(window.Action(QString::fromLatin1(key)), key);
         state.printDialogHook = [] { return false; };

@@ -26,7 +26,7 @@ class TestTextCommands : public QObject {
     QString File(const QString &name) const { return dir.filePath(name); }
 
     static QString RxCell(test::ShellFixture &f, int c) {
-        return f.window->ChannelWindow()->GetGrid().TextMatrix(c, 1);
+        return test::ChannelWindow(*f.window)->GetGrid().TextMatrix(c, 1);
     }
 
 private slots:

@@ -46,15 +46,15 @@ class TestUndoRedo : public QObject {
     }
 
     static QString RxCell(test::ShellFixture &f, int c) {
-        return f.window->ChannelWindow()->GetGrid().TextMatrix(c, 1);
+        return test::ChannelWindow(*f.window)->GetGrid().TextMatrix(c, 1);
     }
     // Opens the editor of a channel's receive cell and types into it, without committing.
     static void TypeOpen(test::ShellFixture &f, int channel, const QString &text) {
-        GridEditing &editing = f.window->ChannelWindow()->Editing();
+        GridEditing &editing = test::ChannelWindow(*f.window)->Editing();
         editing.GetGrid().SetCurrent(channel, 1);
         editing.Open();
         QLineEdit *box = nullptr;
-        for (QLineEdit *edit : f.window->ChannelWindow()->findChildren<QLineEdit *>())
+        for (QLineEdit *edit : test::ChannelWindow(*f.window)->findChildren<QLineEdit *>())
             if (edit->isVisible())
                 box = edit;
         QVERIFY(box);
@@ -63,7 +63,7 @@ class TestUndoRedo : public QObject {
     // Types into a channel's receive cell and commits it as Enter would: the edit is in the image at once.
     static void CommitCell(test::ShellFixture &f, int channel, const QString &text) {
         TypeOpen(f, channel, text);
-        f.window->ChannelWindow()->Editing().CommitOpen();
+        test::ChannelWindow(*f.window)->Editing().CommitOpen();
         QCOMPARE(GetChannelUsed(f.state.image(), channel), !text.isEmpty());
     }
     static void Trigger(test::ShellFixture &f, const char *key) {
@@ -258,8 +258,8 @@ private slots:
         CommitCell(f, 1, QStringLiteral("145.1"));
         CommitCell(f, 2, QStringLiteral("145.2"));
         const MemoryImage two = f.state.image();
-        f.window->ChannelWindow()->GetGrid().SetCurrent(1, 1);
-        f.window->ChannelWindow()->MoveChannels(+1);
+        test::ChannelWindow(*f.window)->GetGrid().SetCurrent(1, 1);
+        test::ChannelWindow(*f.window)->MoveChannels(+1);
         QCOMPARE(RxCell(f, 2), QStringLiteral("145.10000"));
         QCOMPARE(f.window->History().Count(), 3);
         Trigger(f, "miUndo");
@@ -356,9 +356,9 @@ private slots:
         TypeOpen(f, 6, QStringLiteral("145.3"));
         QVERIFY(!f.window->Modified());
         QVERIFY(f.state.image() == before);
-        QVERIFY(f.window->ChannelWindow()->Editing().EditorOpen());
+        QVERIFY(test::ChannelWindow(*f.window)->Editing().EditorOpen());
         QVERIFY(!f.window->isWindowModified());
-        f.window->ChannelWindow()->Editing().CommitOpen();
+        test::ChannelWindow(*f.window)->Editing().CommitOpen();
         QVERIFY(f.window->Modified());
         QVERIFY(f.window->isWindowModified());
         // Deleting the channel again is no change.

@@ -1,9 +1,9 @@
 #include "core/config/settings.h"
 #include "gui/editors/channels/channel_window.h"
-#include "gui/editors/channels/vfo_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/tree_view.h"
 #include "gui/shell/window_registry.h"
+#include "support/app_windows.h"
 #include "support/gui_support.h"
 
 #include <QDialog>
@@ -125,8 +125,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m.window.get()));
         const bool vfo = grid != QLatin1String("ChannelGrid");
         m.window->Dispatch(vfo ? QStringLiteral("miVFO") : QStringLiteral("miChannel"));
-        QWidget *child = vfo ? static_cast<QWidget *>(m.window->VfoWindow())
-                             : static_cast<QWidget *>(m.window->ChannelWindow());
+        QWidget *child = vfo ? static_cast<QWidget *>(test::VfoWindow(*m.window))
+                             : static_cast<QWidget *>(test::ChannelWindow(*m.window));
         auto *table = child->findChild<QTableView *>(grid);
         QVERIFY(table);
         QVERIFY(OpenCellEditor(table, 1, '1'));

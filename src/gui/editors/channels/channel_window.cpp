@@ -52,7 +52,7 @@ QChar NameOpenKey(QChar typed) {
 
 } // namespace
 
-frmChannel::frmChannel(ProgramState &state, QWidget *parent) : QWidget(parent), state(state) {
+frmChannel::frmChannel(ProgramState &state, QWidget *parent) : ChildEditor(parent), state(state) {
     setObjectName(QStringLiteral("frmChannel"));
     state.OpenWindowFlags |= kChannelWindowLoaded;
     ChannelGrid = new QTableView(this);

@@ -5,7 +5,7 @@
 #include "gui/editors/channels/channel_columns.h"
 #include "gui/editors/channels/channel_entry.h"
 #include "gui/editors/channels/channel_rows.h"
-#include "gui/shell/child_editor.h"
+#include "gui/widgets/child_editor.h"
 
 #include <QWidget>
 
@@ -27,7 +27,7 @@ struct RowView;
 // The memory channel grid: 128 rows, one per channel, edited in place. The window keeps the channels as
 // values; the cells show them in the current language. Every accepted edit is stored into the image at
 // once (as the write-back rules normalise it) and announced by one configurationEdited().
-class frmChannel : public QWidget, public ChildEditor {
+class frmChannel : public ChildEditor {
     Q_OBJECT
 public:
     explicit frmChannel(ProgramState &state, QWidget *parent = nullptr);
@@ -43,7 +43,7 @@ public:
     GridEditing &Editing() { return *editing; }
     Grid &GetGrid();
     // True when the channel's receive-frequency cell is set (the priority list reads this).
-    bool ChannelInUse(int channel);
+    bool ChannelInUse(int channel) override;
     // Channel c (1-128) as the window holds it.
     const Channel &ChannelAt(int c) const { return channels[size_t(c - 1)]; }
     // Applies a text to a cell of channel c as if typed and committed there (one user action); the
@@ -67,7 +67,7 @@ public:
     // The target rows onto the clipboard as tab-separated text with a header line (Ctrl+C); Cut also
     // empties them (Ctrl+X).
     // The row commands of the context menu, in menu order (null between groups).
-    const std::vector<QAction *> &RowActions() const { return rowActions; }
+    const std::vector<QAction *> &RowActions() const override { return rowActions; }
     void CopyRows();
     void CutRows();
     // Pastes the clipboard's text (Ctrl+V): whole rows after a header line, otherwise values into the
@@ -77,11 +77,6 @@ public:
     void PasteFrom(const QString &text);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-signals:
-    // The configuration changed: once per user action that changed it (a cell edit, a row operation, a
-    // paste). The image already holds the change.
-    void configurationEdited();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -51,7 +51,7 @@ bool SelectsTone(QChar typed) {
 }
 } // namespace
 
-frmVFO::frmVFO(ProgramState &state, QWidget *parent) : QWidget(parent), state(state) {
+frmVFO::frmVFO(ProgramState &state, QWidget *parent) : ChildEditor(parent), state(state) {
     setObjectName(QStringLiteral("frmVFO"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,7 +4,7 @@
 #include "core/config/program_state.h"
 #include "gui/editors/channels/channel_columns.h"
 #include "gui/editors/channels/channel_entry.h"
-#include "gui/shell/child_editor.h"
+#include "gui/widgets/child_editor.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ struct RowView;
 // The VFO editor: VFO A and B in one grid, the call channel in another. The window keeps the three
 // records as values; every accepted edit is stored into the image at once and announced by one
 // configurationEdited().
-class frmVFO : public QWidget, public ChildEditor {
+class frmVFO : public ChildEditor {
     Q_OBJECT
 public:
     explicit frmVFO(ProgramState &state, QWidget *parent = nullptr);
@@ -39,10 +39,6 @@ public:
     GridEditing &Editing(int grid) { return *editing[size_t(grid)]; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-signals:
-    // The configuration changed: once per user action that changed it. The image already holds it.
-    void configurationEdited();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
