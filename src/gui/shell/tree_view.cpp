@@ -1,5 +1,6 @@
 #include "gui/shell/tree_view.h"
 
+#include "core/i18n/tr.h"
 #include "gui/shell/command_table.h"
 
 #include <QKeyEvent>
@@ -65,7 +66,7 @@ void frmTreeView::RefreshFace() {
     for (const Command *command : TreeCommands()) {
         QString caption = command->treeCaption.In(state.CurrentLanguage);
         if (QLatin1String(command->treeNode) == QLatin1String("Item9"))
-            caption += QStringLiteral("| Call");
+            caption += Tr(state.CurrentLanguage, /*% "| Call" */ QT_TRID_NOOP("vfo-call-suffix"));
         Node(QString::fromLatin1(command->treeNode))->setText(0, caption);
     }
 }
