@@ -165,6 +165,7 @@ void frmChannel::RefreshChannel() {
     for (int c = 1; c <= kChannelCount; ++c)
         channels[size_t(c - 1)] = Channel::Load(state.image(), c).Normalized(state.plug.bands);
     model->AllChanged();
+    WidenToHeaders(ChannelGrid);
     grid.SetCurrent(1, 1);
 }
 
