@@ -119,7 +119,9 @@ struct Inspector {
         const QString text = label->text();
         if (text.isEmpty())
             return;
-        Translated(where, text);
+        // About's release date is written the way the system writes dates, from no catalogue.
+        if (label->objectName() != QLatin1String("lblDate(1)"))
+            Translated(where, text);
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                           -label->margin());
         QSize need;
