@@ -2022,5 +2022,177 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Port: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="memory-map">
+        <source>Memory Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="memory-map-address">
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ptt-id-column">
+        <source>PTT ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vfo-call-suffix">
+        <source>| Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="call-row">
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="msk-id-code">
+        <source>ID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="call-list">
+        <source>Call List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="volume-a">
+        <source>Volume-A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="volume-b">
+        <source>Volume-B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ptt-id-group">
+        <source>Ptt ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="pf2">
+        <source>PF2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="pf1">
+        <source>PF1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="analog-set">
+        <source>Analog Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-wide">
+        <source>Wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-narrow">
+        <source>Narrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-compand-wide">
+        <source>Compand|Wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-compand-narrow">
+        <source>Compand|Narrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-disc-input-gain">
+        <source>Disc input gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-audio-output-gain">
+        <source>Audio output gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-mic-input-gain">
+        <source>Mic input gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-mod-output-gain">
+        <source>Mod output Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-fine-input-gain">
+        <source>Fine Input Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-fine-audio-output-gain">
+        <source>Fine Audio Output Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-fine-mod-output-gain">
+        <source>Fine mod Output Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-audio-offset-gain">
+        <source>Audio Offset Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-mod-offset-gain">
+        <source>Mod Offset Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-ramp-rate-up">
+        <source>Ramp Rate Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-limit-setting">
+        <source>Limit Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-tone-tx-level">
+        <source>Tone Tx Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-ramp-rate-down">
+        <source>Ramp Rate Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-low-power-134-140">
+        <source>Low Power(134-140)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-low-power-140-150">
+        <source>Low Power(140-150)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-low-power-150-176">
+        <source>Low Power(150-176)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-low-power-400-430">
+        <source>Low Power(400-430)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-low-power-430-450">
+        <source>Low Power(430-450)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-low-power-450-480">
+        <source>Low Power(450-480)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-high-power-134-140">
+        <source>High Power(134-140)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-high-power-140-150">
+        <source>High Power(140-150)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-high-power-150-176">
+        <source>High Power(150-176)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-high-power-400-430">
+        <source>High Power(400-430)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-high-power-430-450">
+        <source>High Power(430-450)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-high-power-450-480">
+        <source>High Power(450-480)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tuning-analogue-setting-gain">
+        <source>Analogue Setting Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

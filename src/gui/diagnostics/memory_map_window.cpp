@@ -1,5 +1,7 @@
 #include "gui/diagnostics/memory_map_window.h"
 
+#include "core/config/texts.h"
+#include "core/i18n/tr.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
 #include "gui/widgets/ui_services.h"
@@ -40,7 +42,7 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
     : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("frmMemoryMap"));
     SetFixedDialogFlags(this);
-    setWindowTitle(QStringLiteral("Memory Map"));
+    setWindowTitle(Tr(state.CurrentLanguage, /*% "Memory Map" */ QT_TRID_NOOP("memory-map")));
     msgMemory = new QTableWidget(this);
     msgMemory->setObjectName(QStringLiteral("msgMemory"));
     txtMemory = CellTextEditor(msgMemory, QStringLiteral("txtMemory"));
@@ -115,14 +117,15 @@ frmMemoryMap::frmMemoryMap(ProgramState &programState, QWidget *parent)
             TxtAddr->setText(Hex(row, 3) + Hex(col, 1));
     });
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(GetText(state.CurrentLanguage, 1102), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(GetText(state.CurrentLanguage, 1103), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOK->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Address"), this));
+    row->addWidget(
+        new QLabel(Tr(state.CurrentLanguage, /*% "Address" */ QT_TRID_NOOP("memory-map-address")), this));
     row->addWidget(TxtAddr);
     row->addWidget(new QLabel(QStringLiteral("="), this));
     row->addWidget(LblValue);

@@ -190,6 +190,11 @@ void frmComPort::RefreshPorts(bool rescan) {
         lstPorts->resizeColumnToContents(c);
         lstPorts->setColumnWidth(c, lstPorts->columnWidth(c) + 12);
     }
+    // The last column takes the room left; the list grows when that is too little for its caption.
+    int wanted = 2 * lstPorts->frameWidth() + lstPorts->header()->sectionSizeHint(kSerialNumber);
+    for (int c = 0; c + 1 < kColumns; ++c)
+        wanted += lstPorts->columnWidth(c);
+    lstPorts->setMinimumWidth(std::max(660, wanted));
 
     // Each number tells which device it stands for.
     for (int i = 0; i < kPortCount; ++i) {

@@ -2,6 +2,7 @@
 
 #include "core/codeplug/tuning.h"
 #include "core/config/texts.h"
+#include "core/i18n/tr.h"
 #include "gui/radio/clone_window.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/ui_services.h"
@@ -66,22 +67,25 @@ int TuningMaximum(int box) {
 FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
     setObjectName(QStringLiteral("FrmAdvance"));
     SetFixedDialogFlags(this);
-    setWindowTitle(QStringLiteral("Analog Set"));
     const int l = state.CurrentLanguage;
+    setWindowTitle(Tr(l, /*% "Analog Set" */ QT_TRID_NOOP("analog-set")));
     auto *layout = new QVBoxLayout(this);
 
     const QStringList inputs = InputItems(), outputs = OutputItems();
-    const char *modes[] = {"Wide", "Narrow", "Compand|Wide", "Compand|Narrow"};
+    const char *modes[] = {/*% "Wide" */ QT_TRID_NOOP("tuning-wide"),
+                           /*% "Narrow" */ QT_TRID_NOOP("tuning-narrow"),
+                           /*% "Compand|Wide" */ QT_TRID_NOOP("tuning-compand-wide"),
+                           /*% "Compand|Narrow" */ QT_TRID_NOOP("tuning-compand-narrow")};
     for (int m = 0; m < 4; ++m) {
-        auto *frame = new QGroupBox(QString::fromLatin1(modes[m]), this);
+        auto *frame = new QGroupBox(Tr(l, modes[m]), this);
         auto *grid = new QGridLayout(frame);
         grid->setVerticalSpacing(2);
         // Left to right: disc input, audio output, mic input, mod output.
         const std::array<std::pair<const char *, QComboBox **>, 4> lists{{
-            {"Disc input gain", &Cboinput[size_t(2 * m)]},
-            {"Audio output gain", &Cbooutput[size_t(2 * m)]},
-            {"Mic input gain", &Cboinput[size_t(2 * m + 1)]},
-            {"Mod output Gain", &Cbooutput[size_t(2 * m + 1)]},
+            {/*% "Disc input gain" */ QT_TRID_NOOP("tuning-disc-input-gain"), &Cboinput[size_t(2 * m)]},
+            {/*% "Audio output gain" */ QT_TRID_NOOP("tuning-audio-output-gain"), &Cbooutput[size_t(2 * m)]},
+            {/*% "Mic input gain" */ QT_TRID_NOOP("tuning-mic-input-gain"), &Cboinput[size_t(2 * m + 1)]},
+            {/*% "Mod output Gain" */ QT_TRID_NOOP("tuning-mod-output-gain"), &Cbooutput[size_t(2 * m + 1)]},
         }};
         for (int i = 0; i < 4; ++i) {
             auto *box = new QComboBox(frame);
@@ -92,21 +96,36 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
                                    .arg(input ? QStringLiteral("Cboinput") : QStringLiteral("Cbooutput"))
                                    .arg(index));
             *lists[size_t(i)].second = box;
-            grid->addWidget(new QLabel(QString::fromLatin1(lists[size_t(i)].first), frame), 0, i);
+            grid->addWidget(new QLabel(Tr(l, lists[size_t(i)].first), frame), 0, i);
             grid->addWidget(box, 1, i);
         }
         layout->addWidget(frame);
     }
 
-    auto *analogue = new QGroupBox(QStringLiteral("Analogue Setting Gain"), this);
+    auto *analogue = new QGroupBox(
+        Tr(l, /*% "Analogue Setting Gain" */ QT_TRID_NOOP("tuning-analogue-setting-gain")), this);
     auto *grid = new QGridLayout(analogue);
-    const char *labels[21] = {"Fine Input Gain",     "Fine Audio Output Gain", "Fine mod Output Gain",
-                              "Audio Offset Gain",   "Mod Offset Gain",        "Ramp Rate Up",
-                              "Limit Setting",       "Tone Tx Level",          "Ramp Rate Down",
-                              "Low Power(134-140)",  "Low Power(140-150)",     "Low Power(150-176)",
-                              "Low Power(400-430)",  "Low Power(430-450)",     "Low Power(450-480)",
-                              "High Power(134-140)", "High Power(140-150)",    "High Power(150-176)",
-                              "High Power(400-430)", "High Power(430-450)",    "High Power(450-480)"};
+    const char *labels[21] = {/*% "Fine Input Gain" */ QT_TRID_NOOP("tuning-fine-input-gain"),
+                              /*% "Fine Audio Output Gain" */ QT_TRID_NOOP("tuning-fine-audio-output-gain"),
+                              /*% "Fine mod Output Gain" */ QT_TRID_NOOP("tuning-fine-mod-output-gain"),
+                              /*% "Audio Offset Gain" */ QT_TRID_NOOP("tuning-audio-offset-gain"),
+                              /*% "Mod Offset Gain" */ QT_TRID_NOOP("tuning-mod-offset-gain"),
+                              /*% "Ramp Rate Up" */ QT_TRID_NOOP("tuning-ramp-rate-up"),
+                              /*% "Limit Setting" */ QT_TRID_NOOP("tuning-limit-setting"),
+                              /*% "Tone Tx Level" */ QT_TRID_NOOP("tuning-tone-tx-level"),
+                              /*% "Ramp Rate Down" */ QT_TRID_NOOP("tuning-ramp-rate-down"),
+                              /*% "Low Power(134-140)" */ QT_TRID_NOOP("tuning-low-power-134-140"),
+                              /*% "Low Power(140-150)" */ QT_TRID_NOOP("tuning-low-power-140-150"),
+                              /*% "Low Power(150-176)" */ QT_TRID_NOOP("tuning-low-power-150-176"),
+                              /*% "Low Power(400-430)" */ QT_TRID_NOOP("tuning-low-power-400-430"),
+                              /*% "Low Power(430-450)" */ QT_TRID_NOOP("tuning-low-power-430-450"),
+                              /*% "Low Power(450-480)" */ QT_TRID_NOOP("tuning-low-power-450-480"),
+                              /*% "High Power(134-140)" */ QT_TRID_NOOP("tuning-high-power-134-140"),
+                              /*% "High Power(140-150)" */ QT_TRID_NOOP("tuning-high-power-140-150"),
+                              /*% "High Power(150-176)" */ QT_TRID_NOOP("tuning-high-power-150-176"),
+                              /*% "High Power(400-430)" */ QT_TRID_NOOP("tuning-high-power-400-430"),
+                              /*% "High Power(430-450)" */ QT_TRID_NOOP("tuning-high-power-430-450"),
+                              /*% "High Power(450-480)" */ QT_TRID_NOOP("tuning-high-power-450-480")};
     // Boxes 0-3 in one row, then 4, 6, 7, then 5, 8, then low power in the first two columns and high
     // power in the last two.
     const std::array<std::pair<int, int>, 21> place{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}, {1, 1},
@@ -131,7 +150,7 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
         Text1[size_t(i)]->installEventFilter(this);
         auto *cell = new QHBoxLayout;
         cell->setSpacing(1);
-        cell->addWidget(new QLabel(QString::fromLatin1(labels[i]), analogue), 1);
+        cell->addWidget(new QLabel(Tr(l, labels[i]), analogue), 1);
         cell->addWidget(Text1[size_t(i)]);
         cell->addWidget(UpDown1[size_t(i)]);
         grid->addLayout(cell, place[size_t(i)].first, place[size_t(i)].second);

@@ -162,7 +162,7 @@ std::vector<Command> &Table() {
          .treeNode = "Item9",
          .treeSlot = 2,
          .treeCaption = {/*% "VFO" */ QT_TRID_NOOP("vfo")},
-         .treeRecaptionSuffix = "| Call",
+         .treeRecaptionSuffix = /*% "| Call" */ QT_TRID_NOOP("vfo-call-suffix"),
          .run = [](MDIForm1 &w) { w.ShowVfoWindow(); }},
         {.key = "miCommonSet",
          .menu = "miEdit",

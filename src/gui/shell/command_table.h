@@ -56,8 +56,8 @@ struct Command {
     const char *treeNode = nullptr; // the navigation tree's key, "Item3"
     int treeSlot = 0;               // place in the tree
     Caption treeCaption{};
-    const char *treeRecaptionSuffix =
-        nullptr; // added to the tree caption at every re-caption, not at creation
+    // Text id added to the tree caption at every re-caption, not at creation.
+    const char *treeRecaptionSuffix = nullptr;
     CommandKind kind = CommandKind::Run;
     CommandRun run = nullptr; // Run
     uint8_t viewFlag = 0;     // a View switch: the bit of ViewFlags it shows and hides, its tick follows

@@ -327,7 +327,17 @@ void MDIForm1::ShowPortStatus() {
 
 void MDIForm1::SetTitle() {
     const QString name = currentFile.isEmpty() ? UntitledName() : QFileInfo(currentFile).fileName();
+    // A maximised child window shows its title after the frame's, and keeps the frame's title from the
+    // moment it was maximised: it is restored while the title changes and maximised again, so that a
+    // new name or language reaches the title bar.
+    QMdiSubWindow *maximised = mdi->activeSubWindow();
+    if (maximised && !maximised->isMaximized())
+        maximised = nullptr;
+    if (maximised)
+        maximised->showNormal();
     setWindowTitle(QStringLiteral("VELOR-T3 - %1[*]").arg(name));
+    if (maximised)
+        maximised->showMaximized();
 }
 
 QString MDIForm1::UntitledName() const {

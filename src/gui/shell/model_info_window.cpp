@@ -31,7 +31,7 @@ frmModelInfo::frmModelInfo(ProgramState &state, QWidget *parent) : QDialog(paren
     SetFixedDialogFlags(this);
     const int lang = state.CurrentLanguage;
     setWindowTitle(GetText(lang, 1309));
-    auto *frame = new QGroupBox(QStringLiteral("Band A"), this);
+    auto *frame = new QGroupBox(Tr(lang, /*% "Band A" */ QT_TRID_NOOP("band-a")), this);
     auto *grid = new QGridLayout(frame);
     for (int band = 0; band < 2; ++band) {
         lblModel[size_t(band)] = new QLabel(QString::fromLatin1(band == 0 ? "A-" : "B-") +

@@ -1,5 +1,6 @@
 #include "gui/shell/tree_view.h"
 
+#include "core/i18n/tr.h"
 #include "gui/shell/command_table.h"
 
 #include <QKeyEvent>
@@ -65,7 +66,7 @@ void frmTreeView::RefreshFace() {
     for (const Command *command : TreeCommands()) {
         QString caption = command->treeCaption.In(state.CurrentLanguage);
         if (command->treeRecaptionSuffix)
-            caption += QString::fromLatin1(command->treeRecaptionSuffix);
+            caption += Tr(state.CurrentLanguage, command->treeRecaptionSuffix);
         Node(QString::fromLatin1(command->treeNode))->setText(0, caption);
     }
 }

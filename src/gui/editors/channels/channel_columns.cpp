@@ -38,7 +38,7 @@ QString ColumnHeader(int column, int l) {
     case col::Bcl:
         return GetText(l, 1254);
     case col::PttId:
-        return QStringLiteral("PTT ID");
+        return Tr(l, /*% "PTT ID" */ QT_TRID_NOOP("ptt-id-column"));
     case col::Name:
         return GetText(l, 1247);
     case col::ScramblerNo:
@@ -415,6 +415,13 @@ int FittedWidth(int points, const QTableView *table, const QStringList &headers,
     for (const QString &h : headers)
         needed = std::max(needed, HeaderWidth(metrics, em, h));
     return std::max(points, (needed + 14) * 72 / std::max(1, table->logicalDpiX()));
+}
+
+void WidenToHeaders(QTableView *table) {
+    QHeaderView *header = table->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i)
+        if (!header->isSectionHidden(i) && header->sectionSize(i) < header->sectionSizeHint(i))
+            header->resizeSection(i, header->sectionSizeHint(i));
 }
 
 } // namespace velor

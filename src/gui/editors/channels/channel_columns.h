@@ -75,6 +75,9 @@ bool ToneOutOfRange(const QString &text);
 // A column width in points: the given width, widened to fit both languages' headers (and a full
 // frequency in the frequency columns).
 int FittedWidth(int points, const QTableView *table, const QStringList &headers, bool frequency);
+// Widens every shown column whose header, as it reads now, needs more room than the column has (a
+// language other than English and Chinese); never narrows one.
+void WidenToHeaders(QTableView *table);
 
 // Typing in a tone drop-down list (the VFO editor's): digits, "." and "D" select the first item that starts
 // with what has been typed since the list opened, and Backspace takes the last typed character back (all

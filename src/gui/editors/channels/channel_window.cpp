@@ -176,6 +176,7 @@ void frmChannel::RefreshChannel() {
     for (int c = 1; c <= kChannelCount; ++c)
         channels[size_t(c - 1)] = Channel::Load(state.image(), c).Normalized();
     model->AllChanged();
+    WidenToHeaders(ChannelGrid);
     grid.SetCurrent(1, 1);
 }
 

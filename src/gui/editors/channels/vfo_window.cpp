@@ -135,7 +135,8 @@ void frmVFO::RefreshChannel() {
     for (GridEditing *e : editing)
         e->CommitOpen();
     const int l = state.CurrentLanguage;
-    setWindowTitle(Tr(l, /*% "VFO" */ QT_TRID_NOOP("vfo")) + QStringLiteral("| Call"));
+    setWindowTitle(Tr(l, /*% "VFO" */ QT_TRID_NOOP("vfo")) +
+                   Tr(l, /*% "| Call" */ QT_TRID_NOOP("vfo-call-suffix")));
     CboChannel[0]->setItemText(0, NoneText(l));
     // The working copy holds the records as they will be written back; their frequencies as stored.
     for (int band = 0; band < 2; ++band)
@@ -148,11 +149,12 @@ void frmVFO::RefreshChannel() {
         const int rows = g == 0 ? 2 : 1;
         for (int row = 1; row <= rows; ++row) {
             grid.SetTextMatrix(row, 0,
-                               g == 1 ? QStringLiteral("Call")
+                               g == 1 ? Tr(l, /*% "Call" */ QT_TRID_NOOP("call-row"))
                                       : Tr(l, /*% "VFO" */ QT_TRID_NOOP("vfo")) +
                                             (row == 1 ? QStringLiteral("-A") : QStringLiteral("-B")));
         }
         models[size_t(g)]->AllChanged();
+        WidenToHeaders(grid.Table());
         grid.SetCurrent(1, 1);
     }
 }

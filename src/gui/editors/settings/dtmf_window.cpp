@@ -40,7 +40,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     setObjectName(QStringLiteral("FrmDTMF"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
-    setWindowTitle(QStringLiteral("DTMF"));
+    setWindowTitle(Tr(l, /*% "DTMF" */ QT_TRID_NOOP("dtmf")));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     auto *setting = new QWidget;

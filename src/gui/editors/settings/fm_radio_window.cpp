@@ -75,6 +75,13 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     grid.SetTextMatrix(1, 0, GetText(l, 1245));
     for (int c = 0; c < 10; ++c)
         grid.SetTextMatrix(c + 2, 0, QString::number(c));
+    // The row captions widen their column when a translation needs more room; the grid grows with it.
+    QHeaderView *captions = MSRadioGrid->verticalHeader();
+    if (captions->sizeHint().width() > captions->width()) {
+        const int wider = captions->sizeHint().width() - captions->width();
+        captions->setFixedWidth(captions->sizeHint().width());
+        MSRadioGrid->setFixedWidth(MSRadioGrid->width() + wider);
+    }
     MSRadioGrid->setCornerButtonEnabled(false);
     auto *gridLayout = new QVBoxLayout(gridFrame);
     gridLayout->addWidget(MSRadioGrid);

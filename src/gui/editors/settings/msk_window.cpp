@@ -2,6 +2,7 @@
 
 #include "core/codeplug/msk_settings.h"
 #include "core/config/texts.h"
+#include "core/i18n/tr.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
 #include "gui/widgets/ui_services.h"
@@ -28,8 +29,8 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     setObjectName(QStringLiteral("frmMSK"));
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
-    setWindowTitle(QStringLiteral("MSK"));
-    LblMSK = new QLabel(QStringLiteral("ID ") + GetText(l, 1051), this);
+    setWindowTitle(Tr(l, /*% "MSK" */ QT_TRID_NOOP("msk")));
+    LblMSK = new QLabel(Tr(l, /*% "ID %1" */ QT_TRID_NOOP("msk-id-code"), {GetText(l, 1051)}), this);
     LblMSK->setObjectName(QStringLiteral("LblMSK"));
     TxtMSK[0] = new QLineEdit(this);
     TxtMSK[0]->setObjectName(QStringLiteral("TxtMSK(0)"));
@@ -37,7 +38,7 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     TextBoxKeys::Install(TxtMSK[0], [](QChar c, const QLineEdit &) { return MskKey(c); });
     TxtMSK[0]->installEventFilter(this);
 
-    FraMSK = new QGroupBox(QStringLiteral("Call List"), this);
+    FraMSK = new QGroupBox(Tr(l, /*% "Call List" */ QT_TRID_NOOP("call-list")), this);
     FraMSK->setObjectName(QStringLiteral("FraMSK"));
     GridMSK = new QTableWidget(FraMSK);
     GridMSK->setObjectName(QStringLiteral("GridMSK"));

@@ -63,8 +63,8 @@ OptionTexts::OptionTexts(int l) {
     priority = Tr(l, /*% "Priority CH." */ QT_TRID_NOOP("priority-ch"));
     rogerType = Tr(l, /*% "Roger Tone" */ QT_TRID_NOOP("roger-tone"));
     saveRatio = Tr(l, /*% "Save Bias" */ QT_TRID_NOOP("save-bias"));
-    volumeA = QStringLiteral("Volume-A");
-    volumeB = QStringLiteral("Volume-B");
+    volumeA = Tr(l, /*% "Volume-A" */ QT_TRID_NOOP("volume-a"));
+    volumeB = Tr(l, /*% "Volume-B" */ QT_TRID_NOOP("volume-b"));
     txSelect = Tr(l, /*% "TX Select" */ QT_TRID_NOOP("tx-select"));
     voxLevel = GetText(l, 1431);
     voxDelay = GetText(l, 1432);
@@ -79,7 +79,7 @@ OptionTexts::OptionTexts(int l) {
     roger = Tr(l, /*% "Roger Tone" */ QT_TRID_NOOP("roger-tone-option-texts"));
     mskReverse = Tr(l, /*% "MSK Reverse" */ QT_TRID_NOOP("msk-reverse"));
     repeater = Tr(l, /*% "Repeater" */ QT_TRID_NOOP("repeater"));
-    duplex = QStringLiteral("Duplex");
+    duplex = Tr(l, /*% "Duplex" */ QT_TRID_NOOP("duplex"));
     manual = Tr(l, /*% "Manul" */ QT_TRID_NOOP("manul"));
 }
 

@@ -136,7 +136,7 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
                        static_cast<QWidget *>(txtPasswordpin)})
         w->hide();
 
-    auto *ptt = new QGroupBox(QStringLiteral("Ptt ID"), this);
+    auto *ptt = new QGroupBox(Tr(l, /*% "Ptt ID" */ QT_TRID_NOOP("ptt-id-group")), this);
     auto *pttGrid = new QGridLayout(ptt);
     pttGrid->addWidget(AddCheck(QStringLiteral("chkDisPTT"), t.displayPttId, &Options::displayPttId), 0, 0, 1,
                        2);

@@ -42,12 +42,12 @@ frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
                             Tr(l, /*% "Emergency Alarm" */ QT_TRID_NOOP("emergency-alarm")),
                             Tr(l, /*% "Send 1750Hz Signal" */ QT_TRID_NOOP("send-1750hz-signal")),
                             Tr(l, /*% "Monitor Momentary" */ QT_TRID_NOOP("monitor-momentary"))};
-    lblKey = new QLabel(QStringLiteral("PF2"), this);
+    lblKey = new QLabel(Tr(l, /*% "PF2" */ QT_TRID_NOOP("pf2")), this);
     lblKey->setObjectName(QStringLiteral("lblKey"));
     cboAssign = new QComboBox(this);
     cboAssign->setObjectName(QStringLiteral("cboAssign"));
     cboAssign->addItems(items);
-    lblKey2 = new QLabel(QStringLiteral("PF1"), this);
+    lblKey2 = new QLabel(Tr(l, /*% "PF1" */ QT_TRID_NOOP("pf1")), this);
     lblKey2->setObjectName(QStringLiteral("lblKey2"));
     cboAssign2 = new QComboBox(this);
     cboAssign2->setObjectName(QStringLiteral("cboAssign2"));
