@@ -2,6 +2,7 @@
 #include "core/datafile/data_file.h"
 #include "gui/shell/shell_fixture.h"
 #include "gui/shell/tree_view.h"
+#include "support/app_windows.h"
 #include "support/default_image.h"
 #include "support/failing_disk.h"
 
@@ -537,7 +538,7 @@ private slots:
             test::ShellFixture f(Ini());
             f.files = {saved[pass - 1], saved[pass]};
             QVERIFY(f.window->Open());
-            Grid &grid = f.window->ChannelWindow()->GetGrid();
+            Grid &grid = test::ChannelWindow(*f.window)->GetGrid();
             QCOMPARE(grid.TextMatrix(1, col::Rx), QStringLiteral("147.00000"));
             QCOMPARE(grid.TextMatrix(2, col::Tx), QStringLiteral("146.00000"));
             QCOMPARE(grid.TextMatrix(4, col::Rx), QStringLiteral("145.01234"));

@@ -134,7 +134,8 @@ private slots:
                 QCOMPARE(f.window->Action(key) && tools.contains(f.window->Action(key)), onToolBar);
                 if (c.treeNode)
                     QCOMPARE(f.window->TreeView()->Node(QString::fromLatin1(c.treeNode))->text(0),
-                             c.treeCaption.In(language) + QString::fromLatin1(c.treeRecaptionSuffix));
+                             c.treeCaption.In(language) +
+                                 (c.treeRecaptionSuffix ? Tr(language, c.treeRecaptionSuffix) : QString()));
             }
         }
     }

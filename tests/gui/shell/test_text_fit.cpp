@@ -374,6 +374,11 @@ private slots:
         window.Dispatch(QStringLiteral("miChannel"));
         window.Dispatch(QStringLiteral("miVFO"));
         window.Dispatch(QStringLiteral("miCascade"));
+        // The port label takes its text when the port scan ends: judge it after that has been laid out.
+        window.show();
+        const auto *port = window.findChild<QLabel *>(QStringLiteral("lblPort"));
+        QTRY_VERIFY(!port->text().isEmpty());
+        QTRY_VERIFY(port->width() >= port->sizeHint().width() && port->height() >= port->sizeHint().height());
         inspect.Shown(QStringLiteral("main window"), &window);
         // Every menu title on the bar, none pushed into the bar's overflow.
         QMenuBar *bar = window.menuBar();

@@ -2,6 +2,7 @@
 #include "core/config/configuration.h"
 #include "core/datafile/data_file.h"
 #include "gui/shell/shell_fixture.h"
+#include "support/app_windows.h"
 #include "support/default_image.h"
 
 #include "core/formats/csv_channels.h"
@@ -90,7 +91,7 @@ private slots:
         test::ShellFixture f(Ini());
         f.files = {path};
         QVERIFY(f.window->Open());
-        frmChannel *channels = f.window->ChannelWindow();
+        frmChannel *channels = test::ChannelWindow(*f.window);
         const auto frequencies = [&f] { return f.state.image().Slice(RecordAddress(1), 8); };
 
         channels->TypeCell(1, col::Name, QStringLiteral("KEYPAD"));
