@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The widget-free core stays widget-free: nothing under src/core/ includes a header of src/gui/ or a Qt
-# Widgets / GUI header. The command-line tool links only the core, so it must not either.
+# Widgets / GUI header. The command-line tool links only the core, so it must not either. Inside the core,
+# the image model (src/core/codeplug) stands below the program's configuration: it takes its texts from
+# text ids, never from src/core/config.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,4 +12,9 @@ if hits=$(grep -rnE "$pattern" src/core src/cli); then
     echo "$hits" >&2
     exit 1
 fi
-echo "Layer check passed: src/core and src/cli include no GUI header."
+if hits=$(grep -rnE '#[[:space:]]*include[[:space:]]*[<"]core/config/' src/core/codeplug); then
+    echo "Layer check failed: src/core/codeplug includes src/core/config:" >&2
+    echo "$hits" >&2
+    exit 1
+fi
+echo "Layer check passed: src/core and src/cli include no GUI header; src/core/codeplug includes nothing of src/core/config."
