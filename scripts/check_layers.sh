@@ -4,7 +4,8 @@
 #   Qt Widgets / GUI header. The command-line tool links only the core, so it must not either;
 # - the shell (src/gui/shell) knows the windows only through its command table: it includes nothing from
 #   the editors, the radio windows or the diagnostics (src/app registers their factories);
-# - the shared widgets (src/gui/widgets) include nothing above them.
+# - the shared widgets (src/gui/widgets) include nothing above them;
+# - inside the core, the image model (src/core/codeplug) does not include the program's configuration.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,15 +27,15 @@ check() {
 gui_headers='#[[:space:]]*include[[:space:]]*[<"](gui/|QtWidgets|QtGui|QtPrintSupport|QWidget|QDialog|QMainWindow|QApplication|QMessageBox|QLineEdit|QComboBox|QTableWidget|QTableView|QAbstractItemView|QLabel|QPushButton|QCheckBox|QFileDialog|QPrinter|QPainter|QPixmap|QIcon|QImage|QColor|QFont|QClipboard|QGuiApplication)'
 check "the core and the CLI include GUI headers" "$gui_headers" "" src/core src/cli
 
-# The print report still takes the options' item texts from the options window's list; this include
-# goes when the options' texts come from the field table.
-shell_allowed='^src/gui/shell/print_report\.cpp:[0-9]+:#include "gui/editors/settings/option_texts\.h"$'
 check "the shell includes windows it should reach through the command table" \
-    '#[[:space:]]*include[[:space:]]*"gui/(editors|radio|diagnostics)/' "$shell_allowed" src/gui/shell
+    '#[[:space:]]*include[[:space:]]*"gui/(editors|radio|diagnostics)/' "" src/gui/shell
+
+# The image model stands below the program's configuration: it takes its texts from text ids.
+check "src/core/codeplug includes src/core/config" '#[[:space:]]*include[[:space:]]*[<"]core/config/' "" src/core/codeplug
 
 check "the shared widgets include layers above them" \
     '#[[:space:]]*include[[:space:]]*"(gui/(shell|editors|radio|diagnostics)|app)/' "" src/gui/widgets
 
 [[ $failed == 0 ]] || exit 1
-echo "Layer check passed: the core and the CLI include no GUI header; the shell includes no window;" \
-    "the widgets include nothing above them."
+echo "Layer check passed: the core and the CLI include no GUI header; the image model includes nothing" \
+    "of the configuration; the shell includes no window; the widgets include nothing above them."

@@ -51,10 +51,16 @@ struct FieldReader {
         const int first = image[place.addr], second = image[place.addr + 1];
         value = static_cast<uint16_t>(place.bigEndian ? first * 256 + second : second * 256 + first);
     }
-    void operator()(CodePlace place, CountedCode &value) const {
+    void operator()(CodePlace place, CountedCode &value) const { (*this)(place, std::span(value.bytes)); }
+    // Byte areas of a field table row: a text or byte array, a counted code's digits and count.
+    void operator()(int address, std::span<uint8_t> value) const {
+        const auto span = image.Span(address, static_cast<int>(value.size()));
+        std::copy(span.begin(), span.end(), value.begin());
+    }
+    void operator()(CodePlace place, std::span<uint8_t> value) const {
         const auto span = image.Span(place.digits, 5);
-        std::copy(span.begin(), span.end(), value.bytes.begin());
-        value.bytes[5] = image[place.count];
+        std::copy(span.begin(), span.end(), value.begin());
+        value[5] = image[place.count];
     }
 };
 
@@ -76,8 +82,14 @@ struct FieldWriter {
         image[place.addr + 1] = place.bigEndian ? low : high;
     }
     void operator()(CodePlace place, const CountedCode &value) const {
-        image.Write(place.digits, value.bytes.data(), 5);
-        image[place.count] = value.bytes[5];
+        (*this)(place, std::span(value.bytes));
+    }
+    void operator()(int address, std::span<const uint8_t> value) const {
+        image.Write(address, value.data(), static_cast<int>(value.size()));
+    }
+    void operator()(CodePlace place, std::span<const uint8_t> value) const {
+        image.Write(place.digits, value.data(), 5);
+        image[place.count] = value[5];
     }
 };
 
@@ -98,6 +110,12 @@ struct FieldMask {
     }
     void operator()(Word place, uint16_t) const { Mark(place.addr, 2); }
     void operator()(CodePlace place, const CountedCode &) const {
+        (*this)(place, std::span<const uint8_t>());
+    }
+    void operator()(int address, std::span<const uint8_t> value) const {
+        Mark(address, static_cast<int>(value.size()));
+    }
+    void operator()(CodePlace place, std::span<const uint8_t>) const {
         Mark(place.digits, 5);
         Mark(place.count, 1);
     }

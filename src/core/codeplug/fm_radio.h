@@ -1,18 +1,16 @@
 #pragma once
 
 #include "core/codeplug/field_io.h"
+#include "core/codeplug/field_table.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace velor {
 
 namespace fm {
-constexpr int kCurrentChannel = 0x0C90; // 0-9 for channels 1-10, no visible control
-constexpr Bits kWorkMode{0x0C91, 0, 1}; // 0 VFO, 1 MR, no visible control
-constexpr Bits kBand{0x0C91, 1, 2};
-constexpr Bits kStep{0x0C91, 4, 1}; // 0 100 kHz, 1 50 kHz
 constexpr int kVfo = 0x0C94;
 constexpr int kPresets = 0x0C98; // preset c (0-9) at +4c
 constexpr int kPresetCount = 10;
@@ -36,11 +34,10 @@ struct FmRadio : FixedRegion<FmRadio> {
     Freq vfo = Freq::FromUnits(8750000);
     std::array<Freq, fm::kPresetCount> presets;
 
+    // Band, step, work mode and current channel; the VFO frequency and the presets follow them.
+    static std::span<const Field<FmRadio>> Table();
     template <class Self, class Io> static void Fields(Self &f, Io &&io) {
-        io(Byte(fm::kCurrentChannel), f.currentChannel);
-        io(fm::kWorkMode, f.workMode);
-        io(fm::kBand, f.band);
-        io(fm::kStep, f.step);
+        TableFields(Table(), f, io);
         io(fm::kVfo, f.vfo);
         for (int c = 0; c < fm::kPresetCount; ++c)
             io(fm::kPresets + 4 * c, f.presets[static_cast<size_t>(c)]);

@@ -9,7 +9,7 @@
 #include "core/codeplug/options.h"
 #include "core/codeplug/small_settings.h"
 #include "core/codeplug/tone_tables.h"
-#include "core/config/texts.h"
+#include "core/i18n/tr.h"
 
 #include <functional>
 #include <utility>
@@ -128,14 +128,14 @@ QString ChannelDetail(const Channel &mine, const Channel &theirs, int language, 
         if (differs)
             fields << field;
     };
-    add(mine.rx != theirs.rx, GetText(language, 1200));
-    add(mine.tx != theirs.tx, GetText(language, 1202));
-    add(mine.rxTone != theirs.rxTone, GetText(language, 1211));
-    add(mine.txTone != theirs.txTone, GetText(language, 1212));
-    add(mine.power != theirs.power, GetText(language, 1213));
-    add(mine.bandwidth != theirs.bandwidth, GetText(language, 1216));
-    add(mine.name != theirs.name, GetText(language, 1247));
-    add(mine.scanAdd != theirs.scanAdd, GetText(language, 1255));
+    add(mine.rx != theirs.rx, Tr(language, /*% "RX Freq" */ QT_TRID_NOOP("txt-1200")));
+    add(mine.tx != theirs.tx, Tr(language, /*% "TX Freq" */ QT_TRID_NOOP("txt-1202")));
+    add(mine.rxTone != theirs.rxTone, Tr(language, /*% "Decode" */ QT_TRID_NOOP("txt-1211")));
+    add(mine.txTone != theirs.txTone, Tr(language, /*% "Encode" */ QT_TRID_NOOP("txt-1212")));
+    add(mine.power != theirs.power, Tr(language, /*% "TX Power" */ QT_TRID_NOOP("txt-1213")));
+    add(mine.bandwidth != theirs.bandwidth, Tr(language, /*% "W/N" */ QT_TRID_NOOP("txt-1216")));
+    add(mine.name != theirs.name, Tr(language, /*% "Name" */ QT_TRID_NOOP("txt-1247")));
+    add(mine.scanAdd != theirs.scanAdd, Tr(language, /*% "Scan Add" */ QT_TRID_NOOP("txt-1255")));
     // Everything else of the record: tones' signalling, scrambler, busy lockout, PTT ID and the rest.
     Channel rest = theirs;
     rest.rx = mine.rx;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/codeplug/field_io.h"
+#include "core/codeplug/field_table.h"
 
 #include <QString>
 
 #include <array>
+#include <span>
 
 namespace velor {
 
@@ -15,8 +17,11 @@ struct MskSettings : FixedRegion<MskSettings> {
     static constexpr int kSlots = 10;
     std::array<TextBytes<4>, kSlots> ids;
 
+    // The radio's own ID; the call list's ids are of the same kind and follow it.
+    static std::span<const Field<MskSettings>> Table();
     template <class Self, class Io> static void Fields(Self &m, Io &&io) {
-        for (int n = 0; n < kSlots; ++n)
+        TableFields(Table(), m, io);
+        for (int n = 1; n < kSlots; ++n)
             io(kFirst + 4 * n, m.ids[static_cast<size_t>(n)]);
     }
     // Slot n as the window reads it: every byte that is not 0xFF, wherever the 0xFF bytes stand.

@@ -7,10 +7,6 @@
 
 namespace velor::opt {
 
-QString ReadText(const MemoryImage &image, int address, int max) {
-    return TextUpToErased(image.Span(address, max), max);
-}
-
 QString DtmfPttCode(std::span<const uint8_t> digits, uint8_t length) {
     const int shown = (length < 3 || length > 8) ? 3 : length;
     return HexDigits(digits.first(4)).left(shown);

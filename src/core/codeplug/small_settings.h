@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/codeplug/field_io.h"
-#include "core/codeplug/option_fields.h"
+#include "core/codeplug/field_table.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 namespace velor {
 
@@ -17,10 +18,8 @@ struct KeyAssignment : FixedRegion<KeyAssignment> {
     KeyFunction pf2 = KeyFunction::Monitor;
     KeyFunction secondKey = KeyFunction::Monitor;
 
-    template <class Self, class Io> static void Fields(Self &k, Io &&io) {
-        io(opt::kSideKey, k.pf2);
-        io(opt::kSideKey2, k.secondKey);
-    }
+    static std::span<const Field<KeyAssignment>> Table();
+    template <class Self, class Io> static void Fields(Self &k, Io &&io) { TableFields(Table(), k, io); }
     // Every stored value names a function: nothing to replace.
     KeyAssignment Normalized() const { return *this; }
     bool operator==(const KeyAssignment &) const = default;
@@ -30,7 +29,8 @@ struct KeyAssignment : FixedRegion<KeyAssignment> {
 struct EmbeddedMessage : FixedRegion<EmbeddedMessage> {
     TextBytes<16> text;
 
-    template <class Self, class Io> static void Fields(Self &m, Io &&io) { io(opt::kMessage, m.text); }
+    static std::span<const Field<EmbeddedMessage>> Table();
+    template <class Self, class Io> static void Fields(Self &m, Io &&io) { TableFields(Table(), m, io); }
     // Every byte that is not 0xFF, wherever the 0xFF bytes stand.
     QString Text() const { return text.SkippingErased(); }
     void SetText(const QString &message) { text = TextBytes<16>::FromText(message); }
@@ -44,10 +44,8 @@ struct Stun : FixedRegion<Stun> {
     bool tx = false;
     bool rx = false;
 
-    template <class Self, class Io> static void Fields(Self &s, Io &&io) {
-        io(opt::kTxStun, s.tx);
-        io(opt::kRxStun, s.rx);
-    }
+    static std::span<const Field<Stun>> Table();
+    template <class Self, class Io> static void Fields(Self &s, Io &&io) { TableFields(Table(), s, io); }
     Stun Normalized() const { return *this; }
     bool operator==(const Stun &) const = default;
 };

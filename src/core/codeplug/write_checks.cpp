@@ -2,7 +2,7 @@
 
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/decimal.h"
-#include "core/codeplug/option_fields.h"
+#include "core/codeplug/options.h"
 #include "core/codeplug/packed_digits.h"
 #include "core/i18n/tr.h"
 
@@ -99,7 +99,7 @@ std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandL
     checkFreq(0, RecordAddress(kRecordCall), Side::Tx,
               Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel")));
 
-    const int priority = image[opt::kPriorityChannel];
+    const int priority = Options::Load(image).priorityChannel;
     if (priority != 0xFF && (priority >= kChannelCount || !GetChannelUsed(image, priority + 1))) {
         problems.push_back({WriteProblem::Kind::EmptyPriority,
                             {priority + 1},

@@ -37,52 +37,8 @@ const Names kBcl = Sequence({"off", "carrier", "qt_dqt"});
 const Names kPttId = Sequence({"off", "bot", "eot", "both"});
 const Names kOptSignal = Sequence({"none", "dtmf", "five_tone", "msk"});
 const Names kDirection = Sequence({"off", "plus", "minus"});
-const Names kWorkMode = Sequence({"vfo", "mr", "channel_name", "channel_frequency"});
-const Names kScanMode = Sequence({"time", "carrier", "seek"});
-const Names kBacklight = Sequence({"off", "auto", "on"});
-const Names kColor{{1, "blue"}, {2, "orange"}, {3, "purple"}};
-const Names kVoice{{0, "off"}, {2, "chinese"}, {3, "english"}};
-const Names kPowerOnDisplay = Sequence({"off", "voltage", "message"});
-const Names kTimeOut = Sequence({"off", "30s", "60s", "90s", "120s", "150s", "180s", "210s", "240s", "270s"});
-const Names kVoxDelay = Sequence({"1s", "2s", "3s", "4s"});
-const Names kStep = Sequence({"2.5k", "5k", "6.25k", "10k", "12.5k", "25k", "50k", "100k"});
-const Names kPttIdType = Sequence({"msk", "dtmf"});
-const Names kMainWatch = Sequence({"a", "b"});
-const Names kSaveRatio = Sequence({"1:2", "1:4", "1:8", "1:16"});
-const Names kTxSelect = Sequence({"fixed", "call_in"});
-const Names kKeyFunction = Sequence({"optional_signal_call", "emergency_alarm", "send_1750hz", "monitor"});
-const Names kDtmfSignalling = Sequence({"code_squelch", "selective_call"});
-const Names kDtmfCharacter =
-    Sequence({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "*", "#"});
 const Names kHexDigit =
     Sequence({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"});
-const Names kDtmfAlert{{0xFF, "off"}, {1, "call_alert"}, {2, "transpond_alert"}, {3, "transpond_id_code"}};
-const Names kFiveToneAlert{{0xFF, "off"}, {0, "alert_tone"}, {1, "transpond"}, {2, "transpond_id_code"}};
-const Names kFmWorkMode = Sequence({"vfo", "mr"});
-const Names kFmBand = Sequence({"87.5-108", "76-91", "76-108", "65-76"});
-const Names kFmStep = Sequence({"100k", "50k"});
-
-// "off" for `off`, then "1s" .. for 1 .. count.
-Names Seconds(int off, int count, const char *offName) {
-    Names names{{off, offName}};
-    for (int s = 1; s <= count; ++s)
-        names.push_back({s, std::to_string(s) + "s"});
-    return names;
-}
-
-Names DtmfGroupCodes() {
-    Names names{{0xFF, "off"}};
-    for (int v = 0x0A; v <= 0x0F; ++v)
-        names.push_back({v, std::string(1, static_cast<char>('A' + v - 0x0A))});
-    return names;
-}
-
-Names FiveToneStandards() {
-    Names names;
-    for (size_t i = 0; i < kFiveToneStandards.size(); ++i)
-        names.push_back({static_cast<int>(i), kFiveToneStandards[i].name});
-    return names;
-}
 
 // Where the bits that no setting names are written: by address, in the section whose range holds them.
 struct Range {
@@ -269,6 +225,30 @@ template <class Io> void ModelFields(Io &io, ModelRow &m) {
     }
 }
 
+// The characters a text field of a table takes, in the text's terms.
+Charset TextCharset(Chars chars) {
+    switch (chars) {
+    case Chars::Digits:
+        return Charset::Digits;
+    case Chars::HexDigits:
+        return Charset::HexDigits;
+    default:
+        return Charset::Printable;
+    }
+}
+
+// A table row's text of N bytes; false when its text area has another size.
+template <int N, class Io, class R> bool TextOfSize(Io &io, const Field<R> &f, R &r) {
+    const std::span<uint8_t> bytes = f.value.bytesOf(r);
+    if (bytes.size() != N)
+        return false;
+    TextBytes<N> text;
+    std::copy(bytes.begin(), bytes.end(), text.bytes.begin());
+    io.Text(f.key, text, f.maxChars, TextCharset(f.chars));
+    std::copy(text.bytes.begin(), text.bytes.end(), bytes.begin());
+    return true;
+}
+
 // The PTT ID codes in the coding of the PTT ID type: the bytes of each code, and the row's other bytes.
 struct PttLayout {
     std::vector<int> bot, eot, spare;
@@ -362,93 +342,93 @@ template <class Io> void PttCodes(Io &io, Options &o) {
     field("ptt_id_spare", layout.spare, SpareBytesCodec(layout.spare.size()));
 }
 
+// The values of a settings region's fields, each row in its field's form: a switch as true or false, a
+// list or a named number by its values' names, a number as shown, a channel by its number, texts and codes
+// as text. Rows of byte areas these forms do not cover go to `special`.
+template <class Io, class R, class Special>
+void TableValues(Io &io, R &r, std::span<const Field<R>> rows, Special special) {
+    for (const Field<R> &f : rows) {
+        const int max = (1 << f.place.width) - 1;
+        switch (f.form) {
+        case Form::Switch: {
+            bool on = f.value.get(r) != 0;
+            io.Bool(f.key, on);
+            f.value.set(r, on);
+            break;
+        }
+        case Form::List:
+        case Form::Number:
+        case Form::Channel: {
+            int v = f.value.get(r);
+            if (f.form == Form::Channel) {
+                io.ChannelNumber(f.key, v);
+            } else if (f.form == Form::List || f.range.keyUnit) {
+                Names names;
+                for (const auto &[stored, name] : ValueKeys(f.Rule()))
+                    names.push_back({stored, name});
+                io.Enum(f.key, v, names, max);
+            } else {
+                io.Int(f.key, v, max, f.range.scale, f.range.offset);
+            }
+            f.value.set(r, v);
+            break;
+        }
+        case Form::Text:
+            if (!f.value.bytes ||
+                !(TextOfSize<4>(io, f, r) || TextOfSize<8>(io, f, r) || TextOfSize<16>(io, f, r)))
+                special(f);
+            break;
+        case Form::Code: {
+            CountedCode code;
+            const std::span<uint8_t> bytes = f.value.bytesOf(r);
+            std::copy(bytes.begin(), bytes.end(), code.bytes.begin());
+            io.Code(f.key, code, f.chars == Chars::Dtmf ? Alphabet::Dtmf : Alphabet::Hex, f.minRead,
+                    f.maxRead, f.maxChars);
+            std::copy(code.bytes.begin(), code.bytes.end(), bytes.begin());
+            break;
+        }
+        case Form::FiveDigit: {
+            FiveDigitCode code;
+            const std::span<uint8_t> bytes = f.value.bytesOf(r);
+            std::copy(bytes.begin(), bytes.end(), code.bytes.begin());
+            io.FiveDigit(f.key, code);
+            std::copy(code.bytes.begin(), code.bytes.end(), bytes.begin());
+            break;
+        }
+        case Form::Bytes:
+            special(f);
+            break;
+        }
+    }
+}
+
+template <class Io, class R> void TableValues(Io &io, R &r, std::span<const Field<R>> rows) {
+    TableValues(io, r, rows, [](const Field<R> &) {});
+}
+
 template <class Io> void OptionsFields(Io &io, Options &o) {
-    io.Int("squelch_a", o.squelchA, 15);
-    io.Int("squelch_b", o.squelchB, 15);
-    io.Enum("time_out", o.timeOut, kTimeOut, 255);
-    io.Bool("battery_save", o.batterySave);
-    io.Enum("battery_save_ratio", o.saveRatio, kSaveRatio, 7);
-    io.Enum("work_mode_a", o.workModeA, kWorkMode, 3);
-    io.Enum("work_mode_b", o.workModeB, kWorkMode, 3);
-    io.Enum("scan_mode", o.scanMode, kScanMode, 3);
-    io.Enum("step_a", o.stepA, kStep, 15);
-    io.Enum("step_b", o.stepB, kStep, 15);
-    io.Enum("backlight", o.lamp, kBacklight, 3);
-    io.Enum("backlight_color", o.color, kColor, 3);
-    io.Bool("auto_key_lock", o.autoLock);
-    io.Enum("voice", o.voice, kVoice, 3);
-    io.Bool("beep", o.beep);
-    io.Enum("main_watch", o.mainWatch, kMainWatch, 1);
-    io.ChannelNumber("priority_channel", o.priorityChannel);
-    io.Bool("roger_tone", o.roger);
-    io.Int("roger_tone_type", o.rogerType, 15, 1, 1);
-    io.Int("volume_a", o.volumeA, 15);
-    io.Int("volume_b", o.volumeB, 15);
-    io.Enum("tx_select", o.txSelect, kTxSelect, 1);
-    io.Int("vox_level", o.voxLevel, 15);
-    io.Enum("vox_delay", o.voxDelay, kVoxDelay, 255);
-    io.Enum("power_on_display", o.msgMode, kPowerOnDisplay, 3);
-    io.Text("power_on_message", o.powerOnMessage, 7, Charset::Printable);
-    io.Text("pin", o.pin, 6, Charset::Digits);
-    io.Bool("display_ptt_id", o.displayPttId);
-    io.Bool("ptt_cancels_coded_squelch", o.pttCancelSq);
-    io.Enum("ptt_id_type", o.pttIdType, kPttIdType, 255);
-    PttCodes(io, o);
-    io.Bool("dtmf_side_tone", o.sideTone);
-    io.Bool("msk_reverse", o.mskReverse);
-    io.Bool("repeater", o.repeater);
-    io.Bool("duplex", o.duplex);
-    io.Bool("manual", o.manual);
-    io.ChannelNumber("channel_reference", o.channelReference);
+    TableValues(io, o, Options::Table(), [&](const Field<Options> &f) {
+        if (f.form == Form::Bytes)
+            PttCodes(io, o);
+    });
 }
 
 template <class Io> void KeyFields(Io &io, KeyAssignment &k) {
-    io.Enum("pf2", k.pf2, kKeyFunction, 3);
-    io.Enum("second_key", k.secondKey, kKeyFunction, 3);
+    TableValues(io, k, KeyAssignment::Table());
 }
 
 template <class Io> void StunFields(Io &io, Stun &s) {
-    io.Bool("tx", s.tx);
-    io.Bool("rx", s.rx);
+    TableValues(io, s, Stun::Table());
 }
 
 template <class Io> void DtmfFields(Io &io, DtmfSettings &d) {
-    io.Int("digit_time_ms", d.timing[0], 255, 10);
-    io.Int("inter_digit_time_ms", d.timing[1], 255, 10);
-    io.Int("first_digit_time_ms", d.timing[2], 255, 10);
-    io.Int("first_digit_delay_ms", d.timing[3], 255, 50);
-    io.Int("qt_delay_ms", d.timing[4], 255, 50);
-    io.Enum("d_key", d.dKey, Seconds(0, 16, "d_code"), 255);
-    io.Int("autodial_group", d.autodialGroup, 255, 1, 1);
-    io.Enum("signalling", d.signalling, kDtmfSignalling, 255);
-    io.Enum("intermediate_code", d.intermediateCode, kDtmfCharacter, 255);
-    io.Enum("group_code", d.groupCode, DtmfGroupCodes(), 255);
-    io.Enum("reset_timer", d.resetTimer, Seconds(0xFF, 15, "off"), 255);
-    io.Enum("alert", d.alert, kDtmfAlert, 255);
-    io.Code("id_code", d.idCode, Alphabet::Dtmf, 3, 8, 8);
-    io.Code("tx_stun", d.txStun, Alphabet::Dtmf, 3, 8, 8);
-    io.Code("cancel_tx_stun", d.cancelTxStun, Alphabet::Dtmf, 3, 8, 8);
-    io.Code("rx_tx_stun", d.rxTxStun, Alphabet::Dtmf, 3, 8, 8);
-    io.Code("cancel_rx_tx_stun", d.cancelRxTxStun, Alphabet::Dtmf, 3, 8, 8);
+    TableValues(io, d, DtmfSettings::Table());
     io.List("autodial", d.autodial,
             [&](Key key, CountedCode &number) { io.Code(key, number, Alphabet::Dtmf, 0, 16, 10); });
 }
 
 template <class Io> void FiveToneFields(Io &io, FiveToneSettings &f) {
-    io.Int("delay_1_ms", f.timing[0], 255, 10);
-    io.Int("delay_2_ms", f.timing[1], 255, 10);
-    io.Int("delay_3_ms", f.timing[2], 255, 10);
-    io.Int("end_time_ms", f.timing[3], 255, 10);
-    io.Int("first_digit_length_ms", f.timing[4], 255, 10);
-    io.Int("encode_group", f.encodeGroup, 255, 1, 1);
-    io.Enum("alert", f.alert, kFiveToneAlert, 255);
-    io.Int("reset_timer_s", f.resetTimer, 255);
-    io.Enum("standard", f.standard, FiveToneStandards(), 255);
-    io.FiveDigit("id_code", f.idCode);
-    io.Code("tx_stun", f.txStun, Alphabet::Hex, 3, 16, 10);
-    io.Code("cancel_tx_stun", f.cancelTxStun, Alphabet::Hex, 3, 10, 10);
-    io.Code("rx_tx_stun", f.rxTxStun, Alphabet::Hex, 3, 10, 10);
-    io.Code("cancel_rx_tx_stun", f.cancelRxTxStun, Alphabet::Hex, 3, 10, 10);
+    TableValues(io, f, FiveToneSettings::Table());
     io.List(
         "encode_codes", f.encodeCodes, [&](Key key, FiveDigitCode &code) { io.FiveDigit(key, code); }, true);
     io.List(
@@ -472,20 +452,19 @@ template <class Io> void FiveToneFields(Io &io, FiveToneSettings &f) {
 }
 
 template <class Io> void MskFields(Io &io, MskSettings &m) {
-    io.Text("id", m.ids[0], 4, Charset::HexDigits);
+    TableValues(io, m, MskSettings::Table());
+    // The call list's ids are of the kind of the radio's own.
+    const Field<MskSettings> &id = MskSettings::Table().front();
     std::array<int, MskSettings::kSlots - 1> slot{};
     for (size_t n = 0; n < slot.size(); ++n)
         slot[n] = static_cast<int>(n + 1);
     io.List(
-        "call_list", slot, [&](Key key, int &n) { io.Text(key, m.ids[size_t(n)], 4, Charset::HexDigits); },
-        true);
+        "call_list", slot,
+        [&](Key key, int &n) { io.Text(key, m.ids[size_t(n)], id.maxChars, TextCharset(id.chars)); }, true);
 }
 
 template <class Io> void FmFields(Io &io, FmRadio &f) {
-    io.Enum("band", f.band, kFmBand, 3);
-    io.Enum("step", f.step, kFmStep, 1);
-    io.Enum("work_mode", f.workMode, kFmWorkMode, 1);
-    io.Int("current_channel", f.currentChannel, 255, 1, 1);
+    TableValues(io, f, FmRadio::Table());
     io.Frequency("vfo", f.vfo);
     io.List(
         "presets", f.presets, [&](Key key, Freq &preset) { io.Frequency(key, preset); }, true);
@@ -626,7 +605,7 @@ template <class Io> void Sections(Io &io, MemoryImage &image) {
     FixedSection<KeyAssignment>(
         io, image, "key_assignment", [](Io &i, KeyAssignment &k) { KeyFields(i, k); }, std::nullopt);
     EmbeddedMessage message = EmbeddedMessage::Load(image);
-    io.Text("message", message.text, 16, Charset::Printable);
+    TableValues(io, message, EmbeddedMessage::Table());
     message.Store(image);
     FixedSection<Stun>(
         io, image, "stun", [](Io &i, Stun &s) { StunFields(i, s); }, std::nullopt);

@@ -3,10 +3,8 @@
 #include "core/codeplug/channel.h"
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/decimal.h"
-#include "core/codeplug/option_fields.h"
 #include "core/codeplug/options.h"
 #include "core/config/texts.h"
-#include "gui/editors/settings/option_texts.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QFileDialog>
@@ -43,13 +41,14 @@ QString OffsetText(const QString &rx, const QString &tx) {
     return (diff > 0 ? QStringLiteral("+") : QStringLiteral("-")) + FormatUnits(diff > 0 ? diff : -diff);
 }
 
+// The item at `index`, or empty when the list has none there.
+QString ItemText(const QStringList &items, int index) {
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
 QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
     const int l = state.CurrentLanguage;
     const MemoryImage &image = state.image();
-    const OptionTexts t(l);
-    // The options as their window shows them: stored values without an item read as the window reads them.
-    const Options o = Options::Load(image).Normalized();
-    const auto check = [&](bool ticked) { return t.offOn[ticked ? 1 : 0]; };
     const BandLimits &bands = state.plug.bands;
     const auto band = [&](int b) {
         return QStringLiteral("%1-%2 MHz").arg(bands.lower[size_t(b)]).arg(bands.upper[size_t(b)]);
@@ -59,43 +58,16 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
         {Tr(l, /*% "Model" */ QT_TRID_NOOP("model")), ModelIdentifier(image)},
         {Tr(l, /*% "Band A" */ QT_TRID_NOOP("band-a")), band(0)},
         {Tr(l, /*% "Band B" */ QT_TRID_NOOP("band-b")), band(1)},
-        {t.squelchA, ItemText(t.squelchLevels, o.squelchA)},
-        {t.squelchB, ItemText(t.squelchLevels, o.squelchB)},
-        {t.timeOut, ItemText(t.timeOuts, o.timeOut)},
-        {t.batterySave, check(o.batterySave)},
-        {t.saveRatio, ItemText(t.saveRatios, o.saveRatio)},
-        {t.workModeA, ItemText(t.workModes, o.workModeA)},
-        {t.workModeB, ItemText(t.workModes, o.workModeB)},
-        {t.scanMode, ItemText(t.scanModes, o.scanMode)},
-        {t.stepA, ItemText(t.steps, o.stepA)},
-        {t.stepB, ItemText(t.steps, o.stepB)},
-        {t.lamp, ItemText(t.lamps, o.lamp)},
-        {t.color, ItemText(t.colors, o.color - 1)},
-        {t.autoLock, check(o.autoLock)},
-        {t.voice, ItemText(t.voices, o.voice == 0 ? 0 : o.voice - 1)},
-        {t.beep, check(o.beep)},
-        {t.mainWatch, ItemText(t.mainWatches, o.mainWatch)},
-        {t.priority, o.priorityChannel == 0xFF ? NoneText(l) : QString::number(o.priorityChannel + 1)},
-        {t.rogerType, ItemText(t.rogerTypes, o.rogerType)},
-        {t.roger + Tr(l, /*% " (switch)" */ QT_TRID_NOOP("switch")), check(o.roger)},
-        {t.volumeA, ItemText(t.volumes, o.volumeA)},
-        {t.volumeB, ItemText(t.volumes, o.volumeB)},
-        {t.txSelect, ItemText(t.txSelects, o.txSelect)},
-        {t.voxLevel, ItemText(t.voxLevels, o.voxLevel)},
-        {t.voxDelay, ItemText(t.voxDelays, o.voxDelay)},
-        {t.msgMode, ItemText(t.msgModes, o.msgMode)},
-        {t.powerOnMsg, o.PowerOnMessageText()},
-        {t.displayPttId, check(o.displayPttId)},
-        {t.pttCancelSq, check(o.pttCancelSq)},
-        {t.pttIdType, t.pttIdTypes[o.DtmfPttId() ? 1 : 0]},
-        {t.bot, o.BotCode()},
-        {t.eot, o.EotCode()},
-        {t.sideTone, check(o.sideTone)},
-        {t.mskReverse, check(o.mskReverse)},
-        {t.repeater, check(o.repeater)},
-        {t.duplex, check(o.duplex)},
-        {t.manual, check(o.manual)},
     };
+    // Every option the options window shows, as it shows it: stored values without an item read as the
+    // window reads them.
+    const Options o = Options::Load(image).Normalized();
+    for (const Field<Options> &f : Options::Table()) {
+        if (!f.control || f.hidden)
+            continue;
+        const QString caption = f.caption.In(l) + (f.printNote ? Tr(l, f.printNote) : QString());
+        s.append({caption, FieldValueText(f, o, l)});
+    }
     return s;
 }
 

@@ -1,5 +1,10 @@
+#include "core/codeplug/msk_settings.h"
+#include "core/codeplug/small_settings.h"
 #include "core/codeplug/tone_tables.h"
+#include "gui/editors/settings/dtmf_window.h"
+#include "gui/editors/settings/five_tone_window.h"
 #include "gui/editors/settings/fm_radio_window.h"
+#include "gui/editors/settings/msk_window.h"
 #include "gui/editors/settings/options_window.h"
 #include "gui/editors/settings/small_dialogs.h"
 #include "gui/widgets/grid_editing.h"
@@ -20,12 +25,59 @@ using test::Type;
 
 namespace {
 using State = test::DialogState;
+
+// Every row with a control has it in the window as the row says: a list with the row's items in the
+// window's language, a switch with the row's caption, a text box with the row's length, kept hidden
+// where the row says so.
+template <class R> void CheckRowsShown(QWidget &window, int language) {
+    for (const Field<R> &f : R::Table()) {
+        if (!f.control)
+            continue;
+        auto *control = window.findChild<QWidget *>(QLatin1String(f.control));
+        QVERIFY2(control, f.control);
+        QVERIFY2(control->isVisibleTo(control->parentWidget()) == !f.hidden, f.control);
+        if (auto *list = qobject_cast<QComboBox *>(control); list && f.form != Form::Channel) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->itemText(i);
+            QCOMPARE(items, ItemTexts(f.Rule(), language));
+        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            QCOMPARE(check->text(), f.caption.In(language));
+        } else if (auto *text = qobject_cast<QLineEdit *>(control); text && f.maxChars > 0) {
+            QCOMPARE(text->maxLength(), f.maxChars);
+        }
+    }
+}
 } // namespace
 
 class TestSettingsDialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    void windowsShowTheirRows() {
+        for (int language : {kEnglish, kChinese}) {
+            State s(language);
+            frmOptFeatures options(s.state);
+            CheckRowsShown<Options>(options, language);
+            FrmDTMF dtmf(s.state);
+            CheckRowsShown<DtmfSettings>(dtmf, language);
+            frm5Tone fiveTone(s.state);
+            CheckRowsShown<FiveToneSettings>(fiveTone, language);
+            frmMSK msk(s.state);
+            CheckRowsShown<MskSettings>(msk, language);
+            frmRadio fm(s.state);
+            CheckRowsShown<FmRadio>(fm, language);
+            frmKeyAssign keys(s.state);
+            CheckRowsShown<KeyAssignment>(keys, language);
+            frmEmbMsg message(s.state);
+            CheckRowsShown<EmbeddedMessage>(message, language);
+            frmStun stun(s.state);
+            CheckRowsShown<Stun>(stun, language);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     void optionsShowTheDefaultImage() {
         State s;
         frmOptFeatures d(s.state);

@@ -1,5 +1,5 @@
 #include "core/codeplug/channel_codec.h"
-#include "core/codeplug/option_fields.h"
+#include "core/codeplug/options.h"
 #include "core/config/settings.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/print_report.h"
@@ -145,10 +145,11 @@ private slots:
     void settingsReadAsTheOptionsWindow() {
         test::DialogState s;
         MemoryImage &image = s.image();
-        opt::kSquelchA.Set(image, 12);      // above 9: 5
-        opt::kColor.Set(image, 0);          // no colour 0: blue
-        opt::kRogerType.Set(image, 12);     // above 9: type 1
-        image[opt::kPriorityChannel] = 200; // names no channel: none
+        const auto place = [](const char *key) { return FieldNamed(Options::Table(), key).place; };
+        place("squelch_a").Set(image, 12);         // above 9: 5
+        place("backlight_color").Set(image, 0);    // no colour 0: blue
+        place("roger_tone_type").Set(image, 12);   // above 9: type 1
+        place("priority_channel").Set(image, 200); // names no channel: none
         QStringList shown;
         for (const auto &[label, value] : BuildChannelReport(s.state, when).settings)
             shown << label + QLatin1Char('=') + value;

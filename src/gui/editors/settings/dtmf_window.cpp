@@ -24,15 +24,13 @@
 namespace velor {
 
 namespace {
-// Milliseconds per stored unit of each timing box.
-constexpr std::array<int, 5> kUnitMs{10, 10, 10, 50, 50};
+using DtmfField = Field<DtmfSettings>;
 
-// List positions of the lists whose first item is off: the values follow from `first`.
-int OffOrValue(uint8_t value, int first) {
-    return value == kErased ? 0 : value - first + 1;
-}
-uint8_t OffOrValueAt(int position, int first) {
-    return position == 0 ? kErased : static_cast<uint8_t>(position + first - 1);
+// The row of a control of this window.
+const DtmfField &RowOf(const QString &control) {
+    const DtmfField *row = FieldOfControl(DtmfSettings::Table(), control);
+    Q_ASSERT_X(row, "FrmDTMF", qPrintable(control));
+    return *row;
 }
 } // namespace
 
@@ -49,26 +47,23 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     SSTab1->addTab(autodial, Tr(l, /*% "Autodial List" */ QT_TRID_NOOP("autodial-list")));
 
     auto *leftGrid = new QGridLayout;
-    const std::array<QString, 5> timingLabels{GetText(l, 1532), GetText(l, 1533), GetText(l, 1503),
-                                              GetText(l, 1504),
-                                              Tr(l, /*% "Delay Time[ms]" */ QT_TRID_NOOP("delay-time-ms"))};
     for (int i = 0; i < 5; ++i) {
-        auto *label = new QLabel(timingLabels[size_t(i)], setting);
+        const DtmfField &row = RowOf(QStringLiteral("TxtDT(%1)").arg(i));
+        auto *label = new QLabel(row.caption.In(l), setting);
         label->setObjectName(QStringLiteral("LblDTMF(%1)").arg(i));
         TxtDT[size_t(i)] = new QLineEdit(setting);
         TxtDT[size_t(i)]->setObjectName(QStringLiteral("TxtDT(%1)").arg(i));
-        TxtDT[size_t(i)]->setMaxLength(i < 3 ? 3 : 4);
+        TxtDT[size_t(i)]->setMaxLength(QString::number(row.range.max * row.range.scale).size());
         TxtDT[size_t(i)]->setFixedWidth(60);
         UDDtmf[size_t(i)] = new UpDown(setting);
         UDDtmf[size_t(i)]->setObjectName(QStringLiteral("UDDtmf(%1)").arg(i));
-        UDDtmf[size_t(i)]->SetRange(DtmfSettings::kTimingRanges[size_t(i)].min,
-                                    DtmfSettings::kTimingRanges[size_t(i)].max);
+        UDDtmf[size_t(i)]->SetRange(row.range.min, row.range.max);
         TextBoxKeys::Install(TxtDT[size_t(i)], [](QChar c, const QLineEdit &) {
             return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar();
         });
         ApplyWhenLeft(TxtDT[size_t(i)], [this, i] { ApplyTiming(i); });
         connect(UDDtmf[size_t(i)], &UpDown::valueChanged, this,
-                [this, i](int v) { TxtDT[size_t(i)]->setText(QString::number(v * kUnitMs[size_t(i)])); });
+                [this, i, &row](int v) { TxtDT[size_t(i)]->setText(QString::number(v * row.range.scale)); });
         connect(UDDtmf[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyTiming(i); });
         auto *box = new QHBoxLayout;
         box->setSpacing(1);
@@ -77,72 +72,46 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         box->addStretch();
         leftGrid->addWidget(label, i, 0);
         leftGrid->addLayout(box, i, 1);
-        if (i == 4) { // no control of this radio's front panel
+        if (row.hidden) { // no control of this radio's front panel
             label->hide();
             TxtDT[size_t(i)]->hide();
             UDDtmf[size_t(i)]->hide();
         }
     }
-    const auto list = [&](int i, const QStringList &items) {
+    // The lists, each with its row's items; those of no front-panel control are kept and written back,
+    // never shown.
+    const auto list = [&](int i) {
+        const DtmfField &row = RowOf(QStringLiteral("cboDT(%1)").arg(i));
         cboDT[size_t(i)] = new QComboBox(setting);
         cboDT[size_t(i)]->setObjectName(QStringLiteral("cboDT(%1)").arg(i));
-        cboDT[size_t(i)]->addItems(items);
+        cboDT[size_t(i)]->addItems(ItemTexts(row.Rule(), l));
+        cboDT[size_t(i)]->setHidden(row.hidden);
         return cboDT[size_t(i)];
     };
-    QStringList seconds{Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101"))};
-    for (int s = 1; s <= 15; ++s)
-        seconds << QString::number(s);
-    QStringList dKey{Tr(l, /*% "D Code" */ QT_TRID_NOOP("d-code"))};
-    for (int s = 1; s <= 16; ++s)
-        dKey << QString::number(s) + Tr(l, /*% "s" */ QT_TRID_NOOP("s"));
-    QStringList groups;
-    for (int g = 1; g <= 9; ++g)
-        groups << QString::number(g);
-    QStringList characters;
-    for (const char *c : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "*", "#"})
-        characters << QString::fromLatin1(c);
-    leftGrid->addWidget(
-        new QLabel(Tr(l, /*% "Auto Reset Timer[s]" */ QT_TRID_NOOP("auto-reset-timer-s-dtmf-window")),
-                   setting),
-        5, 0);
-    leftGrid->addWidget(list(4, seconds), 5, 1);
-    leftGrid->addWidget(
-        new QLabel(Tr(l, /*% "Group Code" */ QT_TRID_NOOP("group-code-dtmf-window")), setting), 6, 0);
-    leftGrid->addWidget(
-        list(3, {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), QStringLiteral("A"), QStringLiteral("B"),
-                 QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}),
-        6, 1);
-    // Kept from the radio's layout and written back, never shown.
-    list(0, dKey)->hide();
-    list(6, groups)->hide();
-    list(1, {Tr(l, /*% "Code Squelch" */ QT_TRID_NOOP("code-squelch")),
-             Tr(l, /*% "Selective Call" */ QT_TRID_NOOP("selective-call"))})
-        ->hide();
-    list(2, characters)->hide();
+    const auto caption = [&](int i) {
+        return new QLabel(RowOf(QStringLiteral("cboDT(%1)").arg(i)).caption.In(l), setting);
+    };
+    leftGrid->addWidget(caption(4), 5, 0);
+    leftGrid->addWidget(list(4), 5, 1);
+    leftGrid->addWidget(caption(3), 6, 0);
+    leftGrid->addWidget(list(3), 6, 1);
+    for (int i : {0, 6, 1, 2})
+        list(i);
 
     auto *rightGrid = new QGridLayout;
-    const std::array<QString, 5> codeLabels{
-        Tr(l, /*% "ID Code" */ QT_TRID_NOOP("id-code")), Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")),
-        Tr(l, /*% "Cancel Tx Stun" */ QT_TRID_NOOP("cancel-tx-stun-dtmf-window")),
-        Tr(l, /*% "Rx/Tx Stun" */ QT_TRID_NOOP("rx-tx-stun")),
-        Tr(l, /*% "Cancel Rx/Tx Stun" */ QT_TRID_NOOP("cancel-rx-tx-stun-dtmf-window"))};
     for (int i = 0; i < 5; ++i) {
-        auto *label = new QLabel(codeLabels[size_t(i)], setting);
+        const DtmfField &row = RowOf(QStringLiteral("txtDT2(%1)").arg(i));
+        auto *label = new QLabel(row.caption.In(l), setting);
         label->setObjectName(QStringLiteral("lblDtmf2(%1)").arg(i));
         txtDT2[size_t(i)] = new QLineEdit(setting);
         txtDT2[size_t(i)]->setObjectName(QStringLiteral("txtDT2(%1)").arg(i));
-        txtDT2[size_t(i)]->setMaxLength(8);
+        txtDT2[size_t(i)]->setMaxLength(row.maxChars);
         TextBoxKeys::Install(txtDT2[size_t(i)], [](QChar c, const QLineEdit &) { return DtmfKey(c); });
         rightGrid->addWidget(label, i, 0);
         rightGrid->addWidget(txtDT2[size_t(i)], i, 1);
     }
-    rightGrid->addWidget(new QLabel(Tr(l, /*% "Alert/Transpond" */ QT_TRID_NOOP("alert-transpond")), setting),
-                         5, 0);
-    rightGrid->addWidget(list(5, {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")),
-                                  Tr(l, /*% "Call Alert" */ QT_TRID_NOOP("call-alert")),
-                                  Tr(l, /*% "Transpond-Alert" */ QT_TRID_NOOP("transpond-alert")),
-                                  Tr(l, /*% "Transpond-ID Code" */ QT_TRID_NOOP("transpond-id-code"))}),
-                         5, 1);
+    rightGrid->addWidget(caption(5), 5, 0);
+    rightGrid->addWidget(list(5), 5, 1);
     auto *settingLayout = new QHBoxLayout(setting);
     settingLayout->addLayout(leftGrid);
     settingLayout->addSpacing(16);
@@ -190,36 +159,31 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
 }
 
 void FrmDTMF::ApplyTiming(int i) {
-    const DtmfSettings::TimingRange &range = DtmfSettings::kTimingRanges[size_t(i)];
-    const int unitMs = kUnitMs[size_t(i)];
+    const NumberRange &range = RowOf(TxtDT[size_t(i)]->objectName()).range;
     bool ok = false;
     int ms = TxtDT[size_t(i)]->text().toInt(&ok);
     if (!ok)
         ms = 0;
-    ms = std::clamp(ms, range.min * unitMs, range.max * unitMs);
-    UDDtmf[size_t(i)]->SetValue(ms / unitMs);
-    TxtDT[size_t(i)]->setText(QString::number(UDDtmf[size_t(i)]->Value() * unitMs));
+    ms = std::clamp(ms, range.min * range.scale, range.max * range.scale);
+    UDDtmf[size_t(i)]->SetValue(ms / range.scale);
+    TxtDT[size_t(i)]->setText(QString::number(UDDtmf[size_t(i)]->Value() * range.scale));
 }
 
 void FrmDTMF::Load() {
     loaded = DtmfSettings::Load(state.image());
     // Values without an item or outside their range show as the window's choice.
-    const DtmfSettings shown = loaded.Normalized();
     for (int i = 0; i < 5; ++i) {
-        const int v = shown.timing[size_t(i)];
+        const DtmfField &row = RowOf(TxtDT[size_t(i)]->objectName());
+        const int v = Shown(row.Rule(), row.value.get(loaded));
         UDDtmf[size_t(i)]->SetValue(v);
-        TxtDT[size_t(i)]->setText(QString::number(v * kUnitMs[size_t(i)]));
+        TxtDT[size_t(i)]->setText(QString::number(v * row.range.scale));
     }
-    cboDT[0]->setCurrentIndex(shown.dKey);
-    cboDT[6]->setCurrentIndex(shown.autodialGroup);
-    cboDT[1]->setCurrentIndex(shown.signalling);
-    cboDT[2]->setCurrentIndex(shown.intermediateCode);
-    cboDT[3]->setCurrentIndex(OffOrValue(shown.groupCode, 0x0A));
-    cboDT[4]->setCurrentIndex(OffOrValue(shown.resetTimer, 1));
-    cboDT[5]->setCurrentIndex(OffOrValue(shown.alert, 1));
-    const auto codes = loaded.Codes();
-    for (int i = 0; i < 5; ++i)
-        txtDT2[size_t(i)]->setText(DtmfSettings::CodeText(*codes[size_t(i)]));
+    for (QComboBox *box : cboDT) {
+        const DtmfField &row = RowOf(box->objectName());
+        box->setCurrentIndex(ItemIndex(row.Rule(), Shown(row.Rule(), row.value.get(loaded))));
+    }
+    for (QLineEdit *code : txtDT2)
+        code->setText(FieldText(RowOf(code->objectName()), loaded));
     Grid &grid = editing->GetGrid();
     for (int n = 1; n <= 9; ++n)
         grid.SetTextMatrix(n, 1, DtmfSettings::AutodialText(loaded.autodial[size_t(n - 1)]));
@@ -230,18 +194,13 @@ void FrmDTMF::Save() {
     editing->CommitOpen();
     DtmfSettings d = loaded;
     for (int i = 0; i < 5; ++i)
-        d.timing[size_t(i)] = static_cast<uint8_t>(UDDtmf[size_t(i)]->Value());
-    const auto position = [&](int i) { return std::max(0, cboDT[size_t(i)]->currentIndex()); };
-    d.dKey = static_cast<uint8_t>(position(0));
-    d.autodialGroup = static_cast<uint8_t>(position(6));
-    d.signalling = static_cast<uint8_t>(position(1));
-    d.intermediateCode = static_cast<uint8_t>(position(2));
-    d.groupCode = OffOrValueAt(position(3), 0x0A);
-    d.resetTimer = OffOrValueAt(position(4), 1);
-    d.alert = OffOrValueAt(position(5), 1);
-    const auto codes = d.Codes();
-    for (int i = 0; i < 5; ++i)
-        *codes[size_t(i)] = CountedCode::FromDtmf(txtDT2[size_t(i)]->text());
+        RowOf(TxtDT[size_t(i)]->objectName()).value.set(d, UDDtmf[size_t(i)]->Value());
+    for (QComboBox *box : cboDT) {
+        const DtmfField &row = RowOf(box->objectName());
+        row.value.set(d, ValueAt(row.Rule(), std::max(0, box->currentIndex())));
+    }
+    for (QLineEdit *code : txtDT2)
+        SetFieldText(RowOf(code->objectName()), d, code->text());
     Grid &grid = editing->GetGrid();
     for (int n = 1; n <= 9; ++n)
         d.autodial[size_t(n - 1)] = CountedCode::FromDtmf(grid.TextMatrix(n, 1));

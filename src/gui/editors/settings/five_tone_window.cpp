@@ -29,6 +29,15 @@ QChar HexKey(QChar c) {
 QChar DigitKey(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9' ? c : QChar();
 }
+
+using FiveToneField = Field<FiveToneSettings>;
+
+// The row of a control of this window.
+const FiveToneField &RowOf(const QString &control) {
+    const FiveToneField *row = FieldOfControl(FiveToneSettings::Table(), control);
+    Q_ASSERT_X(row, "frm5Tone", qPrintable(control));
+    return *row;
+}
 } // namespace
 
 frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent), state(programState) {
@@ -108,9 +117,8 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 
     Cbo5Tone[0] = new QComboBox(standardPage);
     Cbo5Tone[0]->setObjectName(QStringLiteral("Cbo5Tone(0)"));
-    for (const FiveToneStandard &s : kFiveToneStandards)
-        Cbo5Tone[0]->addItem(QString::fromLatin1(s.name));
-    auto *standardLabel = new QLabel(Tr(l, /*% "Standard" */ QT_TRID_NOOP("standard")), standardPage);
+    Cbo5Tone[0]->addItems(ItemTexts(RowOf(Cbo5Tone[0]->objectName()).Rule(), l));
+    auto *standardLabel = new QLabel(RowOf(Cbo5Tone[0]->objectName()).caption.In(l), standardPage);
     standardLabel->setObjectName(QStringLiteral("Lbl5Tone(0)"));
     fraTone = new QGroupBox(QStringLiteral("5-Tone Standard"), standardPage);
     fraTone->setObjectName(QStringLiteral("fraTone"));
@@ -152,24 +160,11 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 
     // Page "Setting".
     auto *settingGrid = new QGridLayout;
-    const std::array<QString, 7> timingLabels{
-        Tr(l, /*% "Delay 1[ms]" */ QT_TRID_NOOP("delay-1-ms")),
-        Tr(l, /*% "Delay 2[ms]" */ QT_TRID_NOOP("delay-2-ms")),
-        Tr(l, /*% "Delay 3[ms]" */ QT_TRID_NOOP("delay-3-ms")),
-        Tr(l, /*% "End Time[ms]" */ QT_TRID_NOOP("end-time-ms")),
-        Tr(l, /*% "First Digit Length[ms]" */ QT_TRID_NOOP("first-digit-length-ms")),
-        QString(),
-        Tr(l, /*% "Auto Reset Timer [s]" */ QT_TRID_NOOP("auto-reset-timer-s"))};
-    const auto box = [&](int i, int maxLength) {
-        txt5ToneE[size_t(i)] = new QLineEdit(settingPage);
-        txt5ToneE[size_t(i)]->setObjectName(QStringLiteral("txt5ToneE(%1)").arg(i));
-        txt5ToneE[size_t(i)]->setMaxLength(maxLength);
-        return txt5ToneE[size_t(i)];
-    };
     int row = 0;
-    const auto addRow = [&](const QString &label, QWidget *control, QWidget *spinner = nullptr,
-                            bool shown = true) {
-        auto *caption = new QLabel(label, settingPage);
+    // A row of the grid for a control with its field's caption; the field's row may keep it hidden.
+    const auto addRow = [&](QWidget *control, QWidget *spinner = nullptr) {
+        const FiveToneField &field = RowOf(control->objectName());
+        auto *caption = new QLabel(field.caption.In(l), settingPage);
         auto *cell = new QHBoxLayout;
         cell->setSpacing(1);
         cell->addWidget(control);
@@ -179,55 +174,55 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         settingGrid->addWidget(caption, row, 0);
         settingGrid->addLayout(cell, row, 1);
         ++row;
-        if (!shown) {
+        if (field.hidden) {
             caption->hide();
             control->hide();
             if (spinner)
                 spinner->hide();
         }
     };
+    const auto box = [&](int i) {
+        txt5ToneE[size_t(i)] = new QLineEdit(settingPage);
+        txt5ToneE[size_t(i)]->setObjectName(QStringLiteral("txt5ToneE(%1)").arg(i));
+        return txt5ToneE[size_t(i)];
+    };
+    // The timings (10 ms steps) and the reset timer, each with its spinner over its field's values.
     for (int i : {0, 1, 2, 3, 4, 6}) {
-        QLineEdit *e = box(i, i == 6 ? 3 : 4);
+        QLineEdit *e = box(i);
+        const std::vector<int> values = ItemValues(RowOf(e->objectName()).Rule());
+        e->setMaxLength(QString::number(values.back() * RowOf(e->objectName()).range.scale).size());
         e->setFixedWidth(70);
         upd5ToneE[size_t(i)] = new UpDown(settingPage);
         upd5ToneE[size_t(i)]->setObjectName(QStringLiteral("upd5ToneE(%1)").arg(i));
-        upd5ToneE[size_t(i)]->SetRange(0, 255);
+        upd5ToneE[size_t(i)]->SetRange(values.front(), values.back());
         upd5ToneE[size_t(i)]->setFixedSize(upd5ToneE[size_t(i)]->sizeHint());
         connect(upd5ToneE[size_t(i)], &UpDown::valueChanged, this, [this, i] { ShowSpinner(i); });
         connect(upd5ToneE[size_t(i)], &UpDown::aboutToStep, this, [this, i] { ApplyEntry(i); });
         TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return DigitKey(c); });
         ApplyWhenLeft(e, [this, i] { ApplyEntry(i); });
     }
-    cbo5ToneS[0] = new QComboBox(settingPage);
-    cbo5ToneS[0]->setObjectName(QStringLiteral("cbo5ToneS(0)"));
-    for (int g = 1; g <= 10; ++g)
-        cbo5ToneS[0]->addItem(QString::number(g));
-    cbo5ToneS[1] = new QComboBox(settingPage);
-    cbo5ToneS[1]->setObjectName(QStringLiteral("cbo5ToneS(1)"));
-    cbo5ToneS[1]->addItems({Tr(l, /*% "Off" */ QT_TRID_NOOP("off")),
-                            Tr(l, /*% "Alert Tone" */ QT_TRID_NOOP("alert-tone")),
-                            Tr(l, /*% "Transpond" */ QT_TRID_NOOP("transpond")),
-                            Tr(l, /*% "Transpond-ID Code" */ QT_TRID_NOOP("transpond-id-code"))});
-    addRow(timingLabels[0], txt5ToneE[0], upd5ToneE[0]);
-    addRow(Tr(l, /*% "Alert Tone/Transpond" */ QT_TRID_NOOP("alert-tone-transpond")), cbo5ToneS[1]);
-    addRow(timingLabels[6], txt5ToneE[6], upd5ToneE[6]);
-    const std::array<QString, 4> stunLabels{
-        Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")),
-        Tr(l, /*% "Cancel Tx Stun" */ QT_TRID_NOOP("cancel-tx-stun")),
-        Tr(l, /*% "Rx/Tx Stun" */ QT_TRID_NOOP("rx-tx-stun")),
-        Tr(l, /*% "Cancel Rx/Tx Stun" */ QT_TRID_NOOP("cancel-rx-tx-stun"))};
+    for (int i : {0, 1}) {
+        cbo5ToneS[size_t(i)] = new QComboBox(settingPage);
+        cbo5ToneS[size_t(i)]->setObjectName(QStringLiteral("cbo5ToneS(%1)").arg(i));
+        cbo5ToneS[size_t(i)]->addItems(ItemTexts(RowOf(cbo5ToneS[size_t(i)]->objectName()).Rule(), l));
+    }
+    addRow(txt5ToneE[0], upd5ToneE[0]);
+    addRow(cbo5ToneS[1]);
+    addRow(txt5ToneE[6], upd5ToneE[6]);
     for (int i = 8; i <= 11; ++i) {
-        QLineEdit *e = box(i, 10);
+        QLineEdit *e = box(i);
+        e->setMaxLength(RowOf(e->objectName()).maxChars);
         TextBoxKeys::Install(e, [](QChar c, const QLineEdit &) { return HexKey(c); });
         e->setMinimumWidth(120);
-        addRow(stunLabels[size_t(i - 8)], e);
+        addRow(e);
     }
-    QLineEdit *id = box(7, 5);
+    QLineEdit *id = box(7);
+    id->setMaxLength(RowOf(id->objectName()).maxChars);
     TextBoxKeys::Install(id, [](QChar c, const QLineEdit &) { return HexKey(c); });
-    addRow(Tr(l, /*% "ID Code" */ QT_TRID_NOOP("id-code")), id);
+    addRow(id);
     for (int i = 1; i <= 4; ++i) // kept from the radio's layout, never shown
-        addRow(timingLabels[size_t(i)], txt5ToneE[size_t(i)], upd5ToneE[size_t(i)], false);
-    addRow(Tr(l, /*% "5T Encode Group" */ QT_TRID_NOOP("5t-encode-group")), cbo5ToneS[0], nullptr, false);
+        addRow(txt5ToneE[size_t(i)], upd5ToneE[size_t(i)]);
+    addRow(cbo5ToneS[0]);
 
     GridEncode = new QTableWidget(settingPage);
     GridEncode->setObjectName(QStringLiteral("GridEncode"));
@@ -283,22 +278,19 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
 }
 
 void frm5Tone::ShowSpinner(int i) {
-    const int v = upd5ToneE[size_t(i)]->Value();
-    if (i == 6)
-        txt5ToneE[6]->setText(v == 0 ? Tr(state.CurrentLanguage, /*% "Off" */ QT_TRID_NOOP("txt-1101"))
-                                     : QString::number(v));
-    else
-        txt5ToneE[size_t(i)]->setText(QString::number(v * 10));
+    const FiveToneField &row = RowOf(txt5ToneE[size_t(i)]->objectName());
+    txt5ToneE[size_t(i)]->setText(
+        ValueText(row.Rule(), upd5ToneE[size_t(i)]->Value(), state.CurrentLanguage));
 }
 
 void frm5Tone::ApplyEntry(int i) {
+    const FiveToneField &row = RowOf(txt5ToneE[size_t(i)]->objectName());
     bool ok = false;
     int v = txt5ToneE[size_t(i)]->text().toInt(&ok);
     if (!ok)
         v = 0;
-    if (i != 6)
-        v /= 10;
-    upd5ToneE[size_t(i)]->SetValue(std::clamp(v, 0, 255));
+    upd5ToneE[size_t(i)]->SetValue(
+        std::clamp(v / row.range.scale, upd5ToneE[size_t(i)]->Minimum(), upd5ToneE[size_t(i)]->Maximum()));
     ShowSpinner(i);
 }
 
@@ -327,25 +319,24 @@ void frm5Tone::Load() {
         std.SetTextMatrix(s + 1, 3, QString::number(loaded.repeatCodes[size_t(s)], 16).toUpper());
     }
     std.SetCurrent(1, 1);
-    for (int i = 0; i <= 4; ++i) {
-        upd5ToneE[size_t(i)]->SetValue(loaded.timing[size_t(i)]);
+    for (int i : {0, 1, 2, 3, 4, 6}) {
+        upd5ToneE[size_t(i)]->SetValue(RowOf(txt5ToneE[size_t(i)]->objectName()).value.get(loaded));
         ShowSpinner(i);
     }
-    upd5ToneE[6]->SetValue(loaded.resetTimer);
-    ShowSpinner(6);
     // Stored selections outside the lists leave them without a selection; OK keeps those values.
-    cbo5ToneS[0]->setCurrentIndex(loaded.encodeGroup < fivetone::kEncodeCount ? loaded.encodeGroup : -1);
-    cbo5ToneS[1]->setCurrentIndex(loaded.alert == kErased ? 0 : (loaded.alert <= 2 ? loaded.alert + 1 : -1));
-    const int standard = loaded.standard < kFiveToneStandards.size() ? loaded.standard : -1;
+    for (QComboBox *list : cbo5ToneS) {
+        const FiveToneField &row = RowOf(list->objectName());
+        list->setCurrentIndex(ItemIndex(row.Rule(), row.value.get(loaded)));
+    }
+    const FiveToneField &standardRow = RowOf(Cbo5Tone[0]->objectName());
+    const int standard = ItemIndex(standardRow.Rule(), standardRow.value.get(loaded));
     Cbo5Tone[0]->setCurrentIndex(-1);
     Cbo5Tone[0]->setCurrentIndex(standard);
     if (standard < 0)
         SelectStandard(-1);
 
-    txt5ToneE[7]->setText(loaded.idCode.Text());
-    const auto stun = loaded.StunCodes();
-    for (size_t i = 0; i < stun.size(); ++i)
-        txt5ToneE[8 + i]->setText(FiveToneSettings::StunText(*stun[i], FiveToneSettings::kStunMaxCount[i]));
+    for (int i = 7; i <= 11; ++i)
+        txt5ToneE[size_t(i)]->setText(FieldText(RowOf(txt5ToneE[size_t(i)]->objectName()), loaded));
     Grid &encode = encodeEditing->GetGrid();
     for (int n = 1; n <= fivetone::kEncodeCount; ++n)
         encode.SetTextMatrix(n, 1, loaded.encodeCodes[size_t(n - 1)].Text());
@@ -372,18 +363,15 @@ void frm5Tone::Save() {
             f.tones[size_t(d)] = static_cast<uint16_t>(updTone[size_t(d)]->Value());
         f.standard = static_cast<uint8_t>(standard);
     }
-    for (int i = 0; i <= 4; ++i)
-        f.timing[size_t(i)] = static_cast<uint8_t>(upd5ToneE[size_t(i)]->Value());
-    if (cbo5ToneS[0]->currentIndex() >= 0)
-        f.encodeGroup = static_cast<uint8_t>(cbo5ToneS[0]->currentIndex());
-    const int alert = cbo5ToneS[1]->currentIndex();
-    if (alert >= 0)
-        f.alert = alert == 0 ? kErased : static_cast<uint8_t>(alert - 1);
-    f.resetTimer = static_cast<uint8_t>(upd5ToneE[6]->Value());
-    f.idCode = FiveDigitCode::FromText(txt5ToneE[7]->text());
-    const auto stun = f.StunCodes();
-    for (size_t i = 0; i < stun.size(); ++i)
-        *stun[i] = CountedCode::FromHex(txt5ToneE[8 + i]->text());
+    for (int i : {0, 1, 2, 3, 4, 6})
+        RowOf(txt5ToneE[size_t(i)]->objectName()).value.set(f, upd5ToneE[size_t(i)]->Value());
+    for (QComboBox *list : cbo5ToneS) {
+        const FiveToneField &row = RowOf(list->objectName());
+        if (list->currentIndex() >= 0)
+            row.value.set(f, ValueAt(row.Rule(), list->currentIndex()));
+    }
+    for (int i = 7; i <= 11; ++i)
+        SetFieldText(RowOf(txt5ToneE[size_t(i)]->objectName()), f, txt5ToneE[size_t(i)]->text());
     Grid &encode = encodeEditing->GetGrid();
     for (int n = 1; n <= fivetone::kEncodeCount; ++n)
         f.encodeCodes[size_t(n - 1)] = FiveDigitCode::FromText(encode.TextMatrix(n, 1));

@@ -115,21 +115,18 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
         setupGrid->addWidget(lblRadio[size_t(i)], i, 0);
         setupGrid->addWidget(CboRadio[size_t(i)], i, 1);
     };
-    QStringList channels;
-    for (int c = 1; c <= 10; ++c)
-        channels << QString::number(c);
-    addList(0, Tr(l, /*% "Work Mode" */ QT_TRID_NOOP("work-mode")),
-            {Tr(l, /*% "VFO" */ QT_TRID_NOOP("txt-1245")),
-             Tr(l, /*% "MR" */ QT_TRID_NOOP("mr-fm-radio-window"))});
-    addList(1, Tr(l, /*% "Current CH." */ QT_TRID_NOOP("current-ch")), channels);
-    addList(2, GetText(l, 1656), {GetText(l, 1101), GetText(l, 1100)});
-    addList(3, Tr(l, /*% "Band" */ QT_TRID_NOOP("band")),
-            {QStringLiteral("87.5~108.0MHz"), QStringLiteral("76.0~91.0MHz"), QStringLiteral("76.0~108.0MHz"),
-             QStringLiteral("65.0~76.0MHz")});
-    addList(4, Tr(l, /*% "Step" */ QT_TRID_NOOP("step")), {QStringLiteral("100K"), QStringLiteral("50K")});
-    for (int i : {0, 1, 2}) { // kept from the radio's layout, never shown
-        lblRadio[size_t(i)]->hide();
-        CboRadio[size_t(i)]->hide();
+    // Lists 0, 1, 3 and 4 edit the fields of their rows; list 2 (long tone) is kept from the radio's
+    // layout without a field.
+    for (int i : {0, 1, 2, 3, 4}) {
+        const auto *row = FieldOfControl(FmRadio::Table(), QStringLiteral("CboRadio(%1)").arg(i));
+        if (row)
+            addList(i, row->caption.In(l), ItemTexts(row->Rule(), l));
+        else
+            addList(i, GetText(l, 1656), {GetText(l, 1101), GetText(l, 1100)});
+        if (!row || row->hidden) { // never shown
+            lblRadio[size_t(i)]->hide();
+            CboRadio[size_t(i)]->hide();
+        }
     }
     auto *longTone = new QGroupBox(GetText(l, 1656), setup);
     auto *toneLayout = new QHBoxLayout(longTone);
@@ -165,12 +162,11 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
 
 void frmRadio::Load() {
     loaded = FmRadio::Load(state.image());
-    CboRadio[0]->setCurrentIndex(loaded.workMode);
-    // Channels 1-10 are the values 0-9; a stored 10 has no item and is kept as it is.
-    CboRadio[1]->setCurrentIndex(loaded.currentChannel <= 9 ? loaded.currentChannel
-                                                            : (loaded.currentChannel == 10 ? -1 : 0));
-    CboRadio[3]->setCurrentIndex(loaded.band);
-    CboRadio[4]->setCurrentIndex(loaded.step);
+    for (const Field<FmRadio> &row : FmRadio::Table())
+        Combo(row).setCurrentIndex(ItemIndex(row.Rule(), row.value.get(loaded)));
+    // The current channel: a stored 10 has no item and is kept as it is, a larger value shows channel 1.
+    if (loaded.currentChannel > 10)
+        CboRadio[1]->setCurrentIndex(0);
 
     Grid &grid = editing->GetGrid();
     const auto vfo = loaded.vfo.Units();
@@ -180,6 +176,10 @@ void frmRadio::Load() {
         grid.SetTextMatrix(c + 2, 1, preset ? FormatMHz(*preset) : QString());
     }
     grid.SetCurrent(1, 1);
+}
+
+QComboBox &frmRadio::Combo(const Field<FmRadio> &row) const {
+    return *findChild<QComboBox *>(QLatin1String(row.control));
 }
 
 QString frmRadio::NormalizeEntry(const QString &text) const {
@@ -202,11 +202,10 @@ QString frmRadio::NormalizeEntry(const QString &text) const {
 void frmRadio::Save() {
     editing->CommitOpen();
     FmRadio f = loaded;
-    f.workMode = static_cast<uint8_t>(std::max(0, CboRadio[0]->currentIndex()));
-    f.band = static_cast<uint8_t>(std::max(0, CboRadio[3]->currentIndex()));
-    f.step = static_cast<uint8_t>(std::max(0, CboRadio[4]->currentIndex()));
-    if (CboRadio[1]->currentIndex() >= 0)
-        f.currentChannel = static_cast<uint8_t>(CboRadio[1]->currentIndex());
+    // A list without a selection keeps its value.
+    for (const Field<FmRadio> &row : FmRadio::Table())
+        if (Combo(row).currentIndex() >= 0)
+            row.value.set(f, ValueAt(row.Rule(), Combo(row).currentIndex()));
     Grid &grid = editing->GetGrid();
     f.vfo = CellFreq(grid.TextMatrix(1, 1));
     for (int c = 0; c < fm::kPresetCount; ++c)

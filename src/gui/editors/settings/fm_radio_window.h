@@ -38,6 +38,8 @@ public:
 
 private:
     void Load();
+    // The list that edits a row's field.
+    QComboBox &Combo(const Field<FmRadio> &row) const;
 
     ProgramState &state;
     GridEditing *editing;

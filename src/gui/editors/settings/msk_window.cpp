@@ -32,9 +32,11 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     setWindowTitle(Tr(l, /*% "MSK" */ QT_TRID_NOOP("msk")));
     LblMSK = new QLabel(Tr(l, /*% "ID %1" */ QT_TRID_NOOP("msk-id-code"), {GetText(l, 1051)}), this);
     LblMSK->setObjectName(QStringLiteral("LblMSK"));
+    // The radio's own ID; the call list's ids are of the same kind.
+    const Field<MskSettings> &id = MskSettings::Table().front();
     TxtMSK[0] = new QLineEdit(this);
-    TxtMSK[0]->setObjectName(QStringLiteral("TxtMSK(0)"));
-    TxtMSK[0]->setMaxLength(4);
+    TxtMSK[0]->setObjectName(QLatin1String(id.control));
+    TxtMSK[0]->setMaxLength(id.maxChars);
     TextBoxKeys::Install(TxtMSK[0], [](QChar c, const QLineEdit &) { return MskKey(c); });
     TxtMSK[0]->installEventFilter(this);
 
@@ -54,13 +56,13 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     GridMSK->setFixedSize(300, GridMSK->horizontalHeader()->sizeHint().height() +
                                    9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
     editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr);
-    ColumnRules id;
-    id.kind = EditorKind::Text;
-    id.maxLength = 4;
-    id.openKey = MskKey;
-    id.editKey = [](QChar c, const KeyEdit &) { return MskKey(c); };
-    id.esc = EscRule::RestoreAndClose;
-    editing->SetColumn(1, id);
+    ColumnRules ids;
+    ids.kind = EditorKind::Text;
+    ids.maxLength = id.maxChars;
+    ids.openKey = MskKey;
+    ids.editKey = [](QChar c, const KeyEdit &) { return MskKey(c); };
+    ids.esc = EscRule::RestoreAndClose;
+    editing->SetColumn(1, ids);
     editing->enterOpens = false;
     editing->nextCell = [](int row, int col, EnterMove) { return std::make_pair(std::min(row + 1, 9), col); };
     auto *frameLayout = new QVBoxLayout(FraMSK);
@@ -81,10 +83,10 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Slot 0 is the radio's own ID, slots 1-9 the call list.
-    const MskSettings ids = MskSettings::Load(state.image());
-    TxtMSK[0]->setText(ids.Text(0));
+    const MskSettings stored = MskSettings::Load(state.image());
+    TxtMSK[0]->setText(FieldText(id, stored));
     for (int n = 1; n < MskSettings::kSlots; ++n)
-        grid.SetTextMatrix(n, 1, ids.Text(n));
+        grid.SetTextMatrix(n, 1, stored.Text(n));
     grid.SetCurrent(1, 1);
 }
 
@@ -100,7 +102,7 @@ bool frmMSK::eventFilter(QObject *watched, QEvent *event) {
 void frmMSK::Save() {
     editing->CommitOpen();
     MskSettings ids;
-    ids.SetText(0, TxtMSK[0]->text());
+    SetFieldText(MskSettings::Table().front(), ids, TxtMSK[0]->text());
     for (int n = 1; n < MskSettings::kSlots; ++n)
         ids.SetText(n, editing->GetGrid().TextMatrix(n, 1));
     ids.Store(state.image());

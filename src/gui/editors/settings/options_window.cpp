@@ -1,7 +1,5 @@
 #include "gui/editors/settings/options_window.h"
 
-#include "gui/editors/settings/option_texts.h"
-
 #include "core/codeplug/channel.h"
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
@@ -18,7 +16,39 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string_view>
+
 namespace velor {
+
+namespace {
+
+using Rows = std::vector<const Field<Options> *>;
+
+// The PIN box: it stands below the PIN check box and is shown only to correct a PIN.
+constexpr std::string_view kPinBox = "txtPasswordpin";
+
+// Moves the row `key` to just after the row `after`.
+void MoveAfter(Rows &rows, const char *key, const char *after) {
+    const auto named = [](const char *k) {
+        return [k](const Field<Options> *f) { return std::strcmp(f->key, k) == 0; };
+    };
+    const auto from = std::find_if(rows.begin(), rows.end(), named(key));
+    if (from == rows.end())
+        return;
+    const Field<Options> *moved = *from;
+    rows.erase(from);
+    const auto to = std::find_if(rows.begin(), rows.end(), named(after));
+    rows.insert(to == rows.end() ? to : to + 1, moved);
+}
+
+QChar SingleByteKey(QChar c, const QLineEdit &) {
+    return c.unicode() < 0x100 ? c : QChar();
+}
+
+} // namespace
 
 frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     : QDialog(parent), state(programState) {
@@ -26,157 +56,73 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
     setWindowTitle(Tr(l, /*% "Optional Features" */ QT_TRID_NOOP("optional-features")));
-    const OptionTexts t(l);
+
+    // Every field with a control, in the frame its row names, in table order.
+    std::map<Group, Rows> groups;
+    for (const Field<Options> &f : Options::Table())
+        if (f.control)
+            groups[f.group].push_back(&f);
+    // The window follows the radio's menu, which puts Save Bias below Roger Tone and the roger switch
+    // after the DTMF side tone; the table keeps the order of the configuration text.
+    MoveAfter(groups[Group::Main], "battery_save_ratio", "roger_tone_type");
+    MoveAfter(groups[Group::Switches], "roger_tone", "dtmf_side_tone");
+
+    // A frame's rows: a caption and its control, or a switch on a row of its own.
+    std::map<QGridLayout *, int> used; // rows filled so far
+    const auto fill = [&](QGridLayout *grid, QWidget *frame, const Rows &rows) {
+        for (const Field<Options> *f : rows) {
+            QWidget *control = MakeControl(*f, frame);
+            const int row = used[grid]++;
+            if (qobject_cast<QCheckBox *>(control)) {
+                grid->addWidget(control, row, 0, 1, 2);
+                continue;
+            }
+            auto *caption = new QLabel(f->caption.In(l), frame);
+            caption->setBuddy(control);
+            grid->addWidget(caption, row, 0);
+            grid->addWidget(control, row, 1);
+            if (f->hidden) {
+                caption->hide();
+                control->hide();
+            }
+            if (f->control == kPinBox)
+                lblPassword = caption;
+        }
+    };
 
     auto *left = new QGridLayout;
     left->setVerticalSpacing(4);
-    int row = 0;
-    const auto addRow = [&](const QString &label, QComboBox *box) {
-        auto *caption = new QLabel(label, this);
-        caption->setBuddy(box);
-        left->addWidget(caption, row, 0);
-        left->addWidget(box, row, 1);
-        ++row;
-    };
-
-    addRow(t.squelchA, AddList(QStringLiteral("cboSqLevel"), t.squelchLevels, &Options::squelchA));
-    addRow(t.squelchB, AddList(QStringLiteral("cboSqLevel2"), t.squelchLevels, &Options::squelchB));
-    addRow(t.timeOut, AddList(QStringLiteral("cboToT"), t.timeOuts, &Options::timeOut));
-    addRow(t.batterySave, AddList(QStringLiteral("cboBattSave"), t.offOn, &Options::batterySave));
-    addRow(t.workModeA, AddList(QStringLiteral("cboWorkModeA"), t.workModes, &Options::workModeA));
-    addRow(t.workModeB, AddList(QStringLiteral("cboWorkModeB"), t.workModes, &Options::workModeB));
-    addRow(t.scanMode, AddList(QStringLiteral("cboScanModes"), t.scanModes, &Options::scanMode));
-    addRow(t.stepA, AddList(QStringLiteral("cboVFOStep"), t.steps, &Options::stepA));
-    addRow(t.stepB, AddList(QStringLiteral("cboVFOStep1"), t.steps, &Options::stepB));
-    addRow(t.lamp, AddList(QStringLiteral("cboLamp"), t.lamps, &Options::lamp));
-    addRow(t.color, AddList(
-                        QStringLiteral("cboColor"), t.colors,
-                        [](const Options &o) { return o.color - 1; }, // colours 1-3
-                        [](Options &o, int i) { o.color = static_cast<uint8_t>(i + 1); }));
-    addRow(t.autoLock, AddList(QStringLiteral("cboAutoLock"), t.offOn, &Options::autoLock));
-    addRow(t.voice,
-           AddList(
-               QStringLiteral("cboVoice"), t.voices,
-               [](const Options &o) { return o.voice == 0 ? 0 : o.voice - 1; }, // off, 2 Chinese, 3 English
-               [](Options &o, int i) { o.voice = static_cast<uint8_t>(i == 0 ? 0 : i + 1); }));
-    addRow(t.beep, AddList(QStringLiteral("cboBeepTone"), t.offOn, &Options::beep));
-    addRow(t.mainWatch, AddList(QStringLiteral("cboMainWatch"), t.mainWatches, &Options::mainWatch));
-
-    // The priority channel: "None" and every channel whose receive frequency is set in the channel grid.
-    cboPri = new QComboBox(this);
-    cboPri->setObjectName(QStringLiteral("cboPri"));
-    cboPri->setEditable(true);
-    cboPri->setMinimumWidth(110);
-    cboPri->setInsertPolicy(QComboBox::NoInsert);
-    cboPri->setCompleter(nullptr);
-    cboPri->addItem(NoneText(l));
-    for (int c = 1; c <= kChannelCount; ++c) {
-        const bool used = state.channelInUse ? state.channelInUse(c) : Channel::Load(state.image(), c).inUse;
-        if (used)
-            cboPri->addItem(QString::number(c));
-    }
-    TextBoxKeys::Install(cboPri->lineEdit(),
-                         [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
-    addRow(t.priority, cboPri);
-
-    cboRoger = new QComboBox(this);
-    cboRoger->setObjectName(QStringLiteral("cboRoger"));
-    cboRoger->setEditable(true);
-    cboRoger->setMinimumWidth(110);
-    cboRoger->setInsertPolicy(QComboBox::NoInsert);
-    cboRoger->setCompleter(nullptr);
-    cboRoger->addItems(t.rogerTypes);
-    TextBoxKeys::Install(cboRoger->lineEdit(),
-                         [](QChar c, const QLineEdit &) { return c.unicode() < 0x100 ? c : QChar(); });
-    addRow(t.rogerType, cboRoger);
-
-    addRow(t.saveRatio, AddList(QStringLiteral("cboWTime"), t.saveRatios, &Options::saveRatio));
-    addRow(t.volumeA, AddList(QStringLiteral("cboVolume"), t.volumes, &Options::volumeA));
-    addRow(t.volumeB, AddList(QStringLiteral("cboVolume2"), t.volumes, &Options::volumeB));
-    addRow(t.txSelect, AddList(QStringLiteral("Combo1(0)"), t.txSelects, &Options::txSelect));
+    fill(left, this, groups[Group::Main]);
 
     // Right column.
     auto *vox = new QGroupBox(GetText(l, 1253), this);
-    auto *voxGrid = new QGridLayout(vox);
-    voxGrid->addWidget(new QLabel(t.voxLevel, vox), 0, 0);
-    voxGrid->addWidget(AddList(QStringLiteral("cboVoxLevel"), t.voxLevels, &Options::voxLevel), 0, 1);
-    voxGrid->addWidget(new QLabel(t.voxDelay, vox), 1, 0);
-    voxGrid->addWidget(AddList(QStringLiteral("cboVoxDelay"), t.voxDelays, &Options::voxDelay), 1, 1);
+    fill(new QGridLayout(vox), vox, groups[Group::Vox]);
 
     auto *powerOn = new QGroupBox(GetText(l, 1443), this);
     auto *powerGrid = new QGridLayout(powerOn);
-    QComboBox *msgMode = AddList(QStringLiteral("cboMsgMode"), t.msgModes, &Options::msgMode);
-    txtPoweronmsg = new QLineEdit(powerOn);
-    txtPoweronmsg->setObjectName(QStringLiteral("txtPoweronmsg"));
-    txtPoweronmsg->setMaxLength(7);
-    TextBoxKeys::Install(txtPoweronmsg, [](QChar c, const QLineEdit &) {
-        const char16_t u = c.unicode();
-        if (u == ' ' || u == '*' || u == '+' || u == '-' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'))
-            return c;
-        return (u >= 'a' && u <= 'z') ? c.toUpper() : QChar();
-    });
+    // The PIN check box shows the display-PTT-ID bit, which also stands for the PIN check; with the PIN
+    // itself it is shown only to correct a PIN.
     chkPassword = new QCheckBox(Tr(l, /*% "PowerOn Password" */ QT_TRID_NOOP("poweron-password")), powerOn);
     chkPassword->setObjectName(QStringLiteral("chkPassword"));
-    chkPassword->setEnabled(false); // follows the display-PTT-ID bit; shown only to correct a PIN
-    lblPassword = new QLabel(GetText(l, 1442), powerOn);
-    txtPasswordpin = new QLineEdit(powerOn);
-    txtPasswordpin->setObjectName(QStringLiteral("txtPasswordpin"));
-    txtPasswordpin->setMaxLength(6);
-    TextBoxKeys::Install(txtPasswordpin, [](QChar c, const QLineEdit &) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar();
-    });
-    powerGrid->addWidget(new QLabel(t.msgMode, powerOn), 0, 0);
-    powerGrid->addWidget(msgMode, 0, 1);
-    powerGrid->addWidget(new QLabel(t.powerOnMsg, powerOn), 1, 0);
-    powerGrid->addWidget(txtPoweronmsg, 1, 1);
-    powerGrid->addWidget(chkPassword, 2, 0, 1, 2);
-    powerGrid->addWidget(lblPassword, 3, 0);
-    powerGrid->addWidget(txtPasswordpin, 3, 1);
-    for (QWidget *w : {static_cast<QWidget *>(chkPassword), static_cast<QWidget *>(lblPassword),
-                       static_cast<QWidget *>(txtPasswordpin)})
-        w->hide();
+    chkPassword->setEnabled(false);
+    chkPassword->hide();
+    Rows beforePin, pin;
+    for (const Field<Options> *f : groups[Group::PowerOn])
+        (f->control == kPinBox ? pin : beforePin).push_back(f);
+    fill(powerGrid, powerOn, beforePin);
+    powerGrid->addWidget(chkPassword, used[powerGrid]++, 0, 1, 2);
+    fill(powerGrid, powerOn, pin);
 
     auto *ptt = new QGroupBox(Tr(l, /*% "Ptt ID" */ QT_TRID_NOOP("ptt-id-group")), this);
-    auto *pttGrid = new QGridLayout(ptt);
-    pttGrid->addWidget(AddCheck(QStringLiteral("chkDisPTT"), t.displayPttId, &Options::displayPttId), 0, 0, 1,
-                       2);
-    pttGrid->addWidget(AddCheck(QStringLiteral("chkPTTCancelSQ"), t.pttCancelSq, &Options::pttCancelSq), 1, 0,
-                       1, 2);
-    QComboBox *pttType = AddList(QStringLiteral("cboPttID"), t.pttIdTypes, &Options::pttIdType);
-    TxtBOT = new QLineEdit(ptt);
-    TxtBOT->setObjectName(QStringLiteral("TxtBOT"));
-    TxtEOT = new QLineEdit(ptt);
-    TxtEOT->setObjectName(QStringLiteral("TxtEOT"));
-    for (QLineEdit *code : {TxtBOT, TxtEOT}) {
-        TextBoxKeys::Install(code, [this](QChar c, const QLineEdit &) {
-            if (!DtmfType())
-                return c.unicode() < 0x100 ? c : QChar(); // MSK IDs: any single-byte character
-            return HexDigitKey(c);
-        });
-        // A DTMF code needs at least three digits, whether the box is left or OK is pressed.
-        CheckWhenLeft(
-            code, [this, code] { return !DtmfType() || code->text().size() >= 3; },
-            [this] {
-                Ask(state, this,
-                    Tr(state.CurrentLanguage,
-                       /*% "Input format error!" */ QT_TRID_NOOP("input-format-error")),
-                    QStringLiteral("VELOR-T3"), AskIcon::Warning);
-            });
-    }
-    pttGrid->addWidget(new QLabel(t.pttIdType, ptt), 2, 0);
-    pttGrid->addWidget(pttType, 2, 1);
-    pttGrid->addWidget(new QLabel(t.bot, ptt), 3, 0);
-    pttGrid->addWidget(TxtBOT, 3, 1);
-    pttGrid->addWidget(new QLabel(t.eot, ptt), 4, 0);
-    pttGrid->addWidget(TxtEOT, 4, 1);
+    fill(new QGridLayout(ptt), ptt, groups[Group::PttId]);
 
+    // The switches, two to a row.
     auto *checksBox = new QGridLayout;
-    checksBox->addWidget(AddCheck(QStringLiteral("chkSideTone"), t.sideTone, &Options::sideTone), 0, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkRoger"), t.roger, &Options::roger), 0, 1);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkDisName"), t.mskReverse, &Options::mskReverse), 1, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkRelay"), t.repeater, &Options::repeater), 1, 1);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkDuplex"), t.duplex, &Options::duplex), 2, 0);
-    checksBox->addWidget(AddCheck(QStringLiteral("chkManul"), t.manual, &Options::manual), 2, 1);
+    int switches = 0;
+    for (const Field<Options> *f : groups[Group::Switches]) {
+        checksBox->addWidget(MakeControl(*f, this), switches / 2, switches % 2);
+        ++switches;
+    }
 
     std::array<QPushButton *, 2> okCancel{};
     QHBoxLayout *buttons = OkCancelRow(
@@ -198,141 +144,52 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     columns->addLayout(right);
     columns->setSizeConstraint(QLayout::SetFixedSize);
 
+    const auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
+    txtPoweronmsg = text("txtPoweronmsg");
+    txtPasswordpin = text("txtPasswordpin");
+    TxtBOT = text("TxtBOT");
+    TxtEOT = text("TxtEOT");
+
+    // Typing rules of the text boxes.
+    TextBoxKeys::Install(txtPoweronmsg, [](QChar c, const QLineEdit &) {
+        const char16_t u = c.unicode();
+        if (u == ' ' || u == '*' || u == '+' || u == '-' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'))
+            return c;
+        return (u >= 'a' && u <= 'z') ? c.toUpper() : QChar();
+    });
+    TextBoxKeys::Install(txtPasswordpin, [](QChar c, const QLineEdit &) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar();
+    });
+    for (QLineEdit *code : {TxtBOT, TxtEOT}) {
+        TextBoxKeys::Install(code, [this](QChar c, const QLineEdit &box) {
+            if (!DtmfType())
+                return SingleByteKey(c, box); // MSK IDs: any single-byte character
+            return HexDigitKey(c);
+        });
+        // A DTMF code needs at least three digits, whether the box is left or OK is pressed.
+        CheckWhenLeft(
+            code, [this, code] { return !DtmfType() || code->text().size() >= 3; },
+            [this] {
+                Ask(state, this,
+                    Tr(state.CurrentLanguage,
+                       /*% "Input format error!" */ QT_TRID_NOOP("input-format-error")),
+                    QStringLiteral("VELOR-T3"), AskIcon::Warning);
+            });
+    }
+
+    QComboBox *msgMode = Combo(QStringLiteral("cboMsgMode"));
     connect(msgMode, &QComboBox::currentIndexChanged, this, &frmOptFeatures::MsgModeChanged);
-    connect(pttType, &QComboBox::currentIndexChanged, this, &frmOptFeatures::PttTypeChanged);
+    connect(Combo(QStringLiteral("cboPttID")), &QComboBox::currentIndexChanged, this,
+            &frmOptFeatures::PttTypeChanged);
     // The power-on display list is changed with the mouse or the arrow keys only.
     msgMode->installEventFilter(this);
     // What the terse labels mean: on each control, and on the label in front of it.
-    const auto tip = [l](QWidget *w, const char *id) {
-        if (w)
-            w->setToolTip(QStringLiteral("<p>%1</p>").arg(Tr(l, id).toHtmlEscaped())); // wraps
-    };
-    tip(Combo(QStringLiteral("cboSqLevel")),
-        /*% "Squelch level of band A, 0-9: how strong a signal must be before the speaker opens. "
-               "Higher levels keep weak signals and noise out; 0 lets everything through." */
-        QT_TRID_NOOP("squelch-level-of-band-a-0-9-how-strong-a"));
-    tip(Combo(QStringLiteral("cboSqLevel2")),
-        /*% "Squelch level of band B, 0-9: how strong a signal must be before the speaker opens. "
-               "Higher levels keep weak signals and noise out; 0 lets everything through." */
-        QT_TRID_NOOP("squelch-level-of-band-b-0-9-how-strong-a"));
-    tip(Combo(QStringLiteral("cboToT")),
-        /*% "Time-out timer: a transmission stops by itself after this time, so that a stuck PTT key "
-               "does not block the channel. Off: no limit." */
-        QT_TRID_NOOP("time-out-timer-a-transmission-stops-by"));
-    tip(Combo(QStringLiteral("cboBattSave")),
-        /*% "Battery save: while nothing is received, the receiver sleeps for short periods so that "
-               "the battery lasts longer. How long it sleeps is set under Save Bias." */
-        QT_TRID_NOOP("battery-save-while-nothing-is-received"));
-    tip(Combo(QStringLiteral("cboWorkModeA")),
-        /*% "How band A works: VFO - any frequency typed on the keypad; MR - the memory channels, "
-               "shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory "
-               "channels, shown by frequency." */
-        QT_TRID_NOOP("how-band-a-works-vfo-any-frequency-typed"));
-    tip(Combo(QStringLiteral("cboWorkModeB")),
-        /*% "How band B works: VFO - any frequency typed on the keypad; MR - the memory channels, "
-               "shown by number; CH Name - the memory channels, shown by name; CH Freq - the memory "
-               "channels, shown by frequency." */
-        QT_TRID_NOOP("how-band-b-works-vfo-any-frequency-typed"));
-    tip(Combo(QStringLiteral("cboScanModes")),
-        /*% "How scanning goes on after it stops on a busy channel: Time - after a few seconds; "
-               "Carrier - when the signal ends; Seek - it stays on the first busy channel." */
-        QT_TRID_NOOP("how-scanning-goes-on-after-it-stops-on-a"));
-    tip(Combo(QStringLiteral("cboVFOStep")),
-        /*% "Tuning step of band A (VHF) in VFO mode: how far one press of the arrow keys or one "
-               "click of the knob moves the frequency." */
-        QT_TRID_NOOP("tuning-step-of-band-a-vhf-in-vfo-mode"));
-    tip(Combo(QStringLiteral("cboVFOStep1")),
-        /*% "Tuning step of band B (UHF) in VFO mode: how far one press of the arrow keys or one "
-               "click of the knob moves the frequency." */
-        QT_TRID_NOOP("tuning-step-of-band-b-uhf-in-vfo-mode"));
-    tip(Combo(QStringLiteral("cboLamp")),
-        /*% "Backlight of the display and keys: Off; Auto - lights at a key press and goes out after "
-               "a few seconds; On - always lit." */
-        QT_TRID_NOOP("backlight-of-the-display-and-keys-off"));
-    tip(Combo(QStringLiteral("cboColor")),
-        /*% "Colour of the backlight." */ QT_TRID_NOOP("colour-of-the-backlight"));
-    tip(Combo(QStringLiteral("cboAutoLock")),
-        /*% "Locks the keypad by itself after a while without a key press, so that keys are not "
-               "pressed by accident." */
-        QT_TRID_NOOP("locks-the-keypad-by-itself-after-a-while"));
-    tip(Combo(QStringLiteral("cboVoice")),
-        /*% "Spoken announcements of keys and channels, in Chinese or English." */ QT_TRID_NOOP(
-            "spoken-announcements-of-keys-and"));
-    tip(Combo(QStringLiteral("cboBeepTone")),
-        /*% "A short beep at every key press." */ QT_TRID_NOOP("a-short-beep-at-every-key-press"));
-    tip(Combo(QStringLiteral("cboMainWatch")),
-        /*% "The main band of the two the radio watches: A or B." */ QT_TRID_NOOP(
-            "the-main-band-of-the-two-the-radio"));
-    tip(cboPri,
-        /*% "Priority channel: while scanning, the radio checks this memory channel regularly so "
-               "that a call on it is not missed. None: no priority channel. The list offers the "
-               "channels in use." */
-        QT_TRID_NOOP("priority-channel-while-scanning-the"));
-    tip(cboRoger,
-        /*% "Which of the ten roger tones sounds at the end of a transmission. It is sent only while "
-               "the Roger Tone box on the right is ticked." */
-        QT_TRID_NOOP("which-of-the-ten-roger-tones-sounds-at"));
-    tip(Combo(QStringLiteral("cboWTime")),
-        /*% "Save bias, the battery save ratio: time listening to time sleeping while nothing is "
-               "received. 1:2 sleeps least and answers fastest; 1:16 saves the most battery but may "
-               "miss the first moment of a call. It applies while Battery Save is On." */
-        QT_TRID_NOOP("save-bias-the-battery-save-ratio-time"));
-    tip(Combo(QStringLiteral("cboVolume")),
-        /*% "Volume of band A, 0-15." */ QT_TRID_NOOP("volume-of-band-a-0-15"));
-    tip(Combo(QStringLiteral("cboVolume2")),
-        /*% "Volume of band B, 0-15." */ QT_TRID_NOOP("volume-of-band-b-0-15"));
-    tip(Combo(QStringLiteral("Combo1(0)")),
-        /*% "Which band transmits: FIXED - always the main band; CALL IN - the band on which the "
-               "last call came in." */
-        QT_TRID_NOOP("which-band-transmits-fixed-always-the"));
-    tip(Combo(QStringLiteral("cboVoxLevel")),
-        /*% "VOX: the radio transmits when you speak, without PTT. Off switches it off; 1-9 set how "
-               "loud you must speak to start a transmission." */
-        QT_TRID_NOOP("vox-the-radio-transmits-when-you-speak"));
-    tip(Combo(QStringLiteral("cboVoxDelay")),
-        /*% "How long VOX goes on transmitting after you stop speaking." */ QT_TRID_NOOP(
-            "how-long-vox-goes-on-transmitting-after"));
-    tip(Combo(QStringLiteral("cboMsgMode")),
-        /*% "What the display shows at power-on: Off - nothing; DC - the battery voltage; MSG - the "
-               "power-on message below." */
-        QT_TRID_NOOP("what-the-display-shows-at-power-on-off"));
-    tip(txtPoweronmsg, /*% "Text shown at power-on when MsgMode is MSG, up to 7 characters." */ QT_TRID_NOOP(
-            "text-shown-at-power-on-when-msgmode-is"));
-    tip(Check(QStringLiteral("chkDisPTT")),
-        /*% "Display PTT ID: the radio shows the PTT ID (the BOT/EOT code) of the station it "
-               "receives. The same switch stands for the power-on password: while it is on, the stored "
-               "password must have six digits." */
-        QT_TRID_NOOP("display-ptt-id-the-radio-shows-the-ptt"));
-    tip(Check(QStringLiteral("chkPTTCancelSQ")),
-        /*% "PTT cancels the coded squelch: pressing PTT cancels the coded squelch (CTCSS/DCS or "
-               "signalling code) that keeps the speaker closed until a call with the right code arrives." */
-        QT_TRID_NOOP("ptt-cancels-the-coded-squelch-pressing"));
-    tip(Combo(QStringLiteral("cboPttID")),
-        /*% "How the PTT ID codes below are sent: MSK - up to 6 characters; DTMF - 3 to 8 digits "
-               "(0-9, A-F)." */
-        QT_TRID_NOOP("how-the-ptt-id-codes-below-are-sent-msk"));
-    tip(TxtBOT,
-        /*% "Code sent at the beginning of a transmission, on channels whose PTT ID is BOT or BOTH." */
-        QT_TRID_NOOP("code-sent-at-the-beginning-of-a"));
-    tip(TxtEOT, /*% "Code sent at the end of a transmission, on channels whose PTT ID is EOT or BOTH." */
-        QT_TRID_NOOP("code-sent-at-the-end-of-a-transmission"));
-    tip(Check(QStringLiteral("chkSideTone")),
-        /*% "DTMF side tone: you hear the DTMF tones the radio sends." */ QT_TRID_NOOP(
-            "dtmf-side-tone-you-hear-the-dtmf-tones"));
-    tip(Check(QStringLiteral("chkRoger")),
-        /*% "Roger tone: when you release PTT the radio sends a short tone, chosen under Roger Tone "
-               "on the left, so that the other side hears that you have finished." */
-        QT_TRID_NOOP("roger-tone-when-you-release-ptt-the"));
-    tip(Check(QStringLiteral("chkDisName")),
-        /*% "MSK reverse: MSK signalling is sent with reversed polarity, for systems that need it." */
-        QT_TRID_NOOP("msk-reverse-msk-signalling-is-sent-with"));
-    tip(Check(QStringLiteral("chkRelay")),
-        /*% "Repeater function: the radio retransmits what it receives." */ QT_TRID_NOOP(
-            "repeater-function-the-radio-retransmits"));
-    tip(Check(QStringLiteral("chkManul")),
-        /*% "Manual setting: the user may change frequencies and settings on the radio's own keypad "
-               "and menu. Untick it to keep the radio as this program writes it." */
-        QT_TRID_NOOP("manual-setting-the-user-may-change"));
+    for (const Control &c : controls) {
+        QWidget *w = c.list ? static_cast<QWidget *>(c.list)
+                            : (c.check ? static_cast<QWidget *>(c.check) : static_cast<QWidget *>(c.text));
+        if (c.field->tip)
+            w->setToolTip(QStringLiteral("<p>%1</p>").arg(Tr(l, c.field->tip).toHtmlEscaped())); // wraps
+    }
     for (QGridLayout *grid : findChildren<QGridLayout *>()) {
         for (int r = 0; r < grid->rowCount(); ++r) {
             QLayoutItem *label = grid->itemAtPosition(r, 0), *control = grid->itemAtPosition(r, 1);
@@ -346,38 +203,59 @@ frmOptFeatures::frmOptFeatures(ProgramState &programState, QWidget *parent)
     Combo(QStringLiteral("cboSqLevel"))->setFocus();
 }
 
-QComboBox *frmOptFeatures::AddList(const QString &name, const QStringList &items,
-                                   std::function<int(const Options &)> position,
-                                   std::function<void(Options &, int)> store) {
-    auto *box = new QComboBox(this);
-    box->setObjectName(name);
-    box->addItems(items);
-    box->setMinimumWidth(110);
-    lists.push_back({box, std::move(position), std::move(store)});
-    return box;
-}
-
-QCheckBox *frmOptFeatures::AddCheck(const QString &name, const QString &text, bool Options::*field) {
-    auto *box = new QCheckBox(text, this);
-    box->setObjectName(name);
-    checks[name] = {box, field};
-    return box;
+QWidget *frmOptFeatures::MakeControl(const OptionField &f, QWidget *parent) {
+    const int l = state.CurrentLanguage;
+    const QString name = QLatin1String(f.control);
+    Control c{&f};
+    if (f.form == Form::Text) {
+        c.text = new QLineEdit(parent);
+        if (f.maxChars > 0)
+            c.text->setMaxLength(f.maxChars);
+    } else if (f.form == Form::Switch && f.group != Group::Main) {
+        c.check = new QCheckBox(f.caption.In(l), parent);
+    } else {
+        // The lists of the left column, switches among them, and the lists of the frames.
+        c.list = new QComboBox(parent);
+        c.list->setMinimumWidth(110);
+        if (f.form == Form::Channel) {
+            // The priority channel: "None" and every channel whose receive frequency is set in the
+            // channel grid.
+            c.list->addItem(ValueText(f.Rule(), kErased, l));
+            for (int ch = 1; ch <= kChannelCount; ++ch) {
+                const bool used =
+                    state.channelInUse ? state.channelInUse(ch) : Channel::Load(state.image(), ch).inUse;
+                if (used)
+                    c.list->addItem(QString::number(ch));
+            }
+        } else {
+            c.list->addItems(ItemTexts(f.Rule(), l));
+        }
+        if (f.editable) {
+            c.list->setEditable(true);
+            c.list->setInsertPolicy(QComboBox::NoInsert);
+            c.list->setCompleter(nullptr);
+            TextBoxKeys::Install(c.list->lineEdit(), SingleByteKey);
+        }
+    }
+    QWidget *w = c.list ? static_cast<QWidget *>(c.list)
+                        : (c.check ? static_cast<QWidget *>(c.check) : static_cast<QWidget *>(c.text));
+    w->setObjectName(name);
+    controls.push_back(c);
+    return w;
 }
 
 QComboBox *frmOptFeatures::Combo(const QString &name) const {
-    if (name == QLatin1String("cboPri"))
-        return cboPri;
-    if (name == QLatin1String("cboRoger"))
-        return cboRoger;
-    for (const ListField &f : lists)
-        if (f.box->objectName() == name)
-            return f.box;
+    for (const Control &c : controls)
+        if (c.list && c.list->objectName() == name)
+            return c.list;
     return nullptr;
 }
 
 QCheckBox *frmOptFeatures::Check(const QString &name) const {
-    const auto it = checks.find(name);
-    return it == checks.end() ? nullptr : it->second.first;
+    for (const Control &c : controls)
+        if (c.check && c.check->objectName() == name)
+            return c.check;
+    return nullptr;
 }
 
 bool frmOptFeatures::DtmfType() const {
@@ -399,27 +277,33 @@ void frmOptFeatures::PttTypeChanged(int type) {
 void frmOptFeatures::Load() {
     loaded = Options::Load(state.image());
     shown = loaded.Normalized();
-    for (ListField &f : lists) {
-        f.box->setCurrentIndex(-1); // selecting by program runs the change handling
-        f.box->setCurrentIndex(std::clamp(f.position(shown), 0, f.box->count() - 1));
+    // In table order: a list's change handling (the PTT ID type sets the codes' defaults) runs before
+    // the texts that follow it are filled.
+    for (const Control &c : controls) {
+        const OptionField &f = *c.field;
+        if (c.check) {
+            c.check->setChecked(f.value.get(loaded) != 0);
+        } else if (c.text) {
+            c.text->setText(FieldText(f, shown));
+        } else if (f.editable) {
+            // An editable list shows the stored number even when no item has it.
+            const int stored = f.value.get(loaded);
+            if (f.form == Form::Channel) {
+                c.list->setCurrentIndex(0);
+                if (stored != kErased)
+                    c.list->setEditText(QString::number(stored + f.range.offset));
+            } else {
+                c.list->setCurrentIndex(ItemIndex(f.Rule(), stored));
+                c.list->setEditText(QString::number(stored * f.range.scale + f.range.offset));
+            }
+        } else {
+            c.list->setCurrentIndex(-1); // selecting by program runs the change handling
+            c.list->setCurrentIndex(
+                std::clamp(ItemIndex(f.Rule(), f.value.get(shown)), 0, c.list->count() - 1));
+        }
     }
-    for (auto &[name, entry] : checks)
-        entry.first->setChecked(loaded.*entry.second);
-
-    // The type change above set the defaults; now the stored codes, read in the type shown.
-    TxtBOT->setText(shown.BotCode());
-    TxtEOT->setText(shown.EotCode());
     pinRequired = loaded.displayPttId;
     chkPassword->setChecked(pinRequired);
-    txtPasswordpin->setText(loaded.PinText());
-    txtPoweronmsg->setText(loaded.PowerOnMessageText());
-
-    // The priority channel and the roger type show the stored number even when no item has it.
-    cboPri->setCurrentIndex(0);
-    if (loaded.priorityChannel != kErased)
-        cboPri->setEditText(QString::number(loaded.priorityChannel + 1));
-    cboRoger->setCurrentIndex(loaded.rogerType < 10 ? loaded.rogerType : -1);
-    cboRoger->setEditText(QString::number(loaded.rogerType + 1));
 }
 
 bool frmOptFeatures::Save() {
@@ -433,27 +317,26 @@ bool frmOptFeatures::Save() {
         txtPasswordpin->setFocus();
         return false;
     }
+    // In table order: the codes are stored in the coding of the PTT ID type chosen before them.
     Options o = loaded;
-    for (const ListField &f : lists)
-        f.store(o, std::max(0, f.box->currentIndex()));
-    for (auto &[name, entry] : checks)
-        o.*entry.second = entry.first->isChecked();
-
-    // Priority channel: none, a channel 1-128, or the value it had.
-    o.priorityChannel = Options::PriorityFromEntry(cboPri->currentText()).value_or(shown.priorityChannel);
-    // Roger tone type: one of the numbers 1-10 the list offers, or the value it had when that was valid.
-    const QString roger = cboRoger->currentText().trimmed();
-    bool isNumber = false;
-    const int rogerNumber = roger.toInt(&isNumber);
-    const bool rogerItem =
-        isNumber && rogerNumber >= 1 && rogerNumber <= 10 && roger == QString::number(rogerNumber);
-    o.rogerType = rogerItem ? static_cast<uint8_t>(rogerNumber - 1) : shown.rogerType;
-
-    o.SetPin(txtPasswordpin->text());
-    o.SetPowerOnMessage(txtPoweronmsg->text());
-    // In the coding of the type chosen above.
-    o.SetBotCode(TxtBOT->text());
-    o.SetEotCode(TxtEOT->text());
+    for (const Control &c : controls) {
+        const OptionField &f = *c.field;
+        if (c.check) {
+            f.value.set(o, c.check->isChecked());
+        } else if (c.text) {
+            SetFieldText(f, o, c.text->text());
+        } else if (f.form == Form::Channel) {
+            // None, a channel 1-128, or the value it had.
+            f.value.set(o, Options::PriorityFromEntry(c.list->currentText()).value_or(f.value.get(shown)));
+        } else if (f.editable) {
+            // One of the numbers the list offers, or the value it had when that was valid.
+            const QString typed = c.list->currentText().trimmed();
+            const int at = ItemTexts(f.Rule(), l).indexOf(typed);
+            f.value.set(o, at >= 0 ? ValueAt(f.Rule(), at) : f.value.get(shown));
+        } else {
+            f.value.set(o, ValueAt(f.Rule(), std::max(0, c.list->currentIndex())));
+        }
+    }
     o.Store(state.image());
     return true;
 }

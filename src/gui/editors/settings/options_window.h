@@ -5,8 +5,6 @@
 
 #include <QDialog>
 
-#include <functional>
-#include <map>
 #include <vector>
 
 class QCheckBox;
@@ -42,33 +40,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A list over one field of the options: the position a value shows, and the value a position stores.
-    struct ListField {
-        QComboBox *box;
-        std::function<int(const Options &)> position;
-        std::function<void(Options &, int)> store;
+    using OptionField = Field<Options>;
+    // A field's control, made from its row.
+    struct Control {
+        const OptionField *field;
+        QComboBox *list = nullptr;
+        QCheckBox *check = nullptr;
+        QLineEdit *text = nullptr;
     };
-    QComboBox *AddList(const QString &name, const QStringList &items,
-                       std::function<int(const Options &)> position,
-                       std::function<void(Options &, int)> store);
-    template <class T> QComboBox *AddList(const QString &name, const QStringList &items, T Options::*field) {
-        return AddList(
-            name, items, [field](const Options &o) { return static_cast<int>(o.*field); },
-            [field](Options &o, int position) { o.*field = static_cast<T>(position); });
-    }
-    QCheckBox *AddCheck(const QString &name, const QString &text, bool Options::*field);
+    QWidget *MakeControl(const OptionField &f, QWidget *parent);
     void Load();
     void PttTypeChanged(int type);
     void MsgModeChanged(int index);
     bool DtmfType() const;
 
     ProgramState &state;
-    std::vector<ListField> lists;
-    std::map<QString, std::pair<QCheckBox *, bool Options::*>> checks;
-    QComboBox *cboPri = nullptr;
-    QComboBox *cboRoger = nullptr;
-    Options loaded; // as stored when the dialog opened
-    Options shown;  // the same with the values the lists cannot show replaced
+    std::vector<Control> controls; // in the order of the table, which Load and Save follow
+    Options loaded;                // as stored when the dialog opened
+    Options shown;                 // the same with the values the lists cannot show replaced
     bool pinRequired = false;
 };
 

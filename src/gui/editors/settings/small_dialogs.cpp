@@ -38,22 +38,19 @@ frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
     setWindowTitle(GetText(l, 1310));
-    const QStringList items{Tr(l, /*% "OptionalSign Call" */ QT_TRID_NOOP("optionalsign-call")),
-                            Tr(l, /*% "Emergency Alarm" */ QT_TRID_NOOP("emergency-alarm")),
-                            Tr(l, /*% "Send 1750Hz Signal" */ QT_TRID_NOOP("send-1750hz-signal")),
-                            Tr(l, /*% "Monitor Momentary" */ QT_TRID_NOOP("monitor-momentary"))};
-    lblKey = new QLabel(Tr(l, /*% "PF2" */ QT_TRID_NOOP("pf2")), this);
-    lblKey->setObjectName(QStringLiteral("lblKey"));
-    cboAssign = new QComboBox(this);
-    cboAssign->setObjectName(QStringLiteral("cboAssign"));
-    cboAssign->addItems(items);
-    lblKey2 = new QLabel(Tr(l, /*% "PF1" */ QT_TRID_NOOP("pf1")), this);
-    lblKey2->setObjectName(QStringLiteral("lblKey2"));
-    cboAssign2 = new QComboBox(this);
-    cboAssign2->setObjectName(QStringLiteral("cboAssign2"));
-    cboAssign2->addItems(items);
-    lblKey2->hide();
-    cboAssign2->hide();
+    // A caption and a list for each key, from the key's row; PF1 has no visible control.
+    const auto key = [&](QLabel *&label, const char *labelName, QComboBox *&list, int at) {
+        const Field<KeyAssignment> &row = KeyAssignment::Table()[size_t(at)];
+        label = new QLabel(row.caption.In(l), this);
+        label->setObjectName(QLatin1String(labelName));
+        list = new QComboBox(this);
+        list->setObjectName(QLatin1String(row.control));
+        list->addItems(ItemTexts(row.Rule(), l));
+        label->setHidden(row.hidden);
+        list->setHidden(row.hidden);
+    };
+    key(lblKey, "lblKey", cboAssign, 0);
+    key(lblKey2, "lblKey2", cboAssign2, 1);
     cmdOK = Button(this, QStringLiteral("cmdOK"), GetText(l, 1102));
     cmdCancel = Button(this, QStringLiteral("cmdCancel"), GetText(l, 1103));
     cmdOK->setDefault(true);
@@ -69,16 +66,18 @@ frmKeyAssign::frmKeyAssign(ProgramState &programState, QWidget *parent)
     layout->addLayout(ButtonRow({cmdOK, cmdCancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The list positions are the functions' values.
     const KeyAssignment keys = KeyAssignment::Load(state.image());
-    cboAssign->setCurrentIndex(static_cast<int>(keys.pf2));
-    cboAssign2->setCurrentIndex(static_cast<int>(keys.secondKey));
+    for (QComboBox *list : {cboAssign, cboAssign2}) {
+        const auto &row = *FieldOfControl(KeyAssignment::Table(), list->objectName());
+        list->setCurrentIndex(ItemIndex(row.Rule(), row.value.get(keys)));
+    }
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         KeyAssignment keys = KeyAssignment::Load(state.image());
-        if (cboAssign->currentIndex() >= 0)
-            keys.pf2 = static_cast<KeyFunction>(cboAssign->currentIndex());
-        if (cboAssign2->currentIndex() >= 0)
-            keys.secondKey = static_cast<KeyFunction>(cboAssign2->currentIndex());
+        for (QComboBox *list : {cboAssign, cboAssign2}) {
+            const auto &row = *FieldOfControl(KeyAssignment::Table(), list->objectName());
+            if (list->currentIndex() >= 0)
+                row.value.set(keys, ValueAt(row.Rule(), list->currentIndex()));
+        }
         keys.Store(state.image());
         accept();
     });
@@ -90,11 +89,12 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
     setWindowTitle(GetText(l, 1337));
+    const Field<EmbeddedMessage> &message = EmbeddedMessage::Table().front();
     txtMsg = new QLineEdit(this);
-    txtMsg->setObjectName(QStringLiteral("txtMsg"));
-    txtMsg->setMaxLength(16);
-    txtMsg->setMinimumWidth(QFontMetrics(txtMsg->font()).horizontalAdvance(QString(16, QLatin1Char('W'))) +
-                            16);
+    txtMsg->setObjectName(QLatin1String(message.control));
+    txtMsg->setMaxLength(message.maxChars);
+    txtMsg->setMinimumWidth(
+        QFontMetrics(txtMsg->font()).horizontalAdvance(QString(message.maxChars, QLatin1Char('W'))) + 16);
     // Every character with a single-byte code; nothing else can be stored.
     TextBoxKeys::Install(txtMsg,
                          [](QChar c, const QLineEdit &) { return SingleByteCode(c) >= 0 ? c : QChar(); });
@@ -105,14 +105,14 @@ frmEmbMsg::frmEmbMsg(ProgramState &programState, QWidget *parent) : QDialog(pare
     layout->addLayout(ButtonRow({cmdClose}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    txtMsg->setText(EmbeddedMessage::Load(state.image()).Text());
+    txtMsg->setText(FieldText(message, EmbeddedMessage::Load(state.image())));
     EnterMovesFocus(this);
     // Esc belongs to the text box (it restores the text); the window closes by its button or close box.
     DialogButtonKeys(this, nullptr);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
-        EmbeddedMessage message;
-        message.SetText(txtMsg->text());
-        message.Store(state.image());
+        EmbeddedMessage stored;
+        SetFieldText(EmbeddedMessage::Table().front(), stored, txtMsg->text());
+        stored.Store(state.image());
         accept();
     });
 }
@@ -122,10 +122,13 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
     SetFixedDialogFlags(this);
     const int l = state.CurrentLanguage;
     setWindowTitle(Tr(l, /*% "DisStun" */ QT_TRID_NOOP("disstun")));
-    chkTxStun = new QCheckBox(Tr(l, /*% "Tx Stun" */ QT_TRID_NOOP("tx-stun")), this);
-    chkTxStun->setObjectName(QStringLiteral("chkTxStun"));
-    chkRxStun = new QCheckBox(Tr(l, /*% "Rx Stun" */ QT_TRID_NOOP("rx-stun")), this);
-    chkRxStun->setObjectName(QStringLiteral("chkRxStun"));
+    const auto check = [&](const Field<Stun> &row) {
+        auto *box = new QCheckBox(row.caption.In(l), this);
+        box->setObjectName(QLatin1String(row.control));
+        return box;
+    };
+    chkTxStun = check(Stun::Table()[0]);
+    chkRxStun = check(Stun::Table()[1]);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chkTxStun);
     layout->addWidget(chkRxStun);
@@ -133,8 +136,8 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
         this, l, Command1, QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)"),
         [this] {
             Stun stun;
-            stun.tx = chkTxStun->isChecked();
-            stun.rx = chkRxStun->isChecked();
+            for (QCheckBox *box : {chkTxStun, chkRxStun})
+                FieldOfControl(Stun::Table(), box->objectName())->value.set(stun, box->isChecked());
             stun.Store(state.image());
             return true;
         },
@@ -143,8 +146,8 @@ frmStun::frmStun(ProgramState &programState, QWidget *parent) : QDialog(parent),
     setMinimumWidth(240);
 
     const Stun stun = Stun::Load(state.image());
-    chkTxStun->setChecked(stun.tx);
-    chkRxStun->setChecked(stun.rx);
+    for (QCheckBox *box : {chkTxStun, chkRxStun})
+        box->setChecked(FieldOfControl(Stun::Table(), box->objectName())->value.get(stun) != 0);
     EnterMovesFocus(this);
 }
 
