@@ -14,7 +14,7 @@ _velor_t3_cli() {
         [write]="--port= --retries= --no-backup -h --help"
         [verify]="--port= --retries= -h --help"
         [export]="-o= --output= --format= -h --help"
-        [import]="-o= --output= --base= --band-a= --band-b= --replace -h --help"
+        [import]="-o= --output= --base= --band-a= --band-b= --replace --near= --radius= --limit= --open-only --at= -h --help"
     )
 
     # $2 is the text being completed. Bash splits "--port=tty" into "--port" "=" "tty", so the option
@@ -64,7 +64,7 @@ _velor_t3_cli() {
                     mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 fi
                 ;;
-            --retries) ;;
+            --retries | --near | --radius | --limit | --at) ;;
             *)
                 compopt -o filenames 2>/dev/null
                 mapfile -t COMPREPLY < <(compgen -f -- "$cur")

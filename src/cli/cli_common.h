@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codeplug/memory_image.h"
+#include "core/formats/geo_position.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -79,9 +80,32 @@ struct CsvBase {
     bool bandsGiven = false; // a new image with the bands of --band-a and --band-b
 };
 
+// The bands the input is judged against: the base's, or 144-146 MHz (and a warning naming `what` is
+// judged so) when the base file's limits are not valid.
+BandLimits JudgedBands(const CsvBase &base, const QString &what);
+// "3 rows are outside the bands of the new image (144–146 MHz): give the radio's bands with ..." for
+// `howMany` ("3 rows are").
+QString OutsideBandsAdvice(const QString &howMany, const CsvBase &base, const BandLimits &bands);
+
 // Reads a channel CSV into the base (the skipped and changed rows, up to a screenful, and the counts on
 // stderr) and saves the data file `output` with the rows that fit. Exit 0 when every row was imported,
 // kExitPartial when rows were skipped, 1 when the file is not a channel list (nothing written).
 int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool replace, const QString &output);
+
+// What a repeater directory import takes and where it puts it.
+struct DirectoryChoice {
+    std::optional<GeoPoint> near;
+    std::optional<double> radiusKm;
+    int limit = -1; // negative: no limit
+    bool openOnly = false;
+    int firstChannel = 1;
+};
+
+// Reads a repeater directory (the directory's JSON export or a channel CSV), puts the entries that match
+// into the free channels of the base, nearest first, and saves the data file `output`. Exit 0; 3 when
+// entries matched but did not fit, were outside the bands or could not be stored; 1 when the file is not
+// a directory (nothing written). What was left out and why is counted on stderr.
+int ImportDirectoryFile(const QString &path, const CsvBase &base, const DirectoryChoice &choice,
+                        const QString &output);
 
 } // namespace velor::cli

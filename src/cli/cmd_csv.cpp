@@ -13,6 +13,31 @@ constexpr qsizetype kNotesShown = 20;
 
 } // namespace
 
+BandLimits JudgedBands(const CsvBase &base, const QString &what) {
+    // The base's band limits decide which frequencies fit. Limits that are not valid are kept in the
+    // output as they are; the input is judged against 144-146 MHz, the bands the radio falls back to.
+    const std::optional<BandLimits> valid = ModelRow::Load(base.image).Bands();
+    if (!valid && !base.file.isEmpty())
+        Err(base.file +
+            QStringLiteral(": invalid band limits (the radio falls back to 144-146 MHz); they are "
+                           "kept, and the %1 are judged against 144-146 MHz")
+                .arg(what));
+    return valid.value_or(BandLimits{});
+}
+
+QString OutsideBandsAdvice(const QString &howMany, const CsvBase &base, const BandLimits &bands) {
+    const QString where = !base.file.isEmpty() ? QStringLiteral("the bands of ") + base.file
+                          : base.bandsGiven    ? QStringLiteral("the bands given")
+                                               : QStringLiteral("the bands of the new image");
+    const QString advice =
+        !base.file.isEmpty()
+            ? QStringLiteral("use a data file read from the radio as --base FILE, or leave --base out "
+                             "and give the radio's bands with --band-a R --band-b R")
+            : QStringLiteral("give the radio's bands with --band-a R --band-b R (R: 144-146, 136-174, "
+                             "430-440 or 400-480), or a data file read from the radio with --base FILE");
+    return QStringLiteral("%1 outside %2 (%3): %4.").arg(howMany, where, BandsText(bands), advice);
+}
+
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output) {
     Codeplug plug;
     plug.image = image;
@@ -26,14 +51,7 @@ int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool repl
     if (!read)
         return kExitFailure;
     const QByteArray &bytes = *read;
-    // The base's band limits decide which frequencies fit. Limits that are not valid are kept in the
-    // output as they are; the rows are judged against 144-146 MHz, the bands the radio falls back to.
-    const std::optional<BandLimits> valid = ModelRow::Load(base.image).Bands();
-    const BandLimits bands = valid.value_or(BandLimits{});
-    if (!valid && !base.file.isEmpty())
-        Err(base.file +
-            QStringLiteral(": invalid band limits (the radio falls back to 144-146 MHz); they are "
-                           "kept, and the rows are judged against 144-146 MHz"));
+    const BandLimits bands = JudgedBands(base, QStringLiteral("rows"));
     const CsvImport result = ImportChannelsCsv(bytes, base.image, bands, replace);
     if (!result.readable) {
         Err(csvPath + QStringLiteral(": ") + result.error);
@@ -55,21 +73,11 @@ int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool repl
     else if (result.outsideBands > 0)
         counts += QStringLiteral(" (outside the bands)");
     Err(counts);
-    if (result.outsideBands > 0) {
-        const QString rows = result.outsideBands == 1
-                                 ? QStringLiteral("1 row is")
-                                 : QStringLiteral("%1 rows are").arg(result.outsideBands);
-        const QString where = !base.file.isEmpty() ? QStringLiteral("the bands of ") + base.file
-                              : base.bandsGiven    ? QStringLiteral("the bands given")
-                                                   : QStringLiteral("the bands of the new image");
-        const QString advice =
-            !base.file.isEmpty()
-                ? QStringLiteral("use a data file read from the radio as --base FILE, or leave --base out "
-                                 "and give the radio's bands with --band-a R --band-b R")
-                : QStringLiteral("give the radio's bands with --band-a R --band-b R (R: 144-146, 136-174, "
-                                 "430-440 or 400-480), or a data file read from the radio with --base FILE");
-        Err(QStringLiteral("%1 outside %2 (%3): %4.").arg(rows, where, BandsText(bands), advice));
-    }
+    if (result.outsideBands > 0)
+        Err(OutsideBandsAdvice(result.outsideBands == 1
+                                   ? QStringLiteral("1 row is")
+                                   : QStringLiteral("%1 rows are").arg(result.outsideBands),
+                               base, bands));
     if (!SaveImageFile(output, result.image))
         return kExitFailure;
     return result.skipped > 0 ? kExitPartial : kExitOk;

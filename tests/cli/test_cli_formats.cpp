@@ -103,9 +103,9 @@ private slots:
         QTest::newRow("export to .txt")
             << QStringList{QStringLiteral("export"), dat, QStringLiteral("-o"), QStringLiteral("out.txt")}
             << "unknown text format";
-        QTest::newRow("import from .json") << QStringList{QStringLiteral("import"), QStringLiteral("c.json"),
-                                                          QStringLiteral("-o"), QStringLiteral("out.dat")}
-                                           << "unknown text format";
+        QTest::newRow("import from .txt") << QStringList{QStringLiteral("import"), QStringLiteral("c.txt"),
+                                                         QStringLiteral("-o"), QStringLiteral("out.dat")}
+                                          << "unknown text format";
         QTest::newRow("export without -o") << QStringList{QStringLiteral("export"), dat} << "usage:";
         QTest::newRow("import without file")
             << QStringList{QStringLiteral("import"), QStringLiteral("-o"), QStringLiteral("out.dat")}

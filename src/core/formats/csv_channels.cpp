@@ -420,11 +420,13 @@ QString NameNote(const QString &given, const QString &stored, const NameChanges 
         .arg(Shown(given), stored, why.join(Tr(l, /*% ", " */ QT_TRID_NOOP("text-d3bc9a-csv-channels"))));
 }
 
-Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringList &changes, int l) {
+// Reads a row into a channel. Without `bands` the row is read for its values alone: its Location is not
+// looked at, a frequency outside any band is kept and nothing is said about the radio's steps.
+Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits *bands, QStringList &changes, int l) {
     CsvChannel ch;
     static const QRegularExpression locationForm(QStringLiteral("^\\d{1,4}$"));
     const QString location = row[Location].trimmed();
-    if (!locationForm.match(location).hasMatch() || location.toInt() < 1 || location.toInt() > 128)
+    if (bands && (!locationForm.match(location).hasMatch() || location.toInt() < 1 || location.toInt() > 128))
         return Refuse(Tr(l, /*% "Location '%1' is not a channel number 1–128" */ QT_TRID_NOOP(
                              "location-n-is-not-a-channel-number-1-128"))
                           .arg(Shown(row[Location])));
@@ -435,9 +437,9 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
         return Refuse(Tr(l, /*% "Frequency '%1' is not a number of MHz" */ QT_TRID_NOOP(
                              "frequency-n-is-not-a-number-of-mhz"))
                           .arg(Shown(row[Frequency])));
-    if (BandOf(*rx, bands) < 0)
+    if (bands && BandOf(*rx, *bands) < 0)
         return RefuseOutside(Tr(l, /*% "%1 MHz is outside %2" */ QT_TRID_NOOP("n-mhz-is-outside-m"))
-                                 .arg(Shown(row[Frequency].trimmed()), BandsText(bands)));
+                                 .arg(Shown(row[Frequency].trimmed()), BandsText(*bands)));
     ch.rx = *rx;
 
     const QString duplex = row[Duplex].trimmed().toLower();
@@ -456,10 +458,10 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
             ch.tx = *offset;
         else
             ch.tx = Add(*rx, *offset, duplex == QLatin1String("+") ? 1 : -1);
-        if (BandOf(*ch.tx, bands) < 0)
+        if (bands && BandOf(*ch.tx, *bands) < 0)
             return RefuseOutside(Tr(l, /*% "transmit frequency %1 MHz is outside %2" */ QT_TRID_NOOP(
                                         "transmit-frequency-n-mhz-is-outside-m"))
-                                     .arg(DecimalText(*ch.tx), BandsText(bands)));
+                                     .arg(DecimalText(*ch.tx), BandsText(*bands)));
     } else {
         return Refuse(
             Tr(l, /*% "unknown Duplex '%1'" */ QT_TRID_NOOP("unknown-duplex-n")).arg(Shown(row[Duplex])));
@@ -474,7 +476,9 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits &bands, QStringLis
 
     // The radio stores frequencies on its 2.5 / 6.25 kHz steps: a frequency between them is moved.
     const auto noteSnapped = [&](const Decimal &f, const QString &what) {
-        const Freq stored = SnappedFreq(f, bands);
+        if (!bands)
+            return;
+        const Freq stored = SnappedFreq(f, *bands);
         const int scale = std::max(f.scale, 5);
         if (ScaleTo(Decimal{stored.LeadingUnits(), 5}, scale) != ScaleTo(f, scale))
             changes << Tr(l, /*% "%1 %2 MHz stored as %3 MHz (the nearest step of the radio)" */ QT_TRID_NOOP(
@@ -656,11 +660,25 @@ QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands) 
     return text.toUtf8();
 }
 
-CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, const BandLimits &bands,
-                            bool replace, int l) {
-    CsvImport result;
-    result.image = base;
-    if (bytes.size() > kMaxChannelsCsvBytes) {
+namespace {
+
+// --- the file -----------------------------------------------------------------------------------
+
+bool IsBlank(const QStringList &fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const QString &f) { return f.trimmed().isEmpty(); });
+}
+
+// The records of a channel CSV and where its columns are; `error` says why the text is not one.
+struct CsvTable {
+    QString error;
+    csv::Table table;
+    qsizetype first = 0; // the header record
+    std::array<int, kColumnCount> index{};
+};
+
+CsvTable ReadTable(const QByteArray &bytes, qsizetype maxBytes) {
+    CsvTable result;
+    if (bytes.size() > maxBytes) {
         result.error = QStringLiteral("too large for a channel list");
         return result;
     }
@@ -673,44 +691,96 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
         view = view.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(view);
-    const csv::Table table = csv::Read(text);
-    if (!table.error.isEmpty()) {
-        result.error = QStringLiteral("not CSV: ") + table.error;
+    result.table = csv::Read(text);
+    if (!result.table.error.isEmpty()) {
+        result.error = QStringLiteral("not CSV: ") + result.table.error;
         return result;
     }
 
     // The header: the first record; columns by name (first of a repeated name), case and spaces aside.
-    const auto isBlank = [](const QStringList &fields) {
-        return std::all_of(fields.begin(), fields.end(),
-                           [](const QString &f) { return f.trimmed().isEmpty(); });
-    };
-    qsizetype first = 0;
-    while (first < table.records.size() && isBlank(table.records[first].fields))
-        ++first;
-    std::array<int, kColumnCount> index;
-    index.fill(-1);
-    if (first < table.records.size()) {
-        const QStringList header = table.records[first].fields;
+    const QList<csv::Record> &records = result.table.records;
+    while (result.first < records.size() && IsBlank(records[result.first].fields))
+        ++result.first;
+    result.index.fill(-1);
+    if (result.first < records.size()) {
+        const QStringList header = records[result.first].fields;
         for (int c = 0; c < kColumnCount; ++c)
-            for (int i = 0; i < header.size() && index[size_t(c)] < 0; ++i)
+            for (int i = 0; i < header.size() && result.index[size_t(c)] < 0; ++i)
                 if (header[i].trimmed().compare(CsvChannelColumns()[c], Qt::CaseInsensitive) == 0)
-                    index[size_t(c)] = i;
+                    result.index[size_t(c)] = i;
     }
-    if (index[Location] < 0 || index[Frequency] < 0) {
+    if (result.index[Location] < 0 || result.index[Frequency] < 0)
         result.error = QStringLiteral("no Location and Frequency columns: not a channel list");
+    return result;
+}
+
+} // namespace
+
+QString StoredChannelName(const QString &text) {
+    NameChanges changes;
+    QString name = NameOf(text, changes);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name;
+}
+
+CsvRows ReadChannelsCsvRows(const QByteArray &bytes, qsizetype maxBytes, int l) {
+    CsvRows result;
+    const CsvTable read = ReadTable(bytes, maxBytes);
+    if (!read.error.isEmpty()) {
+        result.error = read.error;
         return result;
     }
     result.readable = true;
+    for (qsizetype r = read.first + 1; r < read.table.records.size(); ++r) {
+        const csv::Record &record = read.table.records[r];
+        if (IsBlank(record.fields))
+            continue;
+        const Row row(record.fields, read.index);
+        CsvRowValues values;
+        values.line = record.line;
+        values.name = row[Name];
+        while (values.name.endsWith(QLatin1Char(' ')))
+            values.name.chop(1);
+        values.comment = row[Comment].trimmed();
+        QStringList changes;
+        const Parsed<CsvChannel> parsed = ImportRow(row, nullptr, changes, l);
+        if (const auto *refusal = std::get_if<Refusal>(&parsed)) {
+            values.refusal = refusal->reason;
+        } else {
+            const CsvChannel &ch = std::get<CsvChannel>(parsed);
+            values.rx = ch.rx;
+            values.tx = ch.tx;
+            values.rxTone = ch.rxTone;
+            values.txTone = ch.txTone;
+            values.wide = ch.wide;
+        }
+        result.rows.append(values);
+    }
+    return result;
+}
+
+CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, const BandLimits &bands,
+                            bool replace, int l) {
+    CsvImport result;
+    result.image = base;
+    const CsvTable read = ReadTable(bytes, kMaxChannelsCsvBytes);
+    if (!read.error.isEmpty()) {
+        result.error = read.error;
+        return result;
+    }
+    result.readable = true;
+    const csv::Table &table = read.table;
 
     std::vector<CsvChannel> channels;
     std::set<int> locations;
-    for (qsizetype r = first + 1; r < table.records.size(); ++r) {
+    for (qsizetype r = read.first + 1; r < table.records.size(); ++r) {
         const csv::Record &record = table.records[r];
-        if (isBlank(record.fields))
+        if (IsBlank(record.fields))
             continue;
-        const Row row(record.fields, index);
+        const Row row(record.fields, read.index);
         QStringList changes;
-        const Parsed<CsvChannel> parsed = ImportRow(row, bands, changes, l);
+        const Parsed<CsvChannel> parsed = ImportRow(row, &bands, changes, l);
         CsvNote note;
         note.line = record.line;
         const QString location = row[Location].trimmed();

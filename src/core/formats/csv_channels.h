@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/codeplug/decimal.h"
+#include "core/codeplug/field_values.h"
 #include "core/codeplug/memory_image.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace velor {
 
@@ -53,5 +57,33 @@ struct CsvImport {
 // notes are in `language` (0 English, 1 Chinese).
 CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, const BandLimits &bands,
                             bool replace, int language = 0);
+
+// The name a text is stored as in a channel, as an imported Name cell is: upper case, only the characters
+// the radio's names can hold, at most eight of them, no trailing spaces.
+QString StoredChannelName(const QString &text);
+
+// One data row of a channel CSV read for its values alone, whatever its Location and the bands: what a
+// list of repeaters written in this format gives.
+struct CsvRowValues {
+    int line = 0;              // the line of the file the row starts on
+    QString refusal;           // empty when the row was read; otherwise why not (in the language of the read)
+    Decimal rx;                // MHz
+    std::optional<Decimal> tx; // MHz; none for Duplex "off"
+    Tone rxTone;
+    Tone txTone;
+    bool wide = true;
+    QString name;    // the Name cell as written, without trailing spaces
+    QString comment; // the Comment cell
+};
+
+struct CsvRows {
+    bool readable = false; // false: the text is not a channel CSV at all and `error` says why
+    QString error;
+    QList<CsvRowValues> rows;
+};
+
+// Reads every data row of a channel CSV of at most `maxBytes` bytes. A row that cannot be read is kept
+// with its refusal, in `language` (0 English, 1 Chinese).
+CsvRows ReadChannelsCsvRows(const QByteArray &bytes, qsizetype maxBytes, int language = 0);
 
 } // namespace velor
