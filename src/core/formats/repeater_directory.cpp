@@ -51,8 +51,14 @@ QString FieldText(const QJsonObject &object, QLatin1String key) {
     }
 }
 
+// A value as a message repeats it: at most kShownValue characters, control characters (a line end inside
+// a JSON string) as "?".
 QString Shown(const QString &value) {
-    return value.left(kShownValue);
+    QString shown = value.left(kShownValue);
+    for (QChar &ch : shown)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+            ch = QLatin1Char('?');
+    return shown;
 }
 
 // A number of MHz: digits, optionally a point and up to nine decimals, optionally "MHz" after it.
@@ -307,13 +313,14 @@ RepeaterDirectory ReadRepeaterDirectory(const QByteArray &bytes, int language) {
             PlaceOf(json, parseError.offset, dir.errorLine, dir.errorColumn);
             return dir;
         }
+        // An export of nothing may write its results as null.
         const QJsonObject top = doc.object();
-        if (!doc.isObject() || !top.contains(QLatin1String("count")) ||
-            !top.value(QLatin1String("results")).isArray()) {
+        const QJsonValue list = top.value(QLatin1String("results"));
+        if (!doc.isObject() || !top.contains(QLatin1String("count")) || !(list.isArray() || list.isNull())) {
             dir.error = DirectoryError::NotDirectory;
             return dir;
         }
-        const QJsonArray results = top.value(QLatin1String("results")).toArray();
+        const QJsonArray results = list.toArray();
         dir.entries.reserve(results.size());
         for (qsizetype i = 0; i < results.size(); ++i) {
             const QJsonValue value = results.at(i);

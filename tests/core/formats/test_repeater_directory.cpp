@@ -325,6 +325,7 @@ private slots:
         row("no results", R"({"count": 1})", DirectoryError::NotDirectory);
         row("no count", R"({"results": []})", DirectoryError::NotDirectory);
         row("results not a list", R"({"count": 1, "results": {}})", DirectoryError::NotDirectory);
+        row("results null: an empty directory", R"({"count": 0, "results": null})", DirectoryError::None);
         row("prose", "repeaters near me\n", DirectoryError::NotChannelCsv);
         row("CSV without Location", "Name,Frequency\nA,146.52\n", DirectoryError::NotChannelCsv);
     }
