@@ -60,8 +60,8 @@ struct Bits {
 
 // Band limits in whole MHz; index 0 band A, index 1 band B.
 struct BandLimits {
-    std::array<int16_t, 2> lower{144, 144};
-    std::array<int16_t, 2> upper{146, 146};
+    std::array<int16_t, 2> lower{int16_t(kStartBand.lower), int16_t(kStartBand.lower)};
+    std::array<int16_t, 2> upper{int16_t(kStartBand.upper), int16_t(kStartBand.upper)};
     bool operator==(const BandLimits &) const = default;
 };
 

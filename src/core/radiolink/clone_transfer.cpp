@@ -6,7 +6,7 @@
 namespace velor {
 
 namespace {
-constexpr int kBlockBytes = 64;
+constexpr int kBlockBytes = kRadio.blockBytes;
 
 void SingleShot(QTimer &timer) {
     timer.setSingleShot(true);
@@ -28,7 +28,7 @@ CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, const Transfe
 CloneTransfer::~CloneTransfer() = default;
 
 QByteArray CloneTransfer::HandshakeFrame() {
-    return QByteArray("GONLINE");
+    return QByteArray(kRadio.handshake);
 }
 
 QByteArray CloneTransfer::ReadFrame(int block) {
@@ -37,7 +37,7 @@ QByteArray CloneTransfer::ReadFrame(int block) {
     f.append('R')
         .append(static_cast<char>(address >> 8))
         .append(static_cast<char>(address & 0xFF))
-        .append('\x40');
+        .append(static_cast<char>(kBlockBytes));
     return f;
 }
 
@@ -47,7 +47,7 @@ QByteArray CloneTransfer::WriteFrame(const MemoryImage &image, int block) {
     f.append('W')
         .append(static_cast<char>(address >> 8))
         .append(static_cast<char>(address & 0xFF))
-        .append('\x40');
+        .append(static_cast<char>(kBlockBytes));
     f.append(image.Slice(address, kBlockBytes));
     return f;
 }
@@ -89,16 +89,17 @@ void CloneTransfer::SendStep() {
     QByteArray frame;
     if (currentStep == kHandshakeStep) {
         frame = HandshakeFrame();
-        expectedLength = 8;
+        expectedLength = kRadio.handshakeReplyBytes;
         // Only a write checks the model, so only a write needs to find it in the answer.
         matcher.Expect(frame, AnswerKind::Handshake,
-                       plan.TransferDirection == 1 ? image.Slice(kModelId, 6) : QByteArray());
+                       plan.TransferDirection == 1 ? image.Slice(kModelId, kRadio.IdentifierLength())
+                                                   : QByteArray());
     } else if (currentStep == kEndStep) {
         frame = QByteArray("E");
         expectedLength = 0;
     } else if (plan.TransferDirection == 0) {
         frame = ReadFrame(currentStep);
-        expectedLength = 68;
+        expectedLength = ReplyMatcher::kBlockHeaderBytes + kBlockBytes;
         matcher.Expect(frame, AnswerKind::Block);
     } else {
         frame = WriteFrame(image, currentStep);
@@ -154,7 +155,7 @@ void CloneTransfer::OnReplyWindow() {
 void CloneTransfer::ActOnReply(const QByteArray &reply) {
     if (currentStep == kHandshakeStep) {
         if (plan.TransferDirection == 1) {
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < kRadio.IdentifierLength(); ++i) {
                 if (static_cast<uint8_t>(reply[i]) != image[kModelId + i]) {
                     emit message(Tr(language, /*% "Model error!" */ QT_TRID_NOOP("model-error")),
                                  QStringLiteral("Warning"), MessageIcon::Error);
@@ -167,7 +168,9 @@ void CloneTransfer::ActOnReply(const QByteArray &reply) {
         savedStep = currentStep = plan.DataStep;
     } else {
         if (plan.TransferDirection == 0) {
-            staged.Write(currentStep * kRowSize, reinterpret_cast<const uint8_t *>(reply.constData()) + 4,
+            staged.Write(currentStep * kRowSize,
+                         reinterpret_cast<const uint8_t *>(reply.constData()) +
+                             ReplyMatcher::kBlockHeaderBytes,
                          kBlockBytes);
         }
         Advance();
@@ -181,12 +184,12 @@ void CloneTransfer::Advance() {
         savedStep = kEndStep;
         if (plan.TransferDirection == 0) {
             // Every block arrived: only now does the radio's data replace the image.
-            for (int block = plan.DataStep; block <= plan.ExitStep; block += 4)
+            for (int block = plan.DataStep; block <= plan.ExitStep; block += kRadio.BlockRows())
                 image.Write(block * kRowSize, staged.data() + block * kRowSize, kBlockBytes);
             readCommitted = true;
         }
     } else {
-        savedStep += 4;
+        savedStep += kRadio.BlockRows();
     }
     currentStep = savedStep;
 }
