@@ -44,6 +44,14 @@ public:
     std::array<uint8_t, kImageSize> bytes;
 };
 
+// A run of image addresses, both ends included.
+struct ImageRange {
+    int first;
+    int last;
+
+    constexpr bool Contains(int address) const { return address >= first && address <= last; }
+};
+
 // A bit field of one image byte: `width` bits starting at bit `shift` (bit 0 least significant).
 struct Bits {
     int addr;

@@ -21,6 +21,8 @@ struct LimitField {
 // The model row 0x0C40-0x0C4F: the model identifier and the four band limits. 0x0C46 (kept by NewImage)
 // and 0x0C47 belong to no setting.
 struct ModelRow : FixedRegion<ModelRow> {
+    // The image row the region lies in.
+    static constexpr ImageRange kRows{0x0C40, 0x0C4F};
     TextBytes<6> identifier = TextBytes<6>::FromText(QString::fromLatin1(kModelName));
     // Band A lower, upper; band B lower, upper.
     std::array<LimitField, 4> limits{
