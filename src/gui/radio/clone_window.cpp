@@ -1,9 +1,9 @@
 #include "gui/radio/clone_window.h"
 
+#include "core/config/port_choice.h"
 #include "core/config/texts.h"
 #include "core/i18n/tr.h"
 #include "core/radiolink/clone_transfer.h"
-#include "core/radiolink/port_naming.h"
 #include "core/radiolink/progress_pacer.h"
 #include "core/radiolink/serial_port.h"
 #include "gui/widgets/ui_services.h"
@@ -90,7 +90,7 @@ frmClone::~frmClone() {
 }
 
 QString frmClone::DeviceFor(ProgramState &state) {
-    return ChosenDevice(state, SerialPorts(state));
+    return ChosenDevice(PortSelectionOf(state), SerialPorts(state));
 }
 
 QString frmClone::PortName(ProgramState &state, const QString &device) {
