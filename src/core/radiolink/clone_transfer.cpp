@@ -1,6 +1,5 @@
 #include "core/radiolink/clone_transfer.h"
 
-#include "core/config/texts.h"
 #include "core/radiolink/serial_port.h"
 
 namespace velor {
@@ -13,6 +12,10 @@ void SingleShot(QTimer &timer) {
     timer.setTimerType(Qt::PreciseTimer);
 }
 } // namespace
+
+QString StatusLine(const QString &directionWords, const QString &progress) {
+    return progress.isEmpty() ? directionWords : directionWords + QStringLiteral("   ") + progress;
+}
 
 CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, const TransferPlan &plan, QObject *parent)
     : QObject(parent), image(image), link(link), plan(plan) {
@@ -50,10 +53,6 @@ QByteArray CloneTransfer::WriteFrame(const MemoryImage &image, int block) {
         .append(static_cast<char>(kBlockBytes));
     f.append(image.Slice(address, kBlockBytes));
     return f;
-}
-
-QString CloneTransfer::StatusText() const {
-    return GetText(language, plan.TransferDirection == 0 ? 1652 : 1653);
 }
 
 void CloneTransfer::StopTimers() {
@@ -157,8 +156,7 @@ void CloneTransfer::ActOnReply(const QByteArray &reply) {
         if (plan.TransferDirection == 1) {
             for (int i = 0; i < kRadio.IdentifierLength(); ++i) {
                 if (static_cast<uint8_t>(reply[i]) != image[kModelId + i]) {
-                    emit message(Tr(language, /*% "Model error!" */ QT_TRID_NOOP("model-error")),
-                                 QStringLiteral("Warning"), MessageIcon::Error);
+                    emit note(TransferNote::ModelError);
                     finished = true;
                     FailurePath();
                     return;
@@ -195,7 +193,7 @@ void CloneTransfer::Advance() {
 }
 
 void CloneTransfer::SetStatus() {
-    QString line = StatusText();
+    QString shown;
     if (plan.ShowPrg && currentStep >= plan.DataStep) {
         if (currentStep == kEndStep) {
             progressText = QStringLiteral("100.00%");
@@ -205,9 +203,9 @@ void CloneTransfer::SetStatus() {
             progressText =
                 QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
         }
-        line += QStringLiteral("   ") + progressText;
+        shown = progressText;
     }
-    emit statusChanged(line);
+    emit statusChanged(shown);
 }
 
 void CloneTransfer::FailurePath() {
@@ -254,10 +252,9 @@ void CloneTransfer::OnOvertime() {
         return;
     }
     if (finished) {
-        if (completedOk) {
-            emit message(GetText(language, plan.TransferDirection == 0 ? 1608 : 1609),
-                         QStringLiteral("VELOR-T3"), MessageIcon::Information);
-        }
+        if (completedOk)
+            emit note(plan.TransferDirection == 0 ? TransferNote::ReadCompleted
+                                                  : TransferNote::WriteCompleted);
         completedOk = true;
         emit closeRequested();
         return;

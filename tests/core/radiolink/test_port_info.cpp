@@ -435,18 +435,26 @@ private slots:
             const QString text = ExplainOpenFailure(device, link.ErrorString(), 0, machine);
             QVERIFY2(text.contains(device + QStringLiteral(" (Test cable)")), qPrintable(text));
             QVERIFY2(text.contains(sleeper), qPrintable(text));
-            // The command-line tool says the same in its one line.
+            // A transfer without a window reports the refused port with the system's words...
             MemoryImage image;
             CloneTransfer engine(image, link, TransferPlan::FullRead());
             engine.SetDevice(device);
             HeadlessTransfer session(engine, 0);
             session.Start();
             QVERIFY(!session.Running());
-            QVERIFY2(session.FailureText.startsWith(device + QStringLiteral(": ") + sleeper),
-                     qPrintable(session.FailureText));
-            QVERIFY2(
-                session.FailureText.contains(QStringLiteral("Permission error while locking the device")),
-                qPrintable(session.FailureText));
+            QCOMPARE(session.Failure, TransferFailure::PortRefused);
+            QVERIFY2(session.PortError.contains(QStringLiteral("Permission error while locking the device")),
+                     qPrintable(session.PortError));
+            // ...and the command-line tool says the same as the window in its one line.
+            QProcess cli;
+            cli.start(qEnvironmentVariable("VELOR_CLI"),
+                      {QStringLiteral("read"), QStringLiteral("--port"), device, QStringLiteral("-o"),
+                       dir.filePath(QStringLiteral("held.dat"))});
+            QVERIFY(cli.waitForFinished(30000));
+            QCOMPARE(cli.exitCode(), 1);
+            const QString said = QString::fromUtf8(cli.readAllStandardError()).trimmed();
+            QCOMPARE(said, device + QStringLiteral(": ") + sleeper + QStringLiteral(" (") +
+                               session.PortError + QLatin1Char(')'));
         }
 
         // Held by a port of this very program: named all the same.
