@@ -32,8 +32,9 @@ int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool repl
     const BandLimits bands = valid.value_or(BandLimits{});
     if (!valid && !base.file.isEmpty())
         Err(base.file +
-            QStringLiteral(": invalid band limits (the radio falls back to 144-146 MHz); they are "
-                           "kept, and the rows are judged against 144-146 MHz"));
+            QStringLiteral(": invalid band limits (the radio falls back to %1 MHz); they are kept, and the "
+                           "rows are judged against %1 MHz")
+                .arg(BandName(kStartBand)));
     const CsvImport result = ImportChannelsCsv(bytes, base.image, bands, replace);
     if (!result.readable) {
         Err(csvPath + QStringLiteral(": ") + result.error);
@@ -66,8 +67,9 @@ int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool repl
             !base.file.isEmpty()
                 ? QStringLiteral("use a data file read from the radio as --base FILE, or leave --base out "
                                  "and give the radio's bands with --band-a R --band-b R")
-                : QStringLiteral("give the radio's bands with --band-a R --band-b R (R: 144-146, 136-174, "
-                                 "430-440 or 400-480), or a data file read from the radio with --base FILE");
+                : QStringLiteral("give the radio's bands with --band-a R --band-b R (R: %1), or a data file "
+                                 "read from the radio with --base FILE")
+                      .arg(BandChoices());
         Err(QStringLiteral("%1 outside %2 (%3): %4.").arg(rows, where, BandsText(bands), advice));
     }
     if (!SaveImageFile(output, result.image))
