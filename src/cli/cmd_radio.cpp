@@ -257,7 +257,7 @@ struct WriteReach {
 
     void Follow(const CloneTransfer &engine) {
         const TransferPlan &plan = engine.Plan();
-        total = (plan.ExitStep - plan.DataStep) / 4 + 1;
+        total = (plan.ExitStep - plan.DataStep) / kRadio.BlockRows() + 1;
         QObject::connect(&engine, &CloneTransfer::statusChanged, [this, &engine, plan] {
             // The status changes before the frame of the current step leaves: every block before it
             // was confirmed by the radio.
@@ -265,7 +265,8 @@ struct WriteReach {
             if (step == kHandshakeStep)
                 return;
             blocksSent = true;
-            confirmed = std::max(confirmed, step == kEndStep ? total : (step - plan.DataStep) / 4);
+            confirmed =
+                std::max(confirmed, step == kEndStep ? total : (step - plan.DataStep) / kRadio.BlockRows());
         });
     }
 };
