@@ -719,10 +719,6 @@
         <source>Model error!</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="check-connection">
-        <source>Check Connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="port-n-port">
         <source>Port: %1 (--port)</source>
         <translation type="unfinished"></translation>

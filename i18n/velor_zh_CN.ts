@@ -719,10 +719,6 @@
         <source>Model error!</source>
         <translation>机型错误！</translation>
     </message>
-    <message id="check-connection">
-        <source>Check Connection.</source>
-        <translation>检测连接。</translation>
-    </message>
     <message id="port-n-port">
         <source>Port: %1 (--port)</source>
         <translation>端口：%1（--port）</translation>

@@ -118,9 +118,21 @@ std::optional<QByteArray> ReadInputFile(const QString &path, qint64 limit) {
     return read.bytes;
 }
 
+QString BandName(const BandModel &band) {
+    return QStringLiteral("%1-%2").arg(band.lower).arg(band.upper);
+}
+
+QString BandChoices() {
+    QStringList names;
+    for (const BandModel &m : kBandModels)
+        names << BandName(m);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 std::optional<BandModel> ParseBand(const QString &text) {
     for (const BandModel &m : kBandModels)
-        if (text == QStringLiteral("%1-%2").arg(m.lower).arg(m.upper))
+        if (text == BandName(m))
             return m;
     return std::nullopt;
 }

@@ -57,7 +57,11 @@ bool SaveImageFile(const QString &path, const MemoryImage &image);
 // not a regular file (a named pipe, a device such as /dev/null, /dev/stdout) is written directly.
 bool WriteRaw(const QString &path, const QByteArray &content);
 
-// "144-146" and friends: one of the four band models; nullopt for any other text.
+// A band model as the command line names it: "144-146".
+QString BandName(const BandModel &band);
+// The radio's band models as the command line lists them: "144-146, 136-174, 430-440 or 400-480".
+QString BandChoices();
+// "144-146" and friends: one of the radio's band models; nullopt for any other text.
 std::optional<BandModel> ParseBand(const QString &text);
 
 int RunNew(const QStringList &args);

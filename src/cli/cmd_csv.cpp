@@ -15,13 +15,13 @@ constexpr qsizetype kNotesShown = 20;
 
 BandLimits JudgedBands(const CsvBase &base, const QString &what) {
     // The base's band limits decide which frequencies fit. Limits that are not valid are kept in the
-    // output as they are; the input is judged against 144-146 MHz, the bands the radio falls back to.
+    // output as they are; the input is judged against the bands the radio falls back to.
     const std::optional<BandLimits> valid = ModelRow::Load(base.image).Bands();
     if (!valid && !base.file.isEmpty())
         Err(base.file +
-            QStringLiteral(": invalid band limits (the radio falls back to 144-146 MHz); they are "
-                           "kept, and the %1 are judged against 144-146 MHz")
-                .arg(what));
+            QStringLiteral(": invalid band limits (the radio falls back to %1 MHz); they are "
+                           "kept, and the %2 are judged against %1 MHz")
+                .arg(BandName(kStartBand), what));
     return valid.value_or(BandLimits{});
 }
 
@@ -33,8 +33,9 @@ QString OutsideBandsAdvice(const QString &howMany, const CsvBase &base, const Ba
         !base.file.isEmpty()
             ? QStringLiteral("use a data file read from the radio as --base FILE, or leave --base out "
                              "and give the radio's bands with --band-a R --band-b R")
-            : QStringLiteral("give the radio's bands with --band-a R --band-b R (R: 144-146, 136-174, "
-                             "430-440 or 400-480), or a data file read from the radio with --base FILE");
+            : QStringLiteral("give the radio's bands with --band-a R --band-b R (R: %1), or a data file "
+                             "read from the radio with --base FILE")
+                  .arg(BandChoices());
     return QStringLiteral("%1 outside %2 (%3): %4.").arg(howMany, where, BandsText(bands), advice);
 }
 

@@ -151,9 +151,9 @@ int RunImport(const QStringList &args) {
         QStringLiteral("replace"), QStringLiteral("Channel list only: empty the channels it does not list."));
     const QCommandLineOption bandA(
         QStringLiteral("band-a"),
-        QStringLiteral("Channel list or directory, instead of --base: band A range of the new "
-                       "image: 144-146, 136-174, 430-440 or 400-480 (default "
-                       "144-146)."),
+        QStringLiteral("Channel list or directory, instead of --base: band A range of the new image: %1 "
+                       "(default %2).")
+            .arg(BandChoices(), BandName(kStartBand)),
         QStringLiteral("R"));
     const QCommandLineOption bandB(
         QStringLiteral("band-b"),
@@ -272,10 +272,10 @@ int RunImport(const QStringList &args) {
             return kExitFailure;
         start.image = *loaded;
     } else {
-        const auto a = ParseBand(parser.isSet(bandA) ? parser.value(bandA) : QStringLiteral("144-146"));
-        const auto b = ParseBand(parser.isSet(bandB) ? parser.value(bandB) : QStringLiteral("144-146"));
+        const auto a = ParseBand(parser.isSet(bandA) ? parser.value(bandA) : BandName(kStartBand));
+        const auto b = ParseBand(parser.isSet(bandB) ? parser.value(bandB) : BandName(kStartBand));
         if (!a || !b)
-            return UsageError(usage, QStringLiteral("band ranges are 144-146, 136-174, 430-440 or 400-480"));
+            return UsageError(usage, QStringLiteral("band ranges are ") + BandChoices());
         Codeplug plug;
         plug.defaultPin = SettingsStore().ReadDefaultPin();
         plug.bands.lower = {static_cast<int16_t>(a->lower), static_cast<int16_t>(b->lower)};

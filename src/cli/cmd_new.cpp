@@ -7,10 +7,10 @@ namespace velor::cli {
 int RunNew(const QStringList &args) {
     QCommandLineParser parser;
     const QCommandLineOption bandA(QStringLiteral("band-a"),
-                                   QStringLiteral("Band A range: 144-146, 136-174, 430-440 or 400-480."),
-                                   QStringLiteral("R"), QStringLiteral("144-146"));
+                                   QStringLiteral("Band A range: %1.").arg(BandChoices()),
+                                   QStringLiteral("R"), BandName(kStartBand));
     const QCommandLineOption bandB(QStringLiteral("band-b"), QStringLiteral("Band B range (as band A)."),
-                                   QStringLiteral("R"), QStringLiteral("144-146"));
+                                   QStringLiteral("R"), BandName(kStartBand));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
     parser.addOptions({bandA, bandB, output});
@@ -20,7 +20,7 @@ int RunNew(const QStringList &args) {
     const auto a = ParseBand(parser.value(bandA));
     const auto b = ParseBand(parser.value(bandB));
     if (!a || !b)
-        return UsageError(usage, QStringLiteral("band ranges are 144-146, 136-174, 430-440 or 400-480"));
+        return UsageError(usage, QStringLiteral("band ranges are ") + BandChoices());
     Codeplug plug;
     plug.defaultPin = SettingsStore().ReadDefaultPin();
     plug.bands.lower = {static_cast<int16_t>(a->lower), static_cast<int16_t>(b->lower)};

@@ -115,6 +115,39 @@ public:
 };
 #endif
 
+// What a transfer tells, in the command-line tool's words (the radio's own texts, in English).
+QString NoteText(TransferNote note) {
+    switch (note) {
+    case TransferNote::ReadCompleted:
+        return QStringLiteral("Reading completed!");
+    case TransferNote::WriteCompleted:
+        return QStringLiteral("Writing completed!");
+    case TransferNote::ModelError:
+        break;
+    }
+    return QStringLiteral("Model error!");
+}
+
+// Why a transfer failed, in one line: the radio's words, or the device and the port's own words (with
+// the program that holds the port, where its lock file names it).
+QString FailureText(const HeadlessTransfer &session, const QString &device) {
+    switch (session.Failure) {
+    case TransferFailure::ModelError:
+        return NoteText(TransferNote::ModelError);
+    case TransferFailure::PortRefused:
+        if (SaysInUse(session.PortError))
+            return QStringLiteral("%1: %2 (%3)")
+                .arg(device, InUseText(FindPortHolder(device), kEnglish), session.PortError);
+        [[fallthrough]];
+    case TransferFailure::PortLost:
+        return device + QStringLiteral(": ") + session.PortError;
+    case TransferFailure::None:
+    case TransferFailure::CheckConnection:
+        break;
+    }
+    return QStringLiteral("Check Connection.");
+}
+
 // Runs one transfer to its end; prints progress on a terminal and the failure on stderr. Returns the
 // exit status: kExitOk, kExitFailure, or kExitInterrupted when a signal cancelled it. `announce` prints
 // the radio's completion message ("Reading completed!"); a verify prints its own result instead.
@@ -127,7 +160,11 @@ int RunTransfer(CloneTransfer &engine, int retries, bool announce = true,
     const bool terminal = isatty(fileno(stderr));
     ProgressPacer pacer;
     if (terminal) {
-        QObject::connect(&session, &HeadlessTransfer::progress, &pacer, &ProgressPacer::Offer);
+        const QString direction = engine.Plan().TransferDirection == 0 ? QStringLiteral("Now Reading !")
+                                                                       : QStringLiteral("Now Writting !");
+        QObject::connect(
+            &session, &HeadlessTransfer::progress, &pacer,
+            [&pacer, direction](const QString &progress) { pacer.Offer(StatusLine(direction, progress)); });
         QObject::connect(&pacer, &ProgressPacer::show, [](const QString &line) {
             std::fputs(("\r" + line + "   ").toUtf8().constData(), stderr);
             std::fflush(stderr);
@@ -153,9 +190,9 @@ int RunTransfer(CloneTransfer &engine, int retries, bool announce = true,
         return kExitInterrupted;
     }
     if (!ok)
-        Err(session.FailureText.isEmpty() ? QStringLiteral("Check Connection.") : session.FailureText);
-    else if (announce && !session.Messages.isEmpty())
-        Err(session.Messages.last());
+        Err(FailureText(session, engine.Device()));
+    else if (announce && !session.Notes.isEmpty())
+        Err(NoteText(session.Notes.last()));
     return ok ? kExitOk : kExitFailure;
 }
 
@@ -220,7 +257,7 @@ struct WriteReach {
 
     void Follow(const CloneTransfer &engine) {
         const TransferPlan &plan = engine.Plan();
-        total = (plan.ExitStep - plan.DataStep) / 4 + 1;
+        total = (plan.ExitStep - plan.DataStep) / kRadio.BlockRows() + 1;
         QObject::connect(&engine, &CloneTransfer::statusChanged, [this, &engine, plan] {
             // The status changes before the frame of the current step leaves: every block before it
             // was confirmed by the radio.
@@ -228,7 +265,8 @@ struct WriteReach {
             if (step == kHandshakeStep)
                 return;
             blocksSent = true;
-            confirmed = std::max(confirmed, step == kEndStep ? total : (step - plan.DataStep) / 4);
+            confirmed =
+                std::max(confirmed, step == kEndStep ? total : (step - plan.DataStep) / kRadio.BlockRows());
         });
     }
 };

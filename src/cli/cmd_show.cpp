@@ -40,7 +40,8 @@ int RunInfo(const QStringList &args) {
         const std::optional<int> hi = model.limits[static_cast<size_t>(2 * k + 1)].Mhz();
         const QString name = k == 0 ? QStringLiteral("A") : QStringLiteral("B");
         if (!lo || !hi || *lo >= *hi)
-            Out(QStringLiteral("Band %1: invalid limits (the radio falls back to 144-146 MHz)").arg(name));
+            Out(QStringLiteral("Band %1: invalid limits (the radio falls back to %2 MHz)")
+                    .arg(name, BandName(kStartBand)));
         else
             Out(QStringLiteral("Band %1: %2-%3 MHz").arg(name).arg(*lo).arg(*hi));
     }

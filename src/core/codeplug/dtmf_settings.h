@@ -21,6 +21,8 @@ constexpr CodePlace AutodialPlace(int index) { // index 0-8
 // autodial numbers. Bytes the region does not name stay as they are. A default DtmfSettings holds the
 // values of a new image.
 struct DtmfSettings : FixedRegion<DtmfSettings> {
+    // The image rows the region lies in.
+    static constexpr ImageRange kRows{0x0D00, 0x0DEF};
     std::array<uint8_t, 5> timing{5, 5, 5, 2, 2}; // 0x0D00-0x0D04
     uint8_t dKey = 0;
     uint8_t autodialGroup = 0;

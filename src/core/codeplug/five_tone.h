@@ -28,6 +28,8 @@ constexpr int kEncodeCount = 10;
 
 // The 5-tone settings, 0x0E00-0x0E9F. A default FiveToneSettings holds the values of a new image.
 struct FiveToneSettings : FixedRegion<FiveToneSettings> {
+    // The image rows the region lies in.
+    static constexpr ImageRange kRows{0x0E00, 0x0E9F};
     std::array<uint8_t, 5> timing{0x28, 0x14, 0x14, 0x14, 0x00};
     uint8_t encodeGroup = 0;
     uint8_t alert = 0xFF;

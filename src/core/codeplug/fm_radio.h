@@ -27,6 +27,8 @@ constexpr std::array<FmBand, 4> kFmBands{
 // The broadcast FM settings, 0x0C90-0x0CBF: current channel, work mode, band, step, the VFO frequency
 // and ten presets (frequency fields; a field whose digits are not all decimal counts as empty).
 struct FmRadio : FixedRegion<FmRadio> {
+    // The image rows the region lies in.
+    static constexpr ImageRange kRows{0x0C90, 0x0CBF};
     uint8_t currentChannel = 0;
     uint8_t workMode = 0;
     uint8_t band = 2;

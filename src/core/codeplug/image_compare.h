@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codeplug/memory_image.h"
+#include "core/codeplug/radio_model.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace velor {
-
-// Rows 0-251: everything a write to the radio sends. The tuning block (rows 252-255) is never written
-// from the main window, so it is never compared either.
-constexpr int kWrittenBytes = 0x0FC0;
 
 // One part of the configuration whose bytes differ between the open configuration and the radio.
 struct ImageDifference {

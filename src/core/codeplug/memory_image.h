@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/codeplug/radio_model.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,15 +11,12 @@
 
 namespace velor {
 
-constexpr int kImageSize = 4096;
-constexpr int kRowSize = 16;
 constexpr uint8_t kErased = 0xFF;
 
 // Addresses of the model row.
 constexpr int kModelId = 0x0C40;    // 6 ASCII characters
 constexpr int kModelKeep = 0x0C46;  // kept by NewImage from the image it replaces
 constexpr int kBandLimits = 0x0C48; // band A lower/upper, band B lower/upper, 2 bytes each
-constexpr const char *kModelName = "ZT-K47";
 
 // The radio's whole configuration: 256 rows of 16 bytes, address = row * 16 + column.
 class MemoryImage {
@@ -45,6 +44,14 @@ public:
     std::array<uint8_t, kImageSize> bytes;
 };
 
+// A run of image addresses, both ends included.
+struct ImageRange {
+    int first;
+    int last;
+
+    constexpr bool Contains(int address) const { return address >= first && address <= last; }
+};
+
 // A bit field of one image byte: `width` bits starting at bit `shift` (bit 0 least significant).
 struct Bits {
     int addr;
@@ -61,20 +68,13 @@ struct Bits {
 
 // Band limits in whole MHz; index 0 band A, index 1 band B.
 struct BandLimits {
-    std::array<int16_t, 2> lower{144, 144};
-    std::array<int16_t, 2> upper{146, 146};
+    std::array<int16_t, 2> lower{int16_t(kStartBand.lower), int16_t(kStartBand.lower)};
+    std::array<int16_t, 2> upper{int16_t(kStartBand.upper), int16_t(kStartBand.upper)};
     bool operator==(const BandLimits &) const = default;
 };
 
 // The bands as messages name them: "144–146 MHz", or "136–174 / 400–480 MHz" when A and B differ.
 QString BandsText(const BandLimits &bands);
-
-// The four band models the model window offers, in list order.
-struct BandModel {
-    int lower;
-    int upper;
-};
-constexpr std::array<BandModel, 4> kBandModels{{{144, 146}, {136, 174}, {430, 440}, {400, 480}}};
 
 // The image, the copy taken at the last save point, and the band limits the frequency codec uses.
 struct Codeplug {

@@ -21,10 +21,13 @@ struct LimitField {
 // The model row 0x0C40-0x0C4F: the model identifier and the four band limits. 0x0C46 (kept by NewImage)
 // and 0x0C47 belong to no setting.
 struct ModelRow : FixedRegion<ModelRow> {
+    // The image row the region lies in.
+    static constexpr ImageRange kRows{0x0C40, 0x0C4F};
     TextBytes<6> identifier = TextBytes<6>::FromText(QString::fromLatin1(kModelName));
-    std::array<LimitField, 4> limits{LimitField::FromMhz(144), LimitField::FromMhz(146),
-                                     LimitField::FromMhz(144),
-                                     LimitField::FromMhz(146)}; // band A lower, upper; band B lower, upper
+    // Band A lower, upper; band B lower, upper.
+    std::array<LimitField, 4> limits{
+        LimitField::FromMhz(kStartBand.lower), LimitField::FromMhz(kStartBand.upper),
+        LimitField::FromMhz(kStartBand.lower), LimitField::FromMhz(kStartBand.upper)};
 
     template <class Self, class Io> static void Fields(Self &m, Io &&io) {
         io(kModelId, m.identifier);

@@ -13,6 +13,8 @@ namespace velor {
 // The MSK identity and call list, 0x0CC0-0x0CE7: ten ids of four characters ("0"-"9", "A"-"F"),
 // 0xFF after the characters; slot 0 is the radio's own ID, ids 1-9 the call list.
 struct MskSettings : FixedRegion<MskSettings> {
+    // The image rows the region lies in.
+    static constexpr ImageRange kRows{0x0CC0, 0x0CEF};
     static constexpr int kFirst = 0x0CC0;
     static constexpr int kSlots = 10;
     std::array<TextBytes<4>, kSlots> ids;

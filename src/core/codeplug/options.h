@@ -20,6 +20,8 @@ namespace velor {
 // Values are stored values (a default Options holds those of a new image); what each field stores, its
 // values and their texts are the rows of Table(). Normalized() gives them as the dialog shows them.
 struct Options : FixedRegion<Options> {
+    // The image rows the region lies in: options, power-on password and message, PTT ID codes.
+    static constexpr ImageRange kRows{0x0C60, 0x0C8F};
     uint8_t workModeA = 0;
     bool mskReverse = false;
     bool roger = false;

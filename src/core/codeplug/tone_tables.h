@@ -35,6 +35,8 @@ struct BcdPair {
 
 // The tone tables the program writes for the radio: CTCSS at 0x0EA0-0x0F03, DCS at 0x0F10-0x0FB5.
 struct ToneTables : FixedRegion<ToneTables> {
+    // The image bytes the tables lie in, the fixed bytes between them included.
+    static constexpr ImageRange kRows{0x0EA0, 0x0FB5};
     std::array<BcdPair, 50> ctcss;
     std::array<BcdPair, 83> dcs;
 

@@ -21,6 +21,8 @@ constexpr int kPowers = 0x0FE0; // low power at 0x0FE0-0x0FE5, high power at 0x0
 // The analog tuning values, 0x0FC0-0x0FEB. The rest of the block (0x0FEC-0x0FFF) moves with it on the
 // wire but belongs to no setting.
 struct TuningValues : FixedRegion<TuningValues> {
+    // The image rows the region lies in.
+    static constexpr ImageRange kRows{0x0FC0, 0x0FEF};
     std::array<uint8_t, 16> gains{5, 4, 7, 5, 5, 4, 7, 4, 5, 6, 7, 7, 5, 4, 7, 6};
     // Fine input gain, fine audio output gain, fine mod output gain, audio offset gain, mod offset
     // gain, limit setting, tone Tx level: 16-bit big-endian, 0-16383.

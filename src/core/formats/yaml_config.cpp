@@ -41,18 +41,16 @@ const Names kHexDigit =
     Sequence({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"});
 
 // Where the bits that no setting names are written: by address, in the section whose range holds them.
-struct Range {
-    int first;
-    int last;
-};
-constexpr Range kModelRange{0x0C40, 0x0C4F};
-constexpr Range kOptionsRange{0x0C60, 0x0C8F};
-constexpr Range kFmRange{0x0C90, 0x0CBF};
-constexpr Range kMskRange{0x0CC0, 0x0CEF};
-constexpr Range kDtmfRange{0x0D00, 0x0DEF};
-constexpr Range kFiveToneRange{0x0E00, 0x0E9F};
-constexpr Range kToneTableRange{0x0EA0, 0x0FB5};
-constexpr Range kTuningRange{0x0FC0, 0x0FEF};
+// Each region holds the rows it lies in.
+using Range = ImageRange;
+constexpr Range kModelRange = ModelRow::kRows;
+constexpr Range kOptionsRange = Options::kRows;
+constexpr Range kFmRange = FmRadio::kRows;
+constexpr Range kMskRange = MskSettings::kRows;
+constexpr Range kDtmfRange = DtmfSettings::kRows;
+constexpr Range kFiveToneRange = FiveToneSettings::kRows;
+constexpr Range kToneTableRange = ToneTables::kRows;
+constexpr Range kTuningRange = TuningValues::kRows;
 constexpr std::array<Range, 8> kSectionRanges{kModelRange, kOptionsRange,  kFmRange,        kMskRange,
                                               kDtmfRange,  kFiveToneRange, kToneTableRange, kTuningRange};
 

@@ -1,18 +1,21 @@
 #include "core/radiolink/clone_transfer.h"
 
-#include "core/config/texts.h"
 #include "core/radiolink/serial_port.h"
 
 namespace velor {
 
 namespace {
-constexpr int kBlockBytes = 64;
+constexpr int kBlockBytes = kRadio.blockBytes;
 
 void SingleShot(QTimer &timer) {
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
 }
 } // namespace
+
+QString StatusLine(const QString &directionWords, const QString &progress) {
+    return progress.isEmpty() ? directionWords : directionWords + QStringLiteral("   ") + progress;
+}
 
 CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, const TransferPlan &plan, QObject *parent)
     : QObject(parent), image(image), link(link), plan(plan) {
@@ -28,7 +31,7 @@ CloneTransfer::CloneTransfer(MemoryImage &image, SerialLink &link, const Transfe
 CloneTransfer::~CloneTransfer() = default;
 
 QByteArray CloneTransfer::HandshakeFrame() {
-    return QByteArray("GONLINE");
+    return QByteArray(kRadio.handshake);
 }
 
 QByteArray CloneTransfer::ReadFrame(int block) {
@@ -37,7 +40,7 @@ QByteArray CloneTransfer::ReadFrame(int block) {
     f.append('R')
         .append(static_cast<char>(address >> 8))
         .append(static_cast<char>(address & 0xFF))
-        .append('\x40');
+        .append(static_cast<char>(kBlockBytes));
     return f;
 }
 
@@ -47,13 +50,9 @@ QByteArray CloneTransfer::WriteFrame(const MemoryImage &image, int block) {
     f.append('W')
         .append(static_cast<char>(address >> 8))
         .append(static_cast<char>(address & 0xFF))
-        .append('\x40');
+        .append(static_cast<char>(kBlockBytes));
     f.append(image.Slice(address, kBlockBytes));
     return f;
-}
-
-QString CloneTransfer::StatusText() const {
-    return GetText(language, plan.TransferDirection == 0 ? 1652 : 1653);
 }
 
 void CloneTransfer::StopTimers() {
@@ -89,16 +88,17 @@ void CloneTransfer::SendStep() {
     QByteArray frame;
     if (currentStep == kHandshakeStep) {
         frame = HandshakeFrame();
-        expectedLength = 8;
+        expectedLength = kRadio.handshakeReplyBytes;
         // Only a write checks the model, so only a write needs to find it in the answer.
         matcher.Expect(frame, AnswerKind::Handshake,
-                       plan.TransferDirection == 1 ? image.Slice(kModelId, 6) : QByteArray());
+                       plan.TransferDirection == 1 ? image.Slice(kModelId, kRadio.IdentifierLength())
+                                                   : QByteArray());
     } else if (currentStep == kEndStep) {
         frame = QByteArray("E");
         expectedLength = 0;
     } else if (plan.TransferDirection == 0) {
         frame = ReadFrame(currentStep);
-        expectedLength = 68;
+        expectedLength = ReplyMatcher::kBlockHeaderBytes + kBlockBytes;
         matcher.Expect(frame, AnswerKind::Block);
     } else {
         frame = WriteFrame(image, currentStep);
@@ -154,10 +154,9 @@ void CloneTransfer::OnReplyWindow() {
 void CloneTransfer::ActOnReply(const QByteArray &reply) {
     if (currentStep == kHandshakeStep) {
         if (plan.TransferDirection == 1) {
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < kRadio.IdentifierLength(); ++i) {
                 if (static_cast<uint8_t>(reply[i]) != image[kModelId + i]) {
-                    emit message(Tr(language, /*% "Model error!" */ QT_TRID_NOOP("model-error")),
-                                 QStringLiteral("Warning"), MessageIcon::Error);
+                    emit note(TransferNote::ModelError);
                     finished = true;
                     FailurePath();
                     return;
@@ -167,7 +166,9 @@ void CloneTransfer::ActOnReply(const QByteArray &reply) {
         savedStep = currentStep = plan.DataStep;
     } else {
         if (plan.TransferDirection == 0) {
-            staged.Write(currentStep * kRowSize, reinterpret_cast<const uint8_t *>(reply.constData()) + 4,
+            staged.Write(currentStep * kRowSize,
+                         reinterpret_cast<const uint8_t *>(reply.constData()) +
+                             ReplyMatcher::kBlockHeaderBytes,
                          kBlockBytes);
         }
         Advance();
@@ -181,18 +182,18 @@ void CloneTransfer::Advance() {
         savedStep = kEndStep;
         if (plan.TransferDirection == 0) {
             // Every block arrived: only now does the radio's data replace the image.
-            for (int block = plan.DataStep; block <= plan.ExitStep; block += 4)
+            for (int block = plan.DataStep; block <= plan.ExitStep; block += kRadio.BlockRows())
                 image.Write(block * kRowSize, staged.data() + block * kRowSize, kBlockBytes);
             readCommitted = true;
         }
     } else {
-        savedStep += 4;
+        savedStep += kRadio.BlockRows();
     }
     currentStep = savedStep;
 }
 
 void CloneTransfer::SetStatus() {
-    QString line = StatusText();
+    QString shown;
     if (plan.ShowPrg && currentStep >= plan.DataStep) {
         if (currentStep == kEndStep) {
             progressText = QStringLiteral("100.00%");
@@ -202,9 +203,9 @@ void CloneTransfer::SetStatus() {
             progressText =
                 QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
         }
-        line += QStringLiteral("   ") + progressText;
+        shown = progressText;
     }
-    emit statusChanged(line);
+    emit statusChanged(shown);
 }
 
 void CloneTransfer::FailurePath() {
@@ -251,10 +252,9 @@ void CloneTransfer::OnOvertime() {
         return;
     }
     if (finished) {
-        if (completedOk) {
-            emit message(GetText(language, plan.TransferDirection == 0 ? 1608 : 1609),
-                         QStringLiteral("VELOR-T3"), MessageIcon::Information);
-        }
+        if (completedOk)
+            emit note(plan.TransferDirection == 0 ? TransferNote::ReadCompleted
+                                                  : TransferNote::WriteCompleted);
         completedOk = true;
         emit closeRequested();
         return;

@@ -19,13 +19,24 @@ constexpr int kFirstByteTimeoutMs = 2000; // a step waits this long for the firs
 constexpr int kWholeReplyMs = 200;        // then this long for the whole reply
 constexpr int kClosePauseMs = 200;        // the clone window's pause after the end command
 
-enum class MessageIcon { Information, Warning, Error };
+// What a transfer has to tell the person at the radio. The front end words it: the window in its
+// language, the command-line tool in English.
+enum class TransferNote {
+    ReadCompleted,  // the end command followed the last block of a read ("Reading completed!")
+    WriteCompleted, // the same for a write ("Writing completed!")
+    ModelError,     // a write's handshake was answered by a radio of another model ("Model error!")
+};
+
+// The clone window's status line: the words of the transfer's direction ("Now Reading !" or "Now
+// Writting !", made by the front end), then three spaces and the completion percentage when one is
+// shown.
+QString StatusLine(const QString &directionWords, const QString &progress);
 
 // The clone transfer: reads or writes 64-byte blocks of the image over the serial link. Event driven by
 // the link's receive notification: a reply is recognised by its content and the next frame leaves the
 // moment it is complete; single-shot timers only bound the waiting (2000 ms for a first byte, 200 ms
-// for the whole reply). Nothing blocks the UI thread. Questions and messages leave as signals for the
-// front end to answer.
+// for the whole reply). Nothing blocks the UI thread. Questions and what happened leave as signals, as
+// codes and values, for the front end to answer and to word.
 class CloneTransfer : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +45,6 @@ public:
 
     // Set by the starter before TransferDatas.
     void SetDevice(const QString &name) { device = name; }
-    void SetLanguage(int value) { language = value; }
     // After the end command: the pause before the transfer reports its end (the clone window's 200 ms),
     // or 0 to report it as soon as the command has left for the port.
     void SetClosePause(int ms) { closePauseMs = ms; }
@@ -57,10 +67,9 @@ public:
     // Ends the transfer the way Cancel does, from any step: no automatic handshake repeat follows.
     void Cancel();
 
-    // What the starter set: the plan, the serial device, the language of the texts.
+    // What the starter set: the plan and the serial device.
     const TransferPlan &Plan() const { return plan; }
     const QString &Device() const { return device; }
-    int Language() const { return language; }
     // -2 handshake, a block, or 800 for the end command.
     int CurrentStep() const { return currentStep; }
     // The last portFailed was the port refusing to open (not a line that failed while open).
@@ -77,8 +86,6 @@ public:
     bool ReadCommitted() const { return readCommitted; }
     // The end command followed the last block.
     bool TransferComplete() const { return transferComplete; }
-    // "Now Reading !" or "Now Writting !" in the current language.
-    QString StatusText() const;
     // Bytes held back for the reply of the current step (never more than one reply).
     qsizetype HeldBytes() const { return matcher.Held(); }
 
@@ -88,9 +95,11 @@ public:
     static QByteArray WriteFrame(const MemoryImage &image, int block);
 
 signals:
-    void statusChanged(const QString &line);
-    // A message for the user (text, title, icon); the front end shows it and returns.
-    void message(const QString &text, const QString &title, MessageIcon icon);
+    // The status line changed: a step began. `progress` is the completion percentage it shows ("1.59%"),
+    // empty while none is shown (a transfer without one, or the handshake).
+    void statusChanged(const QString &progress);
+    // Something to tell the user; the front end shows it and returns.
+    void note(TransferNote note);
     // "Check Connection. Retry or Cancel?": answer with AnswerRetry.
     void retryRequested();
     // The port could not be opened, or it failed during the transfer (a pulled cable): the system's
@@ -117,7 +126,6 @@ private:
     SerialLink &link;
     const TransferPlan plan;
     QString device;
-    int language = 0;
     int closePauseMs = kClosePauseMs;
     int firstByteLimitMs = kFirstByteTimeoutMs;
     int wholeReplyLimitMs = kWholeReplyMs;

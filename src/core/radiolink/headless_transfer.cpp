@@ -1,40 +1,28 @@
 #include "core/radiolink/headless_transfer.h"
 
-#include "core/i18n/tr.h"
-#include "core/radiolink/port_naming.h"
-
 namespace velor {
 
 HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *parent)
     : QObject(parent), engine(engine), retries(retries) {
     engine.SetClosePause(0);
     connect(&engine, &CloneTransfer::statusChanged, this, &HeadlessTransfer::progress);
-    connect(&engine, &CloneTransfer::message, this,
-            [this](const QString &text, const QString &, MessageIcon icon) {
-                Messages << text;
-                if (icon != MessageIcon::Information)
-                    FailureText = text;
-            });
+    connect(&engine, &CloneTransfer::note, this, [this](TransferNote note) {
+        Notes << note;
+        if (note == TransferNote::ModelError)
+            Failure = TransferFailure::ModelError;
+    });
     connect(&engine, &CloneTransfer::retryRequested, this, [this] {
         if (RetriesUsed < this->retries) {
             ++RetriesUsed;
             this->engine.AnswerRetry(true);
         } else {
-            FailureText =
-                Tr(this->engine.Language(), /*% "Check Connection." */ QT_TRID_NOOP("check-connection"));
+            Failure = TransferFailure::CheckConnection;
             this->engine.AnswerRetry(false);
         }
     });
     connect(&engine, &CloneTransfer::portFailed, this, [this](const QString &description) {
-        const QString &device = this->engine.Device();
-        // A port another program holds is said so, with the program where its lock file names it.
-        if (this->engine.PortOpenFailed() && SaysInUse(description))
-            FailureText =
-                QStringLiteral("%1: %2 (%3)")
-                    .arg(device, InUseText(FindPortHolder(device), this->engine.Language()), description);
-        else
-            FailureText = device + QStringLiteral(": ") + description;
-        Messages << description;
+        Failure = this->engine.PortOpenFailed() ? TransferFailure::PortRefused : TransferFailure::PortLost;
+        PortError = description;
         this->engine.Shutdown();
         running = false;
         emit finished(false);
@@ -44,7 +32,8 @@ HeadlessTransfer::HeadlessTransfer(CloneTransfer &engine, int retries, QObject *
 
 void HeadlessTransfer::Start() {
     running = true;
-    FailureText.clear();
+    Failure = TransferFailure::None;
+    PortError.clear();
     engine.TransferDatas();
 }
 
@@ -61,7 +50,7 @@ void HeadlessTransfer::Close() {
     const bool ok =
         engine.TransferComplete() && (engine.Plan().TransferDirection == 1 || engine.ReadCommitted());
     if (ok)
-        FailureText.clear();
+        Failure = TransferFailure::None;
     emit finished(ok);
 }
 

@@ -2,13 +2,23 @@
 
 #include "core/radiolink/clone_transfer.h"
 
-#include <QStringList>
+#include <QList>
 
 namespace velor {
 
+// Why a transfer without a window ended without success.
+enum class TransferFailure {
+    None,            // it completed (or was cancelled before anything failed)
+    CheckConnection, // the radio stopped answering and no retry was left
+    ModelError,      // a radio of another model answered a write
+    PortRefused,     // the port could not be opened; PortError holds the system's words
+    PortLost,        // the port failed during the transfer (a pulled cable); PortError as well
+};
+
 // Runs a clone transfer without a window: answers "Retry or Cancel?" with Retry a fixed number of
 // times, then Cancel, and closes the way the clone window does, without its pause: the end is reported
-// as soon as the end command has left for the port. Used by the command-line tool.
+// as soon as the end command has left for the port. Used by the command-line tool, which words what
+// it reports.
 class HeadlessTransfer : public QObject {
     Q_OBJECT
 public:
@@ -21,16 +31,18 @@ public:
     // follows with false.
     void Cancel();
 
-    // Messages the transfer showed, in order (text only).
-    QStringList Messages;
-    // Why the transfer failed, in the program's words ("Check Connection.", "Model error!", the port's
-    // error description); empty after a complete transfer.
-    QString FailureText;
+    // What the transfer told, in order.
+    QList<TransferNote> Notes;
+    // Why the transfer failed; None after a complete transfer.
+    TransferFailure Failure = TransferFailure::None;
+    // The system's description of a port failure (PortRefused, PortLost).
+    QString PortError;
     int RetriesUsed = 0;
 
 signals:
     void finished(bool ok);
-    void progress(const QString &statusLine);
+    // The completion percentage, as CloneTransfer::statusChanged gives it.
+    void progress(const QString &progress);
 
 private:
     void Close();

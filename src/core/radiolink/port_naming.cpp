@@ -1,7 +1,5 @@
 #include "core/radiolink/port_naming.h"
 
-#include "core/config/program_state.h"
-#include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/i18n/tr.h"
 
@@ -70,12 +68,6 @@ int IndexOfDevice(const QList<PortInfo> &ports, const QString &device) {
 }
 } // namespace
 
-PortInfoSource &SerialPorts(ProgramState &state) {
-    if (!state.portList)
-        state.portList = std::make_shared<CachedPortInfo>();
-    return *state.portList;
-}
-
 QStringList OrderPortDevices(QStringList names) {
     std::stable_sort(names.begin(), names.end(), DeviceLess);
     return names;
@@ -127,11 +119,11 @@ QString ComIdentity(int comPortNumber) {
     return kComPrefix + QString::number(comPortNumber);
 }
 
-PortChoice ResolvePort(const ProgramState &state, const QList<PortInfo> &ordered) {
+PortChoice ResolvePort(const PortSelection &selection, const QList<PortInfo> &ordered) {
     PortChoice choice;
-    if (!state.PortOverride.isEmpty()) {
+    if (!selection.override.isEmpty()) {
         choice.override = true;
-        choice.device = DeviceFromArgument(state.PortOverride);
+        choice.device = DeviceFromArgument(selection.override);
         choice.index = IndexOfDevice(ordered, choice.device);
         return choice;
     }
@@ -140,7 +132,7 @@ PortChoice ResolvePort(const ProgramState &state, const QList<PortInfo> &ordered
         choice.device = ordered[index].device;
         choice.comPortNumber = ComNumberOf(ordered, index);
     };
-    const QString &identity = state.ComPortIdentity;
+    const QString &identity = selection.identity;
     if (!identity.isEmpty() && !ComOfIdentity(identity)) {
         const int found = FindPortByIdentity(ordered, identity);
         if (found >= 0) {
@@ -163,16 +155,16 @@ PortChoice ResolvePort(const ProgramState &state, const QList<PortInfo> &ordered
         }
     }
     // The COM number as it stands: the chosen adapter is gone, or a number without a device was chosen.
-    choice.comPortNumber = state.ComPortNumber;
-    const int index = PortIndexOf(ordered, state.ComPortNumber);
+    choice.comPortNumber = selection.comPortNumber;
+    const int index = PortIndexOf(ordered, selection.comPortNumber);
     if (index >= 0)
         take(index);
     return choice;
 }
 
-QString ChosenDevice(const ProgramState &state, const PortInfoSource &source) {
-    const PortChoice choice = ResolvePort(state, OrderedPorts(source));
-    return choice.device.isEmpty() ? QStringLiteral("COM%1").arg(state.ComPortNumber) : choice.device;
+QString ChosenDevice(const PortSelection &selection, const PortInfoSource &source) {
+    const PortChoice choice = ResolvePort(selection, OrderedPorts(source));
+    return choice.device.isEmpty() ? QStringLiteral("COM%1").arg(selection.comPortNumber) : choice.device;
 }
 
 QString PortLabel(const PortInfo &port) {
@@ -182,13 +174,13 @@ QString PortLabel(const PortInfo &port) {
     return what.isEmpty() ? port.device : QStringLiteral("%1 (%2)").arg(port.device, what);
 }
 
-QString PortStatusText(const ProgramState &state, const PortInfoSource &source) {
-    const int l = state.CurrentLanguage;
-    if (!state.PortOverride.isEmpty()) // no need to look at the machine's ports
+QString PortStatusText(const PortSelection &selection, const PortInfoSource &source, int language) {
+    const int l = language;
+    if (!selection.override.isEmpty()) // no need to look at the machine's ports
         return Tr(l, /*% "Port: %1 (--port)" */ QT_TRID_NOOP("port-n-port"))
-            .arg(DeviceFromArgument(state.PortOverride));
+            .arg(DeviceFromArgument(selection.override));
     const QList<PortInfo> ordered = OrderedPorts(source);
-    const PortChoice choice = ResolvePort(state, ordered);
+    const PortChoice choice = ResolvePort(selection, ordered);
     const QString com = choice.comPortNumber > 0 ? ComName(l, choice.comPortNumber) : GetText(l, 1050);
     if (choice.index < 0)
         return Tr(l, /*% "%1: no device" */ QT_TRID_NOOP("n-no-device")).arg(com);
@@ -198,39 +190,27 @@ QString PortStatusText(const ProgramState &state, const PortInfoSource &source) 
     return text;
 }
 
-void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const PortInfoSource &source) {
-    RestorePortChoice(state, settings);
-    FollowChosenPort(state, source);
-}
-
-void RestorePortChoice(ProgramState &state, const SettingsStore &settings) {
-    const QString identity = settings.Read(QLatin1String(kComPortValue)).trimmed();
+void RestorePortChoice(PortSelection &selection, const QString &storedIdentity, const QString &storedNumber) {
+    const QString identity = storedIdentity.trimmed();
     if (identity.isEmpty())
         return;
-    state.ComPortIdentity = identity;
+    selection.identity = identity;
     bool ok = false;
-    const int stored = settings.Read(QLatin1String(kComPortNumberValue)).trimmed().toInt(&ok);
+    const int stored = storedNumber.trimmed().toInt(&ok);
     if (ok && stored >= 1 && stored <= kPortCount)
-        state.ComPortNumber = stored;
+        selection.comPortNumber = stored;
     if (const int com = ComOfIdentity(identity))
-        state.ComPortNumber = com;
+        selection.comPortNumber = com;
 }
 
-void FollowChosenPort(ProgramState &state, const PortInfoSource &source) {
-    const QString &identity = state.ComPortIdentity;
+void FollowChosenPort(PortSelection &selection, const PortInfoSource &source) {
+    const QString &identity = selection.identity;
     if (identity.isEmpty() || ComOfIdentity(identity))
         return;
     // The adapter may sit at another position now: its number follows it.
     const QList<PortInfo> ordered = OrderedPorts(source);
     if (const int number = ComNumberOf(ordered, FindPortByIdentity(ordered, identity)))
-        state.ComPortNumber = number;
-}
-
-void StorePortChoice(const ProgramState &state, SettingsStore &settings) {
-    if (state.ComPortIdentity.isEmpty())
-        return;
-    settings.Write(QLatin1String(kComPortValue), state.ComPortIdentity);
-    settings.Write(QLatin1String(kComPortNumberValue), QString::number(state.ComPortNumber));
+        selection.comPortNumber = number;
 }
 
 QStringList LockFolders() {

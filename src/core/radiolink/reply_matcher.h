@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/codeplug/radio_model.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -38,10 +40,11 @@ public:
     // Bytes of the frame's echo recognised so far.
     qsizetype Echoed() const { return echoed; }
 
-    static constexpr qsizetype kHandshakeBytes = 8;
-    static constexpr qsizetype kModelIdBytes = 6; // the model identifier at the start of a handshake answer
-    static constexpr qsizetype kBlockHeaderBytes = 4;
-    static constexpr qsizetype kBlockDataBytes = 64;
+    static constexpr qsizetype kHandshakeBytes = kRadio.handshakeReplyBytes;
+    // The model identifier at the start of a handshake answer.
+    static constexpr qsizetype kModelIdBytes = kRadio.IdentifierLength();
+    static constexpr qsizetype kBlockHeaderBytes = 4; // "W", the address (two bytes), the length
+    static constexpr qsizetype kBlockDataBytes = kRadio.blockBytes;
     static constexpr char kAck = 0x06;
 
 private:

@@ -1,9 +1,9 @@
 #include "gui/radio/clone_window.h"
 
+#include "core/config/port_choice.h"
 #include "core/config/texts.h"
 #include "core/i18n/tr.h"
 #include "core/radiolink/clone_transfer.h"
-#include "core/radiolink/port_naming.h"
 #include "core/radiolink/progress_pacer.h"
 #include "core/radiolink/serial_port.h"
 #include "gui/widgets/ui_services.h"
@@ -14,6 +14,13 @@
 
 namespace velor {
 
+namespace {
+// The status text of a transfer's direction: text 1652 "Now Reading !" or 1653 "Now Writting !".
+QString DirectionText(int direction, int language) {
+    return GetText(language, direction == 0 ? 1652 : 1653);
+}
+} // namespace
+
 frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &plan, MemoryImage *target)
     : QDialog(starter, Qt::Dialog | Qt::FramelessWindowHint), state(state), starter(starter) {
     setObjectName(QStringLiteral("frmClone"));
@@ -21,12 +28,12 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
     state.TransferDirection = plan.TransferDirection;
     link = new QSerialPortLink(this);
     engine = new CloneTransfer(target ? *target : state.image(), *link, plan, this);
-    engine->SetLanguage(state.CurrentLanguage);
+    directionText = DirectionText(plan.TransferDirection, state.CurrentLanguage);
 
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Raised);
-    status = new QLabel(engine->StatusText(), frame);
+    status = new QLabel(directionText, frame);
     status->setObjectName(QStringLiteral("lblStatus"));
     QFont big = status->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -34,7 +41,7 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
     status->setFont(big);
     status->setAlignment(Qt::AlignCenter);
     status->setMinimumWidth(
-        QFontMetrics(big).horizontalAdvance(engine->StatusText() + QStringLiteral("   100.00%")) + 60);
+        QFontMetrics(big).horizontalAdvance(StatusLine(directionText, QStringLiteral("100.00%"))) + 60);
     auto *inner = new QVBoxLayout(frame);
     inner->setContentsMargins(24, 22, 24, 22);
     inner->addWidget(status);
@@ -44,19 +51,23 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
 
     // The engine reports every block; the label repaints at most about 30 times a second.
     auto *pacer = new ProgressPacer(this);
-    connect(engine, &CloneTransfer::statusChanged, pacer, &ProgressPacer::Offer);
+    connect(engine, &CloneTransfer::statusChanged, pacer,
+            [this, pacer](const QString &progress) { pacer->Offer(StatusLine(directionText, progress)); });
     connect(pacer, &ProgressPacer::show, status, &QLabel::setText);
-    connect(engine, &CloneTransfer::message, this,
-            [this, pacer](const QString &text, const QString &title, MessageIcon icon) {
-                pacer->Flush(); // the line under the message is the last one reached
-                if (quietCompletion && icon == MessageIcon::Information && engine->TransferComplete())
-                    return;
-                const AskIcon ask = icon == MessageIcon::Information ? AskIcon::Information
-                                    : icon == MessageIcon::Warning   ? AskIcon::Warning
-                                                                     : AskIcon::Error;
-                Ask(this->state, isVisible() ? static_cast<QWidget *>(this) : this->starter, text, title,
-                    ask);
-            });
+    connect(engine, &CloneTransfer::note, this, [this, pacer](TransferNote note) {
+        pacer->Flush(); // the line under the message is the last one reached
+        const bool completed = note != TransferNote::ModelError;
+        if (quietCompletion && completed && engine->TransferComplete())
+            return;
+        const int l = this->state.CurrentLanguage;
+        QWidget *over = isVisible() ? static_cast<QWidget *>(this) : this->starter;
+        if (completed)
+            Ask(this->state, over, GetText(l, note == TransferNote::ReadCompleted ? 1608 : 1609),
+                QStringLiteral("VELOR-T3"), AskIcon::Information);
+        else
+            Ask(this->state, over, Tr(l, /*% "Model error!" */ QT_TRID_NOOP("model-error")),
+                QStringLiteral("Warning"), AskIcon::Error);
+    });
     connect(engine, &CloneTransfer::retryRequested, this, [this, pacer] {
         pacer->Flush();
         // The question, and on a line of its own the port it is about.
@@ -90,7 +101,7 @@ frmClone::~frmClone() {
 }
 
 QString frmClone::DeviceFor(ProgramState &state) {
-    return ChosenDevice(state, SerialPorts(state));
+    return ChosenDevice(PortSelectionOf(state), SerialPorts(state));
 }
 
 QString frmClone::PortName(ProgramState &state, const QString &device) {
@@ -108,7 +119,7 @@ void frmClone::EndTransfer() {
 
 void frmClone::Run() {
     engine->SetDevice(DeviceFor(state));
-    status->setText(engine->StatusText());
+    status->setText(directionText);
     adjustSize();
     CentreOver(this, starter);
     engine->TransferDatas();

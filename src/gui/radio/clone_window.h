@@ -51,6 +51,7 @@ private:
     QSerialPortLink *link;
     CloneTransfer *engine;
     QLabel *status;
+    QString directionText; // "Now Reading !" or "Now Writting !" in the window's language
     bool done = false;
     bool quietCompletion = false;
 };

@@ -1,7 +1,7 @@
 #include "gui/radio/port_window.h"
 
+#include "core/config/port_choice.h"
 #include "core/config/texts.h"
-#include "core/radiolink/port_naming.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QGridLayout>
@@ -124,7 +124,7 @@ frmComPort::frmComPort(ProgramState &state, QWidget *parent, PortInfoSource *por
     // The choice as a transfer would find it now: the chosen device wherever it sits, or the only
     // USB serial adapter when nothing was chosen.
     ordered = OrderedPorts(*source);
-    const PortChoice choice = ResolvePort(state, ordered);
+    const PortChoice choice = ResolvePort(PortSelectionOf(state), ordered);
     const int number =
         choice.override || choice.comPortNumber == 0 ? state.ComPortNumber : choice.comPortNumber;
     RefreshPorts();

@@ -4,11 +4,11 @@
 #include "core/codeplug/image_compare.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/config/configuration.h"
+#include "core/config/port_choice.h"
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/datafile/data_file.h"
 #include "core/radiolink/clone_transfer.h"
-#include "core/radiolink/port_naming.h"
 #include "gui/shell/command_table.h"
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/print_report.h"
@@ -315,14 +315,14 @@ void MDIForm1::ShowPortStatus() {
     PortInfoSource &ports = SerialPorts(state);
     if (ports.Scanning()) {
         if (!state.PortOverride.isEmpty())
-            portStatus->setText(PortStatusText(state, ports));
+            portStatus->setText(PortStatusText(PortSelectionOf(state), ports, state.CurrentLanguage));
         return;
     }
     if (!portFollowed) {
         FollowChosenPort(state, ports);
         portFollowed = true;
     }
-    portStatus->setText(PortStatusText(state, ports));
+    portStatus->setText(PortStatusText(PortSelectionOf(state), ports, state.CurrentLanguage));
 }
 
 void MDIForm1::SetTitle() {

@@ -15,6 +15,7 @@ using velor::test::RadioFaults;
 using velor::test::TestRadio;
 
 Q_DECLARE_METATYPE(RadioFaults)
+Q_DECLARE_METATYPE(velor::TransferFailure)
 
 namespace {
 std::array<uint8_t, 4096> Pattern(quint32 seed) {
@@ -35,23 +36,25 @@ MemoryImage ImageOf(const std::array<uint8_t, 4096> &m) {
 
 struct Outcome {
     bool ok = false;
-    QString failure;
-    QStringList messages;
-    QStringList status;
+    TransferFailure failure = TransferFailure::None;
+    QString portError;
+    QList<TransferNote> notes;
+    QStringList progress;
     int retriesUsed = 0;
 };
 
 Outcome Run(CloneTransfer &engine, int retries) {
     HeadlessTransfer session(engine, retries);
     Outcome out;
-    QObject::connect(&engine, &CloneTransfer::statusChanged, [&](const QString &l) { out.status << l; });
+    QObject::connect(&engine, &CloneTransfer::statusChanged, [&](const QString &p) { out.progress << p; });
     QSignalSpy done(&session, &HeadlessTransfer::finished);
     session.Start();
     if (session.Running())
         [&] { QVERIFY(done.wait(30000)); }();
     out.ok = !done.isEmpty() && done.first().first().toBool();
-    out.failure = session.FailureText;
-    out.messages = session.Messages;
+    out.failure = session.Failure;
+    out.portError = session.PortError;
+    out.notes = session.Notes;
     out.retriesUsed = session.RetriesUsed;
     return out;
 }
@@ -67,7 +70,7 @@ private slots:
         QTest::addColumn<int>("lastBlock");
         QTest::addColumn<RadioFaults>("faults");
         QTest::addColumn<int>("retries");
-        QTest::addColumn<QString>("failure"); // empty: the transfer completes
+        QTest::addColumn<TransferFailure>("failure"); // None: the transfer completes
         QTest::addColumn<int>("handshakes");
 
         RadioFaults clean;
@@ -109,37 +112,44 @@ private slots:
         wrongAddress.wrongAddressBlock = 0x0400;
         wrongAddress.wrongAddressTimes = 1;
 
-        QTest::newRow("read all") << 0 << 0 << 252 << clean << 0 << "" << 1;
-        QTest::newRow("write all") << 1 << 0 << 248 << clean << 0 << "" << 1;
+        QTest::newRow("read all") << 0 << 0 << 252 << clean << 0 << TransferFailure::None << 1;
+        QTest::newRow("write all") << 1 << 0 << 248 << clean << 0 << TransferFailure::None << 1;
         QTest::newRow("verify: read the write's blocks")
             << TransferPlan::VerifyRead().TransferDirection << TransferPlan::VerifyRead().DataStep
-            << TransferPlan::VerifyRead().ExitStep << clean << 0 << "" << 1;
-        QTest::newRow("read tuning block") << 0 << 252 << 252 << clean << 0 << "" << 1;
-        QTest::newRow("write tuning block") << 1 << 252 << 252 << clean << 0 << "" << 1;
-        QTest::newRow("read echo+junk") << 0 << 0 << 252 << echoJunk << 0 << "" << 1;
-        QTest::newRow("write echo+junk") << 1 << 0 << 248 << echoJunk << 0 << "" << 1;
-        QTest::newRow("two lost handshakes") << 0 << 0 << 252 << twoLost << 0 << "" << 3;
-        QTest::newRow("third lost handshake") << 0 << 0 << 252 << threeLost << 0 << "Check Connection." << 3;
-        QTest::newRow("lost block, cancel") << 0 << 0 << 252 << lostBlock << 0 << "Check Connection." << 1;
-        QTest::newRow("lost block, retry") << 0 << 0 << 252 << lostBlock << 1 << "" << 2;
-        QTest::newRow("lost write block, retry") << 1 << 0 << 248 << lostBlock << 1 << "" << 2;
+            << TransferPlan::VerifyRead().ExitStep << clean << 0 << TransferFailure::None << 1;
+        QTest::newRow("read tuning block") << 0 << 252 << 252 << clean << 0 << TransferFailure::None << 1;
+        QTest::newRow("write tuning block") << 1 << 252 << 252 << clean << 0 << TransferFailure::None << 1;
+        QTest::newRow("read echo+junk") << 0 << 0 << 252 << echoJunk << 0 << TransferFailure::None << 1;
+        QTest::newRow("write echo+junk") << 1 << 0 << 248 << echoJunk << 0 << TransferFailure::None << 1;
+        QTest::newRow("two lost handshakes") << 0 << 0 << 252 << twoLost << 0 << TransferFailure::None << 3;
+        QTest::newRow("third lost handshake")
+            << 0 << 0 << 252 << threeLost << 0 << TransferFailure::CheckConnection << 3;
+        QTest::newRow("lost block, cancel")
+            << 0 << 0 << 252 << lostBlock << 0 << TransferFailure::CheckConnection << 1;
+        QTest::newRow("lost block, retry") << 0 << 0 << 252 << lostBlock << 1 << TransferFailure::None << 2;
+        QTest::newRow("lost write block, retry")
+            << 1 << 0 << 248 << lostBlock << 1 << TransferFailure::None << 2;
         // Another model is said once, and the handshake is not repeated; a noisy line is a connection
         // problem, with the handshake's automatic repeats.
-        QTest::newRow("other model") << 1 << 0 << 248 << otherModel << 0 << "Model error!" << 1;
+        QTest::newRow("other model") << 1 << 0 << 248 << otherModel << 0 << TransferFailure::ModelError << 1;
         QTest::newRow("noise, then another model")
-            << 1 << 0 << 248 << noiseAndOtherModel << 0 << "Check Connection." << 3;
+            << 1 << 0 << 248 << noiseAndOtherModel << 0 << TransferFailure::CheckConnection << 3;
         QTest::newRow("noise for a model")
-            << 1 << 0 << 248 << noiseForAModel << 0 << "Check Connection." << 3;
-        QTest::newRow("paced, slow turnaround, echo") << 0 << 0 << 252 << slow << 0 << "" << 1;
-        QTest::newRow("write, echo in two pieces, busy radio") << 1 << 0 << 248 << splitEcho << 0 << "" << 1;
-        QTest::newRow("read, echo in two pieces, busy radio") << 0 << 0 << 252 << splitEcho << 0 << "" << 1;
+            << 1 << 0 << 248 << noiseForAModel << 0 << TransferFailure::CheckConnection << 3;
+        QTest::newRow("paced, slow turnaround, echo")
+            << 0 << 0 << 252 << slow << 0 << TransferFailure::None << 1;
+        QTest::newRow("write, echo in two pieces, busy radio")
+            << 1 << 0 << 248 << splitEcho << 0 << TransferFailure::None << 1;
+        QTest::newRow("read, echo in two pieces, busy radio")
+            << 0 << 0 << 252 << splitEcho << 0 << TransferFailure::None << 1;
         QTest::newRow("write paced, split echo, busy radio")
-            << 1 << 0 << 248 << pacedSplitEcho << 0 << "" << 1;
+            << 1 << 0 << 248 << pacedSplitEcho << 0 << TransferFailure::None << 1;
         QTest::newRow("read paced, split echo, busy radio")
-            << 0 << 0 << 252 << pacedSplitEcho << 0 << "" << 1;
+            << 0 << 0 << 252 << pacedSplitEcho << 0 << TransferFailure::None << 1;
         QTest::newRow("wrong block address, cancel")
-            << 0 << 0 << 252 << wrongAddress << 0 << "Check Connection." << 1;
-        QTest::newRow("wrong block address, retry") << 0 << 0 << 252 << wrongAddress << 1 << "" << 2;
+            << 0 << 0 << 252 << wrongAddress << 0 << TransferFailure::CheckConnection << 1;
+        QTest::newRow("wrong block address, retry")
+            << 0 << 0 << 252 << wrongAddress << 1 << TransferFailure::None << 2;
     }
     void transfers() {
         QFETCH(int, direction);
@@ -147,7 +157,7 @@ private slots:
         QFETCH(int, lastBlock);
         QFETCH(RadioFaults, faults);
         QFETCH(int, retries);
-        QFETCH(QString, failure);
+        QFETCH(TransferFailure, failure);
         QFETCH(int, handshakes);
 
         TestRadio radio(faults);
@@ -164,7 +174,7 @@ private slots:
         const Outcome out = Run(engine, retries);
 
         QCOMPARE(radio.Count('G'), handshakes);
-        const bool expectOk = failure.isEmpty();
+        const bool expectOk = failure == TransferFailure::None;
         // A failure with no block fault in the radio never got past the handshake.
         const bool failsAtHandshake =
             !expectOk && faults.dropBlockTimes == 0 && faults.wrongAddressTimes == 0;
@@ -191,21 +201,20 @@ private slots:
                 }
             }
         }
-        if (failure == QLatin1String("Check Connection.")) {
+        if (failure == TransferFailure::CheckConnection) {
             // Cancel sends "E", is refused, and the close 200 ms later sends it again.
             QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
         }
         if (failsAtHandshake)
             QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), 0);
-        QCOMPARE(out.messages.count(QStringLiteral("Model error!")),
-                 failure == QLatin1String("Model error!"));
+        QCOMPARE(out.notes.count(TransferNote::ModelError), failure == TransferFailure::ModelError);
         // A program that waits for each reply never sends into a busy radio.
         QCOMPARE(radio.LostBytes(), 0);
         if (expectOk) {
             // "E" after the last block, and once more when the window closes.
             QTRY_COMPARE_WITH_TIMEOUT(radio.Count('E'), 2, 5000);
-            QCOMPARE(out.messages.last(), direction == 0 ? QStringLiteral("Reading completed!")
-                                                         : QStringLiteral("Writing completed!"));
+            QCOMPARE(out.notes, QList<TransferNote>{direction == 0 ? TransferNote::ReadCompleted
+                                                                   : TransferNote::WriteCompleted});
             const int blocks = (lastBlock - firstBlock) / 4 + 1;
             const int retried = handshakes > 1 && (faults.dropBlockTimes > 0 || faults.wrongAddressTimes > 0);
             QCOMPARE(radio.Count(direction == 0 ? 'R' : 'W'), blocks + retried * (0x0400 / 64 + 1));
@@ -249,10 +258,11 @@ private slots:
             const Outcome out = Run(engine, 1);
             QVERIFY(!out.ok);
             // The pulled line reports as a read error or, when the system notices first, as its own
-            // error (EIO): either way the message is exactly the device and the port's error.
-            const QStringList pulled{device + QStringLiteral(": Device disconnected"),
-                                     device + QStringLiteral(": Input/output error")};
-            QVERIFY2(pulled.contains(out.failure), qPrintable(out.failure));
+            // error (EIO): either way the failure is the port's, in its own words.
+            QCOMPARE(out.failure, TransferFailure::PortLost);
+            const QStringList pulled{QStringLiteral("Device disconnected"),
+                                     QStringLiteral("Input/output error")};
+            QVERIFY2(pulled.contains(out.portError), qPrintable(out.portError));
             QCOMPARE(out.retriesUsed, 0);
             QCOMPARE(radio.Count('G'), 1);
             QVERIFY(!link.IsOpen());
@@ -270,13 +280,11 @@ private slots:
     // first block, a write at its handshake: noise is no other model) and no buffer grows with the noise.
     void endlessNoise_data() {
         QTest::addColumn<int>("direction");
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("read") << 0 << "Check Connection.";
-        QTest::newRow("write") << 1 << "Check Connection.";
+        QTest::newRow("read") << 0;
+        QTest::newRow("write") << 1;
     }
     void endlessNoise() {
         QFETCH(int, direction);
-        QFETCH(QString, failure);
         RadioFaults noise;
         noise.babble = true;
         TestRadio radio(noise);
@@ -296,8 +304,8 @@ private slots:
         sample.start(2);
         const Outcome out = Run(engine, 1);
         QVERIFY(!out.ok);
-        QCOMPARE(out.failure, failure);
-        QVERIFY(!out.messages.contains(QStringLiteral("Model error!")));
+        QCOMPARE(out.failure, TransferFailure::CheckConnection);
+        QVERIFY(!out.notes.contains(TransferNote::ModelError));
         QVERIFY(image == before);
         QVERIFY(mostHeld <= 68);
         QVERIFY(mostWaiting <= QSerialPortLink::kReceiveBuffer);
@@ -340,10 +348,12 @@ private slots:
             engine.SetDevice(QString::fromStdString(radio.Device()));
             const Outcome out = Run(engine, 0);
             QVERIFY(out.ok);
-            const QString first = direction == 0 ? QStringLiteral("Now Reading !   1.59%")
-                                                 : QStringLiteral("Now Writting !   1.61%");
-            QVERIFY2(out.status.contains(first), qPrintable(out.status.join(QLatin1Char('|'))));
-            QCOMPARE(out.status.last().right(7), QStringLiteral("100.00%"));
+            // The handshake shows no percentage, the first block 0.00%; after it a read has 1.59%, a
+            // write 1.61%.
+            QCOMPARE(out.progress.mid(0, 3),
+                     QStringList({QString(), QStringLiteral("0.00%"),
+                                  direction == 0 ? QStringLiteral("1.59%") : QStringLiteral("1.61%")}));
+            QCOMPARE(out.progress.last(), QStringLiteral("100.00%"));
         }
     }
 
@@ -355,7 +365,8 @@ private slots:
         engine.SetDevice(QStringLiteral("/dev/velor-no-such-port"));
         const Outcome out = Run(engine, 2);
         QVERIFY(!out.ok);
-        QVERIFY(!out.failure.isEmpty());
+        QCOMPARE(out.failure, TransferFailure::PortRefused);
+        QVERIFY(!out.portError.isEmpty());
         QVERIFY(image == before);
     }
 

@@ -1,3 +1,4 @@
+#include "core/config/port_choice.h"
 #include "core/config/program_state.h"
 #include "core/config/settings.h"
 #include "core/radiolink/clone_transfer.h"
@@ -98,9 +99,9 @@ private slots:
         QCOMPARE(ComNumberOf(ordered, 1), 2);
         QCOMPARE(PortIndexOf(ordered, 3), 2);
         QCOMPARE(PortIndexOf(ordered, 4), -1);
-        ProgramState state;
-        state.ComPortNumber = 2;
-        state.ComPortIdentity = PortIdentity(ordered[1]);
+        PortSelection state;
+        state.comPortNumber = 2;
+        state.identity = PortIdentity(ordered[1]);
 
         // The CH340 goes and two adapters come: the FTDI is ttyUSB2 (COM3) now.
         machine.Set({Ch340(QStringLiteral("/dev/ttyUSB0")), Modem(), BuiltIn(),
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(ChosenDevice(state, machine), QStringLiteral("COM2"));
 
         // The --port override wins over everything.
-        state.PortOverride = QStringLiteral("ttyUSB9");
+        state.override = QStringLiteral("ttyUSB9");
         choice = ResolvePort(state, OrderedPorts(machine));
         QVERIFY(choice.override);
         QCOMPARE(choice.device, QStringLiteral("/dev/ttyUSB9"));
@@ -159,9 +160,7 @@ private slots:
         QFETCH(QString, identity);
         QFETCH(QString, device);
         QFETCH(bool, automatic);
-        ProgramState state;
-        state.ComPortNumber = comPortNumber;
-        state.ComPortIdentity = identity;
+        const PortSelection state{comPortNumber, identity, QString()};
         const PortChoice choice = ResolvePort(state, OrderedPorts(FixedPortInfo(ports)));
         QCOMPARE(choice.device, device);
         QCOMPARE(choice.automatic, automatic);
@@ -211,19 +210,17 @@ private slots:
 
     void statusStripText() {
         FixedPortInfo machine({Ch340(QStringLiteral("/dev/ttyUSB0")), BuiltIn()});
-        ProgramState state;
-        QCOMPARE(PortStatusText(state, machine),
+        PortSelection state;
+        QCOMPARE(PortStatusText(state, machine, 0),
                  QStringLiteral("COM1: /dev/ttyUSB0 (USB2.0-Serial) - the only USB serial adapter"));
-        state.CurrentLanguage = 1;
-        state.ComPortIdentity = ComIdentity(2);
-        state.ComPortNumber = 2;
-        QCOMPARE(PortStatusText(state, machine), QStringLiteral("通信口2：/dev/ttyS0"));
-        state.CurrentLanguage = 0;
-        state.ComPortNumber = 9;
-        state.ComPortIdentity = ComIdentity(9);
-        QCOMPARE(PortStatusText(state, machine), QStringLiteral("COM9: no device"));
-        state.PortOverride = QStringLiteral("/dev/pts/4");
-        QCOMPARE(PortStatusText(state, machine), QStringLiteral("Port: /dev/pts/4 (--port)"));
+        state.identity = ComIdentity(2);
+        state.comPortNumber = 2;
+        QCOMPARE(PortStatusText(state, machine, 1), QStringLiteral("通信口2：/dev/ttyS0"));
+        state.comPortNumber = 9;
+        state.identity = ComIdentity(9);
+        QCOMPARE(PortStatusText(state, machine, 0), QStringLiteral("COM9: no device"));
+        state.override = QStringLiteral("/dev/pts/4");
+        QCOMPARE(PortStatusText(state, machine, 0), QStringLiteral("Port: /dev/pts/4 (--port)"));
     }
 
     // The list of serial devices is scanned once and kept: scanned again only when asked, or after a
@@ -438,18 +435,26 @@ private slots:
             const QString text = ExplainOpenFailure(device, link.ErrorString(), 0, machine);
             QVERIFY2(text.contains(device + QStringLiteral(" (Test cable)")), qPrintable(text));
             QVERIFY2(text.contains(sleeper), qPrintable(text));
-            // The command-line tool says the same in its one line.
+            // A transfer without a window reports the refused port with the system's words...
             MemoryImage image;
             CloneTransfer engine(image, link, TransferPlan::FullRead());
             engine.SetDevice(device);
             HeadlessTransfer session(engine, 0);
             session.Start();
             QVERIFY(!session.Running());
-            QVERIFY2(session.FailureText.startsWith(device + QStringLiteral(": ") + sleeper),
-                     qPrintable(session.FailureText));
-            QVERIFY2(
-                session.FailureText.contains(QStringLiteral("Permission error while locking the device")),
-                qPrintable(session.FailureText));
+            QCOMPARE(session.Failure, TransferFailure::PortRefused);
+            QVERIFY2(session.PortError.contains(QStringLiteral("Permission error while locking the device")),
+                     qPrintable(session.PortError));
+            // ...and the command-line tool says the same as the window in its one line.
+            QProcess cli;
+            cli.start(qEnvironmentVariable("VELOR_CLI"),
+                      {QStringLiteral("read"), QStringLiteral("--port"), device, QStringLiteral("-o"),
+                       dir.filePath(QStringLiteral("held.dat"))});
+            QVERIFY(cli.waitForFinished(30000));
+            QCOMPARE(cli.exitCode(), 1);
+            const QString said = QString::fromUtf8(cli.readAllStandardError()).trimmed();
+            QCOMPARE(said, device + QStringLiteral(": ") + sleeper + QStringLiteral(" (") +
+                               session.PortError + QLatin1Char(')'));
         }
 
         // Held by a port of this very program: named all the same.

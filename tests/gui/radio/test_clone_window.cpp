@@ -37,12 +37,33 @@ class TestCloneWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // The status line and the completion message are the window's, in its language.
+    void statusLineReachesTheEndBeforeTheMessage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("read") << 0 << 0 << "Now Reading !   100.00%"
+                              << "Reading completed!";
+        QTest::newRow("write") << 0 << 1 << "Now Writting !   100.00%"
+                               << "Writing completed!";
+        QTest::newRow("read, Chinese")
+            << 1 << 0 << GetText(1, 1652) + QStringLiteral("   100.00%") << GetText(1, 1608);
+        QTest::newRow("write, Chinese")
+            << 1 << 1 << GetText(1, 1653) + QStringLiteral("   100.00%") << GetText(1, 1609);
+    }
     void statusLineReachesTheEndBeforeTheMessage() {
+        QFETCH(int, language);
+        QFETCH(int, direction);
+        QFETCH(QString, line);
+        QFETCH(QString, message);
         test::TestRadio radio;
         radio.SetMemory(RadioMemory());
-        test::DialogState s;
+        test::DialogState s(language);
         s.state.PortOverride = QString::fromStdString(radio.Device());
-        frmClone clone(s.state, nullptr, TransferPlan::FullRead());
+        frmClone clone(s.state, nullptr,
+                       direction == 0 ? TransferPlan::FullRead() : TransferPlan::FullWrite());
+        QCOMPARE(clone.StatusLabel()->text(), line.section(QStringLiteral("   "), 0, 0));
         QString lineAtMessage;
         const auto record = s.state.messageHook;
         s.state.messageHook = [&](const MessageRequest &request) {
@@ -50,11 +71,14 @@ private slots:
             return record(request);
         };
         clone.Run();
-        QCOMPARE(s.answers.Texts(), QStringList{QStringLiteral("Reading completed!")});
+        QCOMPARE(s.answers.Texts(), QStringList{message});
+        QCOMPARE(s.answers.asked.first().icon, AskIcon::Information);
+        QCOMPARE(s.answers.asked.first().title, QStringLiteral("VELOR-T3"));
         // Progress lines are paced, but the last one is on the label when the message shows.
-        QCOMPARE(lineAtMessage, QStringLiteral("Now Reading !   100.00%"));
-        QVERIFY(clone.ReadCommitted());
-        QCOMPARE(s.state.TransferDirection, 0);
+        QCOMPARE(lineAtMessage, line);
+        QCOMPARE(clone.TransferComplete(), true);
+        QCOMPARE(clone.ReadCommitted(), direction == 0);
+        QCOMPARE(s.state.TransferDirection, direction);
     }
 
     void cablePulledClosesTheWindowWithThePortsError() {
@@ -121,6 +145,7 @@ private slots:
         QCOMPARE(asked.icon, AskIcon::Error);
         if (otherModel) {
             QCOMPARE(asked.text, language ? QStringLiteral("机型错误！") : QStringLiteral("Model error!"));
+            QCOMPARE(asked.title, QStringLiteral("Warning"));
             QCOMPARE(radio.Count('G'), 1);
         } else {
             QCOMPARE(asked.text, GetText(language, 1607) + QLatin1Char('\n') +

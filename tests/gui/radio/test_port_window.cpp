@@ -1,3 +1,4 @@
+#include "core/config/port_choice.h"
 #include "core/config/settings.h"
 #include "core/datafile/data_file.h"
 #include "core/radiolink/port_info.h"
