@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/configuration.h"
+#include "core/document/configuration.h"
 
 #include <deque>
 #include <optional>

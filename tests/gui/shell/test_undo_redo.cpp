@@ -1,6 +1,6 @@
 #include "core/codeplug/channel_codec.h"
-#include "core/config/configuration.h"
 #include "core/datafile/data_file.h"
+#include "core/document/configuration.h"
 #include "gui/shell/shell_fixture.h"
 #include "support/app_windows.h"
 #include "support/default_image.h"
