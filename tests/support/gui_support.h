@@ -4,7 +4,7 @@
 // and closing the modal window a command opens.
 
 #include "core/codeplug/tone_tables.h"
-#include "core/config/program_state.h"
+#include "gui/widgets/program_state.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "core/radiolink/port_naming.h"
 
-#include "core/config/program_state.h"
+#include "core/config/session.h"
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/i18n/tr.h"
@@ -70,7 +70,7 @@ int IndexOfDevice(const QList<PortInfo> &ports, const QString &device) {
 }
 } // namespace
 
-PortInfoSource &SerialPorts(ProgramState &state) {
+PortInfoSource &SerialPorts(Session &state) {
     if (!state.portList)
         state.portList = std::make_shared<CachedPortInfo>();
     return *state.portList;
@@ -127,7 +127,7 @@ QString ComIdentity(int comPortNumber) {
     return kComPrefix + QString::number(comPortNumber);
 }
 
-PortChoice ResolvePort(const ProgramState &state, const QList<PortInfo> &ordered) {
+PortChoice ResolvePort(const Session &state, const QList<PortInfo> &ordered) {
     PortChoice choice;
     if (!state.PortOverride.isEmpty()) {
         choice.override = true;
@@ -170,7 +170,7 @@ PortChoice ResolvePort(const ProgramState &state, const QList<PortInfo> &ordered
     return choice;
 }
 
-QString ChosenDevice(const ProgramState &state, const PortInfoSource &source) {
+QString ChosenDevice(const Session &state, const PortInfoSource &source) {
     const PortChoice choice = ResolvePort(state, OrderedPorts(source));
     return choice.device.isEmpty() ? QStringLiteral("COM%1").arg(state.ComPortNumber) : choice.device;
 }
@@ -182,7 +182,7 @@ QString PortLabel(const PortInfo &port) {
     return what.isEmpty() ? port.device : QStringLiteral("%1 (%2)").arg(port.device, what);
 }
 
-QString PortStatusText(const ProgramState &state, const PortInfoSource &source) {
+QString PortStatusText(const Session &state, const PortInfoSource &source) {
     const int l = state.CurrentLanguage;
     if (!state.PortOverride.isEmpty()) // no need to look at the machine's ports
         return Tr(l, /*% "Port: %1 (--port)" */ QT_TRID_NOOP("port-n-port"))
@@ -198,12 +198,12 @@ QString PortStatusText(const ProgramState &state, const PortInfoSource &source) 
     return text;
 }
 
-void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const PortInfoSource &source) {
+void RestorePortChoice(Session &state, const SettingsStore &settings, const PortInfoSource &source) {
     RestorePortChoice(state, settings);
     FollowChosenPort(state, source);
 }
 
-void RestorePortChoice(ProgramState &state, const SettingsStore &settings) {
+void RestorePortChoice(Session &state, const SettingsStore &settings) {
     const QString identity = settings.Read(QLatin1String(kComPortValue)).trimmed();
     if (identity.isEmpty())
         return;
@@ -216,7 +216,7 @@ void RestorePortChoice(ProgramState &state, const SettingsStore &settings) {
         state.ComPortNumber = com;
 }
 
-void FollowChosenPort(ProgramState &state, const PortInfoSource &source) {
+void FollowChosenPort(Session &state, const PortInfoSource &source) {
     const QString &identity = state.ComPortIdentity;
     if (identity.isEmpty() || ComOfIdentity(identity))
         return;
@@ -226,7 +226,7 @@ void FollowChosenPort(ProgramState &state, const PortInfoSource &source) {
         state.ComPortNumber = number;
 }
 
-void StorePortChoice(const ProgramState &state, SettingsStore &settings) {
+void StorePortChoice(const Session &state, SettingsStore &settings) {
     if (state.ComPortIdentity.isEmpty())
         return;
     settings.Write(QLatin1String(kComPortValue), state.ComPortIdentity);

@@ -7,14 +7,14 @@
 
 namespace velor {
 
-struct ProgramState;
+struct Session;
 class SettingsStore;
 
 constexpr int kPortCount = 20;
 
 // The program's list of serial devices: the state's, made on first use (the machine's ports, scanned once
 // and kept up to date).
-PortInfoSource &SerialPorts(ProgramState &state);
+PortInfoSource &SerialPorts(Session &state);
 
 // Orders device names the way COM numbers follow them: USB adapters first (ttyUSB*, then ttyACM*), then
 // the rest, each group in natural order.
@@ -47,12 +47,12 @@ struct PortChoice {
 // The port a transfer uses: the --port override; else the chosen port found by its identity wherever it
 // is in the list now; else, when nothing was chosen and exactly one USB serial adapter is present, that
 // adapter; else the device behind COM`ComPortNumber`.
-PortChoice ResolvePort(const ProgramState &state, const QList<PortInfo> &ordered);
+PortChoice ResolvePort(const Session &state, const QList<PortInfo> &ordered);
 // The device a transfer opens; "COMn" when no device stands behind the choice (the open then fails and
 // says so).
-QString ChosenDevice(const ProgramState &state, const PortInfoSource &source);
+QString ChosenDevice(const Session &state, const PortInfoSource &source);
 // One line for the status strip: the COM number and the device behind it, in the interface language.
-QString PortStatusText(const ProgramState &state, const PortInfoSource &source);
+QString PortStatusText(const Session &state, const PortInfoSource &source);
 // How a port is named to the user: "/dev/ttyUSB0 (FT232R USB UART)".
 QString PortLabel(const PortInfo &port);
 
@@ -60,14 +60,14 @@ QString PortLabel(const PortInfo &port);
 constexpr const char *kComPortValue = "ComPort";             // the device identity
 constexpr const char *kComPortNumberValue = "ComPortNumber"; // its COM number when it was chosen
 // Brings back the chosen port: the identity, and the COM number it has now (or had when chosen).
-void RestorePortChoice(ProgramState &state, const SettingsStore &settings, const PortInfoSource &source);
+void RestorePortChoice(Session &state, const SettingsStore &settings, const PortInfoSource &source);
 // The same in two steps, for a start that does not wait for the ports to be scanned: the stored choice
 // (the identity and the COM number it had when chosen), then the number of the position its adapter
 // has now.
-void RestorePortChoice(ProgramState &state, const SettingsStore &settings);
-void FollowChosenPort(ProgramState &state, const PortInfoSource &source);
+void RestorePortChoice(Session &state, const SettingsStore &settings);
+void FollowChosenPort(Session &state, const PortInfoSource &source);
 // Remembers the chosen port; nothing is written while none was chosen.
-void StorePortChoice(const ProgramState &state, SettingsStore &settings);
+void StorePortChoice(const Session &state, SettingsStore &settings);
 
 // Who holds a serial device, as its lock file tells: serial programs leave "LCK..ttyUSB0" in a lock
 // folder, holding their process number (as text, or as a binary number in old programs).

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/config/program_state.h"
 #include "core/config/undo_history.h"
 #include "core/datafile/backups.h"
 #include "core/datafile/file_stamp.h"
 #include "gui/shell/bar_layout.h"
+#include "gui/widgets/program_state.h"
 
 #include <QMainWindow>
 #include <QPointer>

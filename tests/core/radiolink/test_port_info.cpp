@@ -1,4 +1,4 @@
-#include "core/config/program_state.h"
+#include "core/config/session.h"
 #include "core/config/settings.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/headless_transfer.h"
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(ComNumberOf(ordered, 1), 2);
         QCOMPARE(PortIndexOf(ordered, 3), 2);
         QCOMPARE(PortIndexOf(ordered, 4), -1);
-        ProgramState state;
+        Session state;
         state.ComPortNumber = 2;
         state.ComPortIdentity = PortIdentity(ordered[1]);
 
@@ -159,7 +159,7 @@ private slots:
         QFETCH(QString, identity);
         QFETCH(QString, device);
         QFETCH(bool, automatic);
-        ProgramState state;
+        Session state;
         state.ComPortNumber = comPortNumber;
         state.ComPortIdentity = identity;
         const PortChoice choice = ResolvePort(state, OrderedPorts(FixedPortInfo(ports)));
@@ -172,10 +172,10 @@ private slots:
         FixedPortInfo machine({Ch340(QStringLiteral("/dev/ttyUSB0")), Ftdi(QStringLiteral("/dev/ttyUSB1"))});
         {
             SettingsStore settings(ini);
-            ProgramState nothing;
+            Session nothing;
             StorePortChoice(nothing, settings); // nothing chosen: nothing written
             QVERIFY(settings.Read(QLatin1String(kComPortValue)).isEmpty());
-            ProgramState state;
+            Session state;
             state.ComPortNumber = 2;
             state.ComPortIdentity = Ftdi().stableName;
             StorePortChoice(state, settings);
@@ -183,12 +183,12 @@ private slots:
         // Next start: the FTDI cable now sits first.
         machine.Set({Ftdi(QStringLiteral("/dev/ttyUSB0")), Ch340(QStringLiteral("/dev/ttyUSB1"))});
         SettingsStore settings(ini);
-        ProgramState state;
+        Session state;
         RestorePortChoice(state, settings, machine);
         QCOMPARE(state.ComPortIdentity, Ftdi().stableName);
         QCOMPARE(state.ComPortNumber, 1);
         // Unplugged at start: the number it had.
-        ProgramState unplugged;
+        Session unplugged;
         RestorePortChoice(unplugged, settings, FixedPortInfo());
         QCOMPARE(unplugged.ComPortNumber, 2);
 
@@ -199,7 +199,7 @@ private slots:
             raw.setValue(QLatin1String(kComPortNumberValue), number);
             raw.sync();
             SettingsStore store(ini);
-            ProgramState s;
+            Session s;
             RestorePortChoice(s, store, machine);
             return std::make_pair(s.ComPortIdentity, s.ComPortNumber);
         };
@@ -211,7 +211,7 @@ private slots:
 
     void statusStripText() {
         FixedPortInfo machine({Ch340(QStringLiteral("/dev/ttyUSB0")), BuiltIn()});
-        ProgramState state;
+        Session state;
         QCOMPARE(PortStatusText(state, machine),
                  QStringLiteral("COM1: /dev/ttyUSB0 (USB2.0-Serial) - the only USB serial adapter"));
         state.CurrentLanguage = 1;
