@@ -1,6 +1,5 @@
 #include "cli/cli_common.h"
 
-#include "core/config/settings.h"
 #include "core/formats/yaml_config.h"
 
 #include <QFileInfo>
@@ -191,12 +190,7 @@ int RunImport(const QStringList &args) {
         const auto b = ParseBand(parser.isSet(bandB) ? parser.value(bandB) : QStringLiteral("144-146"));
         if (!a || !b)
             return UsageError(usage, QStringLiteral("band ranges are 144-146, 136-174, 430-440 or 400-480"));
-        Codeplug plug;
-        plug.defaultPin = SettingsStore().ReadDefaultPin();
-        plug.bands.lower = {static_cast<int16_t>(a->lower), static_cast<int16_t>(b->lower)};
-        plug.bands.upper = {static_cast<int16_t>(a->upper), static_cast<int16_t>(b->upper)};
-        NewImage(plug);
-        start.image = plug.image;
+        start.image = NewImageFor(*a, *b);
         start.bandsGiven = bandsGiven;
     }
     return ImportChannelsCsvFile(source, start, parser.isSet(replace), parser.value(output));

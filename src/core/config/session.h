@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/codeplug/memory_image.h"
+#include "core/document/document.h"
 
 #include <QString>
 
@@ -10,16 +10,16 @@ namespace velor {
 
 class PortInfoSource;
 
-// What the whole program shares that is no part of a window: the codeplug being edited and the choices
+// What the whole program shares that is no part of a window: the document being edited and the choices
 // of this run. The windows' own program-wide state (view flags, tone lists, message and dialog hooks)
 // is added by the GUI's ProgramState (gui/widgets/program_state.h).
 struct Session {
-    Codeplug plug;
+    // The configuration being edited: image, bands, save point, file name, modified state.
+    Document document;
     int CurrentLanguage = 0;
     int ComPortNumber = 1;
     // The chosen port's device identity (core/radiolink/port_info.h); empty while none was chosen.
     QString ComPortIdentity;
-    QString CurrentFileName = QStringLiteral("Untitled.tw");
     int TransferDirection = 0;
     // A serial device given with --port: used instead of the COM-number mapping.
     QString PortOverride;
@@ -30,8 +30,9 @@ struct Session {
     // messages go to the log instead of waiting for a person.
     bool endRequested = false;
 
-    MemoryImage &image() { return plug.image; }
-    const MemoryImage &image() const { return plug.image; }
+    MemoryImage &image() { return document.Image(); }
+    const MemoryImage &image() const { return document.Image(); }
+    const BandLimits &bands() const { return document.Bands(); }
 };
 
 } // namespace velor

@@ -139,6 +139,18 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         ports->ScanAhead();
     }
 
+    // The document's steps make the history behind Edit > Undo and Redo; its state the unsaved mark.
+    Document &document = state.document;
+    connect(&document, &Document::stepRecorded, this, [this](const ConfigurationChange &step) {
+        history.Record(step.before, step.after);
+        UpdateUndoActions();
+    });
+    connect(&document, &Document::historyReset, this, [this] {
+        history.Reset();
+        UpdateUndoActions();
+    });
+    connect(&document, &Document::stateChanged, this, &MDIForm1::UpdateModifiedMark);
+
     state.channelInUse = [this](int c) {
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
     };
@@ -165,6 +177,8 @@ MDIForm1::~MDIForm1() {
     // Closing the frame hides the bars: that is no choice of the user's.
     disconnect(bandTree->toggleViewAction(), nullptr, this, nullptr);
     disconnect(toolBar->toggleViewAction(), nullptr, this, nullptr);
+    // The document outlives the window; the editors closing with it may still record a change.
+    disconnect(&state.document, nullptr, this, nullptr);
     state.channelInUse = nullptr;
     state.statusMessage = nullptr;
 }
@@ -178,13 +192,9 @@ void MDIForm1::Startup() {
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
-    state.CurrentFileName = QStringLiteral("Untitled.tw");
-    state.plug.defaultPin = settings.ReadDefaultPin();
-    ResetBandLimits(state.plug);
-    NewImage(state.plug);
+    state.document.SetDefaultPin(settings.ReadDefaultPin());
+    state.document.Start();
     RefreshAll();
-    ResetHistory();
-    MarkSaved();
     prgClone->setValue(0);
     ShowChannelWindow();
     if (!settings.IgnoredFile().isEmpty()) {
@@ -326,7 +336,8 @@ void MDIForm1::ShowPortStatus() {
 }
 
 void MDIForm1::SetTitle() {
-    const QString name = currentFile.isEmpty() ? UntitledName() : QFileInfo(currentFile).fileName();
+    const QString &file = state.document.CurrentFile();
+    const QString name = file.isEmpty() ? UntitledName() : QFileInfo(file).fileName();
     // A maximised child window shows its title after the frame's, and keeps the frame's title from the
     // moment it was maximised: it is restored while the title changes and maximised again, so that a
     // new name or language reaches the title bar.
@@ -379,7 +390,7 @@ void MDIForm1::EnsureChildEditors() {
         sub->setWindowIcon(CommandIcon(QString::fromLatin1(command->icon)));
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->hide();
-        connect(editor, &ChildEditor::configurationEdited, this, &MDIForm1::RecordChange);
+        connect(editor, &ChildEditor::configurationEdited, &state.document, &Document::RecordChange);
     };
     if (!channel) {
         make("miChannel", channel, channelSub);
@@ -393,27 +404,7 @@ void MDIForm1::SaveAll() {
     EnsureChildEditors();
     channel->SaveData();
     vfo->SaveData();
-    RecordChange();
-}
-
-void MDIForm1::RecordChange() {
-    const Configuration now = CurrentConfiguration(state.plug);
-    if (now == recorded)
-        return;
-    // Values the editors only normalise on their way back (right after a file was loaded) are no step.
-    const bool normalisedOnly =
-        now.bands == recorded.bands && AsWritten(now.image) == AsWritten(recorded.image);
-    if (!normalisedOnly)
-        history.Record(recorded, now);
-    recorded = now;
-    UpdateUndoActions();
-    UpdateModifiedMark();
-}
-
-void MDIForm1::ResetHistory() {
-    history.Reset();
-    recorded = CurrentConfiguration(state.plug);
-    UpdateUndoActions();
+    state.document.RecordChange();
 }
 
 void MDIForm1::UndoCommand() {
@@ -429,9 +420,7 @@ void MDIForm1::RedoCommand() {
 }
 
 void MDIForm1::RestoreConfiguration(const Configuration &configuration) {
-    state.image() = configuration.image;
-    state.plug.bands = configuration.bands;
-    recorded = configuration;
+    state.document.Restore(configuration);
     // Every window that shows the image reloads it; the bars and the tree show no part of it, so they
     // are not rebuilt (which also keeps a held Ctrl+Z on the same actions).
     EnsureChildEditors();
@@ -458,17 +447,15 @@ void MDIForm1::UpdateUndoActions() {
 }
 
 void MDIForm1::MarkSaved() {
-    RecordChange(); // a model change or a read is a step of its own, and the new save point
-    TakeSnapshot(state.plug);
+    state.document.MarkSaved();
     history.MarkClean();
-    setWindowModified(false);
     SetTitle();
 }
 
 bool MDIForm1::Modified() const {
     // Asked of the image alone: the editors are not touched. Values they only normalise on the way back
     // (a stored value out of its grid, a name character they show as a space) are no edit.
-    return ChangedSinceSnapshot(state.plug);
+    return state.document.Modified();
 }
 
 bool MDIForm1::ChannelWindowShown() const {
@@ -571,11 +558,9 @@ void MDIForm1::ModelCommand() {
         // Every channel and setting is about to go back to its defaults: the configuration as it was is
         // kept first, as before a write, so a change of bands made by mistake can be undone from a file.
         KeepBackup(BackupKind::Model);
-        NewImage(state.plug);
-        currentFile.clear();
+        state.document.ChangeBands(window.Chosen()); // an undo step, and the new save point
+        history.MarkClean();
         RefreshAll();
-        MarkSaved(); // an undo step, and the new save point
-        state.CurrentFileName = QStringLiteral("Untitled");
     }
 }
 
@@ -599,7 +584,7 @@ void MDIForm1::OpenModal(const QString &key) {
     }
     // Whatever the window wrote into the image is one step: its OK, or a block the tuning window read
     // from the radio before it was closed. A cancelled window wrote nothing.
-    RecordChange();
+    state.document.RecordChange();
     UpdateModifiedMark();
 }
 
@@ -680,7 +665,7 @@ void MDIForm1::CloseAll() {
         channel->SaveData();
     if (vfo)
         vfo->SaveData();
-    RecordChange();
+    state.document.RecordChange();
     for (QMdiSubWindow *sub : mdi->subWindowList())
         sub->close();
     state.OpenWindowFlags = 0;
@@ -740,14 +725,9 @@ void MDIForm1::ReadCommand() {
     if (!TransferWindow()(state, this, TransferPlan::FullRead(), nullptr, false).readCommitted)
         return; // a failed or cancelled read leaves the image as it was
     OnRadioRead();
-    AfterRead(state.plug);
-    const MemoryImage readSnapshot = state.plug.snapshot;
+    state.document.AdoptRead(state.image()); // an undo step, and the new save point
+    history.MarkClean();
     RefreshAll();
-    MarkSaved();
-    // Band limits the read had to reset are a change the user has not saved: the save point keeps the
-    // radio's own model row.
-    state.plug.snapshot.Write(kBandLimits, readSnapshot.data() + kBandLimits, 8);
-    UpdateModifiedMark();
 }
 
 void MDIForm1::WriteCommand() {

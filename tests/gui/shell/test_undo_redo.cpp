@@ -135,7 +135,7 @@ private slots:
         f.files = {path};
         QVERIFY(f.window->Open());
         QVERIFY(!f.window->Action(QStringLiteral("miUndo"))->isEnabled());
-        const Configuration before = CurrentConfiguration(f.state.plug);
+        const Configuration before = f.state.document.Current();
 
         std::unique_ptr<test::TestRadio> radio;
         if (change == QLatin1String("grid edit")) {
@@ -185,7 +185,7 @@ private slots:
             f.window->Dispatch(QStringLiteral("miRead"));
             QCOMPARE(f.answers.asked.last().text, QStringLiteral("Reading completed!"));
         }
-        const Configuration after = CurrentConfiguration(f.state.plug);
+        const Configuration after = f.state.document.Current();
         QVERIFY(!(after == before));
         QCOMPARE(f.window->History().Count(), 1);
         const bool savePointAfter =
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(f.window->Modified(), !savePointAfter);
 
         Trigger(f, "miUndo");
-        QVERIFY(CurrentConfiguration(f.state.plug) == before);
+        QVERIFY(f.state.document.Current() == before);
         QCOMPARE(RxCell(f, 1), QStringLiteral("145.50000"));
         QCOMPARE(f.window->Modified(), savePointAfter);
         QCOMPARE(f.window->isWindowModified(), savePointAfter);
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(!f.window->Action(QStringLiteral("miUndo"))->isEnabled());
 
         Trigger(f, "miRedo");
-        QVERIFY(CurrentConfiguration(f.state.plug) == after);
+        QVERIFY(f.state.document.Current() == after);
         QCOMPARE(f.window->Modified(), !savePointAfter);
         QVERIFY(!f.window->Action(QStringLiteral("miRedo"))->isEnabled());
         // Committing the grids after an undo or redo is no further step.
