@@ -125,7 +125,6 @@ bool MDIForm1::WriteFile(const QString &path) {
         Ask(state, this, result.systemError, QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return false;
     }
-    history.MarkClean();
     settings.AddRecentFile(path);
     RefreshRecentMenu();
     SetTitle();

@@ -1,12 +1,10 @@
 #include "gui/shell/main_window.h"
 
 #include "core/codeplug/channel_codec.h"
-#include "core/codeplug/image_compare.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/config/settings.h"
 #include "core/config/texts.h"
 #include "core/datafile/data_file.h"
-#include "core/document/configuration.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/port_naming.h"
 #include "gui/shell/command_table.h"
@@ -139,17 +137,11 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         ports->ScanAhead();
     }
 
-    // The document's steps make the history behind Edit > Undo and Redo; its state the unsaved mark.
-    Document &document = state.document;
-    connect(&document, &Document::stepRecorded, this, [this](const ConfigurationChange &step) {
-        history.Record(step.before, step.after);
-        UpdateUndoActions();
-    });
-    connect(&document, &Document::historyReset, this, [this] {
-        history.Reset();
-        UpdateUndoActions();
-    });
-    connect(&document, &Document::stateChanged, this, &MDIForm1::UpdateModifiedMark);
+    // The document's steps are the commands of the undo stack behind Edit > Undo and Redo; the stack's
+    // clean state is the caption's unsaved mark.
+    connect(&history.Stack(), &QUndoStack::indexChanged, this, &MDIForm1::UpdateUndoActions);
+    connect(&history.Stack(), &QUndoStack::cleanChanged, this, &MDIForm1::UpdateModifiedMark);
+    connect(&history, &DocumentHistory::restored, this, &MDIForm1::ReloadEditors);
 
     state.channelInUse = [this](int c) {
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
@@ -178,7 +170,8 @@ MDIForm1::~MDIForm1() {
     disconnect(bandTree->toggleViewAction(), nullptr, this, nullptr);
     disconnect(toolBar->toggleViewAction(), nullptr, this, nullptr);
     // The document outlives the window; the editors closing with it may still record a change.
-    disconnect(&state.document, nullptr, this, nullptr);
+    disconnect(&state.document, nullptr, &history, nullptr);
+    disconnect(&history.Stack(), nullptr, this, nullptr);
     state.channelInUse = nullptr;
     state.statusMessage = nullptr;
 }
@@ -356,7 +349,7 @@ QString MDIForm1::UntitledName() const {
 }
 
 void MDIForm1::UpdateModifiedMark() {
-    setWindowModified(Modified());
+    setWindowModified(!history.Stack().isClean());
 }
 
 void MDIForm1::changeEvent(QEvent *event) {
@@ -364,8 +357,8 @@ void MDIForm1::changeEvent(QEvent *event) {
     // A maximised child window hands its own unsaved mark to the frame whenever it comes to the front or
     // leaves the maximised state (Ctrl+1, Ctrl+2, a click in the tree, Tile...). The child editors have
     // no document of their own: the mark goes back to what the configuration says.
-    if (event->type() == QEvent::ModifiedChange && isWindowModified() != Modified())
-        setWindowModified(Modified());
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() == history.Stack().isClean())
+        UpdateModifiedMark();
 }
 
 void MDIForm1::ApplyViewFlags() {
@@ -409,46 +402,39 @@ void MDIForm1::SaveAll() {
 
 void MDIForm1::UndoCommand() {
     SaveAll(); // an edit still in a grid is the last change, and the one taken back
-    if (const auto before = history.Undo())
-        RestoreConfiguration(*before);
+    history.Stack().undo();
 }
 
 void MDIForm1::RedoCommand() {
     SaveAll();
-    if (const auto after = history.Redo())
-        RestoreConfiguration(*after);
+    history.Stack().redo();
 }
 
-void MDIForm1::RestoreConfiguration(const Configuration &configuration) {
-    state.document.Restore(configuration);
+void MDIForm1::ReloadEditors() {
     // Every window that shows the image reloads it; the bars and the tree show no part of it, so they
     // are not rebuilt (which also keeps a held Ctrl+Z on the same actions).
     EnsureChildEditors();
     channel->RefreshChannel();
     vfo->RefreshChannel();
-    UpdateUndoActions();
-    UpdateModifiedMark();
 }
 
 void MDIForm1::UpdateUndoActions() {
     // The tool tips name what the step changed: "Undo: Channel 12 (REPEAT1): RX Freq".
     const int l = state.CurrentLanguage;
-    const auto show = [l](QAction *action, const UndoHistory::Step *step) {
-        action->setEnabled(step != nullptr);
-        const QString what = step ? ChangeSummary(step->before.image, step->after.image, l) : QString();
+    const auto show = [l](QAction *action, bool enabled, const QString &what) {
+        action->setEnabled(enabled);
         const QString caption = action->iconText(); // the tool bar's caption
         action->setToolTip(what.isEmpty() ? caption
                                           : caption + Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + what);
     };
     if (QAction *undo = Action(QStringLiteral("miUndo")))
-        show(undo, history.UndoStep());
+        show(undo, History().canUndo(), History().undoText());
     if (QAction *redo = Action(QStringLiteral("miRedo")))
-        show(redo, history.RedoStep());
+        show(redo, History().canRedo(), History().redoText());
 }
 
 void MDIForm1::MarkSaved() {
     state.document.MarkSaved();
-    history.MarkClean();
     SetTitle();
 }
 
@@ -559,7 +545,6 @@ void MDIForm1::ModelCommand() {
         // kept first, as before a write, so a change of bands made by mistake can be undone from a file.
         KeepBackup(BackupKind::Model);
         state.document.ChangeBands(window.Chosen()); // an undo step, and the new save point
-        history.MarkClean();
         RefreshAll();
     }
 }
@@ -585,7 +570,6 @@ void MDIForm1::OpenModal(const QString &key) {
     // Whatever the window wrote into the image is one step: its OK, or a block the tuning window read
     // from the radio before it was closed. A cancelled window wrote nothing.
     state.document.RecordChange();
-    UpdateModifiedMark();
 }
 
 void MDIForm1::OnTreeNode(const QString &key) {
@@ -691,6 +675,7 @@ void MDIForm1::SwitchLanguage(int language) {
     if (state.CurrentLanguage == language)
         return;
     state.CurrentLanguage = language;
+    history.Reword();                 // the undo and redo texts
     settings.WriteLanguage(language); // remembered now, not only at a clean exit
     LoadQtTexts();
     RefreshAll();
@@ -726,7 +711,6 @@ void MDIForm1::ReadCommand() {
         return; // a failed or cancelled read leaves the image as it was
     OnRadioRead();
     state.document.AdoptRead(state.image()); // an undo step, and the new save point
-    history.MarkClean();
     RefreshAll();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/config/undo_history.h"
 #include "core/datafile/backups.h"
 #include "gui/shell/bar_layout.h"
+#include "gui/shell/document_history.h"
 #include "gui/widgets/program_state.h"
 
 #include <QMainWindow>
@@ -88,7 +88,7 @@ public:
     // from the radio.
     QString CurrentFile() const { return state.document.CurrentFile(); }
     // The changes Edit > Undo and Redo take back and make again.
-    const UndoHistory &History() const { return history; }
+    const QUndoStack &History() const { return history.Stack(); }
 
     // Parts tests and the tree reach.
     QAction *Action(const QString &key) const;
@@ -174,7 +174,8 @@ private:
     void SetTitle();
     // The name of a configuration without a file, in the window's language.
     QString UntitledName() const;
-    // Works out the unsaved mark again.
+    // The unsaved mark: set while the undo stack is not clean (the configuration differs from its save
+    // point).
     void UpdateModifiedMark();
     // Backups and checks around transfers.
     void KeepBackup(BackupKind kind);
@@ -186,9 +187,9 @@ private:
     bool ReadTextFile(const QString &path, qsizetype limit, QByteArray &text);
     bool WriteTextFile(const QString &path, const QByteArray &text);
     // Undo and Redo. Every change of the configuration ends in the document's RecordChange, which makes
-    // it one step (a change the editors would only normalise away is none); New and Open start the
-    // history anew.
-    void RestoreConfiguration(const Configuration &configuration);
+    // it one step (a change the editors would only normalise away is none) and one command of the undo
+    // stack; New and Open start the history anew. After an undo or redo the child editors reload.
+    void ReloadEditors();
     void UpdateUndoActions();
     // The icon of a bar entry: drawn by the program, or the desktop's own for Undo and Redo.
     QIcon ShellIcon(const QString &name) const;
@@ -209,7 +210,7 @@ private:
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
     QString editorNote; // the status strip's note from an editor, while it is shown
-    UndoHistory history;
+    DocumentHistory history{state};
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
     bool portFollowed = false; // the chosen port's number has followed its adapter's position
