@@ -710,7 +710,9 @@ void MDIForm1::ReadCommand() {
     if (!TransferWindow()(state, this, TransferPlan::FullRead(), nullptr, false).readCommitted)
         return; // a failed or cancelled read leaves the image as it was
     OnRadioRead();
-    state.document.AdoptRead(state.image()); // an undo step, and the new save point
+    // The read landed in the image itself: the document takes it as the radio's (an undo step, and the
+    // new save point).
+    state.document.AdoptRead(state.image());
     RefreshAll();
 }
 
