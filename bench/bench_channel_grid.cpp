@@ -39,7 +39,7 @@ struct Grid128 {
     std::unique_ptr<frmChannel> window;
     Grid128() {
         state.ToneNames = ToneNames(0);
-        NewImage(state.plug);
+        state.document.New();
         FillChannels(state, 14410000);
         window = std::make_unique<frmChannel>(state);
         window->resize(1300, 800);

@@ -19,7 +19,7 @@ int main(int argc, char *argv[]) {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     ProgramState state;
     state.ToneNames = ToneNames(0);
-    NewImage(state.plug);
+    state.document.New();
     for (int c = 1; c <= kChannelCount; ++c) {
         const QString rx = FormatUnits(14400000 + c * 1250);
         SetFreq(state.image(), c, Side::Rx, rx);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The layers include only downwards:
 # - the widget-free core stays widget-free: nothing under src/core/ includes a header of src/gui/ or a
-#   Qt Widgets / GUI header. The command-line tool links only the core, so it must not either;
+#   Qt Widgets / GUI header (Qt 6 keeps the undo stack and actions in Qt GUI: the document of the core
+#   records its steps, the GUI keeps them in its QUndoStack). The command-line tool links only the core,
+#   so it must not either;
 # - the shell (src/gui/shell) knows the windows only through its command table: it includes nothing from
 #   the editors, the radio windows or the diagnostics (src/app registers their factories);
 # - the shared widgets (src/gui/widgets) include nothing above them;
@@ -27,7 +29,7 @@ check() {
     fi
 }
 
-gui_headers='#[[:space:]]*include[[:space:]]*[<"](gui/|QtWidgets|QtGui|QtPrintSupport|QWidget|QDialog|QMainWindow|QApplication|QMessageBox|QLineEdit|QComboBox|QTableWidget|QTableView|QAbstractItemView|QLabel|QPushButton|QCheckBox|QFileDialog|QPrinter|QPainter|QPixmap|QIcon|QImage|QColor|QFont|QClipboard|QGuiApplication)'
+gui_headers='#[[:space:]]*include[[:space:]]*[<"](gui/|QtWidgets|QtGui|QtPrintSupport|QWidget|QDialog|QMainWindow|QApplication|QMessageBox|QLineEdit|QComboBox|QTableWidget|QTableView|QAbstractItemView|QLabel|QPushButton|QCheckBox|QFileDialog|QPrinter|QPainter|QPixmap|QIcon|QImage|QColor|QFont|QClipboard|QGuiApplication|QUndo|QAction)'
 check "the core and the CLI include GUI headers" "$gui_headers" "" src/core src/cli
 
 check "the shell includes windows it should reach through the command table" \

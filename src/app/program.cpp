@@ -2,11 +2,11 @@
 
 #include "app/windows.h"
 
-#include "core/config/program_state.h"
 #include "core/config/settings.h"
 #include "core/datafile/native_files.h"
 #include "gui/radio/end_on_signal.h"
 #include "gui/shell/main_window.h"
+#include "gui/widgets/program_state.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

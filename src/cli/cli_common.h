@@ -63,6 +63,8 @@ QString BandName(const BandModel &band);
 QString BandChoices();
 // "144-146" and friends: one of the radio's band models; nullopt for any other text.
 std::optional<BandModel> ParseBand(const QString &text);
+// The image of New for the band models of band A and band B, with the default password of the settings.
+MemoryImage NewImageFor(BandModel bandA, BandModel bandB);
 
 int RunNew(const QStringList &args);
 int RunEncode(const QStringList &args);

@@ -1,6 +1,7 @@
 #include "cli/cli_common.h"
 
 #include "core/codeplug/model_row.h"
+#include "core/document/document.h"
 #include "core/formats/csv_channels.h"
 
 #include <algorithm>
@@ -40,10 +41,10 @@ QString OutsideBandsAdvice(const QString &howMany, const CsvBase &base, const Ba
 }
 
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output) {
-    Codeplug plug;
-    plug.image = image;
-    LoadBandLimits(plug);
-    return WriteRaw(output, ExportChannelsCsv(plug.image, plug.bands)) ? kExitOk : kExitFailure;
+    // The bands from the model row, as when the program opens the file (144-146 MHz when not valid).
+    Document document;
+    document.AdoptOpened(image, QString());
+    return WriteRaw(output, ExportChannelsCsv(document.Image(), document.Bands())) ? kExitOk : kExitFailure;
 }
 
 int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool replace, const QString &output) {

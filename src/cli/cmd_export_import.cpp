@@ -1,7 +1,6 @@
 #include "cli/cli_common.h"
 
 #include "core/codeplug/channel_codec.h"
-#include "core/config/settings.h"
 #include "core/formats/yaml_config.h"
 
 #include <QFileInfo>
@@ -276,12 +275,7 @@ int RunImport(const QStringList &args) {
         const auto b = ParseBand(parser.isSet(bandB) ? parser.value(bandB) : BandName(kStartBand));
         if (!a || !b)
             return UsageError(usage, QStringLiteral("band ranges are ") + BandChoices());
-        Codeplug plug;
-        plug.defaultPin = SettingsStore().ReadDefaultPin();
-        plug.bands.lower = {static_cast<int16_t>(a->lower), static_cast<int16_t>(b->lower)};
-        plug.bands.upper = {static_cast<int16_t>(a->upper), static_cast<int16_t>(b->upper)};
-        NewImage(plug);
-        start.image = plug.image;
+        start.image = NewImageFor(*a, *b);
         start.bandsGiven = bandsGiven;
     }
     if (directory)

@@ -1,8 +1,19 @@
 #include "cli/cli_common.h"
 
 #include "core/config/settings.h"
+#include "core/document/document.h"
 
 namespace velor::cli {
+
+MemoryImage NewImageFor(BandModel bandA, BandModel bandB) {
+    Document document;
+    document.SetDefaultPin(SettingsStore().ReadDefaultPin());
+    BandLimits bands;
+    bands.lower = {static_cast<int16_t>(bandA.lower), static_cast<int16_t>(bandB.lower)};
+    bands.upper = {static_cast<int16_t>(bandA.upper), static_cast<int16_t>(bandB.upper)};
+    document.New(bands);
+    return document.Image();
+}
 
 int RunNew(const QStringList &args) {
     QCommandLineParser parser;
@@ -21,12 +32,7 @@ int RunNew(const QStringList &args) {
     const auto b = ParseBand(parser.value(bandB));
     if (!a || !b)
         return UsageError(usage, QStringLiteral("band ranges are ") + BandChoices());
-    Codeplug plug;
-    plug.defaultPin = SettingsStore().ReadDefaultPin();
-    plug.bands.lower = {static_cast<int16_t>(a->lower), static_cast<int16_t>(b->lower)};
-    plug.bands.upper = {static_cast<int16_t>(a->upper), static_cast<int16_t>(b->upper)};
-    NewImage(plug);
-    return SaveImageFile(parser.value(output), plug.image) ? kExitOk : kExitFailure;
+    return SaveImageFile(parser.value(output), NewImageFor(*a, *b)) ? kExitOk : kExitFailure;
 }
 
 } // namespace velor::cli

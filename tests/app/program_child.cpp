@@ -4,8 +4,8 @@
 // is printed when it has started (or at once without a command).
 
 #include "app/program.h"
-#include "core/config/program_state.h"
 #include "gui/shell/main_window.h"
+#include "gui/widgets/program_state.h"
 
 #include <QTimer>
 

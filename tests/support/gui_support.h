@@ -4,7 +4,7 @@
 // and closing the modal window a command opens.
 
 #include "core/codeplug/tone_tables.h"
-#include "core/config/program_state.h"
+#include "gui/widgets/program_state.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,6 +44,18 @@ struct Answers {
     }
 };
 
+// Reads the image against other band limits, its model row left as it is; band B alone when `lower` and
+// `upper` are given for it.
+inline void UseBands(ProgramState &state, const BandLimits &bands) {
+    state.document.Restore(Configuration{state.image(), bands});
+}
+inline void UseBandB(ProgramState &state, int lower, int upper) {
+    BandLimits bands = state.bands();
+    bands.lower[1] = static_cast<int16_t>(lower);
+    bands.upper[1] = static_cast<int16_t>(upper);
+    UseBands(state, bands);
+}
+
 // Shows a window and waits until it is the active one (keyboard tests need the focus).
 inline bool ShowActive(QWidget &window) {
     window.show();
@@ -59,7 +71,7 @@ struct DialogState {
     explicit DialogState(int language = 0) {
         state.CurrentLanguage = language;
         state.ToneNames = ToneNames(language);
-        NewImage(state.plug);
+        state.document.New();
         answers.Install(state);
     }
     MemoryImage &image() { return state.image(); }

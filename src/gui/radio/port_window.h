@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/config/program_state.h"
 #include "core/radiolink/port_info.h"
+#include "gui/widgets/program_state.h"
 
 #include <QDialog>
 

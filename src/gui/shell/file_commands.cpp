@@ -43,33 +43,32 @@ void MDIForm1::NewCommand() {
             QStringLiteral("VELOR-T3"), AskIcon::Warning, button::Ok | button::Cancel, button::Cancel);
     if (answer == button::Cancel)
         return;
-    NewImage(state.plug);
-    currentFile.clear(); // the next Save asks for a name
+    state.document.New(); // the next Save asks for a name
     RefreshAll();
-    ResetHistory();
-    MarkSaved();
 }
 
 QString MDIForm1::ProposedName() const {
     // The start-up name "Untitled.tw" and the "Untitled" of a model change are proposed as data files
     // (a name that is not *.dat would be hidden by the Open dialog's filter), under the name the caption
     // shows in the window's language.
-    const QFileInfo info(state.CurrentFileName);
-    if (info.fileName() != state.CurrentFileName)
-        return state.CurrentFileName; // a path: the file last saved or opened, or beside an imported text
+    const QString &current = state.document.CurrentFileName();
+    const QFileInfo info(current);
+    if (info.fileName() != current)
+        return current; // a path: the file last saved or opened, or beside an imported text
     if (info.completeBaseName() == QLatin1String("Untitled"))
         return UntitledName() + QStringLiteral(".dat");
     if (info.suffix() != QLatin1String("dat"))
         return info.completeBaseName() + QStringLiteral(".dat");
-    return state.CurrentFileName;
+    return current;
 }
 
 bool MDIForm1::Save() {
     SaveAll();
-    if (currentFile.isEmpty())
+    const QString file = state.document.CurrentFile();
+    if (file.isEmpty())
         return SaveAs();
     // Another window or program wrote the file since: the last save must not win without a word.
-    if (ChangedOnDisk(currentFile, currentStamp)) {
+    if (state.document.FileChangedOnDisk()) {
         switch (AskAboutChangedFile()) {
         case button::Yes:
             break;
@@ -79,7 +78,7 @@ bool MDIForm1::Save() {
             return false;
         }
     }
-    return WriteFile(currentFile);
+    return WriteFile(file);
 }
 
 int MDIForm1::AskAboutChangedFile() {
@@ -90,7 +89,7 @@ int MDIForm1::AskAboutChangedFile() {
                               "another window or program).\n\nOverwrite it with this configuration, or "
                               "save this configuration under another name?" */
                        QT_TRID_NOOP("n-has-been-changed-on-disk-since-it-was"))
-                        .arg(QDir::toNativeSeparators(currentFile));
+                        .arg(QDir::toNativeSeparators(state.document.CurrentFile()));
     question.title = QStringLiteral("VELOR-T3");
     question.icon = AskIcon::Warning;
     question.buttons = button::Yes | button::No | button::Cancel;
@@ -121,17 +120,14 @@ bool MDIForm1::SaveAs() {
 }
 
 bool MDIForm1::WriteFile(const QString &path) {
-    state.CurrentFileName = path;
-    const SaveResult result = SaveDataFile(path, state.image());
+    const SaveResult result = state.document.SaveTo(path);
     if (!result.ok) {
         Ask(state, this, result.systemError, QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return false;
     }
-    currentFile = path;
-    currentStamp = StampFile(path);
     settings.AddRecentFile(path);
     RefreshRecentMenu();
-    MarkSaved();
+    SetTitle();
     return true;
 }
 
@@ -162,7 +158,7 @@ bool MDIForm1::OpenPath(const QString &path) {
 }
 
 bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
-    const LoadResult result = LoadDataFile(path);
+    const LoadResult result = state.document.Open(path);
     if (result.outcome != LoadOutcome::Ok) {
         QString text = LoadMessage(result.outcome, state.CurrentLanguage);
         const auto cannotOpen = [&](const QString &reason) {
@@ -187,28 +183,10 @@ bool MDIForm1::LoadFile(const QString &path, bool explainUnreadable) {
             Ask(state, this, text, LoadMessageTitle(result.outcome), AskIcon::Error);
         return false;
     }
-    currentFile = path;
-    currentStamp = StampFile(path);
-    state.CurrentFileName = path; // the next Save As proposes the file that was opened
-    AdoptImage(result.image);
+    RefreshAll();
     settings.AddRecentFile(path);
     RefreshRecentMenu();
     return true;
-}
-
-void MDIForm1::AdoptImage(const MemoryImage &loaded) {
-    // The file's model row decides the bands, exactly as after a read: the channels decode against the
-    // bands they were stored for, and invalid limits fall back to 144-146 MHz.
-    state.image() = loaded;
-    LoadBandLimits(state.plug);
-    const bool limitsReset = state.image().Slice(kBandLimits, 8) != loaded.Slice(kBandLimits, 8);
-    RefreshAll();
-    ResetHistory();
-    MarkSaved();
-    if (limitsReset) { // the rewritten model row is a change the user has not saved
-        state.plug.snapshot.Write(kBandLimits, loaded.data() + kBandLimits, 8);
-        setWindowModified(true);
-    }
 }
 
 void MDIForm1::RefreshRecentMenu() {

@@ -1,9 +1,7 @@
 #include "gui/shell/main_window.h"
 
 #include "core/codeplug/channel_codec.h"
-#include "core/codeplug/image_compare.h"
 #include "core/codeplug/tone_tables.h"
-#include "core/config/configuration.h"
 #include "core/config/port_choice.h"
 #include "core/config/settings.h"
 #include "core/config/texts.h"
@@ -139,6 +137,12 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         ports->ScanAhead();
     }
 
+    // The document's steps are the commands of the undo stack behind Edit > Undo and Redo; the stack's
+    // clean state is the caption's unsaved mark.
+    connect(&history.Stack(), &QUndoStack::indexChanged, this, &MDIForm1::UpdateUndoActions);
+    connect(&history.Stack(), &QUndoStack::cleanChanged, this, &MDIForm1::UpdateModifiedMark);
+    connect(&history, &DocumentHistory::restored, this, &MDIForm1::ReloadEditors);
+
     state.channelInUse = [this](int c) {
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
     };
@@ -165,6 +169,9 @@ MDIForm1::~MDIForm1() {
     // Closing the frame hides the bars: that is no choice of the user's.
     disconnect(bandTree->toggleViewAction(), nullptr, this, nullptr);
     disconnect(toolBar->toggleViewAction(), nullptr, this, nullptr);
+    // The document outlives the window; the editors closing with it may still record a change.
+    disconnect(&state.document, nullptr, &history, nullptr);
+    disconnect(&history.Stack(), nullptr, this, nullptr);
     state.channelInUse = nullptr;
     state.statusMessage = nullptr;
 }
@@ -178,13 +185,9 @@ void MDIForm1::Startup() {
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
-    state.CurrentFileName = QStringLiteral("Untitled.tw");
-    state.plug.defaultPin = settings.ReadDefaultPin();
-    ResetBandLimits(state.plug);
-    NewImage(state.plug);
+    state.document.SetDefaultPin(settings.ReadDefaultPin());
+    state.document.Start();
     RefreshAll();
-    ResetHistory();
-    MarkSaved();
     prgClone->setValue(0);
     ShowChannelWindow();
     if (!settings.IgnoredFile().isEmpty()) {
@@ -326,7 +329,8 @@ void MDIForm1::ShowPortStatus() {
 }
 
 void MDIForm1::SetTitle() {
-    const QString name = currentFile.isEmpty() ? UntitledName() : QFileInfo(currentFile).fileName();
+    const QString &file = state.document.CurrentFile();
+    const QString name = file.isEmpty() ? UntitledName() : QFileInfo(file).fileName();
     // A maximised child window shows its title after the frame's, and keeps the frame's title from the
     // moment it was maximised: it is restored while the title changes and maximised again, so that a
     // new name or language reaches the title bar.
@@ -345,7 +349,7 @@ QString MDIForm1::UntitledName() const {
 }
 
 void MDIForm1::UpdateModifiedMark() {
-    setWindowModified(Modified());
+    setWindowModified(!history.Stack().isClean());
 }
 
 void MDIForm1::changeEvent(QEvent *event) {
@@ -353,8 +357,8 @@ void MDIForm1::changeEvent(QEvent *event) {
     // A maximised child window hands its own unsaved mark to the frame whenever it comes to the front or
     // leaves the maximised state (Ctrl+1, Ctrl+2, a click in the tree, Tile...). The child editors have
     // no document of their own: the mark goes back to what the configuration says.
-    if (event->type() == QEvent::ModifiedChange && isWindowModified() != Modified())
-        setWindowModified(Modified());
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() == history.Stack().isClean())
+        UpdateModifiedMark();
 }
 
 void MDIForm1::ApplyViewFlags() {
@@ -379,7 +383,7 @@ void MDIForm1::EnsureChildEditors() {
         sub->setWindowIcon(CommandIcon(QString::fromLatin1(command->icon)));
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->hide();
-        connect(editor, &ChildEditor::configurationEdited, this, &MDIForm1::RecordChange);
+        connect(editor, &ChildEditor::configurationEdited, &state.document, &Document::RecordChange);
     };
     if (!channel) {
         make("miChannel", channel, channelSub);
@@ -393,82 +397,51 @@ void MDIForm1::SaveAll() {
     EnsureChildEditors();
     channel->SaveData();
     vfo->SaveData();
-    RecordChange();
-}
-
-void MDIForm1::RecordChange() {
-    const Configuration now = CurrentConfiguration(state.plug);
-    if (now == recorded)
-        return;
-    // Values the editors only normalise on their way back (right after a file was loaded) are no step.
-    const bool normalisedOnly =
-        now.bands == recorded.bands && AsWritten(now.image) == AsWritten(recorded.image);
-    if (!normalisedOnly)
-        history.Record(recorded, now);
-    recorded = now;
-    UpdateUndoActions();
-    UpdateModifiedMark();
-}
-
-void MDIForm1::ResetHistory() {
-    history.Reset();
-    recorded = CurrentConfiguration(state.plug);
-    UpdateUndoActions();
+    state.document.RecordChange();
 }
 
 void MDIForm1::UndoCommand() {
     SaveAll(); // an edit still in a grid is the last change, and the one taken back
-    if (const auto before = history.Undo())
-        RestoreConfiguration(*before);
+    history.Stack().undo();
 }
 
 void MDIForm1::RedoCommand() {
     SaveAll();
-    if (const auto after = history.Redo())
-        RestoreConfiguration(*after);
+    history.Stack().redo();
 }
 
-void MDIForm1::RestoreConfiguration(const Configuration &configuration) {
-    state.image() = configuration.image;
-    state.plug.bands = configuration.bands;
-    recorded = configuration;
+void MDIForm1::ReloadEditors() {
     // Every window that shows the image reloads it; the bars and the tree show no part of it, so they
     // are not rebuilt (which also keeps a held Ctrl+Z on the same actions).
     EnsureChildEditors();
     channel->RefreshChannel();
     vfo->RefreshChannel();
-    UpdateUndoActions();
-    UpdateModifiedMark();
 }
 
 void MDIForm1::UpdateUndoActions() {
     // The tool tips name what the step changed: "Undo: Channel 12 (REPEAT1): RX Freq".
     const int l = state.CurrentLanguage;
-    const auto show = [l](QAction *action, const UndoHistory::Step *step) {
-        action->setEnabled(step != nullptr);
-        const QString what = step ? ChangeSummary(step->before.image, step->after.image, l) : QString();
+    const auto show = [l](QAction *action, bool enabled, const QString &what) {
+        action->setEnabled(enabled);
         const QString caption = action->iconText(); // the tool bar's caption
         action->setToolTip(what.isEmpty() ? caption
                                           : caption + Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + what);
     };
     if (QAction *undo = Action(QStringLiteral("miUndo")))
-        show(undo, history.UndoStep());
+        show(undo, History().canUndo(), History().undoText());
     if (QAction *redo = Action(QStringLiteral("miRedo")))
-        show(redo, history.RedoStep());
+        show(redo, History().canRedo(), History().redoText());
 }
 
 void MDIForm1::MarkSaved() {
-    RecordChange(); // a model change or a read is a step of its own, and the new save point
-    TakeSnapshot(state.plug);
-    history.MarkClean();
-    setWindowModified(false);
+    state.document.MarkSaved();
     SetTitle();
 }
 
 bool MDIForm1::Modified() const {
     // Asked of the image alone: the editors are not touched. Values they only normalise on the way back
     // (a stored value out of its grid, a name character they show as a space) are no edit.
-    return ChangedSinceSnapshot(state.plug);
+    return state.document.Modified();
 }
 
 bool MDIForm1::ChannelWindowShown() const {
@@ -571,11 +544,8 @@ void MDIForm1::ModelCommand() {
         // Every channel and setting is about to go back to its defaults: the configuration as it was is
         // kept first, as before a write, so a change of bands made by mistake can be undone from a file.
         KeepBackup(BackupKind::Model);
-        NewImage(state.plug);
-        currentFile.clear();
+        state.document.ChangeBands(window.Chosen()); // an undo step, and the new save point
         RefreshAll();
-        MarkSaved(); // an undo step, and the new save point
-        state.CurrentFileName = QStringLiteral("Untitled");
     }
 }
 
@@ -599,8 +569,7 @@ void MDIForm1::OpenModal(const QString &key) {
     }
     // Whatever the window wrote into the image is one step: its OK, or a block the tuning window read
     // from the radio before it was closed. A cancelled window wrote nothing.
-    RecordChange();
-    UpdateModifiedMark();
+    state.document.RecordChange();
 }
 
 void MDIForm1::OnTreeNode(const QString &key) {
@@ -680,7 +649,7 @@ void MDIForm1::CloseAll() {
         channel->SaveData();
     if (vfo)
         vfo->SaveData();
-    RecordChange();
+    state.document.RecordChange();
     for (QMdiSubWindow *sub : mdi->subWindowList())
         sub->close();
     state.OpenWindowFlags = 0;
@@ -706,6 +675,7 @@ void MDIForm1::SwitchLanguage(int language) {
     if (state.CurrentLanguage == language)
         return;
     state.CurrentLanguage = language;
+    history.Reword();                 // the undo and redo texts
     settings.WriteLanguage(language); // remembered now, not only at a clean exit
     LoadQtTexts();
     RefreshAll();
@@ -740,14 +710,10 @@ void MDIForm1::ReadCommand() {
     if (!TransferWindow()(state, this, TransferPlan::FullRead(), nullptr, false).readCommitted)
         return; // a failed or cancelled read leaves the image as it was
     OnRadioRead();
-    AfterRead(state.plug);
-    const MemoryImage readSnapshot = state.plug.snapshot;
+    // The read landed in the image itself: the document takes it as the radio's (an undo step, and the
+    // new save point).
+    state.document.AdoptRead(state.image());
     RefreshAll();
-    MarkSaved();
-    // Band limits the read had to reset are a change the user has not saved: the save point keeps the
-    // radio's own model row.
-    state.plug.snapshot.Write(kBandLimits, readSnapshot.data() + kBandLimits, 8);
-    UpdateModifiedMark();
 }
 
 void MDIForm1::WriteCommand() {

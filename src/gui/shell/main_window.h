@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/config/program_state.h"
-#include "core/config/undo_history.h"
 #include "core/datafile/backups.h"
-#include "core/datafile/file_stamp.h"
 #include "gui/shell/bar_layout.h"
+#include "gui/shell/document_history.h"
+#include "gui/widgets/program_state.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -70,7 +69,7 @@ public:
     void SaveAll();
     // Runs the command of a bar entry; unknown keys do nothing.
     void Dispatch(const QString &key);
-    // The image now counts as saved or loaded as a whole: takes the snapshot.
+    // The image now counts as saved or loaded as a whole: the document's new save point.
     void MarkSaved();
     // True when the configuration differs from how it was last saved or loaded (compared as the editors
     // write it back); asks the image only, the editors are left alone.
@@ -87,9 +86,9 @@ public:
     bool SaveAs();
     // The data file the image was opened from or saved to last; empty for a new image or one read
     // from the radio.
-    QString CurrentFile() const { return currentFile; }
+    QString CurrentFile() const { return state.document.CurrentFile(); }
     // The changes Edit > Undo and Redo take back and make again.
-    const UndoHistory &History() const { return history; }
+    const QUndoStack &History() const { return history.Stack(); }
 
     // Parts tests and the tree reach.
     QAction *Action(const QString &key) const;
@@ -175,27 +174,22 @@ private:
     void SetTitle();
     // The name of a configuration without a file, in the window's language.
     QString UntitledName() const;
-    // Works out the unsaved mark again.
+    // The unsaved mark: set while the undo stack is not clean (the configuration differs from its save
+    // point).
     void UpdateModifiedMark();
     // Backups and checks around transfers.
     void KeepBackup(BackupKind kind);
     void OnRadioRead();
     bool ConfirmWriteChecks();
     void WarnUnfinishedWrite();
-    // Takes a whole image from a data file: the bands from its model row, every window refreshed, the
-    // snapshot taken.
-    void AdoptImage(const MemoryImage &loaded);
     QString ProposedTextName(const QString &suffix) const;
     // Reads a text file of at most `limit` bytes; says why when it cannot.
     bool ReadTextFile(const QString &path, qsizetype limit, QByteArray &text);
     bool WriteTextFile(const QString &path, const QByteArray &text);
-    // Takes an image changed from outside the editors (an import) as an unsaved change.
-    void AdoptChange(const MemoryImage &changed);
-    // Undo and Redo. Every change of the configuration ends in RecordChange, which makes it one step
-    // (a change the editors would only normalise away is none); New and Open start the history anew.
-    void RecordChange();
-    void ResetHistory();
-    void RestoreConfiguration(const Configuration &configuration);
+    // Undo and Redo. Every change of the configuration ends in the document's RecordChange, which makes
+    // it one step (a change the editors would only normalise away is none) and one command of the undo
+    // stack; New and Open start the history anew. After an undo or redo the child editors reload.
+    void ReloadEditors();
     void UpdateUndoActions();
     // The icon of a bar entry: drawn by the program, or the desktop's own for Undo and Redo.
     QIcon ShellIcon(const QString &name) const;
@@ -215,11 +209,8 @@ private:
     QPointer<ChildEditor> vfo;
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
-    QString currentFile;
-    FileStamp currentStamp; // what currentFile held when it was opened or saved here
-    QString editorNote;     // the status strip's note from an editor, while it is shown
-    UndoHistory history;
-    Configuration recorded; // the configuration as the last step (or the start of the history) left it
+    QString editorNote; // the status strip's note from an editor, while it is shown
+    DocumentHistory history{state};
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on
     bool exiting = false;
     bool portFollowed = false; // the chosen port's number has followed its adapter's position

@@ -43,7 +43,7 @@ frmModelInfo::frmModelInfo(ProgramState &state, QWidget *parent) : QDialog(paren
         for (const BandModel &m : kBandModels)
             list->addItem(ModelText(m.lower, m.upper));
         // The band's model when its limits are one of the four, else the first.
-        list->setCurrentIndex(std::max(0, ModelOf(state.plug.bands, band)));
+        list->setCurrentIndex(std::max(0, ModelOf(state.bands(), band)));
         cboModel[size_t(band)] = list;
         grid->addWidget(lblModel[size_t(band)], band, 0);
         grid->addWidget(list, band, 1);
@@ -77,7 +77,7 @@ BandLimits frmModelInfo::Chosen() const {
 
 void frmModelInfo::Confirm() {
     const BandLimits chosen = Chosen();
-    if (chosen == state.plug.bands) {
+    if (chosen == state.bands()) {
         accept();
         return;
     }
@@ -90,10 +90,8 @@ void frmModelInfo::Confirm() {
                   "configuration is kept (File > Open Backup Folder)." */
            QT_TRID_NOOP("all-channels-and-settings-return-to"));
     if (Ask(state, this, question, GetText(lang, 1642), AskIcon::Warning, button::Ok | button::Cancel) ==
-        button::Ok) {
-        state.plug.bands = chosen;
+        button::Ok)
         changed = true;
-    }
     accept();
 }
 

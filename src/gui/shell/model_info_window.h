@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/program_state.h"
+#include "gui/widgets/program_state.h"
 
 #include <QDialog>
 
@@ -12,15 +12,17 @@ class QPushButton;
 
 namespace velor {
 
-// The model information window: the frequency range of each band. Accepting a change sets the band
-// limits; the caller then rebuilds the image.
+// The model information window: the frequency range of each band. A change that was confirmed is
+// made by the caller (the document rebuilds the image for the chosen bands).
 class frmModelInfo : public QDialog {
     Q_OBJECT
 public:
     frmModelInfo(ProgramState &state, QWidget *parent = nullptr);
 
-    // True when OK changed the band limits (the image must be rebuilt).
+    // True when OK confirmed other band limits (the image must be rebuilt for them).
     bool Changed() const { return changed; }
+    // The band limits of the two selected models.
+    BandLimits Chosen() const;
 
     std::array<QLabel *, 2> lblModel{};
     std::array<QComboBox *, 2> cboModel{};
@@ -29,8 +31,6 @@ public:
 
 private:
     void Confirm();
-    // The band limits of the two selected models.
-    BandLimits Chosen() const;
     ProgramState &state;
     bool changed = false;
 };

@@ -49,7 +49,7 @@ QString ItemText(const QStringList &items, int index) {
 QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
     const int l = state.CurrentLanguage;
     const MemoryImage &image = state.image();
-    const BandLimits &bands = state.plug.bands;
+    const BandLimits &bands = state.bands();
     const auto band = [&](int b) {
         return QStringLiteral("%1-%2 MHz").arg(bands.lower[size_t(b)]).arg(bands.upper[size_t(b)]);
     };
@@ -233,7 +233,7 @@ void PrepareLayout(QPagedPaintDevice &device) {
 
 // The name proposed for a PDF: the data file's name with ".pdf".
 QString ProposedPdfName(const ProgramState &state) {
-    const QFileInfo file(state.CurrentFileName);
+    const QFileInfo file(state.document.CurrentFileName());
     return QFileInfo(file.dir(), file.completeBaseName() + QStringLiteral(".pdf")).filePath();
 }
 
@@ -244,8 +244,8 @@ ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &whe
     const MemoryImage &image = state.image();
     ChannelReport r;
     r.title = Tr(l, /*% "VELOR-T3 Channel Information" */ QT_TRID_NOOP("velor-t3-channel-information"));
-    r.fileName =
-        Tr(l, /*% "File: %1" */ QT_TRID_NOOP("file-n")).arg(QFileInfo(state.CurrentFileName).fileName());
+    r.fileName = Tr(l, /*% "File: %1" */ QT_TRID_NOOP("file-n"))
+                     .arg(QFileInfo(state.document.CurrentFileName()).fileName());
     r.date = when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     r.columns = QStringList{GetText(l, 1239),
                             GetText(l, 1247),

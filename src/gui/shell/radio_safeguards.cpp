@@ -42,15 +42,15 @@ void MDIForm1::OpenBackupFolder() {
 }
 
 void MDIForm1::OnRadioRead() {
-    KeepBackup(BackupKind::Read);
-    // The image is the radio's now, not the file's: the next Save asks for a name instead of
+    // The radio's bytes as they came, before the program's tone tables replace its own. The document
+    // then takes the image as the radio's, not the file's: the next Save asks for a name instead of
     // overwriting the file that was open.
-    currentFile.clear();
+    KeepBackup(BackupKind::Read);
 }
 
 bool MDIForm1::ConfirmWriteChecks() {
     const int lang = state.CurrentLanguage;
-    const std::vector<WriteProblem> problems = CheckBeforeWrite(state.image(), state.plug.bands, lang);
+    const std::vector<WriteProblem> problems = CheckBeforeWrite(state.image(), state.bands(), lang);
     if (problems.empty())
         return true;
     QStringList lines;

@@ -72,9 +72,10 @@ QString Bullets(int lang, const QStringList &lines) {
 QString MDIForm1::ProposedTextName(const QString &suffix) const {
     // Beside the data file that is open, under its name; "Untitled" (in the window's language) for a new
     // image.
-    if (currentFile.isEmpty())
+    const QString &file = state.document.CurrentFile();
+    if (file.isEmpty())
         return UntitledName() + QLatin1Char('.') + suffix;
-    const QFileInfo info(currentFile);
+    const QFileInfo info(file);
     return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
@@ -124,7 +125,7 @@ void MDIForm1::ExportCsvCommand() {
     const QString path = AskFile(state, this, true, ProposedTextName(QStringLiteral("csv")), CsvFilter(),
                                  QStringLiteral("csv"));
     if (!path.isEmpty())
-        WriteTextFile(path, ExportChannelsCsv(state.image(), state.plug.bands));
+        WriteTextFile(path, ExportChannelsCsv(state.image(), state.bands()));
 }
 
 void MDIForm1::ImportTextCommand() {
@@ -148,11 +149,9 @@ void MDIForm1::ImportTextCommand() {
         return;
     }
     // The configuration is the text's now, not the data file's: the next Save asks for a name, and
-    // proposes one beside the text.
-    currentFile.clear();
-    const QFileInfo info(path);
-    state.CurrentFileName = info.dir().filePath(info.completeBaseName() + QStringLiteral(".dat"));
-    AdoptChange(*result.image);
+    // proposes one beside the text. One step, taken back as a whole.
+    state.document.AdoptTextImport(*result.image, path);
+    RefreshAll();
     // Values taken as given that the radio will not use as written: said after the import, with where.
     if (!result.warnings.isEmpty()) {
         QStringList lines;
@@ -174,7 +173,7 @@ void MDIForm1::ImportCsvCommand() {
         return;
     const int lang = state.CurrentLanguage;
     const QString shownPath = QDir::toNativeSeparators(path);
-    const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.plug.bands, true, lang);
+    const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.bands(), true, lang);
     if (!result.readable) {
         Ask(state, this,
             Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP(
@@ -210,7 +209,8 @@ void MDIForm1::ImportCsvCommand() {
                          "channels-imported-n-rows-skipped-m"))
                       .arg(result.imported)
                       .arg(result.skipped);
-        AdoptChange(result.image);
+        state.document.AdoptImport(result.image); // one step, taken back as a whole
+        RefreshAll();
     }
     if (!lines.isEmpty())
         summary += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
@@ -222,16 +222,6 @@ void MDIForm1::ImportCsvCommand() {
                                             : AskIcon::Warning;
     message.details = rest.join(QLatin1Char('\n'));
     Ask(state, this, message);
-}
-
-void MDIForm1::AdoptChange(const MemoryImage &changed) {
-    // A whole new image from outside the editors: the bands from its model row (invalid limits fall back
-    // to 144-146 MHz), every window reloaded; an unsaved change.
-    state.image() = changed;
-    LoadBandLimits(state.plug);
-    RefreshAll();
-    RecordChange(); // one step, taken back as a whole
-    setWindowModified(true);
 }
 
 } // namespace velor

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/codeplug/image_compare.h"
-#include "core/config/program_state.h"
 #include "core/radiolink/transfer_plan.h"
 #include "gui/shell/command_table.h"
+#include "gui/widgets/program_state.h"
 
 #include <QString>
 

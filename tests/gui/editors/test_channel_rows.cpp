@@ -31,7 +31,7 @@ struct Fixture {
     explicit Fixture(int language = 0) {
         state.CurrentLanguage = language;
         state.ToneNames = ToneNames(language);
-        NewImage(state.plug);
+        state.document.New();
         answers.Install(state);
         for (int c = 1; c <= 5; ++c) {
             Channel ch = Channel::Created(Freq::FromUnits(uint32_t(14500000 + c * 10000)));

@@ -27,7 +27,7 @@ class TestChannelWindow : public QObject {
         explicit Fixture(int language = 0) {
             state.CurrentLanguage = language;
             state.ToneNames = ToneNames(language);
-            NewImage(state.plug);
+            state.document.New();
             window = std::make_unique<frmChannel>(state);
             window->resize(1300, 600);
             window->show();
@@ -267,8 +267,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, note);
         Fixture f;
-        f.state.plug.bands.lower[1] = 430;
-        f.state.plug.bands.upper[1] = 440;
+        test::UseBandB(f.state, 430, 440);
         QStringList notes;
         f.state.statusMessage = [&notes](const QString &text) { notes << text; };
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -427,8 +426,7 @@ private slots:
         Fixture f(language);
         QStringList notes;
         f.state.statusMessage = [&notes](const QString &text) { notes << text; };
-        f.state.plug.bands.lower[1] = static_cast<int16_t>(bandB);
-        f.state.plug.bands.upper[1] = static_cast<int16_t>(bandB == 144 ? 146 : 440);
+        test::UseBandB(f.state, bandB, bandB == 144 ? 146 : 440);
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.StoreSimplex(1, 0x00);
         const QByteArray record = f.state.image().Slice(RecordAddress(row), 16);
@@ -502,8 +500,7 @@ private slots:
         QFETCH(QString, rxMark);
         QFETCH(QString, txMark);
         Fixture f(language);
-        f.state.plug.bands.lower[1] = static_cast<int16_t>(bandB);
-        f.state.plug.bands.upper[1] = static_cast<int16_t>(bandB == 144 ? 146 : 440);
+        test::UseBandB(f.state, bandB, bandB == 144 ? 146 : 440);
         f.Store(3, {0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x18, 0x00, 0xFF, 0xFF});
         f.state.image().Write(RecordAddress(3), reinterpret_cast<const uint8_t *>(freqs.constData()), 8);
         f.window->RefreshChannel();

@@ -21,7 +21,7 @@ class TestVfoWindow : public QObject {
 
         Fixture() {
             state.ToneNames = ToneNames(0);
-            NewImage(state.plug);
+            state.document.New();
         }
         void Open() {
             window = std::make_unique<frmVFO>(state);
@@ -133,8 +133,7 @@ private slots:
         Fixture f;
         QStringList notes;
         f.state.statusMessage = [&notes](const QString &text) { notes << text; };
-        f.state.plug.bands.lower[1] = 430;
-        f.state.plug.bands.upper[1] = 440;
+        test::UseBandB(f.state, 430, 440);
         f.Open();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.Edit(1, 1, 2, QStringLiteral("439.5"));

@@ -478,8 +478,8 @@ private slots:
         test::ShellFixture fresh(Ini());
         fresh.files = {written};
         fresh.window->Dispatch(QStringLiteral("miOpen"));
-        QCOMPARE(int(fresh.state.plug.bands.lower[0]), int(kBandModels[size_t(modelA)].lower));
-        QCOMPARE(int(fresh.state.plug.bands.upper[1]), int(kBandModels[size_t(modelB)].upper));
+        QCOMPARE(int(fresh.state.bands().lower[0]), int(kBandModels[size_t(modelA)].lower));
+        QCOMPARE(int(fresh.state.bands().upper[1]), int(kBandModels[size_t(modelB)].upper));
         Grid &grid = test::ChannelWindow(*fresh.window)->GetGrid();
         for (int c = 0; c < channels.size(); ++c)
             QCOMPARE(grid.TextMatrix(c + 1, 1), channels[c]);
@@ -558,10 +558,10 @@ private slots:
         const QString path = File(QStringLiteral("invalid.dat"));
         QVERIFY(SaveDataFile(path, image).ok);
         test::ShellFixture f(Ini());
-        f.state.plug.bands = BandLimits{{430, 400}, {440, 480}}; // whatever the program had before
+        test::UseBands(f.state, BandLimits{{430, 400}, {440, 480}}); // whatever the program had before
         f.files = {path};
         f.window->Dispatch(QStringLiteral("miOpen"));
-        QCOMPARE(f.state.plug.bands, BandLimits{});
+        QCOMPARE(f.state.bands(), BandLimits{});
         QCOMPARE(f.state.image().Slice(kBandLimits, 8), QByteArray("\x14\x40\x14\x60\x14\x40\x14\x60", 8));
         QVERIFY(f.window->Modified());
     }

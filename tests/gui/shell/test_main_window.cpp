@@ -85,10 +85,10 @@ private slots:
     void startUp() {
         Fixture f(Ini("start.ini"));
         QVERIFY(f.state.image() == test::DefaultImage());
-        QVERIFY(!IsModified(f.state.plug));
+        QVERIFY(f.state.image() == f.state.document.Snapshot());
         QVERIFY(!f.window->Modified());
         QCOMPARE(f.state.CurrentLanguage, 0);
-        QCOMPARE(f.state.CurrentFileName, QStringLiteral("Untitled.tw"));
+        QCOMPARE(f.state.document.CurrentFileName(), QStringLiteral("Untitled.tw"));
         QCOMPARE(f.window->windowTitle().left(8), QStringLiteral("VELOR-T3"));
         QVERIFY(f.window->ChannelWindowShown());
         QVERIFY(!f.window->VfoWindowShown());
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(f.answers.asked.isEmpty());
         QCOMPARE(test::ChannelWindow(*f.window)->GetGrid().TextMatrix(1, 1), QStringLiteral("145.50000"));
         QVERIFY(!f.window->Modified());
-        QCOMPARE(f.state.CurrentFileName, good); // the next Save As proposes the opened file
+        QCOMPARE(f.state.document.CurrentFileName(), good); // the next Save As proposes the opened file
         QCOMPARE(f.window->CurrentFile(), good);
 
         // An edit in the grid counts, even though it never reached the image yet.
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(!f.window->close());
         f.answers.replies = {button::Yes};
         QVERIFY(f.window->close());
-        QCOMPARE(f.state.CurrentFileName, other);
+        QCOMPARE(f.state.document.CurrentFileName(), other);
         const LoadResult written = LoadDataFile(other);
         QCOMPARE(written.outcome, LoadOutcome::Ok);
         QVERIFY(GetChannelUsed(written.image, 5));
@@ -454,12 +454,12 @@ private slots:
             QStringLiteral("The Data will be changed!\nAll channels and settings return to their defaults; "
                            "a backup of the present configuration is kept (File > Open Backup Folder)."));
         QCOMPARE(f.answers.asked.last().title, QStringLiteral("warning"));
-        QCOMPARE(int(f.state.plug.bands.lower[0]), 430);
+        QCOMPARE(int(f.state.bands().lower[0]), 430);
         QCOMPARE(f.state.image().Slice(0x0C48, 4), QByteArray("\x43\x00\x44\x00", 4));
         QCOMPARE(f.state.image().Slice(0x0C00, 4), QByteArray("\x43\x00\x25\x00", 4));
         QCOMPARE(int(f.state.image()[0x0C46]), 0x33);
         QVERIFY(!GetChannelUsed(f.state.image(), 1));
-        QCOMPARE(f.state.CurrentFileName, QStringLiteral("Untitled"));
+        QCOMPARE(f.state.document.CurrentFileName(), QStringLiteral("Untitled"));
         QVERIFY(test::ChannelWindow(*f.window)->GetGrid().TextMatrix(1, 1).isEmpty());
         QVERIFY(!f.window->Modified());
     }

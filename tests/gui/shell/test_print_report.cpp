@@ -125,7 +125,7 @@ private slots:
         PutChannel(image, 5, "145.7", "145.1", "RPT", "88.5", "D023N", false, false, false);
         PutChannel(image, 1, "145.5", "145.5", "CALL");
         PutChannel(image, 9, "144.025", "145.025", "");
-        s.state.CurrentFileName = QStringLiteral("/home/op/club net.dat");
+        s.state.document.AdoptOpened(image, QStringLiteral("/home/op/club net.dat"));
 
         const ChannelReport r = BuildChannelReport(s.state, when);
         QCOMPARE(r.columns, columns);
@@ -161,11 +161,11 @@ private slots:
     void pdfPagesHoldEveryChannelOnce() {
         // All 128 channels, each with its own receive frequency.
         test::DialogState s;
-        s.state.plug.bands = {{136, 136}, {174, 174}};
+        s.state.document.AdoptOpened(s.image(), QStringLiteral("full.dat"));
+        test::UseBands(s.state, {{136, 136}, {174, 174}});
         for (int c = 1; c <= kChannelCount; ++c)
             PutChannel(s.image(), c, QString::number(136.0 + c * 0.025, 'f', 5), "150.0",
                        "CH" + QString::number(c));
-        s.state.CurrentFileName = QStringLiteral("full.dat");
         const QString path = Path(QStringLiteral("full.pdf"));
         QVERIFY(WriteReportPdf(BuildChannelReport(s.state, when), path));
         const QStringList pages = PdfPages(path);
@@ -295,7 +295,8 @@ private slots:
         MDIForm1 window(state, settings);
         window.resize(1000, 700);
         window.show();
-        state.CurrentFileName = Path(QStringLiteral("net.dat"));
+        files = {Path(QStringLiteral("net.dat"))};
+        QVERIFY(window.SaveAs());
         // An edit in the grid reaches the report.
         test::ChannelWindow(window)->TypeCell(4, col::Rx, QStringLiteral("145.25000"));
         for (const char *key : {"miPrint", "miPrintPreview", "miExportPdf"})

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(kept.outcome, LoadOutcome::Ok);
         QVERIFY(kept.image == before);
         QVERIFY(!GetChannelUsed(f.state.image(), 2));
-        QCOMPARE(int(f.state.plug.bands.lower[0]), 430);
+        QCOMPARE(int(f.state.bands().lower[0]), 430);
     }
 
     void openBackupFolder() {

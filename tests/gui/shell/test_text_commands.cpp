@@ -79,7 +79,7 @@ private slots:
         g.window->Dispatch(QStringLiteral("miImportText"));
         QVERIFY(g.answers.asked.isEmpty()); // nothing unsaved, nothing to tell
         QVERIFY(g.state.image() == exported);
-        QCOMPARE(g.state.plug.bands, (BandLimits{{430, 136}, {440, 174}}));
+        QCOMPARE(g.state.bands(), (BandLimits{{430, 136}, {440, 174}}));
         QCOMPARE(RxCell(g, 3), QStringLiteral("435.02500"));
         QVERIFY(g.window->Modified());
         QVERIFY(g.window->isWindowModified());
@@ -211,7 +211,7 @@ private slots:
         };
         f.window->Dispatch(QStringLiteral("miExportCsv"));
         const QByteArray exported = test::Contents(csv);
-        QCOMPARE(exported, ExportChannelsCsv(f.state.image(), f.state.plug.bands));
+        QCOMPARE(exported, ExportChannelsCsv(f.state.image(), f.state.bands()));
         QCOMPARE(exported.count("\r\n"), 3); // the header and two channels
 
         // Channel 7 moves to 9 and gets a name, a row outside both bands and one without a number.

@@ -1,6 +1,6 @@
 #include "core/codeplug/channel_codec.h"
-#include "core/config/configuration.h"
 #include "core/datafile/data_file.h"
+#include "core/document/configuration.h"
 #include "gui/shell/shell_fixture.h"
 #include "support/app_windows.h"
 #include "support/default_image.h"
@@ -135,7 +135,7 @@ private slots:
         f.files = {path};
         QVERIFY(f.window->Open());
         QVERIFY(!f.window->Action(QStringLiteral("miUndo"))->isEnabled());
-        const Configuration before = CurrentConfiguration(f.state.plug);
+        const Configuration before = f.state.document.Current();
 
         std::unique_ptr<test::TestRadio> radio;
         if (change == QLatin1String("grid edit")) {
@@ -185,28 +185,28 @@ private slots:
             f.window->Dispatch(QStringLiteral("miRead"));
             QCOMPARE(f.answers.asked.last().text, QStringLiteral("Reading completed!"));
         }
-        const Configuration after = CurrentConfiguration(f.state.plug);
+        const Configuration after = f.state.document.Current();
         QVERIFY(!(after == before));
-        QCOMPARE(f.window->History().Count(), 1);
+        QCOMPARE(f.window->History().count(), 1);
         const bool savePointAfter =
             change == QLatin1String("model change") || change == QLatin1String("read from radio");
         QCOMPARE(f.window->Modified(), !savePointAfter);
 
         Trigger(f, "miUndo");
-        QVERIFY(CurrentConfiguration(f.state.plug) == before);
+        QVERIFY(f.state.document.Current() == before);
         QCOMPARE(RxCell(f, 1), QStringLiteral("145.50000"));
         QCOMPARE(f.window->Modified(), savePointAfter);
         QCOMPARE(f.window->isWindowModified(), savePointAfter);
-        QCOMPARE(f.window->History().IsClean(), !savePointAfter);
+        QCOMPARE(f.window->History().isClean(), !savePointAfter);
         QVERIFY(!f.window->Action(QStringLiteral("miUndo"))->isEnabled());
 
         Trigger(f, "miRedo");
-        QVERIFY(CurrentConfiguration(f.state.plug) == after);
+        QVERIFY(f.state.document.Current() == after);
         QCOMPARE(f.window->Modified(), !savePointAfter);
         QVERIFY(!f.window->Action(QStringLiteral("miRedo"))->isEnabled());
         // Committing the grids after an undo or redo is no further step.
         f.window->SaveAll();
-        QCOMPARE(f.window->History().Count(), 1);
+        QCOMPARE(f.window->History().count(), 1);
         QVERIFY(f.window->Action(QStringLiteral("miUndo"))->isEnabled());
     }
 
@@ -262,7 +262,7 @@ private slots:
         test::ChannelWindow(*f.window)->GetGrid().SetCurrent(1, 1);
         test::ChannelWindow(*f.window)->MoveChannels(+1);
         QCOMPARE(RxCell(f, 2), QStringLiteral("145.10000"));
-        QCOMPARE(f.window->History().Count(), 3);
+        QCOMPARE(f.window->History().count(), 3);
         Trigger(f, "miUndo");
         QVERIFY(f.state.image() == two);
         QCOMPARE(RxCell(f, 1), QStringLiteral("145.10000"));
@@ -273,12 +273,12 @@ private slots:
         test::ShellFixture f(Ini());
         const MemoryImage first = f.state.image();
         const int steps = 120;
-        QVERIFY(f.window->History().Limit() >= steps);
+        QVERIFY(f.window->History().undoLimit() >= steps);
         for (int i = 1; i <= steps; ++i) {
             f.state.image()[0x0C50 + i % 16] = static_cast<uint8_t>(i); // a message byte no grid holds
             f.window->SaveAll();
         }
-        QCOMPARE(f.window->History().Count(), steps);
+        QCOMPARE(f.window->History().count(), steps);
         const MemoryImage last = f.state.image();
         for (int i = steps; i >= 1; --i) {
             QCOMPARE(int(f.state.image()[0x0C50 + i % 16]), i % 256);
@@ -325,7 +325,7 @@ private slots:
         // New starts a new history.
         f.answers.replies = {button::No, button::Ok};
         f.window->Dispatch(QStringLiteral("miNew"));
-        QCOMPARE(f.window->History().Count(), 0);
+        QCOMPARE(f.window->History().count(), 0);
         QVERIFY(!f.window->Action(QStringLiteral("miUndo"))->isEnabled());
         QVERIFY(!f.window->Action(QStringLiteral("miRedo"))->isEnabled());
     }

@@ -2,8 +2,8 @@
 
 #include "core/codeplug/channel.h"
 #include "core/codeplug/channel_codec.h"
-#include "core/config/program_state.h"
 #include "gui/widgets/grid_editing.h"
+#include "gui/widgets/program_state.h"
 
 #include <QString>
 #include <QStringList>

@@ -155,8 +155,8 @@ RowView frmChannel::ChannelView(int c) const {
     t[col::Name] = ch.NameText();
     if (createdRows[size_t(c - 1)])
         t[col::Option] = t[col::AutoResponse] = flag::OnOff(l)[0];
-    view.marks[col::Rx] = OutsideBandsMark(ch.rx, state.plug.bands, l);
-    view.marks[col::Tx] = OutsideBandsMark(ch.tx, state.plug.bands, l);
+    view.marks[col::Rx] = OutsideBandsMark(ch.rx, state.bands(), l);
+    view.marks[col::Tx] = OutsideBandsMark(ch.tx, state.bands(), l);
     return view;
 }
 
@@ -198,7 +198,7 @@ Entry frmChannel::TypeCell(int c, int column, const QString &text) {
     Channel ch = channels[size_t(c - 1)];
     const bool wasEmpty = !ch.inUse;
     Entry entry =
-        EnterChannelText(ch, column, text, state.plug.bands, state.CurrentLanguage, EntrySource::Typed);
+        EnterChannelText(ch, column, text, state.bands(), state.CurrentLanguage, EntrySource::Typed);
     if (!entry.why.isEmpty() && state.statusMessage) {
         state.statusMessage(entry.why);
         offsetShown = false;
@@ -243,7 +243,7 @@ void frmChannel::Commit(int row, int column, const QString &text) {
             Channel &target = next.channels[size_t(r - 1)];
             if (!target.inUse)
                 continue;
-            const Entry e = EnterChannelText(target, column, text, state.plug.bands, state.CurrentLanguage,
+            const Entry e = EnterChannelText(target, column, text, state.bands(), state.CurrentLanguage,
                                              EntrySource::Typed);
             if (why.isEmpty())
                 why = e.why;
@@ -479,8 +479,7 @@ void frmChannel::PasteFrom(const QString &text) {
     }
     Rearranged next = Unchanged(channels);
     const PasteTarget target{std::max(1, GetGrid().Row()), std::max(1, GetGrid().Col()), SelectedRows()};
-    const PasteReport report =
-        PasteText(next.channels, text, target, state.plug.bands, state.CurrentLanguage);
+    const PasteReport report = PasteText(next.channels, text, target, state.bands(), state.CurrentLanguage);
     // A pasted channel is a new one: its hidden columns show its own bits.
     for (int c = 1; c <= kChannelCount; ++c)
         if (!(next.channels[size_t(c - 1)] == channels[size_t(c - 1)]))

@@ -125,9 +125,9 @@ RowView frmVFO::RecordView(int g, int row) const {
     t[col::Encode] = r.txTone.Text(l); // the offset column is no transmit frequency: Encode always shows
     if (g == 0)
         t[col::Duplex] = flag::Direction(l)[int(r.direction) & 3];
-    view.marks[col::Rx] = OutsideBandsMark(r.rx, state.plug.bands, l);
+    view.marks[col::Rx] = OutsideBandsMark(r.rx, state.bands(), l);
     if (g == 1) // the VFOs' column 2 is an offset, the call channel's a frequency
-        view.marks[col::Tx] = OutsideBandsMark(r.tx, state.plug.bands, l);
+        view.marks[col::Tx] = OutsideBandsMark(r.tx, state.bands(), l);
     return view;
 }
 
@@ -172,11 +172,10 @@ void frmVFO::Commit(int g, int row, int column, const QString &text) {
             return;
         if (g == 0 && column == col::Tx) {
             // An offset is fitted to the band's width and grid, never refused.
-            r.tx =
-                Freq::FromUnits(uint32_t(NormalizeUnits(ReadNumber(text), FreqMode::Offset, state.plug.bands,
-                                                        band, Decimal{r.rx.LeadingUnits(), 5})));
+            r.tx = Freq::FromUnits(uint32_t(NormalizeUnits(ReadNumber(text), FreqMode::Offset, state.bands(),
+                                                           band, Decimal{r.rx.LeadingUnits(), 5})));
         } else {
-            const FrequencyEntry f = TypedFrequencyUnits(text, state.plug.bands, l);
+            const FrequencyEntry f = TypedFrequencyUnits(text, state.bands(), l);
             if (!f.units) { // outside both bands the old value stays
                 if (state.statusMessage)
                     state.statusMessage(f.why);

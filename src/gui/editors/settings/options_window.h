@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/codeplug/options.h"
-#include "core/config/program_state.h"
+#include "gui/widgets/program_state.h"
 
 #include <QDialog>
 

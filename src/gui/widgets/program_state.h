@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/codeplug/memory_image.h"
+#include "core/config/session.h"
 
 #include <QList>
 #include <QString>
@@ -8,12 +8,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace velor {
-
-class PortInfoSource;
 
 // Message box icons and buttons, independent of the widget toolkit.
 enum class AskIcon { Information, Warning, Error, Question };
@@ -43,26 +40,12 @@ constexpr uint8_t kViewTree = 0x01;
 constexpr uint8_t kViewToolBar = 0x02;
 constexpr uint8_t kViewStatus = 0x04;
 
-// What the whole program shares: the codeplug and the program-wide settings of this run.
-struct ProgramState {
-    Codeplug plug;
-    int CurrentLanguage = 0;
-    int ComPortNumber = 1;
-    // The chosen port's device identity (core/radiolink/port_info.h); empty while none was chosen.
-    QString ComPortIdentity;
-    QString CurrentFileName = QStringLiteral("Untitled.tw");
+// What the whole program shares: the session of the core (the codeplug, the language, the port) and
+// the windows' own program-wide state.
+struct ProgramState : Session {
     uint8_t OpenWindowFlags = kChannelWindowLoaded;
     uint8_t ViewFlags = kViewTree | kViewToolBar | kViewStatus;
-    int TransferDirection = 0;
     QStringList ToneNames;
-    // A serial device given with --port: used instead of the COM-number mapping.
-    QString PortOverride;
-    // The machine's serial devices (core/radiolink/port_info.h), scanned once and kept; made on first
-    // use (SerialPorts), or set by a test to a list of its own.
-    std::shared_ptr<PortInfoSource> portList;
-    // The program was told to end (a termination signal): a running transfer is being cancelled, and
-    // messages go to the log instead of waiting for a person.
-    bool endRequested = false;
 
     // Whether a memory channel's receive frequency is set in the channel editor (the working copy).
     std::function<bool(int channel)> channelInUse;
@@ -75,9 +58,6 @@ struct ProgramState {
     std::function<int(const MessageRequest &)> messageHook;
     std::function<QString(bool save, const QString &proposed)> fileDialogHook;
     std::function<bool()> printDialogHook;
-
-    MemoryImage &image() { return plug.image; }
-    const MemoryImage &image() const { return plug.image; }
 };
 
 } // namespace velor

@@ -1,5 +1,5 @@
 #include "core/codeplug/channel.h"
-#include "core/config/configuration.h"
+#include "core/document/configuration.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "core/config/configuration.h"
+#include "core/document/configuration.h"
 
 #include "core/codeplug/channel.h"
 
