@@ -1,5 +1,5 @@
 #include "core/config/port_choice.h"
-#include "core/config/program_state.h"
+#include "core/config/session.h"
 #include "core/config/settings.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/headless_transfer.h"
@@ -171,10 +171,10 @@ private slots:
         FixedPortInfo machine({Ch340(QStringLiteral("/dev/ttyUSB0")), Ftdi(QStringLiteral("/dev/ttyUSB1"))});
         {
             SettingsStore settings(ini);
-            ProgramState nothing;
+            Session nothing;
             StorePortChoice(nothing, settings); // nothing chosen: nothing written
             QVERIFY(settings.Read(QLatin1String(kComPortValue)).isEmpty());
-            ProgramState state;
+            Session state;
             state.ComPortNumber = 2;
             state.ComPortIdentity = Ftdi().stableName;
             StorePortChoice(state, settings);
@@ -182,12 +182,12 @@ private slots:
         // Next start: the FTDI cable now sits first.
         machine.Set({Ftdi(QStringLiteral("/dev/ttyUSB0")), Ch340(QStringLiteral("/dev/ttyUSB1"))});
         SettingsStore settings(ini);
-        ProgramState state;
+        Session state;
         RestorePortChoice(state, settings, machine);
         QCOMPARE(state.ComPortIdentity, Ftdi().stableName);
         QCOMPARE(state.ComPortNumber, 1);
         // Unplugged at start: the number it had.
-        ProgramState unplugged;
+        Session unplugged;
         RestorePortChoice(unplugged, settings, FixedPortInfo());
         QCOMPARE(unplugged.ComPortNumber, 2);
 
@@ -198,7 +198,7 @@ private slots:
             raw.setValue(QLatin1String(kComPortNumberValue), number);
             raw.sync();
             SettingsStore store(ini);
-            ProgramState s;
+            Session s;
             RestorePortChoice(s, store, machine);
             return std::make_pair(s.ComPortIdentity, s.ComPortNumber);
         };
