@@ -17,6 +17,7 @@
 
 class QAction;
 class QIcon;
+class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
 class QDockWidget;
@@ -103,6 +104,8 @@ public:
     // The two child editors (made through the command table's editor slots of miChannel and miVFO).
     ChildEditor *ChannelEditor() const;
     ChildEditor *VfoEditor() const;
+    // The open modeless window of a command key ("miManual"); null when it is not open.
+    QDialog *ModelessWindow(const QString &key) const;
     bool ChannelWindowShown() const;
     bool VfoWindowShown() const;
     ProgramState &State() { return state; }
@@ -158,6 +161,8 @@ private:
     void OnTreeNode(const QString &key);
     void OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void OpenModal(const QString &key);
+    // Opens the modeless window of `key`, or brings the open one to the front.
+    void OpenModeless(const QString &key);
     void ReportUnexpectedError(const QString &what);
     bool ConfirmDiscard();
     bool LoadFile(const QString &path, bool explainUnreadable);
@@ -215,6 +220,7 @@ private:
     QPointer<ChildEditor> vfo;
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
+    std::map<QString, QPointer<QDialog>> modeless; // the modeless windows made so far, by command key
     QString currentFile;
     FileStamp currentStamp; // what currentFile held when it was opened or saved here
     QString editorNote;     // the status strip's note from an editor, while it is shown
