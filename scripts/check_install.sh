@@ -143,7 +143,7 @@ else
         fail "the metadata's file type is not the desktop entry's ${mime_type:-(none)}"
     [[ $(xpath 'string(/component/project_license)') == GPL-3.0-or-later ]] ||
         fail "the metadata's project licence is not GPL-3.0-or-later"
-    version=$("$prefix/bin/velor-t3" --version | awk '{print $NF}')
+    version=$("$prefix/bin/velor-t3" --version 2>/dev/null | awk '{print $NF}')
     [[ $(xpath 'string(/component/releases/release[1]/@version)') == "$version" ]] ||
         fail "the metadata's newest release is not the program's version $version"
     pass "AppStream metadata validates and matches the installed tree (release $version)"
