@@ -31,8 +31,8 @@ struct Caption {
 enum class CommandKind {
     Run,         // a command of the main window (New, Save, Undo, a view switch, ...)
     ModalWindow, // a modal window, opened and closed again
-    // A window beside the main window that stays open while the user works on (the manual); chosen
-    // again, the open one comes to the front. It follows the Language menu.
+    // A window beside the main window that stays open while the user goes on working (the manual);
+    // chosen again, the open one comes to the front. It follows the Language menu.
     ModelessWindow,
     Submenu, // a sub-menu the main window fills (Recent Files); not a command of its own
 };

@@ -16,8 +16,8 @@
 #include <memory>
 
 class QAction;
-class QIcon;
 class QDialog;
+class QIcon;
 class QDragEnterEvent;
 class QDropEvent;
 class QDockWidget;
