@@ -2190,5 +2190,19 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Analogue Setting Gain</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="about-licence">
+        <source>Copyright © 2026 VELOR-T3 developers&lt;br&gt;This program is free software: you can redistribute it and/or modify it under the terms of the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License&lt;/a&gt;, version 3 or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.</source>
+        <oldsource>Copyright © 2026 VELOR-T3 developers&lt;br&gt;This program is free software: you can redistribute it and/or modify it under the terms of the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License&lt;/a&gt;,
+                    version 3 or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.</oldsource>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="manual-menu">
+        <source>&amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="manual-title">
+        <source>VELOR-T3 Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

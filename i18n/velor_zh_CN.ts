@@ -2197,5 +2197,17 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Analogue Setting Gain</source>
         <translation>Analogue Setting Gain</translation>
     </message>
+    <message id="about-licence">
+        <source>Copyright © 2026 VELOR-T3 developers&lt;br&gt;This program is free software: you can redistribute it and/or modify it under the terms of the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License&lt;/a&gt;, version 3 or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.</source>
+        <translation>版权所有 © 2026 VELOR-T3 开发者&lt;br&gt;本程序是自由软件：您可以依据 &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU 通用公共许可证&lt;/a&gt;第 3 版或（由您选择的）任何更新版本的条款再发布和/或修改本程序。本程序不提供任何担保。</translation>
+    </message>
+    <message id="manual-menu">
+        <source>&amp;Manual</source>
+        <translation>使用手册(&amp;M)</translation>
+    </message>
+    <message id="manual-title">
+        <source>VELOR-T3 Manual</source>
+        <translation>VELOR-T3 使用手册</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and checks it as a user's machine would see it: the
-# programs answer --help, the desktop entry, icons, file type, manual pages and completion are in place
-# and valid, the manual pages and the completion know every command and option the programs' own help
-# lists, and the installed command-line tool works from another folder. Then builds the Debian package
-# and checks that it holds the same files and depends on Qt.
+# programs answer --help, the desktop entry, AppStream metadata, icons, file type, manual pages and
+# completion are in place and valid, the manual pages and the completion know every command and option
+# the programs' own help lists, the user manual and the machine-readable copyright file are installed
+# where the help and the manual pages say, and the installed command-line tool works from another
+# folder. Then builds the Debian package and checks that it holds the same files, depends on Qt and names
+# a real maintainer.
 #
 #   scripts/check_install.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
@@ -118,6 +120,103 @@ else
     fi
 fi
 
+# --- AppStream metadata ---------------------------------------------------------------------------
+metainfo=$share/metainfo/$app_id.metainfo.xml
+if [[ ! -f $metainfo ]]; then
+    fail "share/metainfo/$app_id.metainfo.xml is not installed"
+elif ! command -v appstreamcli >/dev/null; then
+    fail "appstreamcli (package appstream) is missing: the metadata cannot be validated"
+elif ! appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1; then
+    cat "$work/appstream.log" >&2
+    fail "appstreamcli validate rejects $app_id.metainfo.xml"
+else
+    # What the metadata says must be what is installed: the desktop entry it launches, the programs
+    # and the file type it provides, and the version the program reports.
+    xpath() { xmllint --xpath "$1" "$metainfo" 2>/dev/null; }
+    [[ $(xpath 'string(/component/id)') == "$app_id" ]] || fail "the metadata's id is not $app_id"
+    launchable=$(xpath 'string(/component/launchable[@type="desktop-id"])')
+    [[ -f $share/applications/$launchable ]] || fail "the metadata launches '$launchable', which is not installed"
+    for binary in $(xpath '/component/provides/binary/text()'); do
+        [[ -x $prefix/bin/$binary ]] || fail "the metadata provides the program '$binary', which is not installed"
+    done
+    [[ $(xpath 'string(/component/provides/mediatype)') == "${mime_type:-none}" ]] ||
+        fail "the metadata's file type is not the desktop entry's ${mime_type:-(none)}"
+    [[ $(xpath 'string(/component/project_license)') == GPL-3.0-or-later ]] ||
+        fail "the metadata's project licence is not GPL-3.0-or-later"
+    version=$("$prefix/bin/velor-t3" --version 2>/dev/null | awk '{print $NF}')
+    [[ $(xpath 'string(/component/releases/release[1]/@version)') == "$version" ]] ||
+        fail "the metadata's newest release is not the program's version $version"
+    pass "AppStream metadata validates and matches the installed tree (release $version)"
+fi
+
+# --- User manual and licence ---------------------------------------------------------------------
+doc=$share/doc/velor-t3
+for manual in manual.md manual.zh_CN.md; do
+    if [[ ! -f $doc/$manual ]]; then
+        fail "share/doc/velor-t3/$manual is not installed"
+    elif ! cmp -s "$doc/$manual" "$source_dir/docs/$manual"; then
+        fail "share/doc/velor-t3/$manual is not docs/$manual"
+    fi
+done
+# The installed command-line tool's help names the installed manual; the manual pages point at it.
+help_manual=$("$prefix/bin/velor-t3-cli" --help | sed -n '/^The user manual/{n;s/^ *//p}')
+[[ $help_manual == "$doc/manual.md" ]] ||
+    fail "velor-t3-cli --help names the manual '$help_manual', not the installed $doc/manual.md"
+for page in velor-t3 velor-t3-cli; do
+    zcat "$share/man/man1/$page.1.gz" 2>/dev/null | sed 's/\\-/-/g' | grep -q "share/doc/velor-t3/manual.md" ||
+        fail "$page.1 does not point at the manual share/doc/velor-t3/manual.md"
+done
+pass "user manual installed in English and Chinese, named by the help and the manual pages"
+
+# The copyright file in Debian's machine-readable format: a header paragraph naming the format, then
+# paragraphs of files with their copyright and licence, and the text of every licence they name.
+copyright=$doc/copyright
+if [[ ! -f $copyright ]]; then
+    fail "share/doc/velor-t3/copyright is not installed"
+else
+    problems=$(awk '
+        function paragraph_end() {
+            if (fields == 0) return
+            n++
+            if (n == 1 && header["Format"] !~ /^https?:\/\/www\.debian\.org\/doc\/packaging-manuals\/copyright-format\/1\.0\/?$/)
+                print "the first paragraph does not name the format 1.0"
+            if (n > 1 && ("Files" in header)) {
+                if (!("Copyright" in header)) print "the paragraph of " header["Files"] " has no Copyright"
+                if (!("License" in header)) print "the paragraph of " header["Files"] " has no License"
+                else used[header["License"]] = 1
+            } else if (n > 1 && ("License" in header)) {
+                if (!has_text) print "the licence " header["License"] " has no text"
+                defined[header["License"]] = 1
+            } else if (n > 1) {
+                print "paragraph " n " has neither Files nor License"
+            }
+            delete header; fields = 0; has_text = 0; last = ""
+        }
+        /^[ \t]*$/ { paragraph_end(); next }
+        /^[ \t]/ { if (last == "License") has_text = 1; next }
+        /^[A-Za-z-]+:/ {
+            last = substr($0, 1, index($0, ":") - 1)
+            value = substr($0, index($0, ":") + 1); sub(/^[ \t]+/, "", value); sub(/[ \t]+$/, "", value)
+            header[last] = value; fields++; next
+        }
+        { print "line " NR " is neither a field nor a continuation: " $0 }
+        END {
+            paragraph_end()
+            for (l in used) if (!(l in defined)) print "the licence " l " is used but its text is not given"
+            if (!("GPL-3+" in used)) print "the program is not under GPL-3+"
+        }' "$copyright")
+    if [[ -n $problems ]]; then
+        fail "share/doc/velor-t3/copyright: $problems"
+    elif ! grep -q "/usr/share/common-licenses/GPL-3" "$copyright"; then
+        fail "share/doc/velor-t3/copyright does not point at the system's GPL-3 text"
+    else
+        pass "machine-readable copyright file: GPL-3+"
+    fi
+fi
+[[ $(sed -n '1p' "$source_dir/LICENSE" | xargs) == "GNU GENERAL PUBLIC LICENSE" &&
+    $(sed -n '2p' "$source_dir/LICENSE" | xargs) == "Version 3, 29 June 2007" ]] ||
+    fail "LICENSE is not the text of the GNU General Public License version 3"
+
 # --- Manual pages and completion -----------------------------------------------------------------
 cli=$prefix/bin/velor-t3-cli
 # The commands "velor-t3-cli --help" lists, one per line.
@@ -211,6 +310,12 @@ deb=$(find "$work/package" -maxdepth 1 -name 'velor-t3_*.deb' | head -n 1)
 if [[ -z $deb ]]; then
     fail "cpack made no velor-t3_*.deb"
 else
+    # A maintainer that mail reaches, not a placeholder address.
+    maintainer=$(dpkg-deb -f "$deb" Maintainer)
+    if [[ ! $maintainer =~ ^[^\<]+\ \<[^@\ ]+@([a-z0-9-]+\.)+[a-z]{2,}\>$ ||
+        $maintainer =~ \.(invalid|example|test|localhost|local)\> || $maintainer =~ @(example|localhost)\. ]]; then
+        fail "the package's maintainer is no real address: '$maintainer'"
+    fi
     depends=$(dpkg-deb -f "$deb" Depends)
     for needed in libqt6widgets6 libqt6serialport6 libqt6core6 qt6-qpa-plugins; do
         [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
@@ -219,7 +324,7 @@ else
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$work/deb.files"
     (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/prefix.files"
     if diff "$work/prefix.files" "$work/deb.files" >&2; then
-        pass "Debian package $(basename "$deb"): same files; Depends: $depends"
+        pass "Debian package $(basename "$deb"): same files; Maintainer: $maintainer; Depends: $depends"
     else
         fail "the package's files differ from the installed tree"
     fi

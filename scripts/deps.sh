@@ -8,8 +8,8 @@ packages=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev libyam
           dpkg-dev file libbenchmark-dev)
 
 # Icons rendered from the drawing, and the checks of the installed tree and the Debian package (gio tells
-# the file type a desktop gives a file).
-packages+=(librsvg2-bin shared-mime-info libxml2-utils groff-base libglib2.0-bin)
+# the file type a desktop gives a file, appstreamcli validates the software centres' metadata).
+packages+=(librsvg2-bin shared-mime-info libxml2-utils groff-base libglib2.0-bin appstream)
 
 # The configuration text is checked against a standard YAML loader (Python's safe loader).
 packages+=(python3 python3-yaml)

@@ -15,6 +15,7 @@
 #include "gui/radio/tuning_window.h"
 #include "gui/radio/verify_window.h"
 #include "gui/shell/about_window.h"
+#include "gui/shell/manual_window.h"
 #include "gui/shell/window_registry.h"
 
 #include <QDialog>
@@ -68,6 +69,7 @@ void RegisterWindows() {
         {"miMessage", Make<frmEmbMsg>},
         {"miStun", Make<frmStun>},
         {"miComPort", Make<frmComPort>},
+        {"miManual", Make<ManualWindow>},
         {"miAbout", Make<frmAbout>},
         {"FrmAdvance", Make<FrmAdvance>},
         {"frmMemoryMap", Make<frmMemoryMap>},

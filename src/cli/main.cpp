@@ -3,9 +3,15 @@
 #include "core/datafile/native_files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <functional>
 #include <map>
+
+// Where the user manual is installed, relative to the program's folder (set by the build).
+#ifndef VELOR_DOC_FROM_BIN
+#define VELOR_DOC_FROM_BIN "../share/doc/velor-t3"
+#endif
 
 using namespace velor::cli;
 
@@ -32,7 +38,16 @@ const char *kUsage =
     "                                          channels from CSV into a data file\n"
     "\n"
     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
+
+// The usage, and where the user manual is installed: beside the program, in the installation's
+// share/doc/velor-t3 folder.
+QString Usage() {
+    const QString manual = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/" VELOR_DOC_FROM_BIN "/manual.md"));
+    return QString::fromLatin1(kUsage) +
+           QStringLiteral("\nThe user manual (in Chinese: manual.zh_CN.md beside it):\n  %1").arg(manual);
 }
+} // namespace
 
 int main(int argc, char *argv[]) {
     ReserveStandardDescriptors();
@@ -41,13 +56,13 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("VELOR-T3"));
     const QStringList args = velor::DecodeArguments(argc, argv);
     if (args.size() < 2) {
-        Err(QString::fromLatin1(kUsage));
+        Err(Usage());
         return kExitUsage;
     }
     const QString command = args.at(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
-        Out(QString::fromLatin1(kUsage));
+        Out(Usage());
         return FinishOutput(kExitOk);
     }
     const std::map<QString, std::function<int(const QStringList &)>> commands{
@@ -60,7 +75,7 @@ int main(int argc, char *argv[]) {
     const auto it = commands.find(command);
     if (it == commands.end()) {
         Err(QStringLiteral("unknown command '%1'").arg(command));
-        Err(QString::fromLatin1(kUsage));
+        Err(Usage());
         return kExitUsage;
     }
     // The subcommand parser sees the command word as its program name.

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -236,6 +238,25 @@ private slots:
         QCOMPARE(run.exit, 0);
         QVERIFY2(run.out.contains("usage: velor-t3-cli " + command.toLatin1() + ' '), run.out.constData());
         QVERIFY(run.err.isEmpty());
+    }
+
+    // The tool's help names the user manual where it lies beside the program (installed, or the build's
+    // copy), in English with the Chinese one beside it.
+    void helpNamesTheManual() {
+        const test::CliRun run = Cli({QStringLiteral("--help")});
+        QCOMPARE(run.exit, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^The user manual.*:$")));
+        QVERIFY2(at >= 0 && at + 1 < lines.size(), run.out.constData());
+        const QString manual = lines.at(at + 1).trimmed();
+        QVERIFY2(QDir::isAbsolutePath(manual) && manual.endsWith(QLatin1String("/manual.md")),
+                 qPrintable(manual));
+        for (const QString &name :
+             {manual, QFileInfo(manual).dir().filePath(QStringLiteral("manual.zh_CN.md"))}) {
+            QFile file(name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(file.readLine().startsWith("# "), qPrintable(name)); // a Markdown document's title
+        }
     }
 };
 

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace velor {
 
-// The About window: product name, version and release date.
+// The About window: product name, version and release date, and the licence.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +20,7 @@ public:
     QLabel *lblSoft;
     std::array<QLabel *, 2> lblVer{};
     std::array<QLabel *, 2> lblDate{};
+    QLabel *lblLicence;
     QPushButton *cmdOK;
 };
 

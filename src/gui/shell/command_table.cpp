@@ -314,6 +314,10 @@ std::vector<Command> &Table() {
          .run = [](MDIForm1 &w) { w.SwitchLanguage(0); },
          .language = 0},
         // Help
+        {.key = "miManual",
+         .menu = "miHelp",
+         .caption = {/*% "&Manual" */ QT_TRID_NOOP("manual-menu")},
+         .kind = K::ModelessWindow},
         {.key = "miAbout",
          .menu = "miHelp",
          .caption = {/*% "&About VELOR-T3..." */ QT_TRID_NOOP("txt-1035")},
@@ -375,7 +379,8 @@ std::unique_ptr<QDialog> CreateModalWindow(const QString &key, ProgramState &sta
 
 bool RegisterWindow(const char *key, WindowFactory factory) {
     Command *command = FindInTable(key);
-    if (!command || command->kind != CommandKind::ModalWindow)
+    if (!command ||
+        (command->kind != CommandKind::ModalWindow && command->kind != CommandKind::ModelessWindow))
         return false;
     command->window = factory;
     return true;

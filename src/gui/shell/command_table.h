@@ -31,10 +31,13 @@ struct Caption {
 enum class CommandKind {
     Run,         // a command of the main window (New, Save, Undo, a view switch, ...)
     ModalWindow, // a modal window, opened and closed again
-    Submenu,     // a sub-menu the main window fills (Recent Files); not a command of its own
+    // A window beside the main window that stays open while the user goes on working (the manual);
+    // chosen again, the open one comes to the front. It follows the Language menu.
+    ModelessWindow,
+    Submenu, // a sub-menu the main window fills (Recent Files); not a command of its own
 };
 
-// Makes a command's modal window; registered by the program at start (see window_registry.h).
+// Makes a command's modal or modeless window; registered by the program at start (see window_registry.h).
 using WindowFactory = std::unique_ptr<QDialog> (*)(ProgramState &state, QWidget *parent);
 // Makes a command's modeless child editor (parented by the main window's MDI area); registered likewise.
 using EditorFactory = ChildEditor *(*)(ProgramState &state);
@@ -69,7 +72,7 @@ struct Command {
     bool rawBytes = false;
     bool choosesPort = false; // closed with OK, the port choice is stored and the status strip shows it
     // Filled by the program's registration at start (window_registry.h); null until then.
-    WindowFactory window = nullptr; // ModalWindow
+    WindowFactory window = nullptr; // ModalWindow, ModelessWindow
     EditorFactory editor = nullptr; // the child editor a Run command shows
 };
 

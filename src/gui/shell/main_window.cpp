@@ -519,6 +519,8 @@ void MDIForm1::Dispatch(const QString &key) {
             command->run(*this);
         else if (command->kind == CommandKind::ModalWindow)
             OpenModal(key);
+        else if (command->kind == CommandKind::ModelessWindow)
+            OpenModeless(key);
     } catch (const std::exception &error) {
         ReportUnexpectedError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
@@ -570,6 +572,26 @@ void MDIForm1::OpenModal(const QString &key) {
     // Whatever the window wrote into the image is one step: its OK, or a block the tuning window read
     // from the radio before it was closed. A cancelled window wrote nothing.
     state.document.RecordChange();
+}
+
+void MDIForm1::OpenModeless(const QString &key) {
+    QPointer<QDialog> &open = modeless[key];
+    if (!open) {
+        const Command *command = FindCommand(key);
+        if (!command || !command->window)
+            return; // a window this build does not have
+        open = command->window(state, this).release();
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        CentreOver(open, this);
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+}
+
+QDialog *MDIForm1::ModelessWindow(const QString &key) const {
+    const auto it = modeless.find(key);
+    return it == modeless.end() ? nullptr : it->second.data();
 }
 
 void MDIForm1::OnTreeNode(const QString &key) {
@@ -679,6 +701,12 @@ void MDIForm1::SwitchLanguage(int language) {
     settings.WriteLanguage(language); // remembered now, not only at a clean exit
     LoadQtTexts();
     RefreshAll();
+    // The open modeless windows (the manual) take the new language as Qt tells a widget to.
+    for (const auto &[key, window] : modeless)
+        if (window) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(window, &change);
+        }
 }
 
 void MDIForm1::PrintCommand() {

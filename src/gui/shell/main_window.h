@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QIcon;
 class QDragEnterEvent;
 class QDropEvent;
@@ -102,6 +103,8 @@ public:
     // The two child editors (made through the command table's editor slots of miChannel and miVFO).
     ChildEditor *ChannelEditor() const;
     ChildEditor *VfoEditor() const;
+    // The open modeless window of a command key ("miManual"); null when it is not open.
+    QDialog *ModelessWindow(const QString &key) const;
     bool ChannelWindowShown() const;
     bool VfoWindowShown() const;
     ProgramState &State() { return state; }
@@ -157,6 +160,8 @@ private:
     void OnTreeNode(const QString &key);
     void OnStripPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void OpenModal(const QString &key);
+    // Opens the modeless window of `key`, or brings the open one to the front.
+    void OpenModeless(const QString &key);
     void ReportUnexpectedError(const QString &what);
     bool ConfirmDiscard();
     bool LoadFile(const QString &path, bool explainUnreadable);
@@ -209,6 +214,7 @@ private:
     QPointer<ChildEditor> vfo;
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
+    std::map<QString, QPointer<QDialog>> modeless; // the modeless windows made so far, by command key
     QString editorNote; // the status strip's note from an editor, while it is shown
     DocumentHistory history{state};
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on

@@ -18,7 +18,8 @@ namespace velor {
 // The shell opens windows it does not know: the program registers their factories at start, into the
 // command table's slots and the two transfer slots below, before the main window is made.
 
-// Fills the window slot of the modal-window command `key`; false when the table has no such command.
+// Fills the window slot of the modal or modeless window command `key`; false when the table has no such
+// command.
 bool RegisterWindow(const char *key, WindowFactory factory);
 // Fills the child-editor slot of the command `key` ("miChannel", "miVFO"); false when there is none.
 bool RegisterEditor(const char *key, EditorFactory factory);

@@ -99,7 +99,9 @@ private slots:
                 nodes << QString::fromLatin1(c.treeNode);
             }
             // The program's registration filled every window slot; the child editors are the two windows.
-            QVERIFY2((c.kind == CommandKind::ModalWindow) == (c.window != nullptr), c.key);
+            QVERIFY2((c.kind == CommandKind::ModalWindow || c.kind == CommandKind::ModelessWindow) ==
+                         (c.window != nullptr),
+                     c.key);
             QVERIFY2((c.kind == CommandKind::Run) == (c.run != nullptr), c.key);
             QCOMPARE(c.editor != nullptr, key == QLatin1String("miChannel") || key == QLatin1String("miVFO"));
             if (c.viewFlag || c.language >= 0)

@@ -21,6 +21,7 @@
 #include "gui/radio/verify_window.h"
 #include "gui/shell/about_window.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/manual_window.h"
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/tree_view.h"
 #include "support/gui_support.h"
@@ -405,7 +406,7 @@ private slots:
         const std::pair<const char *, int> languages[] = {
             {"test language", kPseudo}, {"English", kEnglish}, {"Chinese", kChinese}};
         for (const char *w : {"options", "keys", "DTMF", "MSK", "5-tone", "FM radio", "radio information",
-                              "DisStun", "port", "tuning", "memory map", "model", "About"})
+                              "DisStun", "port", "tuning", "memory map", "model", "About", "manual"})
             for (const auto &[name, l] : languages)
                 QTest::addRow("%s, %s", w, name) << l << QString::fromLatin1(w);
     }
@@ -426,6 +427,7 @@ private slots:
             {QStringLiteral("memory map"), Make<frmMemoryMap>()},
             {QStringLiteral("model"), Make<frmModelInfo>()},
             {QStringLiteral("About"), Make<frmAbout>()},
+            {QStringLiteral("manual"), Make<ManualWindow>()},
         };
         test::DialogState s(language);
         std::unique_ptr<QDialog> dialog = factories.at(window)(s.state);
