@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config/program_state.h"
+#include "gui/widgets/program_state.h"
 
 #include <QDialog>
 
