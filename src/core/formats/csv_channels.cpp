@@ -557,11 +557,7 @@ void StoreChannel(MemoryImage &image, const MemoryImage &base, const BandLimits 
     ch.power = csv.high ? Power::High : Power::Low;
     ch.bandwidth = csv.wide ? Bandwidth::Wide : Bandwidth::Narrow;
     ch.scanAdd = csv.scan;
-    // The grid stores every name it is given padded with spaces to six characters.
-    QString name = csv.name;
-    if (!name.isEmpty() && name.size() < kGridNameLength)
-        name = name.leftJustified(kGridNameLength, QLatin1Char(' '));
-    ch.name = ChannelNameFromText(name);
+    ch.name = GridChannelName(csv.name);
     ch.Store(image, csv.location);
 }
 
@@ -715,6 +711,12 @@ CsvTable ReadTable(const QByteArray &bytes, qsizetype maxBytes) {
 }
 
 } // namespace
+
+ChannelName GridChannelName(QString name) {
+    if (!name.isEmpty() && name.size() < kGridNameLength)
+        name = name.leftJustified(kGridNameLength, QLatin1Char(' '));
+    return ChannelNameFromText(name);
+}
 
 QString StoredChannelName(const QString &text) {
     NameChanges changes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/channel.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/field_values.h"
 #include "core/codeplug/memory_image.h"
@@ -61,6 +62,9 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
 // The name a text is stored as in a channel, as an imported Name cell is: upper case, only the characters
 // the radio's names can hold, at most eight of them, no trailing spaces.
 QString StoredChannelName(const QString &text);
+// A name as the grid stores every name it is given: padded with spaces to six characters (an empty name
+// stays empty).
+ChannelName GridChannelName(QString name);
 
 // One data row of a channel CSV read for its values alone, whatever its Location and the bands: what a
 // list of repeaters written in this format gives.

@@ -417,13 +417,11 @@ std::optional<Channel> RepeaterChannel(const RepeaterEntry &entry, const BandLim
     ch.txTone = f->tx ? entry.pl : Tone{}; // no encode without a transmit frequency
     ch.rxTone = entry.tsq;
     ch.bandwidth = entry.narrow.value_or(false) ? Bandwidth::Narrow : Bandwidth::Wide;
-    // The name as the grid takes one typed: what a channel name can hold, six characters, padded to six.
+    // The name as the grid takes one typed: what a channel name can hold, cut to six characters.
     QString name = StoredChannelName(entry.callsign).left(kGridNameLength);
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);
-    if (!name.isEmpty())
-        name = name.leftJustified(kGridNameLength, QLatin1Char(' '));
-    ch.name = ChannelNameFromText(name);
+    ch.name = GridChannelName(name);
     return ch;
 }
 
