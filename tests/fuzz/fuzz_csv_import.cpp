@@ -4,6 +4,7 @@
 #include "core/codeplug/channel.h"
 #include "core/formats/csv.h"
 #include "core/formats/csv_channels.h"
+#include "fuzz/fuzz_support.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,27 +13,16 @@
 using namespace velor;
 
 namespace {
-void Require(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using fuzz::Require;
 
-// Band A 136-174 MHz and band B 400-480 MHz, so that most frequencies can be stored.
 const Codeplug &Base() {
-    static const Codeplug plug = [] {
-        Codeplug p;
-        p.bands.lower = {136, 400};
-        p.bands.upper = {174, 480};
-        NewImage(p);
-        return p;
-    }();
+    static const Codeplug plug = fuzz::WideBandsPlug();
     return plug;
 }
 
-// The image without its channels: records 1-128, names, in-use and scan maps, the channel reference.
+// The image without its channels and the channel reference an import may set.
 MemoryImage WithoutChannels(MemoryImage image) {
-    for (int c = 1; c <= kChannelCount; ++c)
-        Channel{}.Store(image, c);
+    image = fuzz::WithoutChannels(image);
     image[kChannelReference] = 0;
     return image;
 }

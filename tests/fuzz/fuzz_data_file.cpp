@@ -3,6 +3,7 @@
 // accepts must survive a save and a second load unchanged.
 #include "core/datafile/data_file.h"
 #include "core/datafile/eliminator_codec.h"
+#include "fuzz/fuzz_support.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,7 @@ namespace {
 // cap) only cost time per input.
 constexpr qsizetype kRoundTripLimit = 64 * 1024;
 
-void Require(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using velor::fuzz::Require;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -5,6 +5,7 @@
 #include "core/codeplug/channel.h"
 #include "core/formats/geo_position.h"
 #include "core/formats/repeater_directory.h"
+#include "fuzz/fuzz_support.h"
 
 #include <cmath>
 #include <cstddef>
@@ -15,29 +16,18 @@
 using namespace velor;
 
 namespace {
-void Require(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using fuzz::Require;
+using fuzz::WithoutChannels;
 
 // Band A 136-174 MHz and band B 400-480 MHz, channels 1-8 in use.
 const Codeplug &Base() {
     static const Codeplug plug = [] {
-        Codeplug p;
-        p.bands.lower = {136, 400};
-        p.bands.upper = {174, 480};
-        NewImage(p);
+        Codeplug p = fuzz::WideBandsPlug();
         for (int c = 1; c <= 8; ++c)
             Channel::Created(Freq::FromUnits(14400000 + 2500 * uint32_t(c))).Store(p.image, c);
         return p;
     }();
     return plug;
-}
-
-MemoryImage WithoutChannels(MemoryImage image) {
-    for (int c = 1; c <= kChannelCount; ++c)
-        Channel{}.Store(image, c);
-    return image;
 }
 } // namespace
 
