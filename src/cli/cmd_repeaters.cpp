@@ -1,6 +1,7 @@
 #include "cli/cli_common.h"
 
 #include "core/formats/repeater_directory.h"
+#include "core/formats/shown_value.h"
 
 #include <algorithm>
 
@@ -39,13 +40,8 @@ QString EntryName(const RepeaterDirectory &dir, int index) {
     QString name =
         (dir.format == DirectoryFormat::Csv ? QStringLiteral("line %1") : QStringLiteral("entry %1"))
             .arg(e.number);
-    if (!e.callsign.isEmpty()) {
-        QString callsign = e.callsign.left(kShownValue);
-        for (QChar &ch : callsign)
-            if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-                ch = QLatin1Char('?'); // a line end inside the field would break the message
-        name += QStringLiteral(" (%1)").arg(callsign);
-    }
+    if (!e.callsign.isEmpty())
+        name += QStringLiteral(" (%1)").arg(ShownValue(e.callsign, kShownValue));
     return name;
 }
 

@@ -6,6 +6,7 @@
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/formats/csv.h"
+#include "core/formats/shown_value.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -27,13 +28,9 @@ constexpr int kNameBytes = 8;
 constexpr int kGridNameLength = 6; // the grid pads the names it stores to six characters
 constexpr int kShownLength = 24;   // the characters of a value a message repeats
 
-// A value of the file as a message repeats it: at most kShownLength characters, "…" after what was cut,
-// control characters (a line end inside a quoted field) as "?". A field may be a megabyte long.
+// A value of the file as a message repeats it, with "…" after what was cut.
 QString Shown(const QString &value) {
-    QString shown = value.left(kShownLength);
-    for (QChar &ch : shown)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-            ch = QLatin1Char('?');
+    const QString shown = ShownValue(value, kShownLength);
     return value.size() > kShownLength ? shown + QStringLiteral("…") : shown;
 }
 

@@ -3,6 +3,7 @@
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/formats/csv_channels.h"
+#include "core/formats/shown_value.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,14 +52,8 @@ QString FieldText(const QJsonObject &object, QLatin1String key) {
     }
 }
 
-// A value as a message repeats it: at most kShownValue characters, control characters (a line end inside
-// a JSON string) as "?".
 QString Shown(const QString &value) {
-    QString shown = value.left(kShownValue);
-    for (QChar &ch : shown)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-            ch = QLatin1Char('?');
-    return shown;
+    return ShownValue(value, kShownValue);
 }
 
 // A number of MHz: digits, optionally a point and up to nine decimals, optionally "MHz" after it.
