@@ -1,6 +1,6 @@
 #include "core/codeplug/tone_tables.h"
 #include "core/formats/csv_channels.h"
-#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/widgets/grid_editing.h"
 #include "support/gui_support.h"

@@ -1,7 +1,7 @@
 #include "gui/editors/channels/channel_entry.h"
 
 #include "core/i18n/tr.h"
-#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 
 #include <QRegularExpression>
 

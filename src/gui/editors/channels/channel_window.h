@@ -2,7 +2,7 @@
 
 #include "core/codeplug/channel.h"
 #include "core/config/program_state.h"
-#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 #include "gui/editors/channels/channel_entry.h"
 #include "gui/editors/channels/channel_rows.h"
 #include "gui/widgets/child_editor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

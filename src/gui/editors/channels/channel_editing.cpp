@@ -1,4 +1,4 @@
-#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 
 #include "core/config/texts.h"
 
