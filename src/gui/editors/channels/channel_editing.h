@@ -2,6 +2,7 @@
 
 #include "core/codeplug/channel.h"
 #include "core/codeplug/channel_codec.h"
+#include "core/codeplug/channel_values.h"
 #include "core/config/program_state.h"
 #include "gui/widgets/grid_editing.h"
 
@@ -37,8 +38,6 @@ QStringList ColumnItems(int column, int language);
 // and 10 are the caller's). The record is one as the editors keep it: frequencies already normalised.
 // Encode is empty while there is no transmit frequency.
 RowTexts RecordTexts(const ChannelRecord &r, int language);
-// A frequency field as a cell shows it ("145.02500"), empty for none.
-QString FreqText(const Freq &f);
 
 // The list columns by value. ItemValue: the stored value of the item at `index` of the column's list
 // (ColumnItems order; Wide comes before Narrow, Opt Signal offers None, DTMF, MSK); -1 for none.
@@ -52,26 +51,12 @@ std::optional<int> ListValueFromText(const QString &text, const std::function<QS
 // The texts of a list column indexed by stored value, for ListValueFromText (empty for other columns).
 QStringList ValueTexts(int column, int language);
 
-// The tool tip of a frequency cell whose stored frequency lies outside the bands ("147 MHz is outside
-// 144–146 MHz: kept as stored ..."); empty for none and for a frequency inside a band. Such a frequency
-// is shown and saved as stored: only a typed one is fitted to the bands.
-QString OutsideBandsMark(const Freq &f, const BandLimits &bands, int language);
-// Why a typed frequency is refused: "450 MHz is outside 144–146 / 430–440 MHz" (one range when both
-// bands are the same).
-QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int language);
 // The in-place editors the channel grid and the VFO editor share: frequency boxes in columns 1-2 (Esc as
 // given), tone drop-downs in 3-4 with their key rule, lists in 5-16 (not 10) with the given items; the
 // redirect to an empty receive or transmit frequency, and Enter leaving Decode past an empty Encode.
 void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
                              std::function<QChar(QChar typed, const KeyEdit &edit)> toneKey,
                              std::function<QStringList(int column)> listItems);
-// A typed, pasted or chosen tone text as a value, only when it is a tone as given: empty or the none
-// text, a CTCSS tone of 67.0-254.1 Hz with at most one decimal that counts ("88", "88.50" are 88.0 and
-// 88.5), or "D", three octal digits and "N" or "I" (any case). Anything else is nullopt: the cell keeps
-// its tone rather than take another one than the one given.
-std::optional<Tone> TypedTone(const QString &text, int language);
-// A number given for a tone but outside 67.0-254.1 Hz (the reason to give for a refused tone).
-bool ToneOutOfRange(const QString &text);
 // A column width in points: the given width, widened to fit both languages' headers (and a full
 // frequency in the frequency columns).
 int FittedWidth(int points, const QTableView *table, const QStringList &headers, bool frequency);

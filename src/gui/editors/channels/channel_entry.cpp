@@ -38,13 +38,6 @@ Entry EmptyChannel(const QString &text, int l) {
 }
 } // namespace
 
-FrequencyEntry TypedFrequencyUnits(const QString &typed, const BandLimits &bands, int l) {
-    const Decimal value = ReadNumber(typed);
-    if (!FreqInBand(value, bands))
-        return {std::nullopt, OutOfBandMessage(typed, bands, l)};
-    return {static_cast<uint32_t>(NormalizeUnits(value, FreqMode::Frequency, bands)), QString()};
-}
-
 uint32_t UsualOffsetUnits(uint32_t rxUnits) {
     return rxUnits < 300 * kUnitsPerMHz ? 60000 : 500000;
 }
@@ -80,15 +73,6 @@ QString OffsetNote(const ChannelRecord &r, int l) {
     if (magnitude % 100 == 0)
         mhz.chop(2);
     return QStringLiteral("TX %1%2 MHz").arg(diff < 0 ? QChar(u'\u2212') : QLatin1Char('+')).arg(mhz);
-}
-
-QChar NameKey(QChar typed) {
-    const char16_t u = typed.unicode();
-    if (u == ' ')
-        return typed;
-    if (u < 0x29 || u > 0x7B || u == 0x2C || u == 0x2E || u == 0x2F || (u >= 0x3A && u <= 0x40))
-        return QChar();
-    return (u >= 'a' && u <= 'z') ? typed.toUpper() : typed;
 }
 
 Entry EnterChannelText(Channel &ch, int column, const QString &typed, const BandLimits &bands, int l,

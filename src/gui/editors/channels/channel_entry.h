@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codeplug/channel.h"
+#include "core/codeplug/channel_values.h"
 
 #include <QString>
 
@@ -19,14 +20,6 @@ struct Entry {
     QString why;          // why the text was refused; empty when it was not (or there is nothing to say)
 };
 
-// A typed frequency in 10 Hz units snapped to the channel grid, or why it is refused (outside both
-// bands: "450 MHz is outside 144–146 / 430–440 MHz").
-struct FrequencyEntry {
-    std::optional<uint32_t> units;
-    QString why;
-};
-FrequencyEntry TypedFrequencyUnits(const QString &typed, const BandLimits &bands, int language);
-
 // The TX Freq cell: a frequency; "=" for simplex (the receive frequency); "+0.6" or "-5" for the receive
 // frequency plus or minus that many MHz; a bare "+" or "-" for the band's usual offset (0.6 MHz below
 // 300 MHz, 5 MHz above). The result lies in a band or is refused.
@@ -38,11 +31,6 @@ uint32_t UsualOffsetUnits(uint32_t rxUnits);
 // How the status strip shows the transmit side of a channel: "TX −0.600 MHz", "TX +5.000 MHz",
 // "TX simplex"; empty when the channel has no transmit frequency.
 QString OffsetNote(const ChannelRecord &r, int language);
-
-// The characters a channel name takes: space and 0x29-0x7B without the comma, point, slash and
-// 0x3A-0x40; lower case made upper case; null for a refused character.
-QChar NameKey(QChar typed);
-constexpr int kTypedNameLength = 6; // a name is typed with at most six characters
 
 // Applies a text typed or pasted into column `column` (1-17) of the channel grid to a channel, with the
 // grid's typing rules: an empty RX Freq deletes the channel, a frequency typed into an empty row makes a
