@@ -79,18 +79,4 @@ void SetScanAdd(MemoryImage &image, int c, bool add);
 int GetRecordBits(const MemoryImage &image, int n, Bits field);
 void SetRecordBits(MemoryImage &image, int n, Bits field, int value);
 
-// Display texts of the flag fields, indexed by stored value.
-namespace flag {
-QStringList Power(int language);     // 0 Low, 1 High
-QStringList Bandwidth(int language); // 0 Narrow, 1 Wide
-QStringList Bcl(int language);       // 0 Off, 1 Carrier, 2 QT/DQT, 3 Off
-QStringList PttId(int language);     // 0 Off, 1 BOT, 2 EOT, 3 BOTH
-QStringList OnOff(int language);     // 0 Off, 1 On
-QStringList OptSignal(int language); // 0 None, 1 DTMF, 2 5-Tone, 3 MSK
-QStringList YesNo(int language);     // 0 No, 1 Yes
-QStringList Option(int language);    // 0 Off, 1 Compand, 2 Scramble, 3 Off
-QStringList Direction(int language); // 0 Off, 1 Plus, 2 Minus, 3 Off
-QStringList ScramblerNo();           // "1".."8"
-} // namespace flag
-
 } // namespace velor

@@ -2,8 +2,6 @@
 
 #include "core/i18n/tr.h"
 
-#include <QRegularExpression>
-
 namespace velor {
 
 QString FreqText(const Freq &f) {
@@ -27,13 +25,17 @@ QString PlainNumber(const Decimal &d) {
     }
     return digits;
 }
-} // namespace
 
-QString OutOfBandMessage(const QString &typed, const BandLimits &bands, int l) {
+Reason OutOfBandValue(const Decimal &value, const BandLimits &bands) {
     QString ranges = BandsText(bands);
     ranges.chop(4); // the message says "MHz" once, after the ranges
-    const QString value = PlainNumber(ReadNumber(typed));
-    return Tr(l, /*% "%1 MHz is outside %2 MHz" */ QT_TRID_NOOP("n-mhz-is-outside-m-mhz")).arg(value, ranges);
+    return {/*% "%1 MHz is outside %2 MHz" */ QT_TRID_NOOP("n-mhz-is-outside-m-mhz"),
+            {PlainNumber(value), ranges}};
+}
+} // namespace
+
+Reason OutOfBand(const QString &typed, const BandLimits &bands) {
+    return OutOfBandValue(ReadNumber(typed), bands);
 }
 
 QString OutsideBandsMark(const Freq &f, const BandLimits &bands, int l) {
@@ -45,50 +47,47 @@ QString OutsideBandsMark(const Freq &f, const BandLimits &bands, int l) {
         return QString();
     return Tr(l, /*% "%1: kept as stored. A frequency typed here must lie in a band." */ QT_TRID_NOOP(
                   "n-kept-as-stored-a-frequency-typed-here"))
-        .arg(OutOfBandMessage(text, bands, l));
+        .arg(OutOfBand(text, bands).Text(l));
 }
 
-FrequencyEntry TypedFrequencyUnits(const QString &typed, const BandLimits &bands, int l) {
-    const Decimal value = ReadNumber(typed);
-    if (!FreqInBand(value, bands))
-        return {std::nullopt, OutOfBandMessage(typed, bands, l)};
-    return {static_cast<uint32_t>(NormalizeUnits(value, FreqMode::Frequency, bands)), QString()};
+FrequencyEntry EnterFrequency(const Decimal &mhz, const BandLimits &bands) {
+    if (!FreqInBand(mhz, bands))
+        return {std::nullopt, OutOfBandValue(mhz, bands)};
+    // On the steps; one rounded onto the excluded upper limit of its band is the highest channel below.
+    return {static_cast<uint32_t>(NormalizeUnits(mhz, FreqMode::Frequency, bands)), Reason{}};
 }
 
-namespace {
-// A CTCSS tone given in Hz, in tenths: digits with at most one point and one decimal that counts;
-// nullopt for any other text.
-std::optional<int64_t> ToneTenths(const QString &text) {
-    static const QRegularExpression number(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
-    if (!number.match(text).hasMatch() || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
-        return std::nullopt;
-    const Decimal hz = ReadNumber(text);
-    if ((hz.num * 10) % Pow10(hz.scale) != 0)
-        return std::nullopt; // a second decimal that is not 0: no tone has it
-    const __int128 tenths = hz.num * 10 / Pow10(hz.scale);
-    return tenths > 100000 ? 100000 : static_cast<int64_t>(tenths);
-}
-constexpr int64_t kLowestTone = 670, kHighestTone = 2541; // tenths of Hz
-} // namespace
-
-std::optional<Tone> TypedTone(const QString &typed, int language) {
-    const QString text = typed.trimmed();
-    if (text.isEmpty() || text == NoneText(language))
-        return Tone{};
-    static const QRegularExpression dcs(QStringLiteral("^D([0-7]{3})([NI])$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch m = dcs.match(text); m.hasMatch())
-        return Tone::Dcs(m.captured(1).toInt(),
-                         m.captured(2).compare(QLatin1String("I"), Qt::CaseInsensitive) == 0);
-    const auto tenths = ToneTenths(text);
-    if (!tenths || *tenths < kLowestTone || *tenths > kHighestTone)
-        return std::nullopt;
-    return Tone::Ctcss(int(*tenths));
+FrequencyEntry TypedFrequencyUnits(const QString &typed, const BandLimits &bands) {
+    return EnterFrequency(ReadNumber(typed), bands);
 }
 
-bool ToneOutOfRange(const QString &text) {
-    const auto tenths = ToneTenths(text.trimmed());
-    return tenths && (*tenths < kLowestTone || *tenths > kHighestTone);
+bool IsNoneText(QStringView text) {
+    const QStringView t = text.trimmed();
+    return t.isEmpty() || t.compare(NoneText(kEnglish), Qt::CaseInsensitive) == 0 ||
+           t.compare(NoneText(kChinese), Qt::CaseInsensitive) == 0;
+}
+
+ToneEntry EnterTone(const QString &text) {
+    if (IsNoneText(text))
+        return {Tone{}, Reason{}};
+    const Reason notATone{/*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone"),
+                          {QStringLiteral("“%1”").arg(text)}};
+    const std::optional<Tone> tone = Tone::FromForm(text);
+    if (tone && tone->Kind() == ToneKind::Dcs) {
+        // DCS codes have octal digits.
+        const int code = tone->Code();
+        if (code / 100 > 7 || code / 10 % 10 > 7 || code % 10 > 7)
+            return {std::nullopt, notATone, true};
+        return {tone, Reason{}};
+    }
+    const std::optional<int64_t> tenths = CtcssTenths(text);
+    if (!tenths)
+        return {std::nullopt, notATone, true};
+    if (*tenths < kLowestTone || *tenths > kHighestTone)
+        return {std::nullopt,
+                {/*% "%1 is outside 67.0–254.1 Hz" */ QT_TRID_NOOP("n-is-outside-67-0-254-1-hz"),
+                 {QStringLiteral("“%1”").arg(text)}}};
+    return {Tone::Ctcss(int(*tenths)), Reason{}};
 }
 
 QChar NameKey(QChar typed) {
@@ -98,6 +97,27 @@ QChar NameKey(QChar typed) {
     if (u < 0x29 || u > 0x7B || u == 0x2C || u == 0x2E || u == 0x2F || (u >= 0x3A && u <= 0x40))
         return QChar();
     return (u >= 'a' && u <= 'z') ? typed.toUpper() : typed;
+}
+
+QString PaddedName(const QString &name) {
+    return name.leftJustified(kTypedNameLength, QLatin1Char(' '));
+}
+
+NameEntry NameFromText(const QString &text, int maxChars) {
+    NameEntry entry;
+    for (QChar c : text) {
+        const QChar k = NameKey(c);
+        if (k.isNull()) {
+            if (!entry.leftOut.contains(c))
+                entry.leftOut += c;
+        } else if (maxChars >= 0 && entry.name.size() >= maxChars) {
+            entry.cut = true;
+        } else {
+            entry.upperCased |= k != c;
+            entry.name += k;
+        }
+    }
+    return entry;
 }
 
 } // namespace velor

@@ -417,14 +417,14 @@ private slots:
         bands.upper = {146, 146};
         const PasteReport report =
             PasteText(channels, text,
-                      PasteTarget{row, column, std::vector<int>(selected.begin(), selected.end())}, bands, 0);
+                      PasteTarget{row, column, std::vector<int>(selected.begin(), selected.end())}, bands);
         QCOMPARE(PasteSummary(report, 0), summary);
         QString shown;
         for (int c = 1; c <= 6; ++c) {
             const Channel &ch = channels[size_t(c - 1)];
             if (!ch.inUse)
                 continue;
-            const RowTexts t = RecordTexts(ch, 0);
+            const RowTexts t = CellTexts(ChannelColumns(), ch, 0);
             shown += QStringList{t[col::Rx], t[col::Tx], t[col::Decode], t[col::Encode], t[col::Power]}.join(
                          QLatin1Char(' ')) +
                      QLatin1Char(';');

@@ -897,7 +897,8 @@ private slots:
             QTableView *grid = f.window->ChannelGrid;
             const QFontMetrics metrics(grid->horizontalHeader()->font());
             for (int c = 1; c < col::Count; ++c) {
-                const QStringList headers{ColumnHeader(c, 0), ColumnHeader(c, 1)};
+                const QStringList headers{ColumnHeader(ChannelColumns()[size_t(c)], 0),
+                                          ColumnHeader(ChannelColumns()[size_t(c)], 1)};
                 const int pixels = FittedWidth(1, grid, headers, false) * grid->logicalDpiX() / 72;
                 for (const QString &header : headers)
                     QVERIFY2(pixels >= metrics.horizontalAdvance(header) + 10, qPrintable(header));

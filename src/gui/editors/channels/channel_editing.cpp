@@ -1,7 +1,5 @@
 #include "gui/editors/channels/channel_editing.h"
 
-#include "core/config/texts.h"
-
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -9,181 +7,6 @@
 #include <QTableView>
 
 namespace velor {
-
-std::array<bool, col::Count> ColumnVisibility() {
-    std::array<bool, col::Count> visible{};
-    visible.fill(true);
-    visible[col::Vox] = visible[col::Option] = visible[col::AutoResponse] = false;
-    return visible;
-}
-
-QString ColumnHeader(int column, int l) {
-    switch (column) {
-    case 0:
-        return GetText(l, 1239);
-    case col::Rx:
-        return GetText(l, 1200);
-    case col::Tx:
-        return GetText(l, 1202);
-    case col::Decode:
-        return GetText(l, 1211);
-    case col::Encode:
-        return GetText(l, 1212);
-    case col::Power:
-        return GetText(l, 1213);
-    case col::ScanAdd:
-        return GetText(l, 1255);
-    case col::Bandwidth:
-        return GetText(l, 1216);
-    case col::Bcl:
-        return GetText(l, 1254);
-    case col::PttId:
-        return Tr(l, /*% "PTT ID" */ QT_TRID_NOOP("ptt-id-column"));
-    case col::Name:
-        return GetText(l, 1247);
-    case col::ScramblerNo:
-        return GetText(l, 1646);
-    case col::Vox:
-        return Tr(l, /*% "Vox" */ QT_TRID_NOOP("vox"));
-    case col::Compander:
-        return Tr(l, /*% "Compander" */ QT_TRID_NOOP("compander"));
-    case col::Option:
-        return GetText(l, 1222);
-    case col::Scrambler:
-        return Tr(l, /*% "Scrambler" */ QT_TRID_NOOP("scrambler"));
-    case col::OptSignal:
-        return GetText(l, 1233);
-    case col::AutoResponse:
-        return GetText(l, 1676);
-    }
-    return QString();
-}
-
-QStringList ColumnItems(int column, int l) {
-    // The editor offers the stored values' texts, except where its list differs from them.
-    switch (column) {
-    case col::ScanAdd:
-        return flag::YesNo(l);
-    case col::Bandwidth:
-        return {Tr(l, /*% "Wide" */ QT_TRID_NOOP("wide")), Tr(l, /*% "Narrow" */ QT_TRID_NOOP("narrow"))};
-    case col::Option:
-        return flag::Option(l).mid(0, 3);
-    case col::OptSignal:
-        return {NoneText(l), QStringLiteral("DTMF"), QStringLiteral("MSK")};
-    default:
-        return ValueTexts(column, l);
-    }
-}
-
-RowTexts RecordTexts(const ChannelRecord &r, int l) {
-    RowTexts t;
-    t[col::Rx] = FreqText(r.rx);
-    t[col::Tx] = FreqText(r.tx);
-    t[col::Decode] = r.rxTone.Text(l);
-    t[col::Encode] = r.tx.IsNone() ? QString() : r.txTone.Text(l);
-    t[col::Power] = flag::Power(l)[int(r.power) & 1];
-    t[col::Bandwidth] = flag::Bandwidth(l)[int(r.bandwidth) & 1];
-    t[col::Bcl] = flag::Bcl(l)[int(r.bcl) & 3];
-    t[col::PttId] = flag::PttId(l)[int(r.pttId) & 3];
-    t[col::ScramblerNo] = flag::ScramblerNo()[r.scramblerNo & 7];
-    t[col::Vox] = flag::OnOff(l)[r.vox ? 1 : 0];
-    t[col::Compander] = flag::OnOff(l)[r.compander ? 1 : 0];
-    // Bits 3-2 of byte 12: bandwidth and VOX read together.
-    t[col::Option] = flag::Option(l)[((int(r.bandwidth) & 1) << 1) | (r.vox ? 1 : 0)];
-    t[col::Scrambler] = flag::OnOff(l)[r.scrambler ? 1 : 0];
-    t[col::OptSignal] = flag::OptSignal(l)[int(r.optSignal) & 3];
-    t[col::AutoResponse] = flag::OnOff(l)[r.autoResponse ? 1 : 0];
-    return t;
-}
-
-int ItemValue(int column, int index) {
-    if (index < 0)
-        return -1;
-    switch (column) {
-    case col::Bandwidth: // Wide, Narrow
-        return index == 0 ? int(Bandwidth::Wide) : int(Bandwidth::Narrow);
-    case col::OptSignal: // None, DTMF, MSK
-        return index == 0 ? int(OptSignal::None) : index == 1 ? int(OptSignal::Dtmf) : int(OptSignal::Msk);
-    default:
-        return index;
-    }
-}
-
-bool SetListValue(ChannelRecord &r, int column, int value) {
-    if (value < 0)
-        return false;
-    switch (column) {
-    case col::Power:
-        r.power = Power(value & 1);
-        return true;
-    case col::Bandwidth:
-        r.bandwidth = Bandwidth(value & 1);
-        return true;
-    case col::Bcl:
-        r.bcl = Bcl(value & 3);
-        return true;
-    case col::PttId:
-        r.pttId = PttId(value & 3);
-        return true;
-    case col::ScramblerNo:
-        r.scramblerNo = uint8_t(value & 7);
-        return true;
-    case col::Vox:
-        r.vox = value != 0;
-        return true;
-    case col::Compander:
-        r.compander = value != 0;
-        return true;
-    case col::Scrambler:
-        r.scrambler = value != 0;
-        return true;
-    case col::AutoResponse:
-        r.autoResponse = value != 0;
-        return true;
-    case col::OptSignal:
-        r.optSignal = OptSignal(value & 3);
-        if (r.optSignal != OptSignal::None)
-            r.pttId = PttId::Off; // the PTT ID cell shows Off and is greyed
-        return true;
-    default:
-        return false;
-    }
-}
-
-QStringList ValueTexts(int column, int l) {
-    switch (column) {
-    case col::Power:
-        return flag::Power(l);
-    case col::Bandwidth:
-        return flag::Bandwidth(l);
-    case col::Bcl:
-        return flag::Bcl(l).mid(0, 3);
-    case col::PttId:
-        return flag::PttId(l);
-    case col::ScramblerNo:
-        return flag::ScramblerNo();
-    case col::Vox:
-    case col::Compander:
-    case col::Scrambler:
-    case col::AutoResponse:
-        return flag::OnOff(l);
-    case col::OptSignal:
-        return flag::OptSignal(l);
-    default:
-        return {};
-    }
-}
-
-std::optional<int> ListValueFromText(const QString &text, const std::function<QStringList(int)> &valueTexts) {
-    const QString wanted = text.trimmed();
-    for (int l : {kEnglish, kChinese}) {
-        const QStringList texts = valueTexts(l);
-        for (int v = 0; v < int(texts.size()); ++v)
-            if (texts[v].compare(wanted, Qt::CaseInsensitive) == 0)
-                return v;
-    }
-    return std::nullopt;
-}
 
 QChar FrequencyKey(QChar typed) {
     return (typed.isDigit() && typed.unicode() < 128) || typed == QLatin1Char('.') ? typed : QChar();
@@ -256,35 +79,37 @@ QChar ListKey(QChar typed) {
 
 namespace velor {
 
-void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
+void ConfigureChannelEditing(GridEditing &edit, std::span<const ChannelColumn> columns, EscRule frequencyEsc,
                              std::function<QChar(QChar, const KeyEdit &)> toneKey,
-                             std::function<QStringList(int)> listItems) {
-    ColumnRules frequency;
-    frequency.kind = EditorKind::Text;
-    frequency.maxLength = 9;
-    frequency.openKey = FrequencyKey;
-    frequency.editKey = FrequencyEditKey;
-    frequency.esc = frequencyEsc;
-    frequency.enter = EnterMove::NextColumn;
-    edit.SetColumn(col::Rx, frequency);
-    edit.SetColumn(col::Tx, frequency);
-
-    ColumnRules tone;
-    tone.kind = EditorKind::Tone;
-    tone.editKey = std::move(toneKey);
-    tone.esc = EscRule::RestoreKeepOpen;
-    edit.SetColumn(col::Decode, tone);
-    edit.SetColumn(col::Encode, tone);
-
-    for (int c = col::Power; c <= col::OptSignal; ++c) {
-        if (c == col::Name)
+                             std::function<int()> language) {
+    for (const ChannelColumn &c : columns) {
+        ColumnRules rules;
+        switch (c.kind) {
+        case CellKind::Frequency:
+        case CellKind::Offset:
+            rules.kind = EditorKind::Text;
+            rules.maxLength = 9;
+            rules.openKey = FrequencyKey;
+            rules.editKey = FrequencyEditKey;
+            rules.esc = frequencyEsc;
+            rules.enter = EnterMove::NextColumn;
+            break;
+        case CellKind::Tone:
+            rules.kind = EditorKind::Tone;
+            rules.editKey = toneKey;
+            rules.esc = EscRule::RestoreKeepOpen;
+            break;
+        case CellKind::List:
+            rules.kind = EditorKind::List;
+            rules.items = [&c, language](int) { return OfferedItems(c, language()); };
+            rules.editKey = [](QChar typed, const KeyEdit &) { return ListKey(typed); };
+            rules.esc = EscRule::Ignore;
+            break;
+        case CellKind::None:
+        case CellKind::Name: // the window's own
             continue;
-        ColumnRules list;
-        list.kind = EditorKind::List;
-        list.items = [listItems, c](int) { return listItems(c); };
-        list.editKey = [](QChar typed, const KeyEdit &) { return ListKey(typed); };
-        list.esc = EscRule::Ignore;
-        edit.SetColumn(c, list);
+        }
+        edit.SetColumn(c.id, rules);
     }
 
     GridEditing *editing = &edit;
@@ -303,6 +128,15 @@ void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
             column = col::Encode;
         return editing->SkippingNext(row, column);
     };
+}
+
+void SetupColumnWidths(Grid &grid, std::span<const ChannelColumn> columns) {
+    for (const ChannelColumn &c : columns) {
+        const bool frequency = c.kind == CellKind::Frequency || c.kind == CellKind::Offset;
+        grid.SetColWidth(c.id,
+                         FittedWidth(c.hidden ? 0 : c.width, grid.Table(),
+                                     {ColumnHeader(c, kEnglish), ColumnHeader(c, kChinese)}, frequency));
+    }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/codeplug/channel.h"
 #include "core/codeplug/channel_codec.h"
+#include "core/codeplug/channel_columns.h"
 #include "core/codeplug/channel_values.h"
 #include "core/config/program_state.h"
 #include "gui/widgets/grid_editing.h"
@@ -12,51 +13,23 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
 class QTableView;
 
 namespace velor {
 
-// The 18 columns the channel grid and the VFO editor share.
-namespace col {
-constexpr int Rx = 1, Tx = 2, Decode = 3, Encode = 4, Power = 5, ScanAdd = 6, Duplex = 6, Bandwidth = 7,
-              Bcl = 8, PttId = 9, Name = 10, ScramblerNo = 11, Vox = 12, Compander = 13, Option = 14,
-              Scrambler = 15, OptSignal = 16, AutoResponse = 17, Count = 18;
-} // namespace col
-
-using RowTexts = std::array<QString, col::Count>;
-
-// Which columns the channel grid shows; the VFO editor hides the same ones (12, 14, 17).
-std::array<bool, col::Count> ColumnVisibility();
-
-// The header text of a channel grid column (row 0).
-QString ColumnHeader(int column, int language);
-// The items a list column offers in its editor, in list order.
-QStringList ColumnItems(int column, int language);
-
-// The texts of a record's columns 1-5, 7-9 and 11-17 in `language`, produced from its values (columns 6
-// and 10 are the caller's). The record is one as the editors keep it: frequencies already normalised.
-// Encode is empty while there is no transmit frequency.
-RowTexts RecordTexts(const ChannelRecord &r, int language);
-
-// The list columns by value. ItemValue: the stored value of the item at `index` of the column's list
-// (ColumnItems order; Wide comes before Narrow, Opt Signal offers None, DTMF, MSK); -1 for none.
-int ItemValue(int column, int index);
-// Sets a list column of the record shared by the channels and the VFOs (not Scan Add or Duplex, which
-// are the windows' own); false when the column has no such field.
-bool SetListValue(ChannelRecord &r, int column, int value);
-// The stored value a pasted list text names, in either language (any case); nullopt when none does.
-// `valueTexts` gives the texts indexed by value for a language.
-std::optional<int> ListValueFromText(const QString &text, const std::function<QStringList(int)> &valueTexts);
-// The texts of a list column indexed by stored value, for ListValueFromText (empty for other columns).
-QStringList ValueTexts(int column, int language);
-
-// The in-place editors the channel grid and the VFO editor share: frequency boxes in columns 1-2 (Esc as
-// given), tone drop-downs in 3-4 with their key rule, lists in 5-16 (not 10) with the given items; the
-// redirect to an empty receive or transmit frequency, and Enter leaving Decode past an empty Encode.
-void ConfigureChannelEditing(GridEditing &edit, EscRule frequencyEsc,
+// The in-place editors of a grid with the given columns, by each column's kind: frequency and offset
+// boxes (Esc as given), tone drop-downs with their key rule, lists with the items the column offers in
+// the current language (`language` is asked each time a list opens); the name box is the window's own.
+// Also the redirect to an empty receive or transmit frequency, and Enter leaving Decode past an empty
+// Encode.
+void ConfigureChannelEditing(GridEditing &edit, std::span<const ChannelColumn> columns, EscRule frequencyEsc,
                              std::function<QChar(QChar typed, const KeyEdit &edit)> toneKey,
-                             std::function<QStringList(int column)> listItems);
+                             std::function<int()> language);
+// Sets up a grid's column widths from its columns: each shown column as wide as its row says, widened to
+// fit both languages' headers (and a full frequency in the frequency columns); hidden ones at width 0.
+void SetupColumnWidths(Grid &grid, std::span<const ChannelColumn> columns);
 // A column width in points: the given width, widened to fit both languages' headers (and a full
 // frequency in the frequency columns).
 int FittedWidth(int points, const QTableView *table, const QStringList &headers, bool frequency);
