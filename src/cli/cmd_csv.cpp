@@ -36,12 +36,12 @@ int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool repl
                            "kept, and the rows are judged against 144-146 MHz"));
     const CsvImport result = ImportChannelsCsv(bytes, base.image, bands, replace);
     if (!result.readable) {
-        Err(csvPath + QStringLiteral(": ") + result.error);
+        Err(csvPath + QStringLiteral(": ") + result.error.Text(kEnglish));
         return kExitFailure;
     }
     // One line per note up to a screenful, then how many more.
     for (qsizetype i = 0; i < std::min(result.notes.size(), kNotesShown); ++i)
-        Err(csvPath + QStringLiteral(": ") + result.notes[i].Text());
+        Err(csvPath + QStringLiteral(": ") + result.notes[i].Text(kEnglish));
     if (result.notes.size() > kNotesShown)
         Err(csvPath + QStringLiteral(": … and %1 more notes on skipped or changed rows")
                           .arg(result.notes.size() - kNotesShown));

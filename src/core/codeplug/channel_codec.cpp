@@ -93,11 +93,15 @@ QString NormalizeFreq(const Decimal &value, FreqMode mode, const BandLimits &ban
 }
 
 bool FreqInBand(const Decimal &value, const BandLimits &bands) {
+    return BandOf(value, bands) >= 0;
+}
+
+int BandOf(const Decimal &value, const BandLimits &bands) {
     const Units u = ToUnits(value);
     for (int k = 0; k < 2; ++k)
         if (bands.lower[k] * kUnitsPerMHz * u.q <= u.p && u.p < bands.upper[k] * kUnitsPerMHz * u.q)
-            return true;
-    return false;
+            return k;
+    return -1;
 }
 
 QString NormalizeFreq(const QString &text, FreqMode mode, const BandLimits &bands, int band,

@@ -57,6 +57,9 @@ int64_t NormalizeUnits(const Decimal &value, FreqMode mode, const BandLimits &ba
 
 // True when a frequency in MHz lies in band A or band B (lower limit included, upper limit not).
 bool FreqInBand(const Decimal &value, const BandLimits &bands);
+// The band (0 for A, 1 for B) whose limits hold a frequency in MHz, as FreqInBand judges it; -1 for
+// neither.
+int BandOf(const Decimal &value, const BandLimits &bands);
 
 // Frequency or offset text of a record side, already normalised; "" for none.
 QString GetFreq(const MemoryImage &image, const BandLimits &bands, int n, Side side);
