@@ -65,6 +65,8 @@ private slots:
                   r[RecordAddress(12) + 12] ^= 0x10;
               },
               {"Channel 12 (REPEAT1): Encode, TX Power"});
+        check("busy lockout and VOX, by their column names",
+              [](MemoryImage &r) { r[RecordAddress(12) + 12] ^= 0x05; }, {"Channel 12 (REPEAT1): BCL, Vox"});
         check("record bits no column shows", [](MemoryImage &r) { r[RecordAddress(12) + 15] = 0x00; },
               {"Channel 12 (REPEAT1): other settings"});
         check("scan list bit only", [](MemoryImage &r) { r[kScanAddMap + 1] ^= 0x08; },

@@ -218,6 +218,7 @@ private slots:
         row("frequency text", {"Frequency=abc"}, 1, "Frequency 'abc' is not a number of MHz");
         row("frequency with a comma", {"Frequency=146,52"}, 1, "Frequency '146,52' is not a number of MHz");
         row("frequency empty", {"Frequency="}, 1, "Frequency '' is not a number of MHz");
+        row("a value holding a place marker", {"Frequency=%2x"}, 1, "Frequency '%2x' is not a number of MHz");
         row("frequency negative", {"Frequency=-146.52"}, 1, "is not a number of MHz");
         row("unknown Duplex", {"Duplex=x"}, 1, "unknown Duplex 'x'");
         row("offset text", {"Duplex=+", "Offset=abc"}, 1, "Offset 'abc' is not a number of MHz");

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
@@ -740,6 +741,38 @@ private slots:
         f.window->RefreshChannel();
         QCOMPARE(f.Cell(2, 5), QStringLiteral("高"));
         QCOMPARE(f.Cell(2, 1), QStringLiteral("145.02500"));
+    }
+
+    // The grid's table model is editable through the window's commit rules, the same the cell editors
+    // use: a frequency set into an empty row makes a channel with a new row's defaults, a list takes an
+    // item's stored value or its text in either language, a refused text changes nothing; each change
+    // reaches the image at once as one edit. Greyed and shown-only cells take nothing.
+    void tableModelTakesEdits() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QAbstractItemModel *m = f.window->ChannelGrid->model();
+        const MemoryImage &image = f.state.image();
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        const auto at = [m](int row, int column) { return m->index(row - 1, column - 1); };
+        QVERIFY(m->flags(at(3, col::Rx)) & Qt::ItemIsEditable);
+        QVERIFY(!(m->flags(at(3, col::Option)) & Qt::ItemIsEditable));
+        QVERIFY(m->setData(at(3, col::Rx), QStringLiteral("145.0125")));
+        QCOMPARE(f.Cell(3, col::Rx), QStringLiteral("145.01250"));
+        QCOMPARE(f.Cell(3, col::Power), QStringLiteral("High"));
+        QVERIFY(GetChannelUsed(image, 3));
+        QVERIFY(m->setData(at(3, col::Power), int(Power::Low)));
+        QCOMPARE(GetRecordBits(image, 3, rec::kPower), 0);
+        QVERIFY(m->setData(at(3, col::Bandwidth), QStringLiteral("窄带")));
+        QCOMPARE(GetRecordBits(image, 3, rec::kWide), 0);
+        QCOMPARE(edited.count(), 3);
+        QVERIFY(!m->setData(at(3, col::Rx), QStringLiteral("150"))); // outside the bands
+        QCOMPARE(f.Cell(3, col::Rx), QStringLiteral("145.01250"));
+        QCOMPARE(edited.count(), 3);
+        QVERIFY(m->setData(at(3, col::OptSignal), int(OptSignal::Dtmf)));
+        QVERIFY(!(m->flags(at(3, col::PttId)) & Qt::ItemIsEditable));
+        QVERIFY(!m->setData(at(3, col::PttId), QStringLiteral("BOT")));
+        QCOMPARE(GetRecordBits(image, 3, rec::kPttId), 0);
+        QCOMPARE(edited.count(), 4);
     }
 
     void nameEntry() {
