@@ -6,7 +6,6 @@
 #include "gui/editors/channels/channel_entry.h"
 
 #include <algorithm>
-#include <map>
 
 namespace velor {
 

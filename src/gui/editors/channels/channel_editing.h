@@ -1,16 +1,11 @@
 #pragma once
 
-#include "core/codeplug/channel.h"
-#include "core/codeplug/channel_codec.h"
 #include "core/codeplug/channel_columns.h"
-#include "core/codeplug/channel_values.h"
-#include "core/config/program_state.h"
 #include "gui/widgets/grid_editing.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <span>
