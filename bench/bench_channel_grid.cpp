@@ -92,7 +92,7 @@ void BM_PasteText128(benchmark::State &run) {
     const BandLimits bands;
     for (auto _ : run) {
         ChannelList target{};
-        benchmark::DoNotOptimize(PasteText(target, text, PasteTarget{}, bands, 0));
+        benchmark::DoNotOptimize(PasteText(target, text, PasteTarget{}, bands));
     }
 }
 BENCHMARK(BM_PasteText128)->Unit(benchmark::kMillisecond);

@@ -2204,5 +2204,21 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>VELOR-T3 Manual</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="csv-too-large-for-a-channel-list">
+        <source>too large for a channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="csv-binary-data-not-csv-text">
+        <source>binary data, not CSV text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="csv-quoted-field-not-closed">
+        <source>not CSV: a quoted field opened on line %1 is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="csv-no-location-and-frequency-columns">
+        <source>no Location and Frequency columns: not a channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

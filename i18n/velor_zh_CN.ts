@@ -2209,5 +2209,21 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>VELOR-T3 Manual</source>
         <translation>VELOR-T3 使用手册</translation>
     </message>
+    <message id="csv-too-large-for-a-channel-list">
+        <source>too large for a channel list</source>
+        <translation>文件太大，不是信道列表</translation>
+    </message>
+    <message id="csv-binary-data-not-csv-text">
+        <source>binary data, not CSV text</source>
+        <translation>二进制数据，不是 CSV 文本</translation>
+    </message>
+    <message id="csv-quoted-field-not-closed">
+        <source>not CSV: a quoted field opened on line %1 is not closed</source>
+        <translation>不是 CSV：第 %1 行开始的带引号字段没有结束</translation>
+    </message>
+    <message id="csv-no-location-and-frequency-columns">
+        <source>no Location and Frequency columns: not a channel list</source>
+        <translation>没有 Location 和 Frequency 列：不是信道列表</translation>
+    </message>
 </context>
 </TS>

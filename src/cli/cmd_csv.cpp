@@ -56,12 +56,12 @@ int ImportChannelsCsvFile(const QString &csvPath, const CsvBase &base, bool repl
     const BandLimits bands = JudgedBands(base, QStringLiteral("rows"));
     const CsvImport result = ImportChannelsCsv(bytes, base.image, bands, replace);
     if (!result.readable) {
-        Err(csvPath + QStringLiteral(": ") + result.error);
+        Err(csvPath + QStringLiteral(": ") + result.error.Text(kEnglish));
         return kExitFailure;
     }
     // One line per note up to a screenful, then how many more.
     for (qsizetype i = 0; i < std::min(result.notes.size(), kNotesShown); ++i)
-        Err(csvPath + QStringLiteral(": ") + result.notes[i].Text());
+        Err(csvPath + QStringLiteral(": ") + result.notes[i].Text(kEnglish));
     if (result.notes.size() > kNotesShown)
         Err(csvPath + QStringLiteral(": … and %1 more notes on skipped or changed rows")
                           .arg(result.notes.size() - kNotesShown));

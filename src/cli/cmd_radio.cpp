@@ -390,7 +390,7 @@ int RunVerify(const QStringList &args) {
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
     if (const int status = RunTransfer(engine, file.retries, false); status != kExitOk)
         return status;
-    const std::vector<ImageDifference> differences = CompareWritten(file.image, radio, kEnglish);
+    const std::vector<ImageDifference> differences = CompareWritten(file.image, radio);
     Out(VerifySummary(differences, kEnglish));
     for (const ImageDifference &d : differences)
         Out(QStringLiteral("  ") + DifferenceLine(d, kEnglish));

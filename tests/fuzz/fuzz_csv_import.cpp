@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     const CsvImport import = ImportChannelsCsv(bytes, base.image, base.bands, replace);
     if (!import.readable) {
-        Require(import.image == base.image && !import.error.isEmpty());
+        Require(import.image == base.image && import.error.IsSet());
         return 0;
     }
     Require(WithoutChannels(import.image) == WithoutChannels(base.image));

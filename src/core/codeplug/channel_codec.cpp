@@ -93,11 +93,15 @@ QString NormalizeFreq(const Decimal &value, FreqMode mode, const BandLimits &ban
 }
 
 bool FreqInBand(const Decimal &value, const BandLimits &bands) {
+    return BandOf(value, bands) >= 0;
+}
+
+int BandOf(const Decimal &value, const BandLimits &bands) {
     const Units u = ToUnits(value);
     for (int k = 0; k < 2; ++k)
         if (bands.lower[k] * kUnitsPerMHz * u.q <= u.p && u.p < bands.upper[k] * kUnitsPerMHz * u.q)
-            return true;
-    return false;
+            return k;
+    return -1;
 }
 
 QString NormalizeFreq(const QString &text, FreqMode mode, const BandLimits &bands, int band,
@@ -215,46 +219,5 @@ void SetRecordBits(MemoryImage &image, int n, Bits field, int value) {
     if (address >= 0)
         field.At(address).Set(image, value);
 }
-
-namespace flag {
-QStringList Power(int l) {
-    return {Tr(l, /*% "Low" */ QT_TRID_NOOP("low")), Tr(l, /*% "High" */ QT_TRID_NOOP("high"))};
-}
-QStringList Bandwidth(int l) {
-    return {Tr(l, /*% "Narrow" */ QT_TRID_NOOP("narrow")), Tr(l, /*% "Wide" */ QT_TRID_NOOP("wide"))};
-}
-QStringList Bcl(int l) {
-    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Carrier" */ QT_TRID_NOOP("txt-1226")),
-            QStringLiteral("QT/DQT"), Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101"))};
-}
-QStringList PttId(int l) {
-    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "BOT" */ QT_TRID_NOOP("bot")),
-            Tr(l, /*% "EOT" */ QT_TRID_NOOP("eot")), Tr(l, /*% "BOTH" */ QT_TRID_NOOP("both"))};
-}
-QStringList OnOff(int l) {
-    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "On" */ QT_TRID_NOOP("txt-1100"))};
-}
-QStringList OptSignal(int l) {
-    return {NoneText(l), QStringLiteral("DTMF"), Tr(l, /*% "5-Tone" */ QT_TRID_NOOP("5-tone")),
-            QStringLiteral("MSK")};
-}
-QStringList YesNo(int l) {
-    return {Tr(l, /*% "No" */ QT_TRID_NOOP("no")), Tr(l, /*% "Yes" */ QT_TRID_NOOP("yes"))};
-}
-QStringList Option(int l) {
-    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Compand" */ QT_TRID_NOOP("compand")),
-            Tr(l, /*% "Scramble" */ QT_TRID_NOOP("scramble")), Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101"))};
-}
-QStringList Direction(int l) {
-    return {Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101")), Tr(l, /*% "Plus" */ QT_TRID_NOOP("plus")),
-            Tr(l, /*% "Minus" */ QT_TRID_NOOP("minus")), Tr(l, /*% "Off" */ QT_TRID_NOOP("txt-1101"))};
-}
-QStringList ScramblerNo() {
-    QStringList items;
-    for (int i = 1; i <= 8; ++i)
-        items << QString::number(i);
-    return items;
-}
-} // namespace flag
 
 } // namespace velor

@@ -57,6 +57,9 @@ int64_t NormalizeUnits(const Decimal &value, FreqMode mode, const BandLimits &ba
 
 // True when a frequency in MHz lies in band A or band B (lower limit included, upper limit not).
 bool FreqInBand(const Decimal &value, const BandLimits &bands);
+// The band (0 for A, 1 for B) whose limits hold a frequency in MHz, as FreqInBand judges it; -1 for
+// neither.
+int BandOf(const Decimal &value, const BandLimits &bands);
 
 // Frequency or offset text of a record side, already normalised; "" for none.
 QString GetFreq(const MemoryImage &image, const BandLimits &bands, int n, Side side);
@@ -78,19 +81,5 @@ void SetScanAdd(MemoryImage &image, int c, bool add);
 // Reads a flag field of record n.
 int GetRecordBits(const MemoryImage &image, int n, Bits field);
 void SetRecordBits(MemoryImage &image, int n, Bits field, int value);
-
-// Display texts of the flag fields, indexed by stored value.
-namespace flag {
-QStringList Power(int language);     // 0 Low, 1 High
-QStringList Bandwidth(int language); // 0 Narrow, 1 Wide
-QStringList Bcl(int language);       // 0 Off, 1 Carrier, 2 QT/DQT, 3 Off
-QStringList PttId(int language);     // 0 Off, 1 BOT, 2 EOT, 3 BOTH
-QStringList OnOff(int language);     // 0 Off, 1 On
-QStringList OptSignal(int language); // 0 None, 1 DTMF, 2 5-Tone, 3 MSK
-QStringList YesNo(int language);     // 0 No, 1 Yes
-QStringList Option(int language);    // 0 Off, 1 Compand, 2 Scramble, 3 Off
-QStringList Direction(int language); // 0 Off, 1 Plus, 2 Minus, 3 Off
-QStringList ScramblerNo();           // "1".."8"
-} // namespace flag
 
 } // namespace velor

@@ -97,17 +97,74 @@ bool Tone::Inverted() const {
     return bytes[0] & 0x40;
 }
 
+std::optional<int64_t> CtcssTenths(QStringView text) {
+    const QStringView t = text.trimmed();
+    constexpr int64_t kCap = 1'000'000'000;
+    int64_t whole = 0;
+    int digits = 0;
+    qsizetype i = 0;
+    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i, ++digits)
+        whole = std::min(kCap, whole * 10 + (t[i].unicode() - '0'));
+    int tenth = 0;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        for (++i; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i, ++digits) {
+            const int d = t[i].unicode() - '0';
+            if (t[i - 1] == QLatin1Char('.'))
+                tenth = d;
+            else if (d != 0)
+                return std::nullopt; // a second decimal that is not 0: no tone has it
+        }
+    }
+    if (i != t.size() || digits == 0)
+        return std::nullopt;
+    return std::min(kCap, whole * 10 + tenth);
+}
+
 QString Tone::Text(int language) const {
     switch (Kind()) {
     case ToneKind::None:
         return Tr(language, /*% "None" */ QT_TRID_NOOP("none-field-values"));
     case ToneKind::Dcs:
+        if (const auto form = Form())
+            return *form;
         // The code's digits as the nibbles show them, whatever they are.
         return QLatin1Char('D') + HexDigits(bytes).mid(1) + QLatin1Char(Inverted() ? 'I' : 'N');
     case ToneKind::Ctcss:
         break;
     }
     return FormatTenths(Tenths());
+}
+
+std::optional<QString> Tone::Form() const {
+    QString text;
+    switch (Kind()) {
+    case ToneKind::None:
+        return std::nullopt;
+    case ToneKind::Ctcss:
+        text = FormatTenths(Tenths());
+        break;
+    case ToneKind::Dcs:
+        text = QStringLiteral("D%1%2")
+                   .arg(Code(), 3, 10, QLatin1Char('0'))
+                   .arg(QLatin1Char(Inverted() ? 'I' : 'N'));
+        break;
+    }
+    // Only bytes that this text stores again are written as it.
+    const auto back = FromForm(text);
+    return back && *back == *this ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::optional<Tone> Tone::FromForm(QStringView text) {
+    const QStringView t = text.trimmed();
+    const auto digit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    if (t.size() == 5 && t[0].toUpper() == QLatin1Char('D') && digit(t[1]) && digit(t[2]) && digit(t[3])) {
+        const QChar polarity = t[4].toUpper();
+        if (polarity == QLatin1Char('N') || polarity == QLatin1Char('I'))
+            return Dcs(t.mid(1, 3).toInt(), polarity == QLatin1Char('I'));
+    }
+    if (const auto tenths = CtcssTenths(t); tenths && *tenths <= 9999)
+        return Ctcss(int(*tenths));
+    return std::nullopt;
 }
 
 Tone Tone::FromText(const QString &text, int language) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,11 @@ struct Freq {
 
 enum class ToneKind { None, Ctcss, Dcs };
 
+// A CTCSS tone written in Hz: digits with at most one point and at most one decimal that is not 0
+// ("88", "88.5", "88.50", ".5"), spaces around it aside; its tenths (at most 10^9), or nullopt for any
+// other text.
+std::optional<int64_t> CtcssTenths(QStringView text);
+
 // A tone field: 0xFF for none (either byte), DCS when bit 7 of the first byte is set (bit 6 inverted, the
 // three code digits in the low nibble and the second byte), otherwise CTCSS as four BCD digits of 0.1 Hz.
 struct Tone {
@@ -50,8 +56,17 @@ struct Tone {
     // DCS: the three code digits as a decimal number, and the inverted flag.
     int Code() const;
     bool Inverted() const;
-    // The display text: the none text of `language`, "88.5" or "D023N".
+    // The display text: the none text of `language`, "88.5" or "D023N" (the text form, or for bytes no
+    // text form stores the digits their nibbles show).
     QString Text(int language) const;
+    // The text form of the tone's bytes ("88.5", "D023N"), the one owner of how a tone is written;
+    // nullopt for none and for bytes no text form stores (digits that are not decimal, flag bits no
+    // code has).
+    std::optional<QString> Form() const;
+    // A tone written in its text form: a CTCSS tone in Hz (as CtcssTenths reads it, up to 999.9 Hz) or a
+    // DCS code, "D", three decimal digits and "N" (normal) or "I" (inverted), in any case, spaces around
+    // it aside. nullopt for any other text, the none texts included.
+    static std::optional<Tone> FromForm(QStringView text);
     // The field a display text stores: empty or the none text of `language` is none, "D" + three digits +
     // "N" a normal DCS code (any other last character an inverted one), anything else CTCSS in Hz.
     static Tone FromText(const QString &text, int language);

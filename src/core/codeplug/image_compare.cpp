@@ -1,6 +1,7 @@
 #include "core/codeplug/image_compare.h"
 
 #include "core/codeplug/channel.h"
+#include "core/codeplug/channel_columns.h"
 #include "core/codeplug/dtmf_settings.h"
 #include "core/codeplug/five_tone.h"
 #include "core/codeplug/fm_radio.h"
@@ -11,6 +12,7 @@
 #include "core/codeplug/tone_tables.h"
 #include "core/i18n/tr.h"
 
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -101,66 +103,40 @@ int FirstDifference(const Part &part, const MemoryImage &a, const MemoryImage &b
     return -1;
 }
 
-QString ChannelTitle(int c, const Channel &mine, const Channel &theirs, int language) {
-    QString name = mine.NameText().trimmed();
-    if (name.isEmpty())
-        name = theirs.NameText().trimmed();
-    const QString number = Tr(language, /*% "Channel %1" */ QT_TRID_NOOP("channel-n")).arg(c);
-    return name.isEmpty() ? number : number + Tr(language, /*% " (%1)" */ QT_TRID_NOOP("n")).arg(name);
-}
-
 // How a channel in use on one side only is described: against the radio (verify) or as an edit that
 // took `theirs` to `mine` (undo and redo).
 enum class Wording { Radio, Edit };
 
-// Which of a channel's fields differ, with the channel grid's column names.
-QString ChannelDetail(const Channel &mine, const Channel &theirs, int language, Wording wording) {
+// Which of a channel's fields differ, by the channel grid's column names, then anything else of its
+// record as "other settings".
+QList<const char *> ChannelDetail(const Channel &mine, const Channel &theirs, Wording wording) {
     if (mine.inUse != theirs.inUse && wording == Wording::Edit)
-        return mine.inUse ? Tr(language, /*% "added" */ QT_TRID_NOOP("added"))
-                          : Tr(language, /*% "deleted" */ QT_TRID_NOOP("deleted"));
+        return {mine.inUse ? /*% "added" */ QT_TRID_NOOP("added") : /*% "deleted" */ QT_TRID_NOOP("deleted")};
     if (mine.inUse != theirs.inUse)
-        return mine.inUse
-                   ? Tr(language, /*% "empty on the radio" */ QT_TRID_NOOP("empty-on-the-radio"))
-                   : Tr(language,
-                        /*% "empty in this configuration" */ QT_TRID_NOOP("empty-in-this-configuration"));
-    QStringList fields;
-    const auto add = [&](bool differs, const QString &field) {
-        if (differs)
-            fields << field;
-    };
-    add(mine.rx != theirs.rx, Tr(language, /*% "RX Freq" */ QT_TRID_NOOP("txt-1200")));
-    add(mine.tx != theirs.tx, Tr(language, /*% "TX Freq" */ QT_TRID_NOOP("txt-1202")));
-    add(mine.rxTone != theirs.rxTone, Tr(language, /*% "Decode" */ QT_TRID_NOOP("txt-1211")));
-    add(mine.txTone != theirs.txTone, Tr(language, /*% "Encode" */ QT_TRID_NOOP("txt-1212")));
-    add(mine.power != theirs.power, Tr(language, /*% "TX Power" */ QT_TRID_NOOP("txt-1213")));
-    add(mine.bandwidth != theirs.bandwidth, Tr(language, /*% "W/N" */ QT_TRID_NOOP("txt-1216")));
-    add(mine.name != theirs.name, Tr(language, /*% "Name" */ QT_TRID_NOOP("txt-1247")));
-    add(mine.scanAdd != theirs.scanAdd, Tr(language, /*% "Scan Add" */ QT_TRID_NOOP("txt-1255")));
-    // Everything else of the record: tones' signalling, scrambler, busy lockout, PTT ID and the rest.
-    Channel rest = theirs;
-    rest.rx = mine.rx;
-    rest.tx = mine.tx;
-    rest.rxTone = mine.rxTone;
-    rest.txTone = mine.txTone;
-    rest.power = mine.power;
-    rest.bandwidth = mine.bandwidth;
-    rest.name = mine.name;
-    rest.scanAdd = mine.scanAdd;
-    add(!(rest == mine), Tr(language, /*% "other settings" */ QT_TRID_NOOP("other-settings")));
-    return fields.join(Tr(language, /*% ", " */ QT_TRID_NOOP("text-d3bc9a")));
+        return {mine.inUse
+                    ? /*% "empty on the radio" */ QT_TRID_NOOP("empty-on-the-radio")
+                    : /*% "empty in this configuration" */ QT_TRID_NOOP("empty-in-this-configuration")};
+    QList<const char *> fields;
+    Channel rest = theirs; // what is left when every column has its value from `mine`
+    for (const ChannelColumn &column : ChannelColumns()) {
+        if (!Stores(column))
+            continue;
+        if (Differs(column, mine, theirs))
+            fields << column.header.id;
+        TakeValue(column, rest, mine);
+    }
+    const char *other = /*% "other settings" */ QT_TRID_NOOP("other-settings");
+    if (!(rest == mine))
+        fields << other;
+    return fields;
 }
 
-QString BytesTitle(int first, int last, int language) {
-    const auto address = [](int a) {
-        return QStringLiteral("0x") + QString::number(a, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    };
-    if (first == last)
-        return Tr(language, /*% "Byte %1" */ QT_TRID_NOOP("byte-n")).arg(address(first));
-    return Tr(language, /*% "Bytes %1-%2" */ QT_TRID_NOOP("bytes-n-m")).arg(address(first), address(last));
+QString AddressText(int a) {
+    return QStringLiteral("0x") + QString::number(a, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
 std::vector<ImageDifference> Differences(const MemoryImage &configuration, const MemoryImage &radio,
-                                         int language, Wording wording) {
+                                         Wording wording) {
     std::vector<ImageDifference> result;
     for (const Part &part : Parts()) {
         const int first = FirstDifference(part, configuration, radio);
@@ -168,25 +144,29 @@ std::vector<ImageDifference> Differences(const MemoryImage &configuration, const
             continue;
         ImageDifference d;
         d.firstAddress = first;
+        d.lastAddress = first;
         switch (part.kind) {
         case PartKind::Channel: {
             const Channel mine = Channel::Load(configuration, part.channel);
             const Channel theirs = Channel::Load(radio, part.channel);
-            d.part = ChannelTitle(part.channel, mine, theirs, language);
-            d.detail = ChannelDetail(mine, theirs, language, wording);
+            d.channel = part.channel;
+            d.channelName = mine.NameText().trimmed();
+            if (d.channelName.isEmpty())
+                d.channelName = theirs.NameText().trimmed();
+            d.detail = ChannelDetail(mine, theirs, wording);
             break;
         }
         case PartKind::VfoA:
-            d.part = Tr(language, /*% "VFO A" */ QT_TRID_NOOP("vfo-a"));
+            d.name = /*% "VFO A" */ QT_TRID_NOOP("vfo-a");
             break;
         case PartKind::VfoB:
-            d.part = Tr(language, /*% "VFO B" */ QT_TRID_NOOP("vfo-b"));
+            d.name = /*% "VFO B" */ QT_TRID_NOOP("vfo-b");
             break;
         case PartKind::Call:
-            d.part = Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel"));
+            d.name = /*% "Call channel" */ QT_TRID_NOOP("call-channel");
             break;
         case PartKind::Setting:
-            d.part = Tr(language, part.name);
+            d.name = part.name;
             break;
         }
         result.push_back(d);
@@ -201,7 +181,10 @@ std::vector<ImageDifference> Differences(const MemoryImage &configuration, const
         while (last + 1 < kWrittenBytes &&
                ((configuration[last + 1] ^ radio[last + 1]) & static_cast<uint8_t>(~owned[last + 1])) != 0)
             ++last;
-        result.push_back(ImageDifference{BytesTitle(a, last, language), QString(), a});
+        ImageDifference d;
+        d.firstAddress = a;
+        d.lastAddress = last;
+        result.push_back(d);
         a = last;
     }
     return result;
@@ -209,15 +192,51 @@ std::vector<ImageDifference> Differences(const MemoryImage &configuration, const
 
 } // namespace
 
-std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, const MemoryImage &radio,
-                                            int language) {
-    return Differences(configuration, radio, language, Wording::Radio);
+QString ImageDifference::Part(int language) const {
+    if (channel > 0) {
+        const QString number = Tr(language, /*% "Channel %1" */ QT_TRID_NOOP("channel-n")).arg(channel);
+        return channelName.isEmpty()
+                   ? number
+                   : number + Tr(language, /*% " (%1)" */ QT_TRID_NOOP("n")).arg(channelName);
+    }
+    if (name)
+        return Tr(language, name);
+    if (firstAddress == lastAddress)
+        return Tr(language, /*% "Byte %1" */ QT_TRID_NOOP("byte-n")).arg(AddressText(firstAddress));
+    return Tr(language, /*% "Bytes %1-%2" */ QT_TRID_NOOP("bytes-n-m"))
+        .arg(AddressText(firstAddress), AddressText(lastAddress));
+}
+
+QString ImageDifference::Detail(int language) const {
+    QStringList words;
+    for (const char *id : detail)
+        words << Tr(language, id);
+    return words.join(Tr(language, /*% ", " */ QT_TRID_NOOP("text-d3bc9a")));
+}
+
+bool ImageDifference::operator==(const ImageDifference &other) const {
+    const auto same = [](const char *a, const char *b) {
+        return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
+    };
+    if (channel != other.channel || channelName != other.channelName || !same(name, other.name) ||
+        lastAddress != other.lastAddress || firstAddress != other.firstAddress ||
+        detail.size() != other.detail.size())
+        return false;
+    for (qsizetype i = 0; i < detail.size(); ++i)
+        if (!same(detail[i], other.detail[i]))
+            return false;
+    return true;
+}
+
+std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, const MemoryImage &radio) {
+    return Differences(configuration, radio, Wording::Radio);
 }
 
 QString DifferenceLine(const ImageDifference &difference, int language) {
-    if (difference.detail.isEmpty())
-        return difference.part;
-    return difference.part + Tr(language, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + difference.detail;
+    const QString detail = difference.Detail(language);
+    if (detail.isEmpty())
+        return difference.Part(language);
+    return difference.Part(language) + Tr(language, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + detail;
 }
 
 QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int language) {
@@ -229,7 +248,7 @@ QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int l
             edited[kChannelReference] = before[kChannelReference];
             break;
         }
-    const std::vector<ImageDifference> differences = Differences(edited, before, language, Wording::Edit);
+    const std::vector<ImageDifference> differences = Differences(edited, before, Wording::Edit);
     switch (differences.size()) {
     case 0:
         return QString();
@@ -239,12 +258,12 @@ QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int l
     case 3: {
         QStringList parts;
         for (const ImageDifference &d : differences)
-            parts << d.part;
+            parts << d.Part(language);
         return parts.join(Tr(language, /*% ", " */ QT_TRID_NOOP("text-d3bc9a")));
     }
     default:
         return Tr(language, /*% "%1 and %2 more" */ QT_TRID_NOOP("n-and-m-more"))
-            .arg(differences.front().part)
+            .arg(differences.front().Part(language))
             .arg(language == 0 ? differences.size() - 1 : differences.size());
     }
 }

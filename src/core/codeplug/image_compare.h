@@ -3,6 +3,7 @@
 #include "core/codeplug/memory_image.h"
 #include "core/codeplug/radio_model.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,20 +11,33 @@
 
 namespace velor {
 
-// One part of the configuration whose bytes differ between the open configuration and the radio.
+// One part of the configuration whose bytes differ between the open configuration and the radio, named
+// without words: a memory channel by its number and name, a record or settings region by its catalogue
+// text, or a run of bytes no setting owns by its addresses. The words are made where it is shown (Part,
+// Detail, DifferenceLine), in the language shown.
 struct ImageDifference {
-    QString part;         // "Channel 12 (REPEAT1)", "VFO A", "DTMF", "Bytes 0x0FA0-0x0FA7"
-    QString detail;       // what differs within the part ("RX Freq, Name"), or empty
+    int channel = 0;            // the memory channel (1-128); 0 for another part
+    QString channelName;        // its name (either side's), trimmed; empty for none
+    const char *name = nullptr; // catalogue id of a record or region ("VFO A", "DTMF"); null for bytes
+    int lastAddress = 0;        // bytes: the run firstAddress..lastAddress
+    // What differs within a channel: catalogue ids of the channel grid's column names and "other
+    // settings", or of the one word that says the channel is on one side only ("added", "empty on the
+    // radio"); empty for other parts.
+    QList<const char *> detail;
     int firstAddress = 0; // the first differing byte
-    bool operator==(const ImageDifference &) const = default;
+
+    // "Channel 12 (REPEAT1)", "VFO A", "DTMF", "Bytes 0x0FA0-0x0FA7"
+    QString Part(int language) const;
+    // "RX Freq, Name", or empty
+    QString Detail(int language) const;
+    bool operator==(const ImageDifference &other) const;
 };
 
 // What differs in rows 0-251 between `configuration` (what a write would send) and `radio` (what the
 // radio holds), named in the radio's terms: the memory channels, the VFOs, the call channel and the
 // settings regions in the order the navigation tree lists them, then bytes no setting owns, in address
 // order. Empty when the radio holds the configuration.
-std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, const MemoryImage &radio,
-                                            int language);
+std::vector<ImageDifference> CompareWritten(const MemoryImage &configuration, const MemoryImage &radio);
 
 // "Channel 12 (REPEAT1): RX Freq, Name" — the part, and its detail when there is one.
 QString DifferenceLine(const ImageDifference &difference, int language);

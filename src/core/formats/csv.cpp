@@ -2,7 +2,7 @@
 
 namespace velor::csv {
 
-Table Read(QStringView text) {
+Table Read(QStringView text, Dialect dialect) {
     Table table;
     Record record;
     QString field;
@@ -16,7 +16,7 @@ Table Read(QStringView text) {
         field.clear();
     };
     const auto endRecord = [&] {
-        if (fieldStarted) {
+        if (fieldStarted || dialect.emptyLineIsRecord) {
             endField();
             table.records.append(record);
         }
@@ -45,7 +45,7 @@ Table Read(QStringView text) {
         }
         if (!fieldStarted)
             record.line = line;
-        if (c == QLatin1Char(',')) {
+        if (c == dialect.separator) {
             fieldStarted = true;
             endField();
         } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
@@ -53,8 +53,8 @@ Table Read(QStringView text) {
                 ++i;
             endRecord();
             ++line;
-        } else if (c == QLatin1Char('"') && field.isEmpty() &&
-                   (!fieldStarted || text[i - 1] == QLatin1Char(','))) {
+        } else if (dialect.quotes && c == QLatin1Char('"') && field.isEmpty() &&
+                   (!fieldStarted || text[i - 1] == dialect.separator)) {
             fieldStarted = true;
             quoted = true;
             quoteLine = line;
@@ -68,7 +68,8 @@ Table Read(QStringView text) {
         table.errorLine = quoteLine;
         return table;
     }
-    endRecord();
+    if (fieldStarted) // the last line has no line end (after one, no line is left)
+        endRecord();
     return table;
 }
 

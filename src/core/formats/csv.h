@@ -19,11 +19,19 @@ struct Table {
     int errorLine = 0;
 };
 
+// How a text separates its fields and what an empty line is.
+struct Dialect {
+    QChar separator = QLatin1Char(','); // a tab for the tab-separated text of spreadsheets' clipboards
+    bool emptyLineIsRecord = false;     // an empty line is a record of one empty field
+    bool quotes = true;                 // false: a double quote is a character like any other
+};
+
 // Reads comma-separated text as RFC 4180 describes it: fields in double quotes may hold commas, line
 // ends and doubled quotes; records end with LF or CRLF (a lone CR too); a last line without an end is a
-// record. Empty lines give no record. A quote inside an unquoted field, or text after a closing quote,
-// is kept as it stands. A quoted field still open at the end is an error.
-Table Read(QStringView text);
+// record. Empty lines give no record (unless the dialect says otherwise). A quote inside an unquoted
+// field, or text after a closing quote, is kept as it stands. A quoted field still open at the end is an
+// error.
+Table Read(QStringView text, Dialect dialect = {});
 
 // One field as written: quoted (quotes doubled) when it holds a comma, a quote, a line end or leading or
 // trailing spaces, as it is otherwise.

@@ -3,6 +3,7 @@
 #include "core/i18n/tr.h"
 
 #include "core/codeplug/channel.h"
+#include "core/codeplug/channel_values.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/formats/csv.h"
@@ -23,10 +24,7 @@ namespace velor {
 
 namespace {
 
-constexpr __int128 kUnitsPerMHz = 100000; // frequency fields count 10 Hz
-constexpr int kNameBytes = 8;
-constexpr int kGridNameLength = 6; // the grid pads the names it stores to six characters
-constexpr int kShownLength = 24;   // the characters of a value a message repeats
+constexpr int kShownLength = 24; // the characters of a value a message repeats
 
 // A value of the file as a message repeats it, with "…" after what was cut.
 QString Shown(const QString &value) {
@@ -117,19 +115,6 @@ Decimal Add(const Decimal &a, const Decimal &b, int sign) {
     return Decimal{ScaleTo(a, scale) + sign * ScaleTo(b, scale), scale};
 }
 
-// The band (0 or 1) whose limits hold `f`, lower limit in, upper limit out; -1 for neither.
-int BandOf(const Decimal &f, const BandLimits &bands) {
-    if (f.num < 0)
-        return -1;
-    for (int k = 0; k < 2; ++k) {
-        const __int128 lo = bands.lower[size_t(k)] * Pow10(f.scale);
-        const __int128 hi = bands.upper[size_t(k)] * Pow10(f.scale);
-        if (lo <= f.num && f.num < hi)
-            return k;
-    }
-    return -1;
-}
-
 QString MHzText(__int128 units) {
     const auto u = static_cast<int64_t>(units);
     return QStringLiteral("%1.%2").arg(u / 100000).arg((u % 100000) * 10, 6, 10, QLatin1Char('0'));
@@ -146,28 +131,20 @@ QString DecimalText(const Decimal &d) {
     return text;
 }
 
-// The frequency field of an in-band frequency: snapped to the 2.5 / 6.25 kHz grid, never onto the
-// excluded upper limit of its band.
+// The frequency field of an in-band frequency, on the radio's steps as the channel grid stores a typed
+// one.
 Freq SnappedFreq(const Decimal &f, const BandLimits &bands) {
-    int64_t units = NormalizeUnits(f, FreqMode::Frequency, bands);
-    const int band = BandOf(f, bands);
-    const int64_t upper = band < 0 ? 0 : bands.upper[size_t(band)] * int64_t(kUnitsPerMHz);
-    if (band >= 0 && units >= upper)
-        units = upper - 500;
-    return Freq::FromUnits(static_cast<uint32_t>(units));
+    return Freq::FromUnits(EnterFrequency(f, bands).units.value_or(0));
 }
 
 // --- tones --------------------------------------------------------------------------------------
 
+// A CTCSS tone in Hz as every tone text is read, one of the radio's tones.
 std::optional<int> ParseCtcss(const QString &text) {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,3})(?:\\.(\\d)0*)?$"));
-    const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch())
+    const std::optional<int64_t> tenths = CtcssTenths(text);
+    if (!tenths || std::find(kCtcssTones.begin(), kCtcssTones.end(), *tenths) == kCtcssTones.end())
         return std::nullopt;
-    const int tenths = m.captured(1).toInt() * 10 + (m.captured(2).isEmpty() ? 0 : m.captured(2).toInt());
-    if (std::find(kCtcssTones.begin(), kCtcssTones.end(), tenths) == kCtcssTones.end())
-        return std::nullopt;
-    return tenths;
+    return int(*tenths);
 }
 
 std::optional<int> ParseDcs(const QString &text) {
@@ -265,18 +242,18 @@ private:
 
 // A row's problem: the row is skipped with this reason.
 struct Refusal {
-    QString reason;
+    Reason reason;
     bool outsideBands = false; // a frequency outside the bands of the image the row goes into
 };
 
 template <class T> using Parsed = std::variant<T, Refusal>;
 
-Refusal Refuse(const QString &reason) {
-    return Refusal{reason};
+Refusal Refuse(Reason reason) {
+    return Refusal{std::move(reason)};
 }
 
-Refusal RefuseOutside(const QString &reason) {
-    return Refusal{reason, true};
+Refusal RefuseOutside(Reason reason) {
+    return Refusal{std::move(reason), true};
 }
 
 std::optional<Tone> DcsTone(const QString &code, QChar polarity) {
@@ -287,14 +264,14 @@ std::optional<Tone> DcsTone(const QString &code, QChar polarity) {
 }
 
 // Transmit and receive tones of a row; a refusal names the column that does not fit.
-Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
+Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row) {
     const QString mode = row[ToneMode].trimmed().toUpper();
     const QString polarity = row[DtcsPolarity].trimmed().toUpper();
     static const QRegularExpression polarityForm(QStringLiteral("^[NR]{2}$"));
     if (!polarityForm.match(polarity).hasMatch())
-        return Refuse(Tr(l, /*% "DtcsPolarity '%1' is not two of N and R" */ QT_TRID_NOOP(
-                             "dtcspolarity-n-is-not-two-of-n-and-r"))
-                          .arg(Shown(row[DtcsPolarity])));
+        return Refuse(Reason{/*% "DtcsPolarity '%1' is not two of N and R" */ QT_TRID_NOOP(
+                                 "dtcspolarity-n-is-not-two-of-n-and-r"),
+                             {Shown(row[DtcsPolarity])}});
 
     const auto ctcss = [&](Column column) -> std::optional<Tone> {
         const auto tenths = ParseCtcss(row[column]);
@@ -302,11 +279,11 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
             return std::nullopt;
         return Tone::Ctcss(*tenths);
     };
-    const auto bad = [&](Column column, const QString &what) {
+    const auto bad = [&](Column column, const char *what) {
         const QString name = CsvChannelColumns()[column];
         return Refuse(
-            Tr(l, /*% "%1 '%2' is not a %3 the radio has" */ QT_TRID_NOOP("n-m-is-not-a-3-the-radio-has"))
-                .arg(name, Shown(row[column]), what));
+            {/*% "%1 '%2' is not a %3 the radio has" */ QT_TRID_NOOP("n-m-is-not-a-3-the-radio-has"),
+             {name, Shown(row[column]), ReasonArg::Term(what)}});
     };
 
     // Each side takes its tone from nothing, a CTCSS column or a DCS column (with its polarity letter).
@@ -329,17 +306,17 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     } else if (mode == QLatin1String("CROSS")) {
         const auto cross = kCross.constFind(row[CrossMode].trimmed().toUpper());
         if (cross == kCross.constEnd())
-            return Refuse(Tr(l, /*% "CrossMode '%1' is not one the radio can do" */ QT_TRID_NOOP(
-                                 "crossmode-n-is-not-one-the-radio-can-do"))
-                              .arg(Shown(row[CrossMode])));
+            return Refuse(Reason{/*% "CrossMode '%1' is not one the radio can do" */ QT_TRID_NOOP(
+                                     "crossmode-n-is-not-one-the-radio-can-do"),
+                                 {Shown(row[CrossMode])}});
         sources = *cross;
     } else if (mode == QLatin1String("TSQL-R") || mode == QLatin1String("DTCS-R")) {
-        return Refuse(Tr(l, /*% "tone mode %1 is not one the radio can do" */ QT_TRID_NOOP(
-                             "tone-mode-n-is-not-one-the-radio-can-do"))
-                          .arg(Shown(row[ToneMode].trimmed())));
+        return Refuse(Reason{/*% "tone mode %1 is not one the radio can do" */ QT_TRID_NOOP(
+                                 "tone-mode-n-is-not-one-the-radio-can-do"),
+                             {Shown(row[ToneMode].trimmed())}});
     } else {
-        return Refuse(Tr(l, /*% "unknown tone mode '%1'" */ QT_TRID_NOOP("unknown-tone-mode-n"))
-                          .arg(Shown(row[ToneMode])));
+        return Refuse(Reason{/*% "unknown tone mode '%1'" */ QT_TRID_NOOP("unknown-tone-mode-n"),
+                             {Shown(row[ToneMode])}});
     }
 
     std::pair<Tone, Tone> tones;
@@ -352,7 +329,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
             const Column column = source == RTone ? RToneFreq : CToneFreq;
             const auto t = ctcss(column);
             if (!t)
-                return bad(column, Tr(l, /*% "CTCSS tone" */ QT_TRID_NOOP("ctcss-tone")));
+                return bad(column, /*% "CTCSS tone" */ QT_TRID_NOOP("ctcss-tone"));
             out = *t;
             return std::nullopt;
         }
@@ -361,7 +338,7 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
             const Column column = source == Dtcs ? DtcsCode : RxDtcsCode;
             const auto t = DcsTone(row[column], polarityLetter);
             if (!t)
-                return bad(column, Tr(l, /*% "DCS code" */ QT_TRID_NOOP("dcs-code")));
+                return bad(column, /*% "DCS code" */ QT_TRID_NOOP("dcs-code"));
             out = *t;
             return std::nullopt;
         }
@@ -375,68 +352,41 @@ Parsed<std::pair<Tone, Tone>> ImportTones(const Row &row, int l) {
     return tones;
 }
 
-// How a name was changed to fit the radio.
-struct NameChanges {
-    bool upperCased = false;
-    QString leftOut; // characters the radio's names cannot hold, each once
-    bool cut = false;
-};
-
-// Upper case and the characters a channel name can hold; at most eight of them.
-QString NameOf(const QString &text, NameChanges &changes) {
-    QString name;
-    for (QChar ch : text) {
-        char16_t u = ch.unicode();
-        if (u >= 'a' && u <= 'z')
-            u = static_cast<char16_t>(u - 'a' + 'A');
-        const bool allowed = u == ' ' || (u >= 0x29 && u <= 0x7B && u != 0x2C && u != 0x2E && u != 0x2F &&
-                                          !(u >= 0x3A && u <= 0x40));
-        if (!allowed) {
-            if (!changes.leftOut.contains(ch))
-                changes.leftOut += ch;
-        } else if (name.size() >= kNameBytes) {
-            changes.cut = true;
-        } else {
-            changes.upperCased |= u != ch.unicode();
-            name += QChar(u);
-        }
-    }
-    return name;
-}
-
 // "name 'a,b' stored as 'AB' (upper case, ',' left out)".
-QString NameNote(const QString &given, const QString &stored, const NameChanges &changes, int l) {
-    QStringList why;
-    if (changes.upperCased)
-        why << Tr(l, /*% "upper case" */ QT_TRID_NOOP("upper-case"));
-    if (!changes.leftOut.isEmpty())
-        why << Tr(l, /*% "'%1' left out" */ QT_TRID_NOOP("n-left-out")).arg(Shown(changes.leftOut));
-    if (changes.cut)
-        why << Tr(l, /*% "cut to %1 characters" */ QT_TRID_NOOP("cut-to-n-characters")).arg(kNameBytes);
-    return Tr(l, /*% "name '%1' stored as '%2' (%3)" */ QT_TRID_NOOP("name-n-stored-as-m-3"))
-        .arg(Shown(given), stored, why.join(Tr(l, /*% ", " */ QT_TRID_NOOP("text-d3bc9a-csv-channels"))));
+Reason NameNote(const QString &given, const NameEntry &name) {
+    std::vector<Reason> why;
+    if (name.upperCased)
+        why.push_back({/*% "upper case" */ QT_TRID_NOOP("upper-case")});
+    if (!name.leftOut.isEmpty())
+        why.push_back({/*% "'%1' left out" */ QT_TRID_NOOP("n-left-out"), {Shown(name.leftOut)}});
+    if (name.cut)
+        why.push_back({/*% "cut to %1 characters" */ QT_TRID_NOOP("cut-to-n-characters"),
+                       {QString::number(kNameLength)}});
+    return {/*% "name '%1' stored as '%2' (%3)" */ QT_TRID_NOOP("name-n-stored-as-m-3"),
+            {Shown(given), name.name,
+             ReasonArg::List(std::move(why), /*% ", " */ QT_TRID_NOOP("text-d3bc9a-csv-channels"))}};
 }
 
 // Reads a row into a channel. Without `bands` the row is read for its values alone: its Location is not
 // looked at, a frequency outside any band is kept and nothing is said about the radio's steps.
-Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits *bands, QStringList &changes, int l) {
+Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits *bands, std::vector<Reason> &changes) {
     CsvChannel ch;
     static const QRegularExpression locationForm(QStringLiteral("^\\d{1,4}$"));
     const QString location = row[Location].trimmed();
     if (bands && (!locationForm.match(location).hasMatch() || location.toInt() < 1 || location.toInt() > 128))
-        return Refuse(Tr(l, /*% "Location '%1' is not a channel number 1–128" */ QT_TRID_NOOP(
-                             "location-n-is-not-a-channel-number-1-128"))
-                          .arg(Shown(row[Location])));
+        return Refuse(Reason{/*% "Location '%1' is not a channel number 1–128" */ QT_TRID_NOOP(
+                                 "location-n-is-not-a-channel-number-1-128"),
+                             {Shown(row[Location])}});
     ch.location = location.toInt();
 
     const auto rx = ParseDecimal(row[Frequency]);
     if (!rx)
-        return Refuse(Tr(l, /*% "Frequency '%1' is not a number of MHz" */ QT_TRID_NOOP(
-                             "frequency-n-is-not-a-number-of-mhz"))
-                          .arg(Shown(row[Frequency])));
+        return Refuse(Reason{
+            /*% "Frequency '%1' is not a number of MHz" */ QT_TRID_NOOP("frequency-n-is-not-a-number-of-mhz"),
+            {Shown(row[Frequency])}});
     if (bands && BandOf(*rx, *bands) < 0)
-        return RefuseOutside(Tr(l, /*% "%1 MHz is outside %2" */ QT_TRID_NOOP("n-mhz-is-outside-m"))
-                                 .arg(Shown(row[Frequency].trimmed()), BandsText(*bands)));
+        return RefuseOutside(Reason{/*% "%1 MHz is outside %2" */ QT_TRID_NOOP("n-mhz-is-outside-m"),
+                                    {Shown(row[Frequency].trimmed()), BandsText(*bands)}});
     ch.rx = *rx;
 
     const QString duplex = row[Duplex].trimmed().toLower();
@@ -448,23 +398,23 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits *bands, QStringLis
                duplex == QLatin1String("split")) {
         const auto offset = ParseDecimal(row[Offset]);
         if (!offset)
-            return Refuse(Tr(l, /*% "Offset '%1' is not a number of MHz" */ QT_TRID_NOOP(
-                                 "offset-n-is-not-a-number-of-mhz"))
-                              .arg(Shown(row[Offset])));
+            return Refuse(Reason{
+                /*% "Offset '%1' is not a number of MHz" */ QT_TRID_NOOP("offset-n-is-not-a-number-of-mhz"),
+                {Shown(row[Offset])}});
         if (duplex == QLatin1String("split"))
             ch.tx = *offset;
         else
             ch.tx = Add(*rx, *offset, duplex == QLatin1String("+") ? 1 : -1);
         if (bands && BandOf(*ch.tx, *bands) < 0)
-            return RefuseOutside(Tr(l, /*% "transmit frequency %1 MHz is outside %2" */ QT_TRID_NOOP(
-                                        "transmit-frequency-n-mhz-is-outside-m"))
-                                     .arg(DecimalText(*ch.tx), BandsText(*bands)));
+            return RefuseOutside(Reason{/*% "transmit frequency %1 MHz is outside %2" */ QT_TRID_NOOP(
+                                            "transmit-frequency-n-mhz-is-outside-m"),
+                                        {DecimalText(*ch.tx), BandsText(*bands)}});
     } else {
         return Refuse(
-            Tr(l, /*% "unknown Duplex '%1'" */ QT_TRID_NOOP("unknown-duplex-n")).arg(Shown(row[Duplex])));
+            Reason{/*% "unknown Duplex '%1'" */ QT_TRID_NOOP("unknown-duplex-n"), {Shown(row[Duplex])}});
     }
 
-    const auto tones = ImportTones(row, l);
+    const auto tones = ImportTones(row);
     if (const auto *refusal = std::get_if<Refusal>(&tones))
         return *refusal;
     const auto [txTone, rxTone] = std::get<std::pair<Tone, Tone>>(tones);
@@ -472,19 +422,20 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits *bands, QStringLis
     ch.rxTone = rxTone;
 
     // The radio stores frequencies on its 2.5 / 6.25 kHz steps: a frequency between them is moved.
-    const auto noteSnapped = [&](const Decimal &f, const QString &what) {
+    const auto noteSnapped = [&](const Decimal &f, const ReasonArg &what) {
         if (!bands)
             return;
         const Freq stored = SnappedFreq(f, *bands);
         const int scale = std::max(f.scale, 5);
         if (ScaleTo(Decimal{stored.LeadingUnits(), 5}, scale) != ScaleTo(f, scale))
-            changes << Tr(l, /*% "%1 %2 MHz stored as %3 MHz (the nearest step of the radio)" */ QT_TRID_NOOP(
-                              "n-m-mhz-stored-as-3-mhz-the-nearest-step"))
-                           .arg(what, Shown(DecimalText(f)), MHzText(stored.LeadingUnits()));
+            changes.push_back(
+                Reason{/*% "%1 %2 MHz stored as %3 MHz (the nearest step of the radio)" */ QT_TRID_NOOP(
+                           "n-m-mhz-stored-as-3-mhz-the-nearest-step"),
+                       {what, Shown(DecimalText(f)), MHzText(stored.LeadingUnits())}});
     };
     noteSnapped(ch.rx, QStringLiteral("Frequency"));
     if (ch.tx && duplex != QLatin1String("off") && !duplex.isEmpty())
-        noteSnapped(*ch.tx, Tr(l, /*% "transmit frequency" */ QT_TRID_NOOP("transmit-frequency")));
+        noteSnapped(*ch.tx, ReasonArg::Term(/*% "transmit frequency" */ QT_TRID_NOOP("transmit-frequency")));
 
     const QString mode = row[Mode].trimmed().toUpper();
     if (mode == QLatin1String("FM"))
@@ -492,9 +443,9 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits *bands, QStringLis
     else if (mode == QLatin1String("NFM"))
         ch.wide = false;
     else
-        return Refuse(Tr(l, /*% "mode '%1' is not one the radio has (FM or NFM)" */ QT_TRID_NOOP(
-                             "mode-n-is-not-one-the-radio-has-fm-or"))
-                          .arg(Shown(row[Mode])));
+        return Refuse(Reason{/*% "mode '%1' is not one the radio has (FM or NFM)" */ QT_TRID_NOOP(
+                                 "mode-n-is-not-one-the-radio-has-fm-or"),
+                             {Shown(row[Mode])}});
 
     ch.scan = row[Skip].trimmed().toUpper() != QLatin1String("S");
 
@@ -511,21 +462,21 @@ Parsed<CsvChannel> ImportRow(const Row &row, const BandLimits *bands, QStringLis
         ch.high = true;
     else { // a level the radio does not have ("Mid"): the radio's high power
         ch.high = true;
-        changes << Tr(l, /*% "Power '%1' stored as High" */ QT_TRID_NOOP("power-n-stored-as-high"))
-                       .arg(Shown(power));
+        changes.push_back(Reason{/*% "Power '%1' stored as High" */ QT_TRID_NOOP("power-n-stored-as-high"),
+                                 {Shown(power)}});
     }
 
     QString given = row[Name];
     while (given.endsWith(QLatin1Char(' ')))
         given.chop(1);
-    NameChanges nameChanges;
-    ch.name = NameOf(given, nameChanges);
+    NameEntry name = NameFromText(given, kNameLength);
     // What was dropped may leave a space at the end; export writes names without trailing spaces, so a
     // stored one would not come back the same.
-    while (ch.name.endsWith(QLatin1Char(' ')))
-        ch.name.chop(1);
+    while (name.name.endsWith(QLatin1Char(' ')))
+        name.name.chop(1);
+    ch.name = name.name;
     if (ch.name != given)
-        changes << NameNote(given, ch.name, nameChanges, l);
+        changes.push_back(NameNote(given, name));
     return ch;
 }
 
@@ -598,7 +549,7 @@ QString CsvNote::Text(int l) const {
     return where +
            (skipped ? Tr(l, /*% ": skipped: " */ QT_TRID_NOOP("skipped"))
                     : Tr(l, /*% ": " */ QT_TRID_NOOP("text-ceca32"))) +
-           reason;
+           reason.Text(l);
 }
 
 QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands) {
@@ -663,7 +614,7 @@ bool IsBlank(const QStringList &fields) {
 
 // The records of a channel CSV and where its columns are; `error` says why the text is not one.
 struct CsvTable {
-    QString error;
+    Reason error;
     csv::Table table;
     qsizetype first = 0; // the header record
     std::array<int, kColumnCount> index{};
@@ -672,11 +623,12 @@ struct CsvTable {
 CsvTable ReadTable(const QByteArray &bytes, qsizetype maxBytes) {
     CsvTable result;
     if (bytes.size() > maxBytes) {
-        result.error = QStringLiteral("too large for a channel list");
+        result.error = {
+            /*% "too large for a channel list" */ QT_TRID_NOOP("csv-too-large-for-a-channel-list")};
         return result;
     }
     if (bytes.contains('\0')) {
-        result.error = QStringLiteral("binary data, not CSV text");
+        result.error = {/*% "binary data, not CSV text" */ QT_TRID_NOOP("csv-binary-data-not-csv-text")};
         return result;
     }
     QByteArrayView view(bytes);
@@ -686,7 +638,9 @@ CsvTable ReadTable(const QByteArray &bytes, qsizetype maxBytes) {
     const QString text = utf8.decode(view);
     result.table = csv::Read(text);
     if (!result.table.error.isEmpty()) {
-        result.error = QStringLiteral("not CSV: ") + result.table.error;
+        result.error = {/*% "not CSV: a quoted field opened on line %1 is not closed" */ QT_TRID_NOOP(
+                            "csv-quoted-field-not-closed"),
+                        {QString::number(result.table.errorLine)}};
         return result;
     }
 
@@ -703,30 +657,28 @@ CsvTable ReadTable(const QByteArray &bytes, qsizetype maxBytes) {
                     result.index[size_t(c)] = i;
     }
     if (result.index[Location] < 0 || result.index[Frequency] < 0)
-        result.error = QStringLiteral("no Location and Frequency columns: not a channel list");
+        result.error = {/*% "no Location and Frequency columns: not a channel list" */ QT_TRID_NOOP(
+            "csv-no-location-and-frequency-columns")};
     return result;
 }
 
 } // namespace
 
-ChannelName GridChannelName(QString name) {
-    if (!name.isEmpty() && name.size() < kGridNameLength)
-        name = name.leftJustified(kGridNameLength, QLatin1Char(' '));
-    return ChannelNameFromText(name);
+ChannelName GridChannelName(const QString &name) {
+    return ChannelNameFromText(name.isEmpty() ? name : PaddedName(name));
 }
 
 QString StoredChannelName(const QString &text) {
-    NameChanges changes;
-    QString name = NameOf(text, changes);
+    QString name = NameFromText(text, kNameLength).name;
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);
     return name;
 }
 
-CsvRows ReadChannelsCsvRows(const QByteArray &bytes, qsizetype maxBytes, int l) {
+CsvRows ReadChannelsCsvRows(const QByteArray &bytes, qsizetype maxBytes) {
     CsvRows result;
     const CsvTable read = ReadTable(bytes, maxBytes);
-    if (!read.error.isEmpty()) {
+    if (read.error.IsSet()) {
         result.error = read.error;
         return result;
     }
@@ -742,8 +694,8 @@ CsvRows ReadChannelsCsvRows(const QByteArray &bytes, qsizetype maxBytes, int l) 
         while (values.name.endsWith(QLatin1Char(' ')))
             values.name.chop(1);
         values.comment = row[Comment].trimmed();
-        QStringList changes;
-        const Parsed<CsvChannel> parsed = ImportRow(row, nullptr, changes, l);
+        std::vector<Reason> changes;
+        const Parsed<CsvChannel> parsed = ImportRow(row, nullptr, changes);
         if (const auto *refusal = std::get_if<Refusal>(&parsed)) {
             values.refusal = refusal->reason;
         } else {
@@ -760,16 +712,16 @@ CsvRows ReadChannelsCsvRows(const QByteArray &bytes, qsizetype maxBytes, int l) 
 }
 
 CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, const BandLimits &bands,
-                            bool replace, int l) {
+                            bool replace) {
     CsvImport result;
     result.image = base;
     const CsvTable read = ReadTable(bytes, kMaxChannelsCsvBytes);
-    if (!read.error.isEmpty()) {
+    if (read.error.IsSet()) {
         result.error = read.error;
         return result;
     }
-    result.readable = true;
     const csv::Table &table = read.table;
+    result.readable = true;
 
     std::vector<CsvChannel> channels;
     std::set<int> locations;
@@ -778,8 +730,8 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
         if (IsBlank(record.fields))
             continue;
         const Row row(record.fields, read.index);
-        QStringList changes;
-        const Parsed<CsvChannel> parsed = ImportRow(row, &bands, changes, l);
+        std::vector<Reason> changes;
+        const Parsed<CsvChannel> parsed = ImportRow(row, &bands, changes);
         CsvNote note;
         note.line = record.line;
         const QString location = row[Location].trimmed();
@@ -791,13 +743,13 @@ CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, co
         } else if (const CsvChannel &ch = std::get<CsvChannel>(parsed); locations.count(ch.location)) {
             note.skipped = true;
             note.reason =
-                Tr(l, /*% "Location %1 was given before" */ QT_TRID_NOOP("location-n-was-given-before"))
-                    .arg(ch.location);
+                Reason{/*% "Location %1 was given before" */ QT_TRID_NOOP("location-n-was-given-before"),
+                       {QString::number(ch.location)}};
         } else {
             locations.insert(ch.location);
             channels.push_back(ch);
             ++result.imported;
-            for (const QString &change : changes)
+            for (const Reason &change : changes)
                 result.notes.append(CsvNote{note.line, note.location, false, change});
             continue;
         }

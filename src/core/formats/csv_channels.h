@@ -4,6 +4,7 @@
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/field_values.h"
 #include "core/codeplug/memory_image.h"
+#include "core/i18n/reason.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,21 +28,22 @@ QByteArray ExportChannelsCsv(const MemoryImage &image, const BandLimits &bands);
 
 // Something an import has to tell about one row: why it was skipped, or which of its values were stored
 // changed (a name upper-cased, cut or without the characters the radio cannot show, a frequency moved
-// onto the radio's steps). A value of the file is repeated shortened to a few dozen characters.
+// onto the radio's steps). A value of the file is repeated shortened to a few dozen characters. The
+// words are made where the note is shown.
 struct CsvNote {
     int line = 0;     // the line of the file the row starts on
     int location = 0; // 0 when the row has no readable Location
     bool skipped = false;
-    QString reason;
+    Reason reason;
 
     // "line 7, Location 5: skipped: 150.000000 MHz is outside 144–146 / 430–440 MHz" (language 0 English,
-    // 1 Chinese; `reason` is already in the language of the import)
-    QString Text(int language = 0) const;
+    // 1 Chinese)
+    QString Text(int language) const;
 };
 
 struct CsvImport {
     bool readable = false; // false: the text is not a channel CSV at all and `error` says why
-    QString error;
+    Reason error;
     MemoryImage image;    // the base with the imported channels
     int imported = 0;     // rows imported
     int skipped = 0;      // rows skipped
@@ -54,23 +56,22 @@ struct CsvImport {
 // the channel at its Location; the fields the CSV has no column for are kept from the base channel at
 // that Location, or are the grid's new-channel defaults when it is empty. With `replace` every channel
 // not imported is emptied. A bad row is skipped and noted; the result is not readable (and its image
-// the base) only when the text is not CSV or has no Location and Frequency columns. The reasons of the
-// notes are in `language` (0 English, 1 Chinese).
+// the base) only when the text is not CSV or has no Location and Frequency columns.
 CsvImport ImportChannelsCsv(const QByteArray &bytes, const MemoryImage &base, const BandLimits &bands,
-                            bool replace, int language = 0);
+                            bool replace);
 
 // The name a text is stored as in a channel, as an imported Name cell is: upper case, only the characters
 // the radio's names can hold, at most eight of them, no trailing spaces.
 QString StoredChannelName(const QString &text);
 // A name as the grid stores every name it is given: padded with spaces to six characters (an empty name
 // stays empty).
-ChannelName GridChannelName(QString name);
+ChannelName GridChannelName(const QString &name);
 
 // One data row of a channel CSV read for its values alone, whatever its Location and the bands: what a
 // list of repeaters written in this format gives.
 struct CsvRowValues {
     int line = 0;              // the line of the file the row starts on
-    QString refusal;           // empty when the row was read; otherwise why not (in the language of the read)
+    Reason refusal;            // not set when the row was read; otherwise why not
     Decimal rx;                // MHz
     std::optional<Decimal> tx; // MHz; none for Duplex "off"
     Tone rxTone;
@@ -82,12 +83,12 @@ struct CsvRowValues {
 
 struct CsvRows {
     bool readable = false; // false: the text is not a channel CSV at all and `error` says why
-    QString error;
+    Reason error;
     QList<CsvRowValues> rows;
 };
 
 // Reads every data row of a channel CSV of at most `maxBytes` bytes. A row that cannot be read is kept
-// with its refusal, in `language` (0 English, 1 Chinese).
-CsvRows ReadChannelsCsvRows(const QByteArray &bytes, qsizetype maxBytes, int language = 0);
+// with its refusal.
+CsvRows ReadChannelsCsvRows(const QByteArray &bytes, qsizetype maxBytes);
 
 } // namespace velor

@@ -1,6 +1,7 @@
 #include "core/formats/repeater_directory.h"
 
 #include "core/codeplug/channel_codec.h"
+#include "core/codeplug/channel_values.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/formats/csv_channels.h"
 #include "core/formats/shown_value.h"
@@ -19,7 +20,6 @@ namespace velor {
 
 namespace {
 
-constexpr int kGridNameLength = 6; // the grid keeps six characters of a name and pads it to six
 constexpr __int128 kUnitsPerMHz = 100000;
 
 // --- values of the file ---------------------------------------------------------------------------
@@ -210,14 +210,14 @@ RepeaterEntry ReadJsonEntry(const QJsonObject &o, int number) {
     return e;
 }
 
-RepeaterEntry CsvEntry(const CsvRowValues &row) {
+RepeaterEntry CsvEntry(const CsvRowValues &row, int language) {
     RepeaterEntry e;
     e.number = row.line;
     e.callsign = row.name;
     e.notes = row.comment;
-    if (!row.refusal.isEmpty()) {
+    if (row.refusal.IsSet()) {
         e.problem = EntryProblem::CsvRow;
-        e.value = row.refusal;
+        e.value = row.refusal.Text(language);
         return e;
     }
     e.output = row.rx;
@@ -328,16 +328,16 @@ RepeaterDirectory ReadRepeaterDirectory(const QByteArray &bytes, int language) {
         return dir;
     }
 
-    const CsvRows rows = ReadChannelsCsvRows(bytes, kMaxDirectoryBytes, language);
+    const CsvRows rows = ReadChannelsCsvRows(bytes, kMaxDirectoryBytes);
     if (!rows.readable) {
         dir.error = DirectoryError::NotChannelCsv;
-        dir.detail = rows.error;
+        dir.detail = rows.error.Text(language);
         return dir;
     }
     dir.format = DirectoryFormat::Csv;
     dir.entries.reserve(rows.rows.size());
     for (const CsvRowValues &row : rows.rows)
-        dir.entries.append(CsvEntry(row));
+        dir.entries.append(CsvEntry(row, language));
     return dir;
 }
 
@@ -413,7 +413,7 @@ std::optional<Channel> RepeaterChannel(const RepeaterEntry &entry, const BandLim
     ch.rxTone = entry.tsq;
     ch.bandwidth = entry.narrow.value_or(false) ? Bandwidth::Narrow : Bandwidth::Wide;
     // The name as the grid takes one typed: what a channel name can hold, cut to six characters.
-    QString name = StoredChannelName(entry.callsign).left(kGridNameLength);
+    QString name = StoredChannelName(entry.callsign).left(kTypedNameLength);
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);
     ch.name = GridChannelName(name);

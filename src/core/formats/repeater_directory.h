@@ -74,7 +74,7 @@ struct RepeaterEntry {
 struct RepeaterDirectory {
     DirectoryFormat format = DirectoryFormat::Unknown;
     DirectoryError error = DirectoryError::None;
-    QString detail;    // NotChannelCsv: the CSV reader's reason (English); JsonSyntax: Qt's text
+    QString detail;    // NotChannelCsv: the CSV reader's reason, in the language of the read; JsonSyntax: Qt's text
     int jsonError = 0; // JsonSyntax: the QJsonParseError::ParseError
     int errorLine = 0, errorColumn = 0;
     QList<RepeaterEntry> entries;

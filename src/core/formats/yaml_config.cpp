@@ -1,6 +1,8 @@
 #include "core/formats/yaml_config.h"
 
 #include "core/codeplug/channel.h"
+#include "core/codeplug/channel_columns.h"
+#include "core/codeplug/channel_values.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/dtmf_settings.h"
 #include "core/codeplug/five_tone.h"
@@ -30,13 +32,15 @@ using namespace yaml;
 
 constexpr int kFormatVersion = 1;
 
-// Names of the enumerated values, in the text's words.
-const Names kPower = Sequence({"low", "high"});
-const Names kBandwidth = Sequence({"narrow", "wide"});
-const Names kBcl = Sequence({"off", "carrier", "qt_dqt"});
-const Names kPttId = Sequence({"off", "bot", "eot", "both"});
-const Names kOptSignal = Sequence({"none", "dtmf", "five_tone", "msk"});
-const Names kDirection = Sequence({"off", "plus", "minus"});
+// The names of a channel column's values, as its items give them, in the order of the values.
+Names NamesOf(const ChannelColumn &column) {
+    Names names;
+    for (const auto &[stored, key] : ValueKeys(column.values))
+        names.push_back({stored, key});
+    std::sort(names.begin(), names.end(), [](const Named &a, const Named &b) { return a.value < b.value; });
+    return names;
+}
+
 const Names kHexDigit =
     Sequence({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"});
 
@@ -184,27 +188,34 @@ template <class Io> void Unnamed(Io &io, MemoryImage &image, Range range) {
 // The sections, each described once for both directions.
 
 template <class Io> void RecordFields(Io &io, ChannelRecord &r, const char *txKey) {
+    // The values' names are those of the channel grid's columns.
+    static const Names power = NamesOf(ChannelColumns()[col::Power]);
+    static const Names bandwidth = NamesOf(ChannelColumns()[col::Bandwidth]);
+    static const Names bcl = NamesOf(ChannelColumns()[col::Bcl]);
+    static const Names pttId = NamesOf(ChannelColumns()[col::PttId]);
+    static const Names optSignal = NamesOf(ChannelColumns()[col::OptSignal]);
+    static const Names direction = NamesOf(VfoColumns()[col::Duplex]);
     io.Frequency("rx", r.rx);
     io.Frequency(txKey, r.tx);
     io.ToneValue("rx_tone", r.rxTone);
     io.ToneValue("tx_tone", r.txTone);
-    io.Enum("power", r.power, kPower, 1);
-    io.Enum("bandwidth", r.bandwidth, kBandwidth, 1);
-    io.Enum("bcl", r.bcl, kBcl, 3);
-    io.Enum("ptt_id", r.pttId, kPttId, 3);
-    io.Enum("opt_signal", r.optSignal, kOptSignal, 3);
+    io.Enum("power", r.power, power, 1);
+    io.Enum("bandwidth", r.bandwidth, bandwidth, 1);
+    io.Enum("bcl", r.bcl, bcl, 3);
+    io.Enum("ptt_id", r.pttId, pttId, 3);
+    io.Enum("opt_signal", r.optSignal, optSignal, 3);
     io.Bool("scrambler", r.scrambler);
     io.Int("scrambler_number", r.scramblerNo, 7, 1, 1);
     io.Bool("compander", r.compander);
     io.Bool("vox", r.vox);
     io.Bool("auto_response", r.autoResponse);
-    io.Enum("direction", r.direction, kDirection, 3);
+    io.Enum("direction", r.direction, direction, 3);
     io.Int("spare_14", r.spare14, 0x7F);
     io.Int("spare_15", r.spare15, 0xFF);
 }
 
 template <class Io> void ChannelFields(Io &io, Channel &ch) {
-    io.Text("name", ch.name, 8, Charset::Printable);
+    io.Text("name", ch.name, kNameLength, Charset::Printable);
     io.Bool("in_use", ch.inUse);
     io.Bool("scan_add", ch.scanAdd);
     RecordFields(io, ch, "tx");
@@ -765,12 +776,7 @@ QList<YamlNote> Warnings(const YAML::Node &root, const MemoryImage &image, int l
 
     // Channels are judged against the bands the radio uses: the text's, or 144-146 MHz.
     const BandLimits bands = row.Bands().value_or(BandLimits{});
-    const auto inside = [&](uint32_t units) {
-        for (size_t k = 0; k < 2; ++k)
-            if (bands.lower[k] * int64_t(100000) <= units && units < bands.upper[k] * int64_t(100000))
-                return true;
-        return false;
-    };
+    const auto inside = [&](uint32_t units) { return FreqInBand(Decimal{units, 5}, bands); };
     const QString bandsText = BandsText(bands);
     const YAML::Node list = Child(root, "channels");
     if (!list || !list.IsSequence())
@@ -837,7 +843,7 @@ QByteArray ExportYaml(const MemoryImage &image) {
 
 YamlImport ImportYaml(const QByteArray &text, int language) {
     YamlImport result;
-    const auto say = [language](const Reason &reason) { return reason.Text(language); };
+    const auto say = [language](const yaml::Reason &reason) { return reason.Text(language); };
     if (text.size() > kMaxYamlSize) {
         result.message =
             Tr(language,

@@ -332,34 +332,18 @@ Codec<Freq> FreqCodec() {
 Codec<Tone> ToneCodec() {
     Codec<Tone> c;
     c.natural = [](const Tone &t) -> std::optional<std::string> {
-        switch (t.Kind()) {
-        case ToneKind::None:
-            if (t == Tone{})
-                return "none";
-            return std::nullopt;
-        case ToneKind::Ctcss:
-            if (Tone::Ctcss(t.Tenths()) == t)
-                return FormatTenthsText(t.Tenths());
-            return std::nullopt;
-        case ToneKind::Dcs:
-            break;
-        }
-        if (Tone::Dcs(t.Code(), t.Inverted()) != t || (t.bytes[1] >> 4) > 9 || (t.bytes[1] & 0x0F) > 9)
-            return std::nullopt;
-        char text[8];
-        std::snprintf(text, sizeof text, "D%03d%c", t.Code(), t.Inverted() ? 'I' : 'N');
-        return std::string(text);
+        if (t.Kind() == ToneKind::None)
+            return t == Tone{} ? std::optional<std::string>("none") : std::nullopt;
+        if (const auto form = t.Form())
+            return form->toStdString();
+        return std::nullopt;
     };
     c.raw = [](const Tone &t) { return std::vector<uint8_t>(t.bytes.begin(), t.bytes.end()); };
     c.parse = [](const YAML::Node &node) {
         if (IsNone(node))
             return Tone{};
-        const std::string text = Upper(Trimmed(ScalarText(node)));
-        if (text.size() == 5 && text[0] == 'D' && (text[4] == 'N' || text[4] == 'I') &&
-            std::all_of(text.begin() + 1, text.begin() + 4, [](char ch) { return ch >= '0' && ch <= '9'; }))
-            return Tone::Dcs(std::stoi(text.substr(1, 3)), text[4] == 'I');
-        if (const auto tenths = ParseFixed(text, 1, 9999))
-            return Tone::Ctcss(static_cast<int>(*tenths));
+        if (const auto tone = Tone::FromForm(QString::fromStdString(Trimmed(ScalarText(node)))))
+            return *tone;
         throw ValueError{
             {/*% "expected none, a CTCSS tone in Hz (88.5) or a DCS code (D023N, D754I)" */ QT_TRID_NOOP(
                 "expected-none-a-ctcss-tone-in-hz-88-5-or")}};

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <QTranslator>
+#include <algorithm>
 
 // The compiled catalogues are resources of this library.
 static void InitCatalogueResources() {
@@ -75,10 +75,24 @@ QString Tr(int language, const char *id) {
 }
 
 QString Tr(int language, const char *id, const QStringList &args) {
-    QString text = Tr(language, id);
-    for (const QString &a : args)
-        text = text.arg(a);
-    return text;
+    // One pass over the text, so that a value holding "%2" (a file's text) is never filled in again.
+    const QString text = Tr(language, id);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1].isDigit()) {
+            qsizetype end = i + 1;
+            int place = 0;
+            while (end < text.size() && text[end].isDigit() && end - i <= 2)
+                place = place * 10 + text[end++].digitValue();
+            if (place >= 1 && place <= args.size()) {
+                out += args[place - 1];
+                i = end - 1;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 bool HasTr(int language, const char *id) {

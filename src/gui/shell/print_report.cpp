@@ -1,10 +1,9 @@
 #include "gui/shell/print_report.h"
 
 #include "core/codeplug/channel.h"
-#include "core/codeplug/channel_codec.h"
+#include "core/codeplug/channel_columns.h"
 #include "core/codeplug/decimal.h"
 #include "core/codeplug/options.h"
-#include "core/config/texts.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QFileDialog>
@@ -28,23 +27,26 @@ namespace {
 // ---- Content --------------------------------------------------------------------------------------
 
 // Transmit offset of a channel: TX minus RX with its sign; empty for simplex or without TX.
-QString OffsetText(const QString &rx, const QString &tx) {
-    if (rx.isEmpty() || tx.isEmpty())
+QString OffsetText(const Channel &ch) {
+    if (ch.rx.IsNone() || ch.tx.IsNone())
         return QString();
-    const auto units = [](const QString &text) {
-        const Decimal d = ReadNumber(text);
-        return static_cast<int64_t>(RoundDiv(d.num * 100000, Pow10(d.scale)));
-    };
-    const int64_t diff = units(tx) - units(rx);
+    const int64_t diff = int64_t(ch.tx.LeadingUnits()) - int64_t(ch.rx.LeadingUnits());
     if (diff == 0)
         return QString();
     return (diff > 0 ? QStringLiteral("+") : QStringLiteral("-")) + FormatUnits(diff > 0 ? diff : -diff);
 }
 
-// The item at `index`, or empty when the list has none there.
-QString ItemText(const QStringList &items, int index) {
-    return index >= 0 && index < items.size() ? items[index] : QString();
-}
+// The printed channel list: channel grid columns and the transmit offset (printed only), with their
+// relative widths, in the order of the page.
+constexpr int kOffset = -1;
+struct PrintedColumn {
+    int id; // a channel grid column, or kOffset
+    double weight;
+};
+constexpr PrintedColumn kPrinted[] = {{col::Number, 0.55}, {col::Name, 1.0},   {col::Rx, 1.15},
+                                      {col::Tx, 1.15},     {kOffset, 1.05},    {col::Decode, 0.95},
+                                      {col::Encode, 0.95}, {col::Power, 0.85}, {col::Bandwidth, 0.85},
+                                      {col::ScanAdd, 0.9}};
 
 QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
     const int l = state.CurrentLanguage;
@@ -72,9 +74,6 @@ QList<std::pair<QString, QString>> MainSettings(const ProgramState &state) {
 }
 
 // ---- Layout ---------------------------------------------------------------------------------------
-
-// Relative widths of the channel columns.
-constexpr double kColumnWeights[] = {0.55, 1.0, 1.15, 1.15, 1.05, 0.95, 0.95, 0.85, 0.85, 0.9};
 
 struct PageMetrics {
     QRectF area; // the printable area, origin at its top left
@@ -157,11 +156,11 @@ void DrawHeaderAndFooter(QPainter &p, const ChannelReport &report, const PageMet
 
 void DrawChannels(QPainter &p, const ChannelReport &report, const PageMetrics &m, int pageIndex) {
     double weights = 0;
-    for (double w : kColumnWeights)
-        weights += w;
+    for (const PrintedColumn &c : kPrinted)
+        weights += c.weight;
     QList<double> x{0};
-    for (double w : kColumnWeights)
-        x << x.last() + m.area.width() * w / weights;
+    for (const PrintedColumn &c : kPrinted)
+        x << x.last() + m.area.width() * c.weight / weights;
     const double pad = m.line * 0.3;
     const auto drawRow = [&](double y, const QStringList &cells, const QFont &font) {
         p.setFont(font);
@@ -247,33 +246,28 @@ ChannelReport BuildChannelReport(const ProgramState &state, const QDateTime &whe
     r.fileName = Tr(l, /*% "File: %1" */ QT_TRID_NOOP("file-n"))
                      .arg(QFileInfo(state.document.CurrentFileName()).fileName());
     r.date = when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    r.columns = QStringList{GetText(l, 1239),
-                            GetText(l, 1247),
-                            GetText(l, 1200),
-                            GetText(l, 1202),
-                            Tr(l, /*% "Offset" */ QT_TRID_NOOP("offset")),
-                            GetText(l, 1211),
-                            GetText(l, 1212),
-                            GetText(l, 1213),
-                            GetText(l, 1216),
-                            GetText(l, 1255)};
+    for (const PrintedColumn &c : kPrinted)
+        r.columns << (c.id == kOffset ? Tr(l, /*% "Offset" */ QT_TRID_NOOP("offset"))
+                                      : ColumnHeader(ChannelColumns()[size_t(c.id)], l));
     for (int c = 1; c <= kChannelCount; ++c) {
-        if (!GetChannelUsed(image, c))
-            continue;
-        // The frequencies as stored and as the channel grid shows them, inside the bands or not.
+        // The channel as stored, its frequencies as the channel grid shows them, inside the bands or not.
         const Channel ch = Channel::Load(image, c);
-        const QString rx = ch.rx.IsNone() ? QString() : FormatUnits(ch.rx.LeadingUnits());
-        const QString tx = ch.tx.IsNone() ? QString() : FormatUnits(ch.tx.LeadingUnits());
-        r.channels << QStringList{QString::number(c),
-                                  GetChannelName(image, c).trimmed(),
-                                  rx,
-                                  tx,
-                                  OffsetText(rx, tx),
-                                  GetTone(image, c, Side::Rx, l),
-                                  GetTone(image, c, Side::Tx, l),
-                                  ItemText(flag::Power(l), GetRecordBits(image, c, rec::kPower)),
-                                  ItemText(flag::Bandwidth(l), GetRecordBits(image, c, rec::kWide)),
-                                  ItemText(flag::YesNo(l), GetScanAdd(image, c) ? 1 : 0)};
+        if (!ch.inUse)
+            continue;
+        QStringList cells;
+        for (const PrintedColumn &p : kPrinted) {
+            if (p.id == col::Number)
+                cells << QString::number(c);
+            else if (p.id == kOffset)
+                cells << OffsetText(ch);
+            else if (p.id == col::Name)
+                cells << ch.NameText().trimmed();
+            else if (p.id == col::Encode)
+                cells << ch.txTone.Text(l); // the stored tone, with a transmit frequency or without
+            else
+                cells << CellText(ChannelColumns()[size_t(p.id)], ch, l);
+        }
+        r.channels << cells;
     }
     r.noChannels = Tr(l, /*% "No channel is in use." */ QT_TRID_NOOP("no-channel-is-in-use"));
     r.settingsTitle = Tr(l, /*% "Optional Features" */ QT_TRID_NOOP("optional-features"));

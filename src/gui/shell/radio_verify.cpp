@@ -21,7 +21,7 @@ void MDIForm1::VerifyCommand() {
     if (!TransferWindow()(state, this, TransferPlan::VerifyRead(), &radio, true).readCommitted)
         return;
     const int lang = state.CurrentLanguage;
-    const std::vector<ImageDifference> differences = CompareWritten(sent, radio, lang);
+    const std::vector<ImageDifference> differences = CompareWritten(sent, radio);
     if (differences.empty()) {
         Ask(state, this, VerifySummary(differences, lang),
             Tr(lang, /*% "Verify Radio" */ QT_TRID_NOOP("verify-radio-radio-verify")), AskIcon::Information);

@@ -173,13 +173,13 @@ void MDIForm1::ImportCsvCommand() {
         return;
     const int lang = state.CurrentLanguage;
     const QString shownPath = QDir::toNativeSeparators(path);
-    const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.bands(), true, lang);
+    const CsvImport result = ImportChannelsCsv(bytes, state.image(), state.bands(), true);
     if (!result.readable) {
         Ask(state, this,
             Tr(lang, /*% "%1 was not imported; nothing was changed." */ QT_TRID_NOOP(
                    "n-was-not-imported-nothing-was-changed"))
                     .arg(shownPath) +
-                QStringLiteral("\n\n") + result.error,
+                QStringLiteral("\n\n") + result.error.Text(lang),
             QStringLiteral("VELOR-T3"), AskIcon::Error);
         return;
     }

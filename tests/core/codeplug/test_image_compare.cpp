@@ -42,7 +42,7 @@ private slots:
             const MemoryImage mine = WithChannel12();
             MemoryImage radio = mine;
             changeRadio(radio);
-            const QStringList found = Lines(CompareWritten(mine, radio, kEnglish), kEnglish);
+            const QStringList found = Lines(CompareWritten(mine, radio), kEnglish);
             if (found != english)
                 qWarning() << what << found;
             QVERIFY2(found == english, what);
@@ -65,6 +65,8 @@ private slots:
                   r[RecordAddress(12) + 12] ^= 0x10;
               },
               {"Channel 12 (REPEAT1): Encode, TX Power"});
+        check("busy lockout and VOX, by their column names",
+              [](MemoryImage &r) { r[RecordAddress(12) + 12] ^= 0x05; }, {"Channel 12 (REPEAT1): BCL, Vox"});
         check("record bits no column shows", [](MemoryImage &r) { r[RecordAddress(12) + 15] = 0x00; },
               {"Channel 12 (REPEAT1): other settings"});
         check("scan list bit only", [](MemoryImage &r) { r[kScanAddMap + 1] ^= 0x08; },
@@ -116,7 +118,7 @@ private slots:
             for (int bit = 0; bit < 8; ++bit) {
                 MemoryImage radio = mine;
                 radio[a] ^= static_cast<uint8_t>(1u << bit);
-                const auto found = CompareWritten(mine, radio, kEnglish);
+                const auto found = CompareWritten(mine, radio);
                 QVERIFY2(
                     found.size() == 1,
                     qPrintable(
@@ -179,7 +181,7 @@ private slots:
         SetChannelName(radio, 12, QStringLiteral("OTHER"));
         radio[0x0C00] = 0x43;
         radio[0x0C47] = 0x00;
-        const auto found = CompareWritten(mine, radio, kChinese);
+        const auto found = CompareWritten(mine, radio);
         QCOMPARE(Lines(found, kChinese),
                  QStringList({QStringLiteral("信道 12（REPEAT1）：接收频率、名称"),
                               QStringLiteral("全频信道 A"), QStringLiteral("字节 0x0C47")}));

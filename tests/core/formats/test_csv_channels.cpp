@@ -44,7 +44,7 @@ QByteArray OneRow(const QStringList &cells) {
 QString NotesText(const CsvImport &import) {
     QStringList lines;
     for (const CsvNote &n : import.notes)
-        lines << n.Text();
+        lines << n.Text(kEnglish);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QByteArray, name);
         const Codeplug base = WideBase();
         const CsvImport import = ImportChannelsCsv(OneRow(cells), base.image, base.bands, false);
-        QVERIFY2(import.readable, qPrintable(import.error));
+        QVERIFY2(import.readable, qPrintable(import.error.Text(kEnglish)));
         QCOMPARE(import.skipped, 0);
         QCOMPARE(import.imported, 1);
         QCOMPARE(Record(import.image, 1).toHex(' '), record.toHex(' '));
@@ -218,6 +218,7 @@ private slots:
         row("frequency text", {"Frequency=abc"}, 1, "Frequency 'abc' is not a number of MHz");
         row("frequency with a comma", {"Frequency=146,52"}, 1, "Frequency '146,52' is not a number of MHz");
         row("frequency empty", {"Frequency="}, 1, "Frequency '' is not a number of MHz");
+        row("a value holding a place marker", {"Frequency=%2x"}, 1, "Frequency '%2x' is not a number of MHz");
         row("frequency negative", {"Frequency=-146.52"}, 1, "is not a number of MHz");
         row("unknown Duplex", {"Duplex=x"}, 1, "unknown Duplex 'x'");
         row("offset text", {"Duplex=+", "Offset=abc"}, 1, "Offset 'abc' is not a number of MHz");
@@ -259,19 +260,16 @@ private slots:
         QVERIFY(note.skipped);
         QCOMPARE(note.line, 2);
         QCOMPARE(note.location, location);
-        QVERIFY2(note.reason.contains(reason), qPrintable(note.reason));
+        QVERIFY2(note.reason.Text(kEnglish).contains(reason), qPrintable(note.reason.Text(kEnglish)));
         QCOMPARE(import.outsideBands, reason.contains(QLatin1String("is outside")) ? 1 : 0);
-        QVERIFY(note.Text().startsWith(location ? QStringLiteral("line 2, Location 1: skipped: ")
-                                                : QStringLiteral("line 2: skipped: ")));
+        QVERIFY(note.Text(kEnglish).startsWith(location ? QStringLiteral("line 2, Location 1: skipped: ")
+                                                        : QStringLiteral("line 2: skipped: ")));
         QVERIFY(import.image == base.image);
         // The same refusal in Chinese, for the program's Chinese window.
-        const CsvImport chinese = ImportChannelsCsv(OneRow(cells), base.image, base.bands, false, 1);
-        QCOMPARE(chinese.notes.size(), 1);
-        QVERIFY2(!chinese.notes.front().reason.isEmpty() && chinese.notes.front().reason != note.reason,
-                 qPrintable(chinese.notes.front().reason));
-        QVERIFY(chinese.notes.front().Text(1).startsWith(location
-                                                             ? QStringLiteral("第 2 行，Location 1：已跳过：")
-                                                             : QStringLiteral("第 2 行：已跳过：")));
+        const QString chinese = note.reason.Text(kChinese);
+        QVERIFY2(!chinese.isEmpty() && chinese != note.reason.Text(kEnglish), qPrintable(chinese));
+        QVERIFY(note.Text(kChinese).startsWith(location ? QStringLiteral("第 2 行，Location 1：已跳过：")
+                                                        : QStringLiteral("第 2 行：已跳过：")));
         // With --replace a skipped row's channel is not imported, so it is emptied.
         const CsvImport replaced = ImportChannelsCsv(OneRow(cells), base.image, base.bands, true);
         QVERIFY(!GetChannelUsed(replaced.image, 1));
@@ -345,12 +343,10 @@ private slots:
         }
         QCOMPARE(import.notes.size(), 1);
         QVERIFY(!import.notes[0].skipped);
-        QVERIFY2(import.notes[0].Text().startsWith(QStringLiteral("line 2, Location 1: ") + note),
-                 qPrintable(import.notes[0].Text()));
-        const CsvImport chinese = ImportChannelsCsv(OneRow(cells), base.image, base.bands, false, 1);
-        QCOMPARE(chinese.notes.size(), 1);
-        QVERIFY2(chinese.notes[0].reason.contains(QStringLiteral("存为")),
-                 qPrintable(chinese.notes[0].reason));
+        QVERIFY2(import.notes[0].Text(kEnglish).startsWith(QStringLiteral("line 2, Location 1: ") + note),
+                 qPrintable(import.notes[0].Text(kEnglish)));
+        QVERIFY2(import.notes[0].reason.Text(kChinese).contains(QStringLiteral("存为")),
+                 qPrintable(import.notes[0].reason.Text(kChinese)));
     }
 
     // A value of any length is shortened in its note, and a line end inside it does not break the line.
@@ -370,14 +366,14 @@ private slots:
                                 huge.left(100000) + "\"\n";
         const Codeplug base = WideBase();
         const CsvImport import = ImportChannelsCsv(text, base.image, base.bands, false);
-        QVERIFY2(import.readable, qPrintable(import.error));
+        QVERIFY2(import.readable, qPrintable(import.error.Text(kEnglish)));
         QCOMPARE(import.notes.size(), 4);
         for (const CsvNote &note : import.notes) {
-            QVERIFY2(note.Text().size() < 160, qPrintable(note.Text().left(200)));
-            QVERIFY(!note.Text().contains(QLatin1Char('\n')));
-            QVERIFY2(note.Text().contains(QStringLiteral("xxx…")), qPrintable(note.Text()));
+            QVERIFY2(note.Text(kEnglish).size() < 160, qPrintable(note.Text(kEnglish).left(200)));
+            QVERIFY(!note.Text(kEnglish).contains(QLatin1Char('\n')));
+            QVERIFY2(note.Text(kEnglish).contains(QStringLiteral("xxx…")), qPrintable(note.Text(kEnglish)));
         }
-        QVERIFY(import.notes[1].Text().contains(QStringLiteral("'145?xxx")));
+        QVERIFY(import.notes[1].Text(kEnglish).contains(QStringLiteral("'145?xxx")));
     }
 
     // Columns are found by name in any order and case; missing ones take their defaults.
@@ -408,7 +404,7 @@ private slots:
         QFETCH(bool, scan);
         const Codeplug base = WideBase();
         const CsvImport import = ImportChannelsCsv(text, base.image, base.bands, false);
-        QVERIFY2(import.readable, qPrintable(import.error));
+        QVERIFY2(import.readable, qPrintable(import.error.Text(kEnglish)));
         QCOMPARE(import.imported, 1);
         QCOMPARE(Record(import.image, 1).toHex(' '), QByteArray::fromHex(record).toHex(' '));
         QCOMPARE(GetScanAdd(import.image, 1), scan);
@@ -434,7 +430,7 @@ private slots:
         QFETCH(QByteArray, text);
         const Codeplug base = WideBase();
         const CsvImport import = ImportChannelsCsv(text, base.image, base.bands, false);
-        QVERIFY2(import.readable, qPrintable(import.error));
+        QVERIFY2(import.readable, qPrintable(import.error.Text(kEnglish)));
         QCOMPARE(import.imported, 2);
         QVERIFY2(import.notes.isEmpty(), qPrintable(NotesText(import)));
         QCOMPARE(Record(import.image, 1).toHex(' '),
@@ -468,7 +464,7 @@ private slots:
         const Codeplug base = WideBase();
         const CsvImport import = ImportChannelsCsv(text, base.image, base.bands, true);
         QVERIFY(!import.readable);
-        QVERIFY2(import.error.contains(error), qPrintable(import.error));
+        QVERIFY2(import.error.Text(kEnglish).contains(error), qPrintable(import.error.Text(kEnglish)));
         QVERIFY(import.image == base.image);
     }
 

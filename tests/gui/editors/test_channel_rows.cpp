@@ -417,19 +417,55 @@ private slots:
         bands.upper = {146, 146};
         const PasteReport report =
             PasteText(channels, text,
-                      PasteTarget{row, column, std::vector<int>(selected.begin(), selected.end())}, bands, 0);
+                      PasteTarget{row, column, std::vector<int>(selected.begin(), selected.end())}, bands);
         QCOMPARE(PasteSummary(report, 0), summary);
         QString shown;
         for (int c = 1; c <= 6; ++c) {
             const Channel &ch = channels[size_t(c - 1)];
             if (!ch.inUse)
                 continue;
-            const RowTexts t = RecordTexts(ch, 0);
+            const RowTexts t = CellTexts(ChannelColumns(), ch, 0);
             shown += QStringList{t[col::Rx], t[col::Tx], t[col::Decode], t[col::Encode], t[col::Power]}.join(
                          QLatin1Char(' ')) +
                      QLatin1Char(';');
         }
         QCOMPARE(shown, cells);
+    }
+
+    // Cells quoted as spreadsheets quote them keep their tabs and line ends: a quoted cell is one value
+    // wherever its quotes close, and a quote that never closes is a character like any other.
+    void quotedCellsKeepTheirLineEnds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("column"); // the current cell's column, in row 1
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("names"); // of channels 1-3, "-" for an empty one
+        QTest::newRow("rows: a line end inside a quoted name")
+            << "RX Freq\tName\n145.7\t\"AB\nCD\"\n145.8\t\"E\"\"F\"\n"
+            << 1 << "2 channels pasted"
+            << "ABCD EF C";
+        QTest::newRow("values: a tab inside a quoted name") << "\"X\tY\"" << col::Name << "1 value pasted"
+                                                            << "XY B C";
+        QTest::newRow("values: a quote that never closes") << "\"XY\nZ" << col::Name << "2 values pasted"
+                                                           << "XY Z C";
+    }
+    void quotedCellsKeepTheirLineEnds() {
+        QFETCH(QString, text);
+        QFETCH(int, column);
+        QFETCH(QString, summary);
+        QFETCH(QString, names);
+        ChannelList channels{};
+        for (int c = 1; c <= 3; ++c) {
+            channels[size_t(c - 1)] = Channel::Created(Freq::FromUnits(uint32_t(14500000 + c * 10000)));
+            channels[size_t(c - 1)].name = ChannelNameFromText(QString(QChar(u'@' + c)));
+        }
+        BandLimits bands;
+        const PasteReport report = PasteText(channels, text, PasteTarget{1, column, {}}, bands);
+        QCOMPARE(PasteSummary(report, 0), summary);
+        QStringList shown;
+        for (int c = 1; c <= 3; ++c)
+            shown << (channels[size_t(c - 1)].inUse ? channels[size_t(c - 1)].NameText().trimmed()
+                                                    : QStringLiteral("-"));
+        QCOMPARE(shown.join(QLatin1Char(' ')), names);
     }
 
     // Deleting several rows asks with the number of channels in use among them, one in the singular.

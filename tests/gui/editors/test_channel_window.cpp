@@ -1,6 +1,6 @@
 #include "core/codeplug/tone_tables.h"
 #include "core/formats/csv_channels.h"
-#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/widgets/grid_editing.h"
 #include "support/gui_support.h"
@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
@@ -739,6 +740,38 @@ private slots:
         QCOMPARE(f.Cell(2, 1), QStringLiteral("145.02500"));
     }
 
+    // The grid's table model is editable through the window's commit rules, the same the cell editors
+    // use: a frequency set into an empty row makes a channel with a new row's defaults, a list takes an
+    // item's stored value or its text in either language, a refused text changes nothing; each change
+    // reaches the image at once as one edit. Greyed and shown-only cells take nothing.
+    void tableModelTakesEdits() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QAbstractItemModel *m = f.window->ChannelGrid->model();
+        const MemoryImage &image = f.state.image();
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        const auto at = [m](int row, int column) { return m->index(row - 1, column - 1); };
+        QVERIFY(m->flags(at(3, col::Rx)) & Qt::ItemIsEditable);
+        QVERIFY(!(m->flags(at(3, col::Option)) & Qt::ItemIsEditable));
+        QVERIFY(m->setData(at(3, col::Rx), QStringLiteral("145.0125")));
+        QCOMPARE(f.Cell(3, col::Rx), QStringLiteral("145.01250"));
+        QCOMPARE(f.Cell(3, col::Power), QStringLiteral("High"));
+        QVERIFY(GetChannelUsed(image, 3));
+        QVERIFY(m->setData(at(3, col::Power), int(Power::Low)));
+        QCOMPARE(GetRecordBits(image, 3, rec::kPower), 0);
+        QVERIFY(m->setData(at(3, col::Bandwidth), QStringLiteral("窄带")));
+        QCOMPARE(GetRecordBits(image, 3, rec::kWide), 0);
+        QCOMPARE(edited.count(), 3);
+        QVERIFY(!m->setData(at(3, col::Rx), QStringLiteral("150"))); // outside the bands
+        QCOMPARE(f.Cell(3, col::Rx), QStringLiteral("145.01250"));
+        QCOMPARE(edited.count(), 3);
+        QVERIFY(m->setData(at(3, col::OptSignal), int(OptSignal::Dtmf)));
+        QVERIFY(!(m->flags(at(3, col::PttId)) & Qt::ItemIsEditable));
+        QVERIFY(!m->setData(at(3, col::PttId), QStringLiteral("BOT")));
+        QCOMPARE(GetRecordBits(image, 3, rec::kPttId), 0);
+        QCOMPARE(edited.count(), 4);
+    }
+
     void nameEntry() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -894,7 +927,8 @@ private slots:
             QTableView *grid = f.window->ChannelGrid;
             const QFontMetrics metrics(grid->horizontalHeader()->font());
             for (int c = 1; c < col::Count; ++c) {
-                const QStringList headers{ColumnHeader(c, 0), ColumnHeader(c, 1)};
+                const QStringList headers{ColumnHeader(ChannelColumns()[size_t(c)], 0),
+                                          ColumnHeader(ChannelColumns()[size_t(c)], 1)};
                 const int pixels = FittedWidth(1, grid, headers, false) * grid->logicalDpiX() / 72;
                 for (const QString &header : headers)
                     QVERIFY2(pixels >= metrics.horizontalAdvance(header) + 10, qPrintable(header));

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
@@ -127,6 +128,32 @@ private slots:
         Key(Qt::Key_Return);
         QCOMPARE(edited.count(), 3);
         QCOMPARE(GetRecordBits(f.state.image(), kRecordVfoB, rec::kDirection), 1);
+    }
+
+    // The grids' table models take edits through the window's commit rules, as the cell editors do: an
+    // offset is fitted to the band, a list takes an item's stored value or its text in either language,
+    // a frequency outside the bands is refused; the offset is not a frequency, so it is never marked.
+    void tableModelsTakeEdits() {
+        Fixture f;
+        f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QSignalSpy edited(f.window.get(), &frmVFO::configurationEdited);
+        QAbstractItemModel *vfo = f.window->GridCH[0]->model();
+        QAbstractItemModel *call = f.window->GridCH[1]->model();
+        const auto at = [](QAbstractItemModel *m, int row, int column) {
+            return m->index(row - 1, column - 1);
+        };
+        QVERIFY(vfo->setData(at(vfo, 1, col::Tx), QStringLiteral("3")));
+        QCOMPARE(f.G(0).TextMatrix(1, col::Tx), QStringLiteral("1.99500"));
+        QVERIFY(vfo->setData(at(vfo, 2, col::Duplex), int(Direction::Minus)));
+        QCOMPARE(GetRecordBits(f.state.image(), kRecordVfoB, rec::kDirection), 2);
+        QVERIFY(call->setData(at(call, 1, col::Power), QStringLiteral("低")));
+        QCOMPARE(GetRecordBits(f.state.image(), kRecordCall, rec::kPower), 0);
+        QCOMPARE(edited.count(), 3);
+        QVERIFY(!call->setData(at(call, 1, col::Tx), QStringLiteral("150")));
+        QVERIFY(!(call->flags(at(call, 1, col::Duplex)) & Qt::ItemIsEditable)); // hidden: no Scan Add here
+        QCOMPARE(edited.count(), 3);
+        QVERIFY(!vfo->data(at(vfo, 1, col::Tx), Qt::ToolTipRole).isValid());
     }
 
     void outOfBandMessage() {

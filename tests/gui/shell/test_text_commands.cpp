@@ -332,6 +332,15 @@ private slots:
         f.window->Dispatch(QStringLiteral("miImportCsv"));
         QVERIFY(f.answers.asked.last().text.startsWith(QStringLiteral("无法打开 ")));
         QVERIFY(GetChannelUsed(f.state.image(), 5));
+        // A text that is no channel list says why in the window's language too.
+        const QString names = File(QStringLiteral("names.csv"));
+        test::Put(names, QByteArray("Name\r\nA\r\n"));
+        f.files = {names};
+        f.window->Dispatch(QStringLiteral("miImportCsv"));
+        QVERIFY2(f.answers.asked.last().text.endsWith(
+                     QStringLiteral("没有 Location 和 Frequency 列：不是信道列表")),
+                 qPrintable(f.answers.asked.last().text));
+        QCOMPARE(f.answers.asked.last().icon, AskIcon::Error);
     }
 };
 

@@ -449,7 +449,7 @@ private slots:
         MemoryImage radio = s.image();
         radio[0x0C46] ^= 0x01;
         radio[0x0000] ^= 0x10;
-        frmVerify verify(CompareWritten(s.image(), radio, language), language);
+        frmVerify verify(CompareWritten(s.image(), radio), language);
         inspect.Shown(QStringLiteral("verify"), &verify);
         QVERIFY2(inspect.problems.isEmpty(), qPrintable(inspect.Report()));
     }

@@ -98,7 +98,7 @@ private slots:
         channels->TypeCell(1, col::Power, QStringLiteral("Low"));
         QCOMPARE(frequencies(), stored);
         QCOMPARE(GetChannelName(f.state.image(), 1), QStringLiteral("KEYPAD"));
-        QVERIFY(!channels->TypeCell(1, col::Rx, QStringLiteral("147")).why.isEmpty()); // typed: refused
+        QVERIFY(channels->TypeCell(1, col::Rx, QStringLiteral("147")).why.IsSet()); // typed: refused
         QCOMPARE(frequencies(), stored);
         Trigger(f, "miUndo");
         Trigger(f, "miUndo");

@@ -1,7 +1,7 @@
 #include "gui/widgets/grid_editing.h"
 
 #include "core/codeplug/channel_codec.h"
-#include "gui/editors/channels/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 #include "gui/editors/channels/channel_window.h"
 #include "support/gui_support.h"
 #include "support/paste_routes.h"

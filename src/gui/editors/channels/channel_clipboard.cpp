@@ -1,39 +1,32 @@
 #include "gui/editors/channels/channel_clipboard.h"
 
+#include "core/codeplug/channel_columns.h"
+#include "core/formats/csv.h"
 #include "core/i18n/tr.h"
-#include "gui/editors/channels/channel_columns.h"
 #include "gui/editors/channels/channel_entry.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
-#include <map>
 
 namespace velor {
 
 namespace {
 constexpr int kMaxReasons = 3; // the status strip has room for a few
 
-// A cell as a spreadsheet may quote it: "a ""b""" is a "b".
-QString Unquoted(const QString &cell) {
-    if (cell.size() >= 2 && cell.startsWith(QLatin1Char('"')) && cell.endsWith(QLatin1Char('"')))
-        return cell.mid(1, cell.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    return cell;
-}
-
-std::vector<QStringList> Lines(const QString &text) {
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    std::vector<QStringList> table;
-    table.reserve(size_t(lines.size()));
-    for (const QString &line : lines) {
-        QStringList cells = line.split(QLatin1Char('\t'));
-        for (QString &cell : cells)
-            cell = Unquoted(cell);
-        table.push_back(cells);
+// The lines of the text and their tab-separated cells, as spreadsheets put them on the clipboard: a cell
+// in double quotes may hold tabs, line ends and doubled quotes. An empty line is a row of one empty cell
+// (a block of values keeps its rows), empty lines at the end are none. A text whose quotes do not close
+// is taken as it stands.
+QList<csv::Record> Lines(const QString &text) {
+    csv::Dialect tabs{QLatin1Char('\t'), true};
+    csv::Table table = csv::Read(text, tabs);
+    if (!table.error.isEmpty()) {
+        tabs.quotes = false;
+        table = csv::Read(text, tabs);
     }
-    return table;
+    QList<csv::Record> &lines = table.records;
+    while (!lines.isEmpty() && lines.last().fields == QStringList{QString()})
+        lines.removeLast();
+    return lines;
 }
 
 // The column a header cell names (either language, any case); 0 for the channel number, nullopt for
@@ -41,9 +34,9 @@ std::vector<QStringList> Lines(const QString &text) {
 std::optional<int> HeaderColumn(const QString &cell) {
     const QString name = cell.trimmed();
     for (int l : {kEnglish, kChinese})
-        for (int c = 0; c < col::Count; ++c)
+        for (const ChannelColumn &c : ChannelColumns())
             if (ColumnHeader(c, l).compare(name, Qt::CaseInsensitive) == 0)
-                return c;
+                return c.id;
     return std::nullopt;
 }
 
@@ -62,29 +55,30 @@ std::optional<std::vector<int>> HeaderColumns(const QStringList &line) {
 struct Tally {
     PasteReport &report;
     void Stored(const Entry &e) {
-        if (e.why.isEmpty()) {
+        if (!e.why.IsSet()) {
             report.values += e.changed ? 1 : 0;
             return;
         }
         Refused(e.why);
     }
-    void Refused(const QString &why, int count = 1) {
+    void Refused(const Reason &why, int count = 1) {
         report.refused += count;
         if (!report.reasons.contains(why))
             report.reasons << why;
     }
 };
 
-QString NoRoom(int language) {
-    return Tr(language, /*% "no channel after 128" */ QT_TRID_NOOP("no-channel-after-128"));
+Reason NoRoom() {
+    return {/*% "no channel after 128" */ QT_TRID_NOOP("no-channel-after-128")};
 }
 } // namespace
 
 std::vector<int> ClipboardColumns() {
+    // Every column that holds a value of its own (not Option, which shows the others' bits again).
     std::vector<int> columns;
-    for (int c = col::Rx; c < col::Count; ++c)
-        if (c != col::Option) // derived from the optional signalling, not stored
-            columns.push_back(c);
+    for (const ChannelColumn &c : ChannelColumns())
+        if (c.id > col::Number && Stores(c))
+            columns.push_back(c.id);
     return columns;
 }
 
@@ -92,38 +86,33 @@ QString RowsToText(const ChannelList &channels, const std::vector<int> &rows) {
     const std::vector<int> columns = ClipboardColumns();
     QStringList header;
     for (int c : columns)
-        header << ColumnHeader(c, kEnglish);
+        header << ColumnHeader(ChannelColumns()[size_t(c)], kEnglish);
     QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (int r : rows) {
         if (r < 1 || r > kChannelCount)
             continue;
         const Channel &ch = channels[size_t(r - 1)];
-        RowTexts t;
-        if (ch.inUse) {
-            t = RecordTexts(ch, kEnglish);
-            t[col::ScanAdd] = flag::YesNo(kEnglish)[ch.scanAdd ? 1 : 0];
-            t[col::Name] = ch.NameText();
-        }
         QStringList cells;
         for (int c : columns)
-            cells << t[size_t(c)];
+            cells << (ch.inUse ? CellText(ChannelColumns()[size_t(c)], ch, kEnglish) : QString());
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
 }
 
 PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTarget &target,
-                      const BandLimits &bands, int l) {
+                      const BandLimits &bands) {
     PasteReport report;
     Tally tally{report};
-    const std::vector<QStringList> table = Lines(text);
+    std::vector<QStringList> table;
+    for (const csv::Record &line : Lines(text))
+        table.push_back(line.fields);
     if (table.empty())
         return report;
     const auto apply = [&](int row, int column, const QString &value) {
         if (value.trimmed().isEmpty())
             return; // a blank cell of a range stores nothing (it would delete a channel from RX Freq)
-        tally.Stored(
-            EnterChannelText(channels[size_t(row - 1)], column, value, bands, l, EntrySource::Pasted));
+        tally.Stored(EnterChannelText(channels[size_t(row - 1)], column, value, bands, EntrySource::Pasted));
     };
 
     if (const auto header = HeaderColumns(table.front())) {
@@ -140,7 +129,7 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
             const QStringList &line = table[k];
             const int row = first + int(k) - 1;
             if (row < 1 || row > kChannelCount) {
-                tally.Refused(NoRoom(l), int(std::count_if(line.begin(), line.end(), [](const QString &v) {
+                tally.Refused(NoRoom(), int(std::count_if(line.begin(), line.end(), [](const QString &v) {
                                   return !v.trimmed().isEmpty();
                               })));
                 continue;
@@ -150,8 +139,8 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
             bool taken = true;
             for (const auto &[column, index] : order) {
                 const QString value = index < line.size() ? line[index] : QString();
-                const Entry e = EnterChannelText(ch, column, value, bands, l, EntrySource::Pasted);
-                if (!e.why.isEmpty() && column == col::Rx) { // the row cannot be a channel: it stays
+                const Entry e = EnterChannelText(ch, column, value, bands, EntrySource::Pasted);
+                if (e.why.IsSet() && column == col::Rx) { // the row cannot be a channel: it stays
                     tally.Refused(e.why);
                     ch = before;
                     taken = false;
@@ -166,10 +155,9 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
     }
 
     // Values into cells from the current one, over the visible columns.
-    const auto visible = ColumnVisibility();
     std::vector<int> columns;
     for (int c = std::max(1, target.column); c < col::Count; ++c)
-        if (visible[size_t(c)])
+        if (!ChannelColumns()[size_t(c)].hidden)
             columns.push_back(c);
     if (table.size() == 1 && table.front().size() == 1 && target.selectedRows.size() > 1) {
         for (int row : target.selectedRows)
@@ -185,11 +173,11 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
             const QString &value = table[k][i];
             if (row > kChannelCount) {
                 if (!value.trimmed().isEmpty())
-                    tally.Refused(NoRoom(l));
+                    tally.Refused(NoRoom());
             } else if (size_t(i) >= columns.size()) {
                 if (!value.trimmed().isEmpty())
-                    tally.Refused(Tr(
-                        l, /*% "no column after Opt Signal" */ QT_TRID_NOOP("no-column-after-opt-signal")));
+                    tally.Refused(
+                        {/*% "no column after Opt Signal" */ QT_TRID_NOOP("no-column-after-opt-signal")});
             } else {
                 apply(row, columns[size_t(i)], value);
             }
@@ -210,7 +198,9 @@ QString PasteSummary(const PasteReport &report, int l) {
                    : Tr(l, /*% "%1 values pasted" */ QT_TRID_NOOP("n-values-pasted")).arg(report.values));
     if (report.refused == 0)
         return summary;
-    QStringList reasons = report.reasons.mid(0, kMaxReasons);
+    QStringList reasons;
+    for (const Reason &why : report.reasons.mid(0, kMaxReasons))
+        reasons << why.Text(l);
     if (report.reasons.size() > kMaxReasons)
         reasons << QStringLiteral("…");
     return summary + Tr(l, /*% "; %1 not pasted: %2" */ QT_TRID_NOOP("n-not-pasted-m"))

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/i18n/reason.h"
 #include "gui/editors/channels/channel_rows.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ struct PasteReport {
     int channels = 0;       // whole rows pasted
     int values = 0;         // values stored
     int refused = 0;        // values that could not be stored
-    QStringList reasons;    // why, each reason once
+    QList<Reason> reasons;  // why, each reason once
 };
 
 // Pastes text into the channels. With the header line each following line replaces one channel from the
@@ -40,7 +42,7 @@ struct PasteReport {
 // a single value goes into every selected row. Every
 // value goes through the typing rules of its column; what cannot be stored is skipped and counted.
 PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTarget &target,
-                      const BandLimits &bands, int language);
+                      const BandLimits &bands);
 
 // The status strip's line about a paste: "3 channels pasted; 2 values not pasted: ...".
 QString PasteSummary(const PasteReport &report, int language);

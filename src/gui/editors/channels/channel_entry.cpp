@@ -1,7 +1,7 @@
 #include "gui/editors/channels/channel_entry.h"
 
+#include "core/codeplug/channel_columns.h"
 #include "core/i18n/tr.h"
-#include "gui/editors/channels/channel_columns.h"
 
 #include <QRegularExpression>
 
@@ -28,44 +28,46 @@ QString Quoted(const QString &text) {
     return QStringLiteral("“%1”").arg(text);
 }
 
-Entry Refused(QString why) {
+Entry Refused(Reason why) {
     return Entry{false, std::move(why)};
 }
 
-Entry EmptyChannel(const QString &text, int l) {
-    return Refused(
-        Tr(l, /*% "%1: the channel is empty" */ QT_TRID_NOOP("n-the-channel-is-empty")).arg(Quoted(text)));
+Reason EmptyChannel(const QString &text) {
+    return {/*% "%1: the channel is empty" */ QT_TRID_NOOP("n-the-channel-is-empty"), {Quoted(text)}};
+}
+
+Reason NotAFrequency(const QString &text) {
+    return {/*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency"), {Quoted(text)}};
+}
+
+Reason NotAChoice(const QString &text, int column) {
+    // The column is named in the language the reason is worded in.
+    return {/*% "%1 is not a choice of %2" */ QT_TRID_NOOP("n-is-not-a-choice-of-m"),
+            {Quoted(text), ReasonArg::Term(ChannelColumns()[size_t(column)].header.id)}};
 }
 } // namespace
-
-FrequencyEntry TypedFrequencyUnits(const QString &typed, const BandLimits &bands, int l) {
-    const Decimal value = ReadNumber(typed);
-    if (!FreqInBand(value, bands))
-        return {std::nullopt, OutOfBandMessage(typed, bands, l)};
-    return {static_cast<uint32_t>(NormalizeUnits(value, FreqMode::Frequency, bands)), QString()};
-}
 
 uint32_t UsualOffsetUnits(uint32_t rxUnits) {
     return rxUnits < 300 * kUnitsPerMHz ? 60000 : 500000;
 }
 
-FrequencyEntry TypedTransmit(const QString &typed, const Freq &rx, const BandLimits &bands, int l) {
+FrequencyEntry TypedTransmit(const QString &typed, const Freq &rx, const BandLimits &bands) {
     const QString text = typed.trimmed();
     const bool sign = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'));
     if (!sign && text != QLatin1String("="))
-        return TypedFrequencyUnits(text, bands, l);
+        return TypedFrequencyUnits(text, bands);
     if (rx.IsNone())
-        return {std::nullopt, EmptyChannel(text, l).why};
+        return {std::nullopt, EmptyChannel(text)};
     const int64_t rxUnits = rx.LeadingUnits();
     if (text == QLatin1String("="))
-        return {static_cast<uint32_t>(rxUnits), QString()};
+        return {static_cast<uint32_t>(rxUnits), Reason{}};
     const QString amount = text.mid(1);
     const int64_t offset =
         amount.isEmpty() ? UsualOffsetUnits(uint32_t(rxUnits)) : MHzUnits(ReadNumber(amount));
     const int64_t tx = text.startsWith(QLatin1Char('+')) ? rxUnits + offset : rxUnits - offset;
     if (tx <= 0)
-        return {std::nullopt, OutOfBandMessage(QStringLiteral("0"), bands, l)};
-    return TypedFrequencyUnits(FormatUnits(tx), bands, l);
+        return {std::nullopt, OutOfBand(QStringLiteral("0"), bands)};
+    return TypedFrequencyUnits(FormatUnits(tx), bands);
 }
 
 QString OffsetNote(const ChannelRecord &r, int l) {
@@ -82,30 +84,20 @@ QString OffsetNote(const ChannelRecord &r, int l) {
     return QStringLiteral("TX %1%2 MHz").arg(diff < 0 ? QChar(u'\u2212') : QLatin1Char('+')).arg(mhz);
 }
 
-QChar NameKey(QChar typed) {
-    const char16_t u = typed.unicode();
-    if (u == ' ')
-        return typed;
-    if (u < 0x29 || u > 0x7B || u == 0x2C || u == 0x2E || u == 0x2F || (u >= 0x3A && u <= 0x40))
-        return QChar();
-    return (u >= 'a' && u <= 'z') ? typed.toUpper() : typed;
-}
-
-Entry EnterChannelText(Channel &ch, int column, const QString &typed, const BandLimits &bands, int l,
+Entry EnterChannelText(Channel &ch, int column, const QString &typed, const BandLimits &bands,
                        EntrySource source) {
     const bool pasted = source == EntrySource::Pasted;
     const QString text = pasted && column != col::Name ? typed.trimmed() : typed;
     const Channel before = ch;
-    const auto done = [&before, &ch] { return Entry{!(before == ch), QString()}; };
+    const auto done = [&before, &ch] { return Entry{!(before == ch), Reason{}}; };
     if (column == col::Rx) {
         if (text.isEmpty()) { // the channel is deleted
             ch = Channel{};
             return done();
         }
         if (pasted && !Matches(text, "[0-9]*\\.?[0-9]*"))
-            return Refused(
-                Tr(l, /*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency")).arg(Quoted(text)));
-        const FrequencyEntry f = TypedFrequencyUnits(text, bands, l);
+            return Refused(NotAFrequency(text));
+        const FrequencyEntry f = TypedFrequencyUnits(text, bands);
         if (!f.units)
             return Refused(f.why);
         const Freq rx = Freq::FromUnits(*f.units);
@@ -122,18 +114,18 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
     if (text.isEmpty() && column != col::Tx && column != col::Name)
         return Entry{}; // nothing to store
     if (!ch.inUse || ch.rx.IsNone())
-        return text.isEmpty() ? Entry{} : EmptyChannel(text, l);
-    switch (column) {
-    case col::Tx: {
+        return text.isEmpty() ? Entry{} : Refused(EmptyChannel(text));
+    const ChannelColumn &c = ChannelColumns()[size_t(column)];
+    switch (c.kind) {
+    case CellKind::Frequency: { // TX Freq
         if (text.isEmpty()) {
             ch.tx = Freq{};
             ch.txTone = Tone{};
             return done();
         }
         if (pasted && !Matches(text, "=|[-+]?[0-9]*\\.?[0-9]*"))
-            return Refused(
-                Tr(l, /*% "%1 is not a frequency" */ QT_TRID_NOOP("n-is-not-a-frequency")).arg(Quoted(text)));
-        const FrequencyEntry f = TypedTransmit(text, ch.rx, bands, l);
+            return Refused(NotAFrequency(text));
+        const FrequencyEntry f = TypedTransmit(text, ch.rx, bands);
         if (!f.units)
             return Refused(f.why);
         if (ch.tx.IsNone())
@@ -141,66 +133,51 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
         ch.tx = Freq::FromUnits(*f.units);
         return done();
     }
-    case col::Decode:
-    case col::Encode: {
-        const bool none =
-            text.compare(NoneText(kEnglish), Qt::CaseInsensitive) == 0 || text == NoneText(kChinese);
-        if (pasted && !none && !Matches(text, "D[0-7]{3}[NI]|[0-9]+\\.?[0-9]*|\\.[0-9]+"))
-            return Refused(
-                Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));
-        if (column == col::Encode && ch.tx.IsNone())
-            return Refused(Tr(l, /*% "%1: the channel has no TX frequency" */ QT_TRID_NOOP(
-                                  "n-the-channel-has-no-tx-frequency"))
-                               .arg(Quoted(text)));
+    case CellKind::Tone: {
         // A tone is stored as given or not at all: never a neighbouring or clamped one.
-        const auto tone = TypedTone(none ? NoneText(l) : text, l);
-        if (!tone && ToneOutOfRange(text))
-            return Refused(
-                Tr(l, /*% "%1 is outside 67.0–254.1 Hz" */ QT_TRID_NOOP("n-is-outside-67-0-254-1-hz"))
-                    .arg(Quoted(text)));
-        if (!tone)
-            return Refused(
-                Tr(l, /*% "%1 is not a tone" */ QT_TRID_NOOP("n-is-not-a-tone")).arg(Quoted(text)));
-        (column == col::Decode ? ch.rxTone : ch.txTone) = *tone;
+        const ToneEntry tone = EnterTone(text);
+        if (pasted && tone.notATone)
+            return Refused(tone.why);
+        if (column == col::Encode && ch.tx.IsNone())
+            return Refused({/*% "%1: the channel has no TX frequency" */ QT_TRID_NOOP(
+                                "n-the-channel-has-no-tx-frequency"),
+                            {Quoted(text)}});
+        if (!tone.tone)
+            return Refused(tone.why);
+        (column == col::Decode ? ch.rxTone : ch.txTone) = *tone.tone;
         return done();
     }
-    case col::Name: {
+    case CellKind::Name: {
         QString name;
         if (pasted) {
-            for (QChar c : typed)
-                if (const QChar k = NameKey(c); !k.isNull())
-                    name += k;
-            while (name.size() > 8 && name.endsWith(QLatin1Char(' ')))
+            name = NameFromText(typed).name;
+            while (name.size() > kNameLength && name.endsWith(QLatin1Char(' ')))
                 name.chop(1);
-            if (name.size() > 8)
-                return Refused(Tr(l, /*% "%1 is longer than 8 characters" */ QT_TRID_NOOP(
-                                      "n-is-longer-than-8-characters"))
-                                   .arg(Quoted(typed)));
+            if (name.size() > kNameLength)
+                return Refused(
+                    {/*% "%1 is longer than 8 characters" */ QT_TRID_NOOP("n-is-longer-than-8-characters"),
+                     {Quoted(typed)}});
             // A pasted name is stored as it comes, unpadded, so that a row copied and pasted is the same.
         } else {
-            name = typed.leftJustified(kTypedNameLength, QLatin1Char(' '));
+            name = PaddedName(typed);
         }
         ch.name = ChannelNameFromText(name);
         return done();
     }
-    case col::ScanAdd: {
-        const auto value = ListValueFromText(text, [](int lang) { return flag::YesNo(lang); });
-        if (!value)
-            return Refused(Tr(l, /*% "%1 is not a choice of %2" */ QT_TRID_NOOP("n-is-not-a-choice-of-m"))
-                               .arg(Quoted(text), ColumnHeader(column, l)));
-        ch.scanAdd = *value != 0;
-        return done();
+    default:
+        if (!Stores(c))
+            return Entry{}; // shows other columns' bits
+        if (const auto value = ValueOfText(c, text); value && SetValue(c, ch, *value))
+            return done();
+        return Refused(NotAChoice(text, column));
     }
-    case col::Option:
-        return Entry{}; // shown only
-    default: {
-        const auto value = ListValueFromText(text, [column](int lang) { return ValueTexts(column, lang); });
-        if (!value || !SetListValue(ch, column, *value))
-            return Refused(Tr(l, /*% "%1 is not a choice of %2" */ QT_TRID_NOOP("n-is-not-a-choice-of-m"))
-                               .arg(Quoted(text), ColumnHeader(column, l)));
-        return done();
-    }
-    }
+}
+
+Entry EnterChannelValue(Channel &ch, int column, int value) {
+    const Channel before = ch;
+    if (!ch.inUse || !SetValue(ChannelColumns()[size_t(column)], ch, value))
+        return Entry{};
+    return Entry{!(before == ch), Reason{}};
 }
 
 } // namespace velor

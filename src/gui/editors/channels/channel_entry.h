@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/codeplug/channel.h"
+#include "core/codeplug/channel_values.h"
+#include "core/i18n/reason.h"
 
 #include <QString>
 
@@ -16,21 +18,13 @@ enum class EntrySource { Typed, Pasted };
 // What became of a text typed or pasted into a channel cell.
 struct Entry {
     bool changed = false; // the channel took a new value
-    QString why;          // why the text was refused; empty when it was not (or there is nothing to say)
+    Reason why;           // why the text was refused; unset when it was not (or there is nothing to say)
 };
-
-// A typed frequency in 10 Hz units snapped to the channel grid, or why it is refused (outside both
-// bands: "450 MHz is outside 144–146 / 430–440 MHz").
-struct FrequencyEntry {
-    std::optional<uint32_t> units;
-    QString why;
-};
-FrequencyEntry TypedFrequencyUnits(const QString &typed, const BandLimits &bands, int language);
 
 // The TX Freq cell: a frequency; "=" for simplex (the receive frequency); "+0.6" or "-5" for the receive
 // frequency plus or minus that many MHz; a bare "+" or "-" for the band's usual offset (0.6 MHz below
 // 300 MHz, 5 MHz above). The result lies in a band or is refused.
-FrequencyEntry TypedTransmit(const QString &typed, const Freq &rx, const BandLimits &bands, int language);
+FrequencyEntry TypedTransmit(const QString &typed, const Freq &rx, const BandLimits &bands);
 
 // The usual repeater offset of a receive frequency, in 10 Hz units.
 uint32_t UsualOffsetUnits(uint32_t rxUnits);
@@ -39,17 +33,14 @@ uint32_t UsualOffsetUnits(uint32_t rxUnits);
 // "TX simplex"; empty when the channel has no transmit frequency.
 QString OffsetNote(const ChannelRecord &r, int language);
 
-// The characters a channel name takes: space and 0x29-0x7B without the comma, point, slash and
-// 0x3A-0x40; lower case made upper case; null for a refused character.
-QChar NameKey(QChar typed);
-constexpr int kTypedNameLength = 6; // a name is typed with at most six characters
-
 // Applies a text typed or pasted into column `column` (1-17) of the channel grid to a channel, with the
 // grid's typing rules: an empty RX Freq deletes the channel, a frequency typed into an empty row makes a
 // new channel with defaults, the TX of a simplex channel follows its RX, an emptied TX Freq clears Encode,
-// tones are normalised, names are upper case (typed ones padded to six characters), list texts (either
-// language) choose their item. Columns that only show a value (Option, AutoResponse) take nothing.
-Entry EnterChannelText(Channel &ch, int column, const QString &text, const BandLimits &bands, int language,
+// tones are taken only as given, names are upper case (typed ones padded to six characters), list texts
+// (either language) choose their item. A column that shows other columns' bits (Option) takes nothing.
+Entry EnterChannelText(Channel &ch, int column, const QString &text, const BandLimits &bands,
                        EntrySource source);
+// Applies the stored value of a list item chosen in column `column` to a channel in use.
+Entry EnterChannelValue(Channel &ch, int column, int value);
 
 } // namespace velor

@@ -1,6 +1,6 @@
 #include "gui/editors/channels/channel_window.h"
 
-#include "core/config/texts.h"
+#include "core/codeplug/channel_columns.h"
 #include "core/formats/csv_channels.h"
 #include "core/i18n/tr.h"
 #include "gui/editors/channels/channel_clipboard.h"
@@ -30,10 +30,6 @@ namespace velor {
 namespace {
 constexpr int kRows = 129;
 
-// Column widths in points; hidden columns get 0.
-constexpr std::array<int, col::Count> kWidths{25, 50, 50, 50, 50, 50, 50, 50, 50,
-                                              50, 54, 65, 50, 55, 50, 50, 50, 50};
-
 QChar TransmitKey(QChar typed) {
     if (typed == QLatin1Char('+') || typed == QLatin1Char('-') || typed == QLatin1Char('='))
         return typed;
@@ -59,7 +55,9 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : ChildEditor(paren
     ChannelGrid->setObjectName(QStringLiteral("ChannelGrid"));
     // The grid shows the channels as the window holds them, each row made from its channel's values.
     model = new RecordTableModel(
-        kChannelCount, [this](int c) { return ChannelView(c); }, ChannelGrid);
+        kChannelCount, ChannelColumns(), [this](int c) { return ChannelView(c); },
+        [this](int c, int column, const QVariant &value) { return !EditCell(c, column, value).why.IsSet(); },
+        ChannelGrid);
     ChannelGrid->setModel(model);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -94,15 +92,11 @@ Grid &frmChannel::GetGrid() {
 
 void frmChannel::SetupColumns() {
     Grid &grid = GetGrid();
-    const auto visible = ColumnVisibility();
+    SetupColumnWidths(grid, ChannelColumns());
     const QFontMetrics metrics(ChannelGrid->horizontalHeader()->font());
-    for (int c = 0; c < col::Count; ++c)
-        grid.SetColWidth(c,
-                         FittedWidth(visible[size_t(c)] ? kWidths[size_t(c)] : 0, ChannelGrid,
-                                     {ColumnHeader(c, 0), ColumnHeader(c, 1)}, c == col::Rx || c == col::Tx));
     ChannelGrid->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-    ConfigureChannelEditing(*editing, EscRule::RestoreAndClose, ChannelToneKey,
-                            [this](int column) { return ColumnItems(column, state.CurrentLanguage); });
+    ConfigureChannelEditing(*editing, ChannelColumns(), EscRule::RestoreAndClose, ChannelToneKey,
+                            [this] { return state.CurrentLanguage; });
 
     // TX Freq also takes an offset from the RX: "+0.6", "-5", a bare "+" or "-", or "=" for simplex.
     ColumnRules transmit = editing->Column(col::Tx);
@@ -149,12 +143,10 @@ RowView frmChannel::ChannelView(int c) const {
     if (!ch.inUse)
         return {};
     const int l = state.CurrentLanguage;
-    RowView view{RecordTexts(ch, l), ch.optSignal == OptSignal::None, {}};
+    RowView view{CellTexts(ChannelColumns(), ch, l), ch.optSignal == OptSignal::None, {}};
     RowTexts &t = view.texts;
-    t[col::ScanAdd] = flag::YesNo(l)[ch.scanAdd ? 1 : 0];
-    t[col::Name] = ch.NameText();
-    if (createdRows[size_t(c - 1)])
-        t[col::Option] = t[col::AutoResponse] = flag::OnOff(l)[0];
+    if (createdRows[size_t(c - 1)]) // as a new row's defaults say: Off
+        t[col::Option] = t[col::AutoResponse] = ValueText(ChannelColumns()[col::AutoResponse].values, 0, l);
     view.marks[col::Rx] = OutsideBandsMark(ch.rx, state.bands(), l);
     view.marks[col::Tx] = OutsideBandsMark(ch.tx, state.bands(), l);
     return view;
@@ -165,8 +157,8 @@ void frmChannel::RefreshChannel() {
     const int l = state.CurrentLanguage;
     setWindowTitle(Tr(l, /*% "Channel Information" */ QT_TRID_NOOP("channel-information")));
     Grid &grid = GetGrid();
-    for (int c = 0; c < col::Count; ++c)
-        grid.SetTextMatrix(0, c, ColumnHeader(c, l));
+    for (const ChannelColumn &c : ChannelColumns())
+        grid.SetTextMatrix(0, c.id, ColumnHeader(c, l));
     ChannelGrid->setCornerButtonEnabled(false);
     CboChannel[0]->setItemText(0, NoneText(l));
     CaptionRowActions();
@@ -195,12 +187,18 @@ bool frmChannel::Keep(int c, const Channel &ch) {
 }
 
 Entry frmChannel::TypeCell(int c, int column, const QString &text) {
+    return EditCell(c, column, text);
+}
+
+Entry frmChannel::EditCell(int c, int column, const QVariant &value) {
     Channel ch = channels[size_t(c - 1)];
     const bool wasEmpty = !ch.inUse;
-    Entry entry =
-        EnterChannelText(ch, column, text, state.bands(), state.CurrentLanguage, EntrySource::Typed);
-    if (!entry.why.isEmpty() && state.statusMessage) {
-        state.statusMessage(entry.why);
+    const Entry entry =
+        value.typeId() == QMetaType::Int
+            ? EnterChannelValue(ch, column, value.toInt())
+            : EnterChannelText(ch, column, value.toString(), state.bands(), EntrySource::Typed);
+    if (entry.why.IsSet() && state.statusMessage) {
+        state.statusMessage(entry.why.Text(state.CurrentLanguage));
         offsetShown = false;
     }
     createdRows[size_t(c - 1)] = ch.inUse && (wasEmpty || createdRows[size_t(c - 1)]);
@@ -213,22 +211,17 @@ void frmChannel::Commit(int row, int column, const QString &text) {
     Grid &grid = GetGrid();
     Channel ch = channels[size_t(row - 1)];
     const bool wasEmpty = !ch.inUse;
-    if (editing->ChosenIndex() >= 0) { // a list: its item by index
-        const int index = editing->ChosenIndex();
-        const auto choose = [column, index](Channel &target) {
-            if (column != col::ScanAdd)
-                return SetListValue(target, column, ItemValue(column, index));
-            target.scanAdd = index == 1;
-            return true;
-        };
-        if (SetsSeveral(row)) { // the choice goes to every selected channel
+    if (editing->ChosenIndex() >= 0) { // a list: its item's stored value
+        const auto value = OfferedValue(ChannelColumns()[size_t(column)], editing->ChosenIndex());
+        if (!value)
+            return;
+        if (SetsSeveral(row)) { // the choice goes to every selected channel in use
             Rearranged next = Unchanged(channels);
             for (int r : SelectedRows())
-                if (next.channels[size_t(r - 1)].inUse)
-                    choose(next.channels[size_t(r - 1)]);
+                EnterChannelValue(next.channels[size_t(r - 1)], column, *value);
             Apply(next);
-        } else if (choose(ch) && Keep(row, ch)) {
-            emit configurationEdited();
+        } else {
+            EditCell(row, column, *value);
         }
         if (column == col::OptSignal)
             grid.SetCurrent(row, col::OptSignal);
@@ -238,26 +231,25 @@ void frmChannel::Commit(int row, int column, const QString &text) {
         // A tone chosen for several selected rows goes to every one of them in use; a channel that
         // cannot take it (an Encode without a TX frequency) keeps its own, and the strip says why.
         Rearranged next = Unchanged(channels);
-        QString why;
+        Reason why;
         for (int r : SelectedRows()) {
             Channel &target = next.channels[size_t(r - 1)];
             if (!target.inUse)
                 continue;
-            const Entry e = EnterChannelText(target, column, text, state.bands(), state.CurrentLanguage,
-                                             EntrySource::Typed);
-            if (why.isEmpty())
+            const Entry e = EnterChannelText(target, column, text, state.bands(), EntrySource::Typed);
+            if (!why.IsSet())
                 why = e.why;
         }
-        if (!why.isEmpty() && state.statusMessage) {
-            state.statusMessage(why);
+        if (why.IsSet() && state.statusMessage) {
+            state.statusMessage(why.Text(state.CurrentLanguage));
             offsetShown = false;
         }
         Apply(next);
         return;
     }
     const QString offsetBefore = OffsetNote(ch, state.CurrentLanguage);
-    const Entry entry = TypeCell(row, column, text);
-    if (!entry.why.isEmpty() || !entry.changed)
+    const Entry entry = EditCell(row, column, text);
+    if (entry.why.IsSet() || !entry.changed)
         return;
     if (column == col::Rx && text.isEmpty())
         grid.SetCurrent(row, col::PttId); // the row was cleared
@@ -479,7 +471,7 @@ void frmChannel::PasteFrom(const QString &text) {
     }
     Rearranged next = Unchanged(channels);
     const PasteTarget target{std::max(1, GetGrid().Row()), std::max(1, GetGrid().Col()), SelectedRows()};
-    const PasteReport report = PasteText(next.channels, text, target, state.bands(), state.CurrentLanguage);
+    const PasteReport report = PasteText(next.channels, text, target, state.bands());
     // A pasted channel is a new one: its hidden columns show its own bits.
     for (int c = 1; c <= kChannelCount; ++c)
         if (!(next.channels[size_t(c - 1)] == channels[size_t(c - 1)]))

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/codeplug/channel.h"
-#include "gui/editors/channels/channel_columns.h"
+#include "core/codeplug/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 #include "gui/editors/channels/channel_entry.h"
 #include "gui/editors/channels/channel_rows.h"
 #include "gui/widgets/child_editor.h"
 #include "gui/widgets/program_state.h"
 
+#include <QVariant>
 #include <QWidget>
 
 #include <array>
@@ -49,6 +51,9 @@ public:
     // Applies a text to a cell of channel c as if typed and committed there (one user action); the
     // reason when it is refused, which the status strip shows too.
     Entry TypeCell(int c, int column, const QString &text);
+    // The one commit rule of a cell, for the in-place editors and the table model alike: a text as typed,
+    // or for a list column the stored value of an item (an int).
+    Entry EditCell(int c, int column, const QVariant &value);
 
     // The rows a row operation works on: the whole rows selected (by their headers with a click, Shift,
     // Ctrl, or Ctrl+A), or the current row when none is.

@@ -6,9 +6,11 @@
 
 namespace velor {
 
-RecordTableModel::RecordTableModel(int rows, std::function<RowView(int row)> rowView, QObject *parent)
-    : QAbstractTableModel(parent), rows(rows), rowView(std::move(rowView)), views(size_t(rows)),
-      columnCaptions(size_t(col::Count - 1)), rowCaptions(size_t(rows)) {}
+RecordTableModel::RecordTableModel(int rows, std::span<const ChannelColumn> columns,
+                                   std::function<RowView(int row)> rowView, CellEdit edit, QObject *parent)
+    : QAbstractTableModel(parent), rows(rows), columns(columns), rowView(std::move(rowView)),
+      edit(std::move(edit)), views(size_t(rows)), columnCaptions(size_t(col::Count - 1)),
+      rowCaptions(size_t(rows)) {}
 
 int RecordTableModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : rows;
@@ -72,7 +74,23 @@ bool RecordTableModel::setHeaderData(int section, Qt::Orientation orientation, c
 }
 
 Qt::ItemFlags RecordTableModel::flags(const QModelIndex &index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int column = index.column() + 1;
+    const bool edited = column < int(columns.size()) && columns[size_t(column)].kind != CellKind::None &&
+                        !columns[size_t(column)].hidden;
+    if (edit && edited && !data(index, kCellDisabledRole).toBool())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (value.typeId() == QMetaType::QString && value.toString() == data(index).toString())
+        return true; // nothing to take
+    return edit(index.row() + 1, index.column() + 1, value);
 }
 
 void RecordTableModel::RowChanged(int row) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "gui/editors/channels/channel_columns.h"
+#include "core/codeplug/channel_columns.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velor {
@@ -25,15 +26,22 @@ struct RowView {
     RowTexts marks;
 };
 
+// How a cell takes a value, by the window's commit rules (the same the in-place editors commit through):
+// a text (QString) as typed, or for a list column the stored value of an item (int). True when the
+// record took it.
+using CellEdit = std::function<bool(int row, int column, const QVariant &value)>;
+
 // The table of the channel grid and the VFO editor: one row per typed record (a channel, a VFO, the
 // call channel), columns 1-17 of the channel columns. The window keeps the records; a cell's text is
 // made from the record's values in the current language when the cell is shown, so it can never
 // differ from what is stored. The window says when a record changed (RowChanged) or everything did
-// (AllChanged: a reload or another language). Header captions are set by the window.
+// (AllChanged: a reload or another language). Header captions are set by the window. A cell of a
+// column with an editor is editable: setData hands the value to the window's commit rule.
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    RecordTableModel(int rows, std::function<RowView(int row)> rowView, QObject *parent = nullptr);
+    RecordTableModel(int rows, std::span<const ChannelColumn> columns,
+                     std::function<RowView(int row)> rowView, CellEdit edit, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -42,6 +50,8 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A text equal to the cell's own changes nothing (an editor left with Esc puts its old text back).
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // Row `row` (1-based, as the grid counts) shows its record anew.
     void RowChanged(int row);
@@ -52,7 +62,9 @@ private:
     const RowView &View(int row) const;
 
     int rows;
+    std::span<const ChannelColumn> columns;
     std::function<RowView(int row)> rowView;
+    CellEdit edit;
     // Each row's texts, made when first shown after a change.
     mutable std::vector<std::optional<RowView>> views;
     std::vector<QString> columnCaptions;

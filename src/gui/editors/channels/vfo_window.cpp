@@ -1,6 +1,5 @@
 #include "gui/editors/channels/vfo_window.h"
 
-#include "core/config/texts.h"
 #include "core/i18n/tr.h"
 #include "gui/editors/channels/record_table_model.h"
 #include "gui/widgets/grid_editing.h"
@@ -17,31 +16,9 @@
 namespace velor {
 
 namespace {
-// Column widths in 1/1440 inch.
-int WidthTwips(int column) {
-    switch (column) {
-    case 0:
-        return 1200;
-    case col::Tx:
-        return 1100;
-    case col::Name:
-        return 1080;
-    case col::ScramblerNo:
-        return 1300;
-    case col::Compander:
-        return 1100;
-    default:
-        return 1000;
-    }
-}
-
-// The VFO grid calls column 2 the offset and column 6 the offset direction; the rest as the channels.
-QString Header(int g, int column, int l) {
-    if (g == 0 && column == col::Tx)
-        return Tr(l, /*% "Offset Freq" */ QT_TRID_NOOP("offset-freq"));
-    if (g == 0 && column == col::Duplex)
-        return Tr(l, /*% "Duplex" */ QT_TRID_NOOP("duplex"));
-    return ColumnHeader(column, l);
+// The columns of a grid: VFO A and B, or the call channel.
+std::span<const ChannelColumn> ColumnsOf(int g) {
+    return g == 0 ? VfoColumns() : CallColumns();
 }
 
 // The keys that select items in the VFO's tone list (handled by ToneListTyping).
@@ -60,7 +37,9 @@ frmVFO::frmVFO(ProgramState &state, QWidget *parent) : ChildEditor(parent), stat
         GridCH[size_t(g)]->setObjectName(QStringLiteral("GridCH(%1)").arg(g));
         // VFO A and B in the first grid, the call channel in the second; rows made from their values.
         models[size_t(g)] = new RecordTableModel(
-            g == 0 ? 2 : 1, [this, g](int row) { return RecordView(g, row); }, GridCH[size_t(g)]);
+            g == 0 ? 2 : 1, ColumnsOf(g), [this, g](int row) { return RecordView(g, row); },
+            [this, g](int row, int column, const QVariant &value) { return EditCell(g, row, column, value); },
+            GridCH[size_t(g)]);
         GridCH[size_t(g)]->setModel(models[size_t(g)]);
         GridCH[size_t(g)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout->addWidget(GridCH[size_t(g)]);
@@ -98,20 +77,13 @@ void frmVFO::SetupGrid(int g) {
     auto *edit = new GridEditing(grid, TxtChannel, CboChannel[1], CboChannel[0]);
     editing[size_t(g)] = edit;
 
-    const auto visible = ColumnVisibility();
+    SetupColumnWidths(grid, ColumnsOf(g));
     const QFontMetrics metrics(table->horizontalHeader()->font());
-    for (int c = 0; c < col::Count; ++c) {
-        const bool shown = visible[size_t(c)] && c != col::Name && !(g == 1 && c == col::Duplex);
-        grid.SetColWidth(c, FittedWidth(shown ? WidthTwips(c) / 20 : 0, table,
-                                        {Header(g, c, 0), Header(g, c, 1)}, c <= col::Tx));
-    }
     table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
     // Keys that select tones never reach the editing rules; every other character is dropped.
     const auto toneKey = [](QChar, const KeyEdit &) { return QChar(); };
-    ConfigureChannelEditing(*edit, EscRule::RestoreKeepOpen, toneKey, [this](int c) {
-        const int l = state.CurrentLanguage;
-        return c == col::Duplex ? flag::Direction(l).mid(0, 3) : ColumnItems(c, l);
-    });
+    ConfigureChannelEditing(*edit, ColumnsOf(g), EscRule::RestoreKeepOpen, toneKey,
+                            [this] { return state.CurrentLanguage; });
     edit->commit = [this, g](int row, int column, const QString &text, const QString &) {
         Commit(g, row, column, text);
     };
@@ -120,14 +92,12 @@ void frmVFO::SetupGrid(int g) {
 RowView frmVFO::RecordView(int g, int row) const {
     const int l = state.CurrentLanguage;
     const ChannelRecord &r = g == 1 ? static_cast<const ChannelRecord &>(call) : vfos[row == 1 ? 0 : 1];
-    RowView view{RecordTexts(r, l), r.optSignal == OptSignal::None, {}};
-    RowTexts &t = view.texts;
-    t[col::Encode] = r.txTone.Text(l); // the offset column is no transmit frequency: Encode always shows
-    if (g == 0)
-        t[col::Duplex] = flag::Direction(l)[int(r.direction) & 3];
-    view.marks[col::Rx] = OutsideBandsMark(r.rx, state.bands(), l);
-    if (g == 1) // the VFOs' column 2 is an offset, the call channel's a frequency
-        view.marks[col::Tx] = OutsideBandsMark(r.tx, state.bands(), l);
+    const Channel shown = AsChannel(r);
+    RowView view{CellTexts(ColumnsOf(g), shown, l), r.optSignal == OptSignal::None, {}};
+    // Frequencies stored outside the bands are marked; the VFOs' column 2 is an offset.
+    for (const ChannelColumn &c : ColumnsOf(g))
+        if (c.kind == CellKind::Frequency)
+            view.marks[size_t(c.id)] = OutsideBandsMark(c.id == col::Rx ? r.rx : r.tx, state.bands(), l);
     return view;
 }
 
@@ -144,8 +114,8 @@ void frmVFO::RefreshChannel() {
     call = CallChannel::Load(state.image()).Normalized();
     for (int g = 0; g < 2; ++g) {
         Grid &grid = editing[size_t(g)]->GetGrid();
-        for (int c = 0; c < col::Count; ++c)
-            grid.SetTextMatrix(0, c, Header(g, c, l));
+        for (const ChannelColumn &c : ColumnsOf(g))
+            grid.SetTextMatrix(0, c.id, ColumnHeader(c, l));
         const int rows = g == 0 ? 2 : 1;
         for (int row = 1; row <= rows; ++row) {
             grid.SetTextMatrix(row, 0,
@@ -160,51 +130,71 @@ void frmVFO::RefreshChannel() {
 }
 
 void frmVFO::Commit(int g, int row, int column, const QString &text) {
-    ChannelRecord &r = RecordAt(g, row);
-    const ChannelRecord before = r;
-    const int l = state.CurrentLanguage;
-    const int band = row == 1 ? 0 : 1;
     const int index = editing[size_t(g)]->ChosenIndex();
-    switch (column) {
-    case col::Rx:
-    case col::Tx:
-        if (text.isEmpty()) // an emptied frequency or offset keeps the old value
-            return;
-        if (g == 0 && column == col::Tx) {
-            // An offset is fitted to the band's width and grid, never refused.
-            r.tx = Freq::FromUnits(uint32_t(NormalizeUnits(ReadNumber(text), FreqMode::Offset, state.bands(),
-                                                           band, Decimal{r.rx.LeadingUnits(), 5})));
-        } else {
-            const FrequencyEntry f = TypedFrequencyUnits(text, state.bands(), l);
-            if (!f.units) { // outside both bands the old value stays
-                if (state.statusMessage)
-                    state.statusMessage(f.why);
-                return;
-            }
-            (column == col::Rx ? r.rx : r.tx) = Freq::FromUnits(*f.units);
-        }
-        break;
-    case col::Decode:
-    case col::Encode:
-        if (const auto tone = TypedTone(text, l))
-            (column == col::Decode ? r.rxTone : r.txTone) = *tone;
-        break;
-    default:
-        if (index < 0)
-            return;
-        if (g == 0 && column == col::Duplex)
-            r.direction = Direction(index);
-        else
-            SetListValue(r, column, ItemValue(column, index));
+    if (index >= 0) { // a list: its item's stored value
+        if (const auto value = OfferedValue(ColumnsOf(g)[size_t(column)], index))
+            EditCell(g, row, column, *value);
         if (column == col::OptSignal)
             editing[size_t(g)]->GetGrid().SetCurrent(row, col::OptSignal);
-        break;
-    }
-    if (r == before)
         return;
+    }
+    EditCell(g, row, column, text);
+}
+
+bool frmVFO::EditCell(int g, int row, int column, const QVariant &value) {
+    ChannelRecord &r = RecordAt(g, row);
+    Channel ch = AsChannel(r);
+    const ChannelColumn &c = ColumnsOf(g)[size_t(column)];
+    const int band = row == 1 ? 0 : 1;
+    if (value.typeId() == QMetaType::Int) {
+        if (!SetValue(c, ch, value.toInt()))
+            return false;
+    } else {
+        const QString text = value.toString();
+        switch (c.kind) {
+        case CellKind::Frequency:
+        case CellKind::Offset: {
+            if (text.isEmpty()) // an emptied frequency or offset keeps the old value
+                return false;
+            if (c.kind == CellKind::Offset) {
+                // An offset is fitted to the band's width and grid, never refused.
+                ch.tx =
+                    Freq::FromUnits(uint32_t(NormalizeUnits(ReadNumber(text), FreqMode::Offset, state.bands(),
+                                                            band, Decimal{ch.rx.LeadingUnits(), 5})));
+                break;
+            }
+            const FrequencyEntry f = TypedFrequencyUnits(text, state.bands());
+            if (!f.units) { // outside both bands the old value stays
+                if (state.statusMessage)
+                    state.statusMessage(f.why.Text(state.CurrentLanguage));
+                return false;
+            }
+            (column == col::Rx ? ch.rx : ch.tx) = Freq::FromUnits(*f.units);
+            break;
+        }
+        case CellKind::Tone: {
+            const ToneEntry tone = EnterTone(text);
+            if (!tone.tone)
+                return false;
+            (column == col::Decode ? ch.rxTone : ch.txTone) = *tone.tone;
+            break;
+        }
+        default: {
+            const auto chosen = ValueOfText(c, text);
+            if (!chosen || !SetValue(c, ch, *chosen))
+                return false;
+            break;
+        }
+        }
+    }
+    const ChannelRecord before = r;
+    ChannelRecordOf(ch, r);
+    if (r == before)
+        return true;
     StoreAll();
     models[size_t(g)]->RowChanged(row);
     emit configurationEdited();
+    return true;
 }
 
 bool frmVFO::StoreAll() {

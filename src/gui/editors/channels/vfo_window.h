@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/codeplug/channel.h"
-#include "gui/editors/channels/channel_columns.h"
+#include "core/codeplug/channel_columns.h"
+#include "gui/editors/channels/channel_editing.h"
 #include "gui/editors/channels/channel_entry.h"
 #include "gui/widgets/child_editor.h"
 #include "gui/widgets/program_state.h"
 
+#include <QVariant>
 #include <QWidget>
 
 #include <array>
@@ -47,6 +49,9 @@ protected:
 private:
     void SetupGrid(int g);
     void Commit(int g, int row, int column, const QString &text);
+    // The one commit rule of a cell, for the in-place editors and the table model alike: a text as typed,
+    // or for a list column the stored value of an item (an int). True when the record took it.
+    bool EditCell(int g, int row, int column, const QVariant &value);
     // The record a grid row shows (VFO A, VFO B or the call channel).
     ChannelRecord &RecordAt(int g, int row);
     // What a grid row shows: its record's values in the current language.

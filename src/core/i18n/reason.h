@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/i18n/tr.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace velor {
+
+struct Reason;
+
+// A value for one place (%1, %2...) of a Reason: words as they are (a value from a file, a number), a
+// catalogue text worded in the reason's language (Term: the name of a column), or reasons worded in that
+// language and joined with a catalogue text (List: "upper case, ',' left out").
+struct ReasonArg {
+    QString words;
+    const char *term = nullptr;
+    std::vector<Reason> list;
+    const char *joiner = nullptr;
+
+    ReasonArg(QString text) : words(std::move(text)) {}
+    static ReasonArg Term(const char *id) {
+        ReasonArg a{QString()};
+        a.term = id;
+        return a;
+    }
+    static ReasonArg List(std::vector<Reason> reasons, const char *joiner) {
+        ReasonArg a{QString()};
+        a.list = std::move(reasons);
+        a.joiner = joiner;
+        return a;
+    }
+    QString Text(int language) const;
+    bool operator==(const ReasonArg &other) const;
+};
+
+// What the core has to say about a value or a row, without its words: a catalogue text id and the values
+// for its places. Whoever shows it makes the words, in the language it shows (Text); the command-line
+// tool in English.
+struct Reason {
+    Reason() = default;
+    Reason(const char *textId, std::vector<ReasonArg> values = {}) : id(textId), args(std::move(values)) {}
+
+    const char *id = nullptr;
+    std::vector<ReasonArg> args;
+
+    bool IsSet() const { return id != nullptr; }
+    // The words in `language`; empty when nothing is said.
+    QString Text(int language) const {
+        if (!id)
+            return QString();
+        QStringList values;
+        for (const ReasonArg &a : args)
+            values << a.Text(language);
+        return Tr(language, id, values);
+    }
+    bool operator==(const Reason &other) const { return SameId(id, other.id) && args == other.args; }
+    static bool SameId(const char *a, const char *b) {
+        return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
+    }
+};
+
+inline QString ReasonArg::Text(int language) const {
+    if (term)
+        return Tr(language, term);
+    if (joiner) {
+        QStringList words;
+        for (const Reason &r : list)
+            words << r.Text(language);
+        return words.join(Tr(language, joiner));
+    }
+    return words;
+}
+
+inline bool ReasonArg::operator==(const ReasonArg &other) const {
+    return words == other.words && Reason::SameId(term, other.term) && list == other.list &&
+           Reason::SameId(joiner, other.joiner);
+}
+
+} // namespace velor
