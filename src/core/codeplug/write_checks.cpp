@@ -14,8 +14,6 @@ namespace velor {
 
 namespace {
 
-constexpr int64_t kUnitsPerMHz = 100000; // frequency fields count 10 Hz
-
 // A frequency field in 10 Hz units: -1 when erased, -2 when its digits are not decimal.
 int64_t FieldUnits(const MemoryImage &image, int address) {
     const QString digits = HexDigits(image.Span(address, 4));
@@ -26,11 +24,10 @@ int64_t FieldUnits(const MemoryImage &image, int address) {
     return ok ? units : -2;
 }
 
+// The in-band rule of the channel editors: band A or B, lower limit included, upper limit not. A
+// frequency field holds MHz with five decimals.
 bool InsideBands(int64_t units, const BandLimits &bands) {
-    for (int k = 0; k < 2; ++k)
-        if (bands.lower[size_t(k)] * kUnitsPerMHz <= units && units < bands.upper[size_t(k)] * kUnitsPerMHz)
-            return true;
-    return false;
+    return BandOf(Decimal{units, 5}, bands) >= 0;
 }
 
 // The bytes that make two channels the same on the air: frequencies and tones, a tone with an erased
@@ -58,69 +55,82 @@ QString ChannelList(const QList<int> &channels, int language) {
     return list;
 }
 
+// "CH 4", "VFO-A", "Call channel": who a problem about one record is about.
+QString RecordWho(int record, int language) {
+    if (record == kRecordVfoA || record == kRecordVfoB)
+        return Tr(language, /*% "VFO" */ QT_TRID_NOOP("vfo")) +
+               (record == kRecordVfoA ? QStringLiteral("-A") : QStringLiteral("-B"));
+    if (record == 0)
+        return Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel"));
+    return Tr(language, /*% "CH %1" */ QT_TRID_NOOP("channel-list-first")).arg(record);
+}
+
 } // namespace
 
-std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandLimits &bands, int language) {
+QString WriteProblem::Text(int language) const {
+    switch (kind) {
+    case Kind::RxOutsideBands:
+    case Kind::TxOutsideBands: {
+        const QString freq = units >= 0 ? FormatUnits(units) + QStringLiteral(" MHz") : QStringLiteral("?");
+        const QString who = RecordWho(channels.value(0), language);
+        return kind == Kind::RxOutsideBands
+                   ? Tr(language, /*% "%1: RX %2 is outside %3" */ QT_TRID_NOOP("n-rx-m-is-outside-3"))
+                         .arg(who, freq, BandsText(bands))
+                   : Tr(language, /*% "%1: TX %2 is outside %3" */ QT_TRID_NOOP("n-tx-m-is-outside-3"))
+                         .arg(who, freq, BandsText(bands));
+    }
+    case Kind::EmptyPriority:
+        return Tr(language,
+                  /*% "The priority channel CH %1 is empty" */ QT_TRID_NOOP(
+                      "the-priority-channel-ch-n-is-empty"))
+            .arg(channels.value(0));
+    case Kind::SameChannel:
+        return Tr(language, /*% "%1 have the same frequencies and tones" */ QT_TRID_NOOP(
+                      "n-have-the-same-frequencies-and-tones"))
+            .arg(ChannelList(channels, language));
+    }
+    return QString();
+}
+
+std::vector<WriteProblem> CheckBeforeWrite(const MemoryImage &image, const BandLimits &bands) {
     std::vector<WriteProblem> problems;
 
     // A frequency stored outside the bands is kept as it is (only a typed one is fitted to them), so
     // the radio gets it as the file holds it: the receive side as much as the transmit side.
-    const auto checkFreq = [&](int channel, int address, Side side, const QString &who) {
+    const auto checkFreq = [&](int record, Side side) {
+        const int address = RecordAddress(record == 0 ? kRecordCall : record);
         const int64_t units = FieldUnits(image, address + (side == Side::Rx ? 0 : 4));
         if (units == -1 || (units >= 0 && InsideBands(units, bands)))
             return;
-        const QString freq = units >= 0 ? FormatUnits(units) + QStringLiteral(" MHz") : QStringLiteral("?");
-        if (side == Side::Rx)
-            problems.push_back(
-                {WriteProblem::Kind::RxOutsideBands,
-                 {channel},
-                 Tr(language, /*% "%1: RX %2 is outside %3" */ QT_TRID_NOOP("n-rx-m-is-outside-3"))
-                     .arg(who, freq, BandsText(bands))});
-        else
-            problems.push_back(
-                {WriteProblem::Kind::TxOutsideBands,
-                 {channel},
-                 Tr(language, /*% "%1: TX %2 is outside %3" */ QT_TRID_NOOP("n-tx-m-is-outside-3"))
-                     .arg(who, freq, BandsText(bands))});
+        problems.push_back(
+            {side == Side::Rx ? WriteProblem::Kind::RxOutsideBands : WriteProblem::Kind::TxOutsideBands,
+             {record},
+             units,
+             bands});
     };
     for (int c = 1; c <= kChannelCount; ++c) {
         if (!GetChannelUsed(image, c))
             continue;
-        const QString who = Tr(language, /*% "CH %1" */ QT_TRID_NOOP("channel-list-first")).arg(c);
-        checkFreq(c, RecordAddress(c), Side::Rx, who);
-        checkFreq(c, RecordAddress(c), Side::Tx, who);
+        checkFreq(c, Side::Rx);
+        checkFreq(c, Side::Tx);
     }
     for (int record : {kRecordVfoA, kRecordVfoB}) // the VFOs' transmit side is an offset
-        checkFreq(record, RecordAddress(record), Side::Rx,
-                  Tr(language, /*% "VFO" */ QT_TRID_NOOP("vfo")) +
-                      (record == kRecordVfoA ? QStringLiteral("-A") : QStringLiteral("-B")));
-    checkFreq(0, RecordAddress(kRecordCall), Side::Rx,
-              Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel")));
-    checkFreq(0, RecordAddress(kRecordCall), Side::Tx,
-              Tr(language, /*% "Call channel" */ QT_TRID_NOOP("call-channel")));
+        checkFreq(record, Side::Rx);
+    checkFreq(0, Side::Rx); // the call channel
+    checkFreq(0, Side::Tx);
 
     const int priority = Options::Load(image).priorityChannel;
-    if (priority != 0xFF && (priority >= kChannelCount || !GetChannelUsed(image, priority + 1))) {
-        problems.push_back({WriteProblem::Kind::EmptyPriority,
-                            {priority + 1},
-                            Tr(language, /*% "The priority channel CH %1 is empty" */ QT_TRID_NOOP(
-                                   "the-priority-channel-ch-n-is-empty"))
-                                .arg(priority + 1)});
-    }
+    if (priority != 0xFF && (priority >= kChannelCount || !GetChannelUsed(image, priority + 1)))
+        problems.push_back({WriteProblem::Kind::EmptyPriority, {priority + 1}, -1, bands});
 
     std::map<QByteArray, QList<int>> byAir;
     for (int c = 1; c <= kChannelCount; ++c)
         if (GetChannelUsed(image, c))
             byAir[AirKey(image, RecordAddress(c))] << c;
     std::vector<WriteProblem> same;
-    for (const auto &[key, channels] : byAir) {
-        if (channels.size() < 2)
-            continue;
-        same.push_back({WriteProblem::Kind::SameChannel, channels,
-                        Tr(language, /*% "%1 have the same frequencies and tones" */ QT_TRID_NOOP(
-                               "n-have-the-same-frequencies-and-tones"))
-                            .arg(ChannelList(channels, language))});
-    }
+    for (const auto &[key, channels] : byAir)
+        if (channels.size() >= 2)
+            same.push_back({WriteProblem::Kind::SameChannel, channels, -1, bands});
     std::sort(same.begin(), same.end(), [](const WriteProblem &a, const WriteProblem &b) {
         return a.channels.first() < b.channels.first();
     });

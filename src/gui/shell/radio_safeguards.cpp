@@ -50,12 +50,12 @@ void MDIForm1::OnRadioRead() {
 
 bool MDIForm1::ConfirmWriteChecks() {
     const int lang = state.CurrentLanguage;
-    const std::vector<WriteProblem> problems = CheckBeforeWrite(state.image(), state.bands(), lang);
+    const std::vector<WriteProblem> problems = CheckBeforeWrite(state.image(), state.bands());
     if (problems.empty())
         return true;
     QStringList lines;
     for (const WriteProblem &p : problems)
-        lines << QStringLiteral("• ") + p.text;
+        lines << QStringLiteral("• ") + p.Text(lang);
     QStringList shown = lines.mid(0, kProblemsShown);
     if (lines.size() > kProblemsShown)
         shown

@@ -30,12 +30,12 @@ private slots:
         };
         const auto check = [](const char *what, const MemoryImage &image, const BandLimits &bands,
                               const std::vector<Expected> &expected) {
-            const std::vector<WriteProblem> found = CheckBeforeWrite(image, bands, 0);
+            const std::vector<WriteProblem> found = CheckBeforeWrite(image, bands);
             QVERIFY2(found.size() == expected.size(), what);
             for (size_t i = 0; i < found.size(); ++i) {
                 QVERIFY2(found[i].kind == expected[i].kind, what);
                 QVERIFY2(found[i].channels == expected[i].channels, what);
-                QVERIFY2(!found[i].text.isEmpty(), what);
+                QVERIFY2(!found[i].Text(0).isEmpty(), what);
             }
         };
         const MemoryImage def = test::DefaultImage();
@@ -110,8 +110,8 @@ private slots:
         const BandLimits dual{{144, 400}, {146, 420}};
         const auto texts = [&](int language) {
             QStringList lines;
-            for (const WriteProblem &p : CheckBeforeWrite(image, dual, language))
-                lines << p.text;
+            for (const WriteProblem &p : CheckBeforeWrite(image, dual))
+                lines << p.Text(language);
             return lines;
         };
         QCOMPARE(texts(0),
@@ -126,7 +126,7 @@ private slots:
                               QStringLiteral("全频信道-A：接收频率 147.00000 MHz 超出 144–146 / 400–420 MHz"),
                               QStringLiteral("优先信道 7 是空信道"),
                               QStringLiteral("信道 3、17 的频率和亚音完全相同")}));
-        QCOMPARE(CheckBeforeWrite(image, BandLimits{}, 0).front().text,
+        QCOMPARE(CheckBeforeWrite(image, BandLimits{}).front().Text(0),
                  QStringLiteral("CH 4: TX 439.50000 MHz is outside 144–146 MHz"));
     }
 };
