@@ -2,6 +2,7 @@
 
 #include "core/codeplug/image_compare.h"
 #include "core/datafile/backups.h"
+#include "core/document/document.h"
 #include "core/i18n/tr.h"
 #include "core/radiolink/headless_transfer.h"
 #include "core/radiolink/port_naming.h"
@@ -336,8 +337,9 @@ int RunRead(const QStringList &args) {
         return status; // nothing is written
     // The radio's image as it came is kept as a backup, saved beside the output file at the same time.
     std::future<BackupResult> backup = BackupMeanwhile(parser, opt, plug.image, BackupKind::Read);
-    AfterRead(plug); // as after a read in the program
-    const bool saved = SaveImageFile(parser.value(output), plug.image);
+    Document document; // takes the radio's image as the program does after a read
+    document.AdoptRead(plug.image);
+    const bool saved = SaveImageFile(parser.value(output), document.Image());
     ReportBackup(backup);
     return saved ? kExitOk : kExitFailure;
 }

@@ -12,13 +12,6 @@
 
 namespace velor::yaml {
 
-QString Reason::Text(int language) const {
-    QStringList values;
-    for (const std::string &a : args)
-        values << QString::fromStdString(a);
-    return Tr(language, id, values);
-}
-
 namespace {
 
 std::string Lower(std::string text) {

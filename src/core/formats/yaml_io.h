@@ -7,6 +7,7 @@
 #include "core/codeplug/field_values.h"
 #include "core/codeplug/model_row.h"
 #include "core/codeplug/tone_tables.h"
+#include "core/i18n/reason.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -30,16 +31,9 @@ struct Key {
     int index = -1;
 };
 
-// Why a text was refused: a catalogue text and the values for its %1, %2... places. The words are made
-// in the language of whoever shows them (Text).
-struct Reason {
-    Reason() = default;
-    Reason(const char *textId, std::vector<std::string> values = {}) : id(textId), args(std::move(values)) {}
-    const char *id = nullptr;
-    std::vector<std::string> args;
-    // The reason in `language`.
-    QString Text(int language) const;
-};
+// Why a text was refused: a catalogue text and the values for its %1, %2... places, worded in the
+// language of whoever shows them (Text).
+using Reason = velor::Reason;
 
 // A refused text: the line (1-based, 0 when unknown), the key path and what is wrong.
 struct Error {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ReasonArg {
     const char *joiner = nullptr;
 
     ReasonArg(QString text) : words(std::move(text)) {}
+    ReasonArg(const std::string &text) : words(QString::fromStdString(text)) {}
     static ReasonArg Term(const char *id) {
         ReasonArg a{QString()};
         a.term = id;
