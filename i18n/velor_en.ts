@@ -2220,5 +2220,149 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>no Location and Frequency columns: not a channel list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="repeaters-title">
+        <source>Import Repeaters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-near">
+        <source>&amp;Near (locator or latitude, longitude):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-find">
+        <source>&amp;Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-near-example">
+        <source>FN31pr or 41.71, -72.73</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-any-distance">
+        <source>any distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-km-suffix">
+        <source> km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-on-air-only">
+        <source>On the air only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-open-only">
+        <source>Open repeaters only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-find-placeholder">
+        <source>callsign, city, landmark or notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-import">
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-km">
+        <source>km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-output">
+        <source>Output MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-offset">
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-encode">
+        <source>Encode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-decode">
+        <source>Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-callsign">
+        <source>Callsign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-city">
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-col-channel">
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-import">
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-file-filter">
+        <source>Repeater directories (*.json *.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-file-unreadable">
+        <source>%1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-not-a-directory">
+        <source>It is not a repeater directory (the directory&apos;s JSON export or a channel CSV).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-json-error">
+        <source>Its JSON breaks off at line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-n-of-m-match">
+        <source>%1 of %2 entries match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-place-not-understood">
+        <source>The place is neither a locator nor a latitude, longitude: no distances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-n-outside-bands">
+        <source>%1 outside the radio&apos;s bands %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-n-unusable">
+        <source>%1 cannot be stored (a frequency or tone the radio does not take).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-same-as-n">
+        <source>same as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-no-room">
+        <source>no room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-nothing-ticked">
+        <source>Nothing is ticked to go in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-one-goes">
+        <source>%1 repeater goes into channel %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-n-go">
+        <source>%1 repeaters go into the free channels %2–%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-n-same">
+        <source>%1 already in the configuration, skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-n-no-room">
+        <source>%1 do not fit: no free channel left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaters-n-imported-m-left-out">
+        <source>%1 repeaters imported, %2 left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="import-repeaters">
+        <source>Import &amp;Repeaters...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

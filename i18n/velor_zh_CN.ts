@@ -2225,5 +2225,149 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>no Location and Frequency columns: not a channel list</source>
         <translation>没有 Location 和 Frequency 列：不是信道列表</translation>
     </message>
+    <message id="repeaters-title">
+        <source>Import Repeaters</source>
+        <translation>导入中继台</translation>
+    </message>
+    <message id="repeaters-near">
+        <source>&amp;Near (locator or latitude, longitude):</source>
+        <translation>附近(&amp;N)（网格定位或纬度, 经度）：</translation>
+    </message>
+    <message id="repeaters-find">
+        <source>&amp;Find:</source>
+        <translation>查找(&amp;F)：</translation>
+    </message>
+    <message id="repeaters-near-example">
+        <source>FN31pr or 41.71, -72.73</source>
+        <translation>FN31pr 或 41.71, -72.73</translation>
+    </message>
+    <message id="repeaters-any-distance">
+        <source>any distance</source>
+        <translation>不限距离</translation>
+    </message>
+    <message id="repeaters-km-suffix">
+        <source> km</source>
+        <translation> 公里</translation>
+    </message>
+    <message id="repeaters-on-air-only">
+        <source>On the air only</source>
+        <translation>仅限在用中继台</translation>
+    </message>
+    <message id="repeaters-open-only">
+        <source>Open repeaters only</source>
+        <translation>仅限开放中继台</translation>
+    </message>
+    <message id="repeaters-find-placeholder">
+        <source>callsign, city, landmark or notes</source>
+        <translation>呼号、城市、地标或备注</translation>
+    </message>
+    <message id="repeaters-col-import">
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message id="repeaters-col-km">
+        <source>km</source>
+        <translation>公里</translation>
+    </message>
+    <message id="repeaters-col-output">
+        <source>Output MHz</source>
+        <translation>输出 MHz</translation>
+    </message>
+    <message id="repeaters-col-offset">
+        <source>Offset</source>
+        <translation>频差</translation>
+    </message>
+    <message id="repeaters-col-encode">
+        <source>Encode</source>
+        <translation>编码</translation>
+    </message>
+    <message id="repeaters-col-decode">
+        <source>Decode</source>
+        <translation>解码</translation>
+    </message>
+    <message id="repeaters-col-callsign">
+        <source>Callsign</source>
+        <translation>呼号</translation>
+    </message>
+    <message id="repeaters-col-city">
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message id="repeaters-col-channel">
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message id="repeaters-import">
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message id="repeaters-file-filter">
+        <source>Repeater directories (*.json *.csv);;All files (*)</source>
+        <translation>中继台目录 (*.json *.csv);;所有文件 (*)</translation>
+    </message>
+    <message id="repeaters-file-unreadable">
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message id="repeaters-not-a-directory">
+        <source>It is not a repeater directory (the directory&apos;s JSON export or a channel CSV).</source>
+        <translation>它不是中继台目录（目录的 JSON 导出文件或信道 CSV）。</translation>
+    </message>
+    <message id="repeaters-json-error">
+        <source>Its JSON breaks off at line %1, column %2: %3</source>
+        <translation>其 JSON 在第 %1 行第 %2 列中断：%3</translation>
+    </message>
+    <message id="repeaters-n-of-m-match">
+        <source>%1 of %2 entries match.</source>
+        <translation>%2 个条目中有 %1 个符合。</translation>
+    </message>
+    <message id="repeaters-place-not-understood">
+        <source>The place is neither a locator nor a latitude, longitude: no distances.</source>
+        <translation>该位置既不是网格定位也不是纬度, 经度：不显示距离。</translation>
+    </message>
+    <message id="repeaters-n-outside-bands">
+        <source>%1 outside the radio&apos;s bands %2.</source>
+        <translation>%1 个超出对讲机的频段 %2。</translation>
+    </message>
+    <message id="repeaters-n-unusable">
+        <source>%1 cannot be stored (a frequency or tone the radio does not take).</source>
+        <translation>%1 个无法存储（对讲机不接受其频率或亚音）。</translation>
+    </message>
+    <message id="repeaters-same-as-n">
+        <source>same as %1</source>
+        <translation>与 %1 相同</translation>
+    </message>
+    <message id="repeaters-no-room">
+        <source>no room</source>
+        <translation>无空位</translation>
+    </message>
+    <message id="repeaters-nothing-ticked">
+        <source>Nothing is ticked to go in.</source>
+        <translation>未勾选任何条目。</translation>
+    </message>
+    <message id="repeaters-one-goes">
+        <source>%1 repeater goes into channel %2.</source>
+        <translation>%1 个中继台将存入信道 %2。</translation>
+    </message>
+    <message id="repeaters-n-go">
+        <source>%1 repeaters go into the free channels %2–%3.</source>
+        <translation>%1 个中继台将存入空闲信道 %2–%3。</translation>
+    </message>
+    <message id="repeaters-n-same">
+        <source>%1 already in the configuration, skipped.</source>
+        <translation>%1 个已在配置中，已跳过。</translation>
+    </message>
+    <message id="repeaters-n-no-room">
+        <source>%1 do not fit: no free channel left.</source>
+        <translation>%1 个放不下：没有空闲信道了。</translation>
+    </message>
+    <message id="repeaters-n-imported-m-left-out">
+        <source>%1 repeaters imported, %2 left out.</source>
+        <translation>已导入 %1 个中继台，%2 个未导入。</translation>
+    </message>
+    <message id="import-repeaters">
+        <source>Import &amp;Repeaters...</source>
+        <translation>导入中继台(&amp;R)...</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "core/radiolink/clone_transfer.h"
 #include "gui/diagnostics/memory_map_window.h"
 #include "gui/editors/channels/channel_window.h"
+#include "gui/editors/channels/repeater_import_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/editors/settings/dtmf_window.h"
 #include "gui/editors/settings/five_tone_window.h"
@@ -69,6 +70,7 @@ void RegisterWindows() {
         {"miMessage", Make<frmEmbMsg>},
         {"miStun", Make<frmStun>},
         {"miComPort", Make<frmComPort>},
+        {"miImportRepeaters", Make<RepeaterImportWindow>},
         {"miManual", Make<ManualWindow>},
         {"miAbout", Make<frmAbout>},
         {"FrmAdvance", Make<FrmAdvance>},

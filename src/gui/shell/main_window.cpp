@@ -146,6 +146,7 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     state.channelInUse = [this](int c) {
         return channel ? channel->ChannelInUse(c) : GetChannelUsed(state.image(), c);
     };
+    state.settings = &settings;
     // Notes from the editors (a refused frequency) show in the status strip, even a hidden one, for a while.
     state.statusMessage = [this](const QString &text) {
         editorNote = text;
@@ -174,6 +175,7 @@ MDIForm1::~MDIForm1() {
     disconnect(&history.Stack(), nullptr, this, nullptr);
     state.channelInUse = nullptr;
     state.statusMessage = nullptr;
+    state.settings = nullptr;
 }
 
 void MDIForm1::Startup() {

@@ -12,6 +12,8 @@
 
 namespace velor {
 
+class SettingsStore;
+
 // Message box icons and buttons, independent of the widget toolkit.
 enum class AskIcon { Information, Warning, Error, Question };
 namespace button {
@@ -46,6 +48,8 @@ struct ProgramState : Session {
     uint8_t OpenWindowFlags = kChannelWindowLoaded;
     uint8_t ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     QStringList ToneNames;
+    // The program's settings, for what a window remembers between runs; null where there are none.
+    SettingsStore *settings = nullptr;
 
     // Whether a memory channel's receive frequency is set in the channel editor (the working copy).
     std::function<bool(int channel)> channelInUse;
