@@ -11,6 +11,7 @@
 #include "gui/editors/settings/options_window.h"
 #include "gui/editors/settings/small_dialogs.h"
 #include "gui/radio/clone_window.h"
+#include "gui/radio/fleet_window.h"
 #include "gui/radio/port_window.h"
 #include "gui/radio/tuning_window.h"
 #include "gui/radio/verify_window.h"
@@ -69,6 +70,7 @@ void RegisterWindows() {
         {"miMessage", Make<frmEmbMsg>},
         {"miStun", Make<frmStun>},
         {"miComPort", Make<frmComPort>},
+        {"miFleet", Make<FleetWindow>},
         {"miManual", Make<ManualWindow>},
         {"miAbout", Make<frmAbout>},
         {"FrmAdvance", Make<FrmAdvance>},
