@@ -72,7 +72,11 @@ FleetWindow::FleetWindow(ProgramState &state, QWidget *parent)
     headers << Tr(l, /*% "Result" */ QT_TRID_NOOP("fleet-result"));
     tblUnits->setHorizontalHeaderLabels(headers);
     tblUnits->horizontalHeader()->setStretchLastSection(true);
-    tblUnits->setMinimumSize(760, 220);
+    tblUnits->setWordWrap(false);
+    for (int c = 0; c < kResultColumn; ++c)
+        tblUnits->setColumnWidth(c, 96);
+    // Room for every column and a result such as "failed: Model error!".
+    tblUnits->setMinimumSize(tblUnits->verticalHeader()->sizeHint().width() + 96 * kResultColumn + 260, 220);
     connect(tblUnits, &QTableWidget::cellChanged, this, [this] { Check(); });
 
     cmdOpen = new QPushButton(Tr(l, /*% "&Open Units Table..." */ QT_TRID_NOOP("fleet-open")), this);
@@ -216,7 +220,8 @@ QString FleetWindow::RefusalText(const UnitRefusal &r) const {
 }
 
 void FleetWindow::Check() {
-    if (loading)
+    // While a run goes on the table stays as the run took it.
+    if (loading || phase == Phase::Waiting || phase == Phase::Programming || phase == Phase::Failed)
         return;
     if (phase == Phase::Finished)
         SetPhase(Phase::Editing);
