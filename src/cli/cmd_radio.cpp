@@ -354,7 +354,7 @@ int RunWrite(const QStringList &args) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Data file (*.dat) to write to the radio."));
     const QString usage = QStringLiteral(
-        "velor-t3-cli write --port DEVICE FILE [--unit UNITS.csv:NAME] [--retries N] [--no-backup]");
+        "velor-t3-cli write --port DEVICE FILE [--retries N] [--no-backup] [--unit UNITS.csv:NAME]");
     auto parsed = ParseRadioFile(parser, opt, args, usage);
     if (const int *exit = std::get_if<int>(&parsed))
         return *exit;

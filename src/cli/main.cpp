@@ -27,7 +27,7 @@ const char *kUsage =
     "  info FILE                               model, band limits, channels, message\n"
     "  read --port DEVICE -o FILE [--retries N] [--no-backup]\n"
     "                                          read the radio into a data file\n"
-    "  write --port DEVICE FILE [--unit UNITS.csv:NAME] [--retries N] [--no-backup]\n"
+    "  write --port DEVICE FILE [--retries N] [--no-backup] [--unit UNITS.csv:NAME]\n"
     "                                          write a data file to the radio (with\n"
     "                                          the identity of one unit of a table)\n"
     "  verify --port DEVICE FILE [--retries N]\n"
