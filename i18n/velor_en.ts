@@ -2364,5 +2364,177 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Import &amp;Repeaters...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="fleet-title">
+        <source>Program Several Radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-writing-n">
+        <source>Writing %1… %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-reading-back-n">
+        <source>Reading back %1… %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-intro">
+        <source>The open configuration is written to each radio of the table with the radio&apos;s own identity. Type the radios below or open a units table; an empty cell keeps the configuration&apos;s value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-result">
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-open">
+        <source>&amp;Open Units Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-save">
+        <source>Save Units &amp;Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-add-radio">
+        <source>&amp;Add Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-start">
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-skip">
+        <source>S&amp;kip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-retry">
+        <source>&amp;Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-stop">
+        <source>Sto&amp;p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-filter">
+        <source>Units Tables (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-too-large">
+        <source>the file is too large for a units table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-not-csv">
+        <source>a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-no-header">
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-no-unit-column">
+        <source>the header has no unit column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-unknown-column">
+        <source>unknown column &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-repeated-column">
+        <source>column &apos;%1&apos; is named twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-extra-cells">
+        <source>a value beyond the columns of the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-no-units">
+        <source>the table names no radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-empty-unit">
+        <source>the radio has no unit name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-bad-unit-name">
+        <source>&apos;%1&apos; cannot be a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-duplicate-unit">
+        <source>&apos;%1&apos; is named twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-row-column-n">
+        <source>Row %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-row-n">
+        <source>Row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-cannot-read">
+        <source>%1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-line-n">
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-not-a-units-table">
+        <source>%1 is not a units table:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-done">
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-cannot-save">
+        <source>%1 cannot be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-stopped">
+        <source>stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-failed-n">
+        <source>failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-no-answer">
+        <source>The radio did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-differs">
+        <source>the radio holds something else after the write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-reading-back-failed">
+        <source>reading back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-skipped">
+        <source>skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-run-stopped">
+        <source>The run was stopped. Start takes it up again with the radios not done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-log-not-written">
+        <source>The log cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-connect-radio">
+        <source>Connect radio %1 and press Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-radio-failed">
+        <source>Radio %1 failed. Retry, Skip or Stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-run-over">
+        <source>The run is over: %1 of %2 radios are done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="program-several-radios">
+        <source>Program &amp;Several Radios...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2369,5 +2369,177 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Import &amp;Repeaters...</source>
         <translation>导入中继台(&amp;R)...</translation>
     </message>
+    <message id="fleet-title">
+        <source>Program Several Radios</source>
+        <translation>批量写入多台对讲机</translation>
+    </message>
+    <message id="fleet-writing-n">
+        <source>Writing %1… %2</source>
+        <translation>正在写入 %1… %2</translation>
+    </message>
+    <message id="fleet-reading-back-n">
+        <source>Reading back %1… %2</source>
+        <translation>正在回读 %1… %2</translation>
+    </message>
+    <message id="fleet-intro">
+        <source>The open configuration is written to each radio of the table with the radio&apos;s own identity. Type the radios below or open a units table; an empty cell keeps the configuration&apos;s value.</source>
+        <translation>当前配置将逐台写入表中的每台对讲机，并带上该机自己的身份。请在下方输入对讲机，或打开一个机号表；留空的单元格保留配置中的值。</translation>
+    </message>
+    <message id="fleet-result">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="fleet-open">
+        <source>&amp;Open Units Table...</source>
+        <translation>打开机号表(&amp;O)...</translation>
+    </message>
+    <message id="fleet-save">
+        <source>Save Units &amp;Table...</source>
+        <translation>保存机号表(&amp;T)...</translation>
+    </message>
+    <message id="fleet-add-radio">
+        <source>&amp;Add Radio</source>
+        <translation>添加对讲机(&amp;A)</translation>
+    </message>
+    <message id="fleet-start">
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message id="fleet-skip">
+        <source>S&amp;kip</source>
+        <translation>跳过(&amp;K)</translation>
+    </message>
+    <message id="fleet-retry">
+        <source>&amp;Retry</source>
+        <translation>重试(&amp;R)</translation>
+    </message>
+    <message id="fleet-stop">
+        <source>Sto&amp;p</source>
+        <translation>停止(&amp;P)</translation>
+    </message>
+    <message id="fleet-filter">
+        <source>Units Tables (*.csv)</source>
+        <translation>机号表 (*.csv)</translation>
+    </message>
+    <message id="fleet-too-large">
+        <source>the file is too large for a units table</source>
+        <translation>文件太大，不是机号表</translation>
+    </message>
+    <message id="fleet-not-csv">
+        <source>a quoted field is not closed</source>
+        <translation>有一个带引号的字段没有结束</translation>
+    </message>
+    <message id="fleet-no-header">
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message id="fleet-no-unit-column">
+        <source>the header has no unit column</source>
+        <translation>表头中没有 unit 列</translation>
+    </message>
+    <message id="fleet-unknown-column">
+        <source>unknown column &apos;%1&apos;</source>
+        <translation>未知的列“%1”</translation>
+    </message>
+    <message id="fleet-repeated-column">
+        <source>column &apos;%1&apos; is named twice</source>
+        <translation>列“%1”出现了两次</translation>
+    </message>
+    <message id="fleet-extra-cells">
+        <source>a value beyond the columns of the header</source>
+        <translation>有值超出了表头的列</translation>
+    </message>
+    <message id="fleet-no-units">
+        <source>the table names no radio</source>
+        <translation>表中没有任何对讲机</translation>
+    </message>
+    <message id="fleet-empty-unit">
+        <source>the radio has no unit name</source>
+        <translation>该对讲机没有机号名称</translation>
+    </message>
+    <message id="fleet-bad-unit-name">
+        <source>&apos;%1&apos; cannot be a file name</source>
+        <translation>“%1”不能用作文件名</translation>
+    </message>
+    <message id="fleet-duplicate-unit">
+        <source>&apos;%1&apos; is named twice</source>
+        <translation>“%1”出现了两次</translation>
+    </message>
+    <message id="fleet-row-column-n">
+        <source>Row %1, %2: %3</source>
+        <translation>第 %1 行，%2：%3</translation>
+    </message>
+    <message id="fleet-row-n">
+        <source>Row %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message id="fleet-cannot-read">
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message id="fleet-line-n">
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message id="fleet-not-a-units-table">
+        <source>%1 is not a units table:</source>
+        <translation>%1 不是机号表：</translation>
+    </message>
+    <message id="fleet-done">
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message id="fleet-cannot-save">
+        <source>%1 cannot be saved: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message id="fleet-stopped">
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message id="fleet-failed-n">
+        <source>failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message id="fleet-no-answer">
+        <source>The radio did not answer.</source>
+        <translation>对讲机没有应答。</translation>
+    </message>
+    <message id="fleet-differs">
+        <source>the radio holds something else after the write: %1</source>
+        <translation>写入后对讲机中的内容不同：%1</translation>
+    </message>
+    <message id="fleet-reading-back-failed">
+        <source>reading back: %1</source>
+        <translation>回读时：%1</translation>
+    </message>
+    <message id="fleet-skipped">
+        <source>skipped</source>
+        <translation>已跳过</translation>
+    </message>
+    <message id="fleet-run-stopped">
+        <source>The run was stopped. Start takes it up again with the radios not done.</source>
+        <translation>批量写入已停止。按“开始”将从尚未完成的对讲机继续。</translation>
+    </message>
+    <message id="fleet-log-not-written">
+        <source>The log cannot be written: %1</source>
+        <translation>无法写入日志：%1</translation>
+    </message>
+    <message id="fleet-connect-radio">
+        <source>Connect radio %1 and press Start</source>
+        <translation>请连接对讲机 %1 并按“开始”</translation>
+    </message>
+    <message id="fleet-radio-failed">
+        <source>Radio %1 failed. Retry, Skip or Stop.</source>
+        <translation>对讲机 %1 写入失败。请重试、跳过或停止。</translation>
+    </message>
+    <message id="fleet-run-over">
+        <source>The run is over: %1 of %2 radios are done.</source>
+        <translation>批量写入结束：%2 台中已完成 %1 台。</translation>
+    </message>
+    <message id="program-several-radios">
+        <source>Program &amp;Several Radios...</source>
+        <translation>批量写入多台对讲机(&amp;S)...</translation>
+    </message>
 </context>
 </TS>

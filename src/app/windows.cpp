@@ -12,6 +12,7 @@
 #include "gui/editors/settings/options_window.h"
 #include "gui/editors/settings/small_dialogs.h"
 #include "gui/radio/clone_window.h"
+#include "gui/radio/fleet_window.h"
 #include "gui/radio/port_window.h"
 #include "gui/radio/tuning_window.h"
 #include "gui/radio/verify_window.h"
@@ -71,6 +72,7 @@ void RegisterWindows() {
         {"miStun", Make<frmStun>},
         {"miComPort", Make<frmComPort>},
         {"miImportRepeaters", Make<RepeaterImportWindow>},
+        {"miFleet", Make<FleetWindow>},
         {"miManual", Make<ManualWindow>},
         {"miAbout", Make<frmAbout>},
         {"FrmAdvance", Make<FrmAdvance>},

@@ -275,7 +275,7 @@ struct WriteReach {
 // After a write that stopped once blocks had gone out: what the radio may hold now and how to put it
 // right, as the program says it after an unfinished write.
 void WarnUnfinishedWrite(const WriteReach &reach, const QString &device, const QString &file,
-                         const QString &backup) {
+                         const QString &backup, const QString &unit) {
     Err(QStringLiteral("Writing to the radio did not finish: the radio may now hold a partial "
                        "configuration (%1 of %2 blocks were written).")
             .arg(reach.confirmed)
@@ -285,7 +285,8 @@ void WarnUnfinishedWrite(const WriteReach &reach, const QString &device, const Q
     // Standard input cannot be read a second time: then the backup is the way back.
     const bool again = !IsStandardInputOrDescriptor(file);
     if (again)
-        Err(QStringLiteral("Write again to restore it: ") + command + ShellWord(file));
+        Err(QStringLiteral("Write again to restore it: ") + command + ShellWord(file) +
+            (unit.isEmpty() ? QString() : QStringLiteral(" --unit ") + ShellWord(unit)));
     if (!backup.isEmpty())
         Err((again ? QStringLiteral("or write the backup kept before this write: ")
                    : QStringLiteral("Write the backup kept before this write to restore it: ")) +
@@ -347,14 +348,29 @@ int RunRead(const QStringList &args) {
 int RunWrite(const QStringList &args) {
     QCommandLineParser parser;
     RadioOptions opt;
-    parser.addOptions({opt.port, opt.retries, opt.noBackup});
+    const QCommandLineOption unitOption(
+        QStringLiteral("unit"),
+        QStringLiteral("Write the file with the identity of unit NAME of the units table UNITS.csv."),
+        QStringLiteral("UNITS.csv:NAME"));
+    parser.addOptions({opt.port, opt.retries, opt.noBackup, unitOption});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Data file (*.dat) to write to the radio."));
-    const QString usage = QStringLiteral("velor-t3-cli write --port DEVICE FILE [--retries N] [--no-backup]");
+    const QString usage = QStringLiteral(
+        "velor-t3-cli write --port DEVICE FILE [--retries N] [--no-backup] [--unit UNITS.csv:NAME]");
     auto parsed = ParseRadioFile(parser, opt, args, usage);
     if (const int *exit = std::get_if<int>(&parsed))
         return *exit;
     RadioFile &file = std::get<RadioFile>(parsed);
+    const QString unit = parser.value(unitOption);
+    if (parser.isSet(unitOption)) {
+        const qsizetype colon = unit.lastIndexOf(QLatin1Char(':'));
+        if (colon <= 0 || colon == unit.size() - 1)
+            return UsageError(usage, QStringLiteral("--unit takes UNITS.csv:NAME"));
+        const auto image = UnitImageFromArgument(unit, file.image);
+        if (!image)
+            return kExitFailure;
+        file.image = *image;
+    }
     QSerialPortLink link;
     CloneTransfer engine(file.image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
@@ -369,7 +385,7 @@ int RunWrite(const QStringList &args) {
     });
     const QString kept = ReportBackup(backup);
     if (reach.blocksSent && !engine.TransferComplete())
-        WarnUnfinishedWrite(reach, parser.value(opt.port), parser.positionalArguments().at(0), kept);
+        WarnUnfinishedWrite(reach, parser.value(opt.port), parser.positionalArguments().at(0), kept, unit);
     return status;
 }
 

@@ -27,8 +27,9 @@ const char *kUsage =
     "  info FILE                               model, band limits, channels, message\n"
     "  read --port DEVICE -o FILE [--retries N] [--no-backup]\n"
     "                                          read the radio into a data file\n"
-    "  write --port DEVICE FILE [--retries N] [--no-backup]\n"
-    "                                          write a data file to the radio\n"
+    "  write --port DEVICE FILE [--retries N] [--no-backup] [--unit UNITS.csv:NAME]\n"
+    "                                          write a data file to the radio (with\n"
+    "                                          the identity of one unit of a table)\n"
     "  verify --port DEVICE FILE [--retries N]\n"
     "                                          compare the radio with a data file\n"
     "  export FILE -o CONFIG.yaml              the whole configuration as text (.yaml, .yml)\n"
@@ -36,6 +37,8 @@ const char *kUsage =
     "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
     "  import CHANNELS.csv [--base FILE | --band-a R --band-b R] [--replace] -o FILE\n"
     "                                          channels from CSV into a data file\n"
+    "  personalize FILE --units UNITS.csv --out-dir DIR\n"
+    "                                          one data file per unit of a units table\n"
     "\n"
     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
 
@@ -66,11 +69,17 @@ int main(int argc, char *argv[]) {
         return FinishOutput(kExitOk);
     }
     const std::map<QString, std::function<int(const QStringList &)>> commands{
-        {QStringLiteral("new"), RunNew},       {QStringLiteral("encode"), RunEncode},
-        {QStringLiteral("decode"), RunDecode}, {QStringLiteral("dump"), RunDump},
-        {QStringLiteral("info"), RunInfo},     {QStringLiteral("read"), RunRead},
-        {QStringLiteral("write"), RunWrite},   {QStringLiteral("verify"), RunVerify},
-        {QStringLiteral("export"), RunExport}, {QStringLiteral("import"), RunImport},
+        {QStringLiteral("new"), RunNew},
+        {QStringLiteral("encode"), RunEncode},
+        {QStringLiteral("decode"), RunDecode},
+        {QStringLiteral("dump"), RunDump},
+        {QStringLiteral("info"), RunInfo},
+        {QStringLiteral("read"), RunRead},
+        {QStringLiteral("write"), RunWrite},
+        {QStringLiteral("verify"), RunVerify},
+        {QStringLiteral("export"), RunExport},
+        {QStringLiteral("import"), RunImport},
+        {QStringLiteral("personalize"), RunPersonalize},
     };
     const auto it = commands.find(command);
     if (it == commands.end()) {

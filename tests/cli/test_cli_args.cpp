@@ -130,6 +130,9 @@ private slots:
         row("write: nothing", {write}, writeUsage, QString());
         row("write: no port", {write, dat}, writeUsage, QString());
         row("write: no file", {write, p, port}, writeUsage, QStringLiteral("missing argument"));
+        row("write: unit without a name",
+            {write, p, port, dat, QStringLiteral("--unit"), QStringLiteral("units.csv")}, writeUsage,
+            QStringLiteral("--unit takes UNITS.csv:NAME"));
         row("write: two files", {write, p, port, dat, dat}, writeUsage,
             QStringLiteral("unexpected argument"));
         row("write: retries not a number", {write, p, port, dat, r, QStringLiteral("2x")}, writeUsage,

@@ -13,6 +13,7 @@
 #include "core/codeplug/small_settings.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/codeplug/tuning.h"
+#include "core/formats/field_entry.h"
 #include "core/formats/yaml_io.h"
 #include "core/i18n/tr.h"
 
@@ -234,18 +235,6 @@ template <class Io> void ModelFields(Io &io, ModelRow &m) {
     }
 }
 
-// The characters a text field of a table takes, in the text's terms.
-Charset TextCharset(Chars chars) {
-    switch (chars) {
-    case Chars::Digits:
-        return Charset::Digits;
-    case Chars::HexDigits:
-        return Charset::HexDigits;
-    default:
-        return Charset::Printable;
-    }
-}
-
 // A table row's text of N bytes; false when its text area has another size.
 template <int N, class Io, class R> bool TextOfSize(Io &io, const Field<R> &f, R &r) {
     const std::span<uint8_t> bytes = f.value.bytesOf(r);
@@ -256,63 +245,6 @@ template <int N, class Io, class R> bool TextOfSize(Io &io, const Field<R> &f, R
     io.Text(f.key, text, f.maxChars, TextCharset(f.chars));
     std::copy(text.bytes.begin(), text.bytes.end(), bytes.begin());
     return true;
-}
-
-// The PTT ID codes in the coding of the PTT ID type: the bytes of each code, and the row's other bytes.
-struct PttLayout {
-    std::vector<int> bot, eot, spare;
-};
-PttLayout LayoutOf(const Options &o) {
-    if (o.DtmfPttId())
-        return {{0, 1, 2, 3, 7}, {8, 9, 10, 11, 15}, {4, 5, 6, 12, 13, 14}};
-    return {{0, 1, 2, 3, 4, 5}, {8, 9, 10, 11, 12, 13}, {6, 7, 14, 15}};
-}
-
-std::vector<uint8_t> Pick(const Options &o, const std::vector<int> &at) {
-    std::vector<uint8_t> bytes;
-    for (int i : at)
-        bytes.push_back(o.pttIdCodes[static_cast<size_t>(i)]);
-    return bytes;
-}
-
-// One PTT ID code as text in the coding of the type; stored again it must give the same bytes.
-Codec<std::vector<uint8_t>> PttCodeCodec(const Options &o, bool bot) {
-    const std::vector<int> at = bot ? LayoutOf(o).bot : LayoutOf(o).eot;
-    const bool dtmf = o.DtmfPttId();
-    const auto stored = [o, bot](const QString &text) {
-        Options changed = o;
-        if (bot)
-            changed.SetBotCode(text);
-        else
-            changed.SetEotCode(text);
-        return changed;
-    };
-    Codec<std::vector<uint8_t>> c;
-    c.natural = [=](const std::vector<uint8_t> &) -> std::optional<std::string> {
-        const QString text = bot ? o.BotCode() : o.EotCode();
-        const bool printable = std::all_of(
-            text.begin(), text.end(), [](QChar ch) { return ch.unicode() >= 0x20 && ch.unicode() <= 0x7E; });
-        if (!printable || stored(text).pttIdCodes != o.pttIdCodes)
-            return std::nullopt;
-        return text.toStdString();
-    };
-    c.raw = [](const std::vector<uint8_t> &bytes) { return bytes; };
-    c.parse = [=](const YAML::Node &node) {
-        TextBytes<8> text;
-        ParseText(node, text.bytes, dtmf ? 8 : 6, dtmf ? Charset::HexDigits : Charset::Printable);
-        const QString code = text.UpToErased(8);
-        if (dtmf && code.size() < 3)
-            throw ValueError{{/*% "a DTMF PTT ID code of 3 to 8 digits 0-9 and A-F" */ QT_TRID_NOOP(
-                "a-dtmf-ptt-id-code-of-3-to-8-digits-0-9")}};
-        return Pick(stored(code), at);
-    };
-    c.parseRaw = [n = at.size()](const std::vector<uint8_t> &bytes) {
-        if (bytes.size() != n)
-            throw ValueError{HexBytesHere(n)};
-        return bytes;
-    };
-    c.quoted = true;
-    return c;
 }
 
 // The row's bytes the type does not use, always as hexadecimal.
