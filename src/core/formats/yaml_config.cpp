@@ -11,6 +11,7 @@
 #include "core/codeplug/small_settings.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/codeplug/tuning.h"
+#include "core/config/log.h"
 #include "core/formats/yaml_io.h"
 #include "core/i18n/tr.h"
 
@@ -825,6 +826,7 @@ QString YamlImport::ErrorText() const {
 }
 
 QByteArray ExportYaml(const MemoryImage &image) {
+    qCDebug(lcFormats) << "configuration text written";
     YamlWriter w;
     MemoryImage copy = image;
     w.Emitter() << YAML::Comment("VELOR-T3 configuration. Bytes no setting names are kept as hexadecimal "
@@ -836,6 +838,7 @@ QByteArray ExportYaml(const MemoryImage &image) {
 }
 
 YamlImport ImportYaml(const QByteArray &text, int language) {
+    qCDebug(lcFormats) << "configuration text of" << text.size() << "bytes read";
     YamlImport result;
     const auto say = [language](const Reason &reason) { return reason.Text(language); };
     if (text.size() > kMaxYamlSize) {
