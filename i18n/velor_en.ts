@@ -2429,7 +2429,7 @@ Overwrite it with this configuration, or save this configuration under another n
         <translation type="unfinished"></translation>
     </message>
     <message id="check-cable-and-radio-menu">
-        <source>Check Cable and &amp;Radio...</source>
+        <source>Check Ca&amp;ble and Radio...</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="connecting-the-radio-menu">

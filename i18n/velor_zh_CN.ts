@@ -2434,8 +2434,8 @@ Overwrite it with this configuration, or save this configuration under another n
         <translation>已找到：%1。它现在是程序使用的端口。</translation>
     </message>
     <message id="check-cable-and-radio-menu">
-        <source>Check Cable and &amp;Radio...</source>
-        <translation>检查写频线和对讲机(&amp;R)...</translation>
+        <source>Check Ca&amp;ble and Radio...</source>
+        <translation>检查写频线和对讲机(&amp;B)...</translation>
     </message>
     <message id="connecting-the-radio-menu">
         <source>&amp;Connecting the Radio</source>

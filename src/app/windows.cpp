@@ -11,6 +11,8 @@
 #include "gui/editors/settings/options_window.h"
 #include "gui/editors/settings/small_dialogs.h"
 #include "gui/radio/clone_window.h"
+#include "gui/radio/connect_guide_window.h"
+#include "gui/radio/doctor_window.h"
 #include "gui/radio/port_window.h"
 #include "gui/radio/tuning_window.h"
 #include "gui/radio/verify_window.h"
@@ -69,6 +71,8 @@ void RegisterWindows() {
         {"miMessage", Make<frmEmbMsg>},
         {"miStun", Make<frmStun>},
         {"miComPort", Make<frmComPort>},
+        {"miDoctor", Make<CableDoctorWindow>},
+        {"miConnecting", Make<ConnectingGuideWindow>},
         {"miManual", Make<ManualWindow>},
         {"miAbout", Make<frmAbout>},
         {"FrmAdvance", Make<FrmAdvance>},

@@ -181,9 +181,9 @@ QStringList PortLines(const PortSurvey &s, int language) {
     case ChipTrouble::OldPl2303:
         lines << QStringLiteral("  ") +
                      Tr(l,
-                        /*% "An old-generation PL2303, a chip often counterfeited: current Windows drivers "
-                            "refuse it (\"PHASED OUT\", code 10); on Linux it usually works. If the radio does
-                           " "not answer, try a cable with another chip." */
+                        /*% "An old-generation PL2303, a chip often counterfeited: current Windows "
+                            "drivers refuse it (\"PHASED OUT\", code 10); on Linux it usually works. "
+                            "If the radio does not answer, try a cable with another chip." */
                         QT_TRID_NOOP("doctor-pl2303-old"));
         break;
     case ChipTrouble::None:
@@ -452,9 +452,9 @@ QStringList DoctorLines(const DoctorResult &r, const QString &deviceLabel, int l
             l, /*% "Only the echo of the handshake came back: the cable works, but no radio answered." */
             QT_TRID_NOOP("doctor-echo-only"));
         lines << Tr(l,
-                    /*% "Try next: switch the radio on, push the plug fully into the radio's programming "
-                        "socket (it often needs a firm push until it clicks), and check the volume knob is not
-                       " "turned to off." */
+                    /*% "Try next: switch the radio on, push the plug fully into the radio's "
+                        "programming socket (it often needs a firm push until it clicks), and check "
+                        "the volume knob is not turned to off." */
                     QT_TRID_NOOP("doctor-echo-only-next"));
         break;
     case DoctorVerdict::Silent:
