@@ -2536,5 +2536,279 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Program &amp;Several Radios...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="doctor-chosen-mark">
+        <source>  &lt;- the program would use this port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-usb-ids">
+        <source>USB %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-chip">
+        <source>, chip %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-made-by">
+        <source>, made by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-not-usb">
+        <source>not a USB device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-ftdi-erased">
+        <source>Product ID 0000: a counterfeit FTDI chip whose ID a driver erased. It rarely works reliably; use a cable with a genuine chip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-pl2303-old">
+        <source>An old-generation PL2303, a chip often counterfeited: current Windows drivers refuse it (&quot;PHASED OUT&quot;, code 10); on Linux it usually works. If the radio does not answer, try a cable with another chip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-driver">
+        <source>driver %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-stable-name">
+        <source>stays %1 when plugged in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-missing">
+        <source>the device file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-accessible">
+        <source>you may open it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-no-permission">
+        <source>you have no permission to open it (it belongs to the group %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-group-later">
+        <source>you were added to %1 after this session began: log out and in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-group-fix">
+        <source>fix: sudo usermod -aG %1 $USER, then log out and in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-lock-held">
+        <source>lock file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-lock-stale">
+        <source>lock file %1 of a program that has ended (process %2): delete it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-opened-by">
+        <source>held open by %1: close that program first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-no-ports">
+        <source>No serial port was found. Plug in the programming cable; if it still does not appear, its chip may need a driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-modem-manager">
+        <source>ModemManager is running: it may open a new serial port to look for a modem and disturb the radio. If the radio does not answer: sudo systemctl stop ModemManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-uses-none">
+        <source>The program would use: no port (choose one under Program &gt; Communication Port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-uses">
+        <source>The program would use: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-echo-yes">
+        <source>Echo test: the bytes sent came straight back (the cable joins its send and receive lines).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-echo-no">
+        <source>Echo test: the bytes sent did not come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-answered">
+        <source>The radio answered as %1 on %2: the cable and the radio are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-other-model">
+        <source>A radio answered as %1, not as %2: this program is for the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-other-model-next">
+        <source>Try next: connect the %1, or use the programming tool of the radio that answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-echo-only">
+        <source>Only the echo of the handshake came back: the cable works, but no radio answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-echo-only-next">
+        <source>Try next: switch the radio on, push the plug fully into the radio&apos;s programming socket (it often needs a firm push until it clicks), and check the volume knob is not turned to off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-silent">
+        <source>Nothing came back: neither an echo nor an answer of the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-silent-next">
+        <source>Try next: check that this is the cable&apos;s port (the port finder shows it), that the radio is on and the plug fully in. A cable whose chip has no working driver, or a counterfeit chip, also stays silent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-garbled">
+        <source>Bytes came back, but not an answer of the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-garbled-next">
+        <source>Try next: push the plug fully in, close any other program that uses the port, and try another USB socket or cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-port-lost">
+        <source>The port went away during the check (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-port-lost-next">
+        <source>Try next: plug the cable in again, choose its port again, and use a USB socket of the computer itself rather than a hub.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-end-sent">
+        <source>The end command was sent, so the radio is not left in programming mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="connecting-the-radio">
+        <source>Connecting the Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="guide-cable">
+        <source>Plug the programming cable into the computer, and its other end into the radio&apos;s programming socket (the speaker and microphone socket), pushed in all the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="guide-radio-on">
+        <source>Switch the radio on and turn the volume up a little.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="guide-port">
+        <source>The program will use: %1. Choose another under Program &gt; Communication Port, or find the cable&apos;s port with Program &gt; Check Cable and Radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="guide-permission">
+        <source>On Linux, when the port cannot be opened for lack of permission: sudo usermod -aG dialout $USER, then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="guide-doctor">
+        <source>If the radio does not answer, Program &gt; Check Cable and Radio tells why, and Help &gt; Save Support Bundle gathers what a helper needs to know.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="do-not-show-again">
+        <source>&amp;Do not show this again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="guide-ok">
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="check-cable-and-radio">
+        <source>Check Cable and Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="check-radio">
+        <source>Check &amp;Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-port-label">
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="finder-intro">
+        <source>Which port is the cable? Press Find Port and follow the steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-port">
+        <source>&amp;Find Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="finder-next">
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-close">
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor-checking">
+        <source>Checking %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="finder-unplug">
+        <source>Unplug the cable, then press Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="finder-plug">
+        <source>Plug the cable in, wait a moment, then press Next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="finder-none">
+        <source>No new port appeared. The cable&apos;s chip may need a driver, or the cable is not plugged in. Press Find Port to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="finder-many">
+        <source>More than one port appeared. Unplug the other devices and press Find Port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="finder-found">
+        <source>Found: %1. It is now the program&apos;s port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="check-cable-and-radio-menu">
+        <source>Check Ca&amp;ble and Radio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="connecting-the-radio-menu">
+        <source>&amp;Connecting the Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="open-last-serial-trace">
+        <source>Open Last Serial &amp;Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="show-log-folder">
+        <source>Show &amp;Log Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="save-support-bundle">
+        <source>Save &amp;Support Bundle...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-serial-trace-yet">
+        <source>No serial trace has been kept yet: every Read, Write, Verify and check of the cable keeps one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="support-bundle-question">
+        <source>A support bundle gathers the versions of the program and the system, the serial ports, the log and the last serial traces into a zip file that you can attach to a question. Nothing is sent anywhere.
+
+Put the current configuration (channels and settings) in it too?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bundle-with-configuration">
+        <source>&amp;With the Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bundle-without-configuration">
+        <source>With&amp;out the Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="zip-files-filter">
+        <source>Zip Files (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="support-bundle-saved">
+        <source>The support bundle was saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="support-bundle-failed">
+        <source>The support bundle could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2541,5 +2541,281 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Program &amp;Several Radios...</source>
         <translation>批量写入多台对讲机(&amp;S)...</translation>
     </message>
+    <message id="doctor-chosen-mark">
+        <source>  &lt;- the program would use this port</source>
+        <translation>  &lt;- 程序将使用此端口</translation>
+    </message>
+    <message id="doctor-usb-ids">
+        <source>USB %1</source>
+        <translation>USB %1</translation>
+    </message>
+    <message id="doctor-chip">
+        <source>, chip %1</source>
+        <translation>，芯片 %1</translation>
+    </message>
+    <message id="doctor-made-by">
+        <source>, made by %1</source>
+        <translation>，制造商 %1</translation>
+    </message>
+    <message id="doctor-not-usb">
+        <source>not a USB device</source>
+        <translation>不是 USB 设备</translation>
+    </message>
+    <message id="doctor-ftdi-erased">
+        <source>Product ID 0000: a counterfeit FTDI chip whose ID a driver erased. It rarely works reliably; use a cable with a genuine chip.</source>
+        <translation>产品 ID 0000：这是一枚被驱动程序抹去 ID 的仿冒 FTDI 芯片，很少能可靠工作；请改用真品芯片的写频线。</translation>
+    </message>
+    <message id="doctor-pl2303-old">
+        <source>An old-generation PL2303, a chip often counterfeited: current Windows drivers refuse it (&quot;PHASED OUT&quot;, code 10); on Linux it usually works. If the radio does not answer, try a cable with another chip.</source>
+        <translation>旧款 PL2303 芯片（常被仿冒）：新版 Windows 驱动会拒绝它（&quot;PHASED OUT&quot;，错误代码 10）；在 Linux 上通常可用。若对讲机无应答，请换用其他芯片的写频线。</translation>
+    </message>
+    <message id="doctor-driver">
+        <source>driver %1</source>
+        <translation>驱动程序 %1</translation>
+    </message>
+    <message id="doctor-stable-name">
+        <source>stays %1 when plugged in again</source>
+        <translation>重新插入后仍为 %1</translation>
+    </message>
+    <message id="doctor-missing">
+        <source>the device file is missing</source>
+        <translation>设备文件不存在</translation>
+    </message>
+    <message id="doctor-accessible">
+        <source>you may open it</source>
+        <translation>您可以打开它</translation>
+    </message>
+    <message id="doctor-no-permission">
+        <source>you have no permission to open it (it belongs to the group %1)</source>
+        <translation>您无权打开它（它属于 %1 组）</translation>
+    </message>
+    <message id="doctor-group-later">
+        <source>you were added to %1 after this session began: log out and in again</source>
+        <translation>您是在本次登录之后才加入 %1 组的：请注销后重新登录</translation>
+    </message>
+    <message id="doctor-group-fix">
+        <source>fix: sudo usermod -aG %1 $USER, then log out and in again</source>
+        <translation>解决方法：sudo usermod -aG %1 $USER，然后注销并重新登录</translation>
+    </message>
+    <message id="doctor-lock-held">
+        <source>lock file %1: %2</source>
+        <translation>锁文件 %1：%2</translation>
+    </message>
+    <message id="doctor-lock-stale">
+        <source>lock file %1 of a program that has ended (process %2): delete it</source>
+        <translation>锁文件 %1 属于已结束的程序（进程 %2）：请删除它</translation>
+    </message>
+    <message id="doctor-opened-by">
+        <source>held open by %1: close that program first</source>
+        <translation>被 %1 占用：请先关闭该程序</translation>
+    </message>
+    <message id="doctor-no-ports">
+        <source>No serial port was found. Plug in the programming cable; if it still does not appear, its chip may need a driver.</source>
+        <translation>未找到串口。请插入写频线；如果仍未出现，其芯片可能需要安装驱动程序。</translation>
+    </message>
+    <message id="doctor-modem-manager">
+        <source>ModemManager is running: it may open a new serial port to look for a modem and disturb the radio. If the radio does not answer: sudo systemctl stop ModemManager</source>
+        <translation>ModemManager 正在运行：它可能会打开新串口来查找调制解调器，从而干扰对讲机。若对讲机无应答：sudo systemctl stop ModemManager</translation>
+    </message>
+    <message id="doctor-uses-none">
+        <source>The program would use: no port (choose one under Program &gt; Communication Port)</source>
+        <translation>程序将使用：无端口（请在 编程 &gt; 通信端口 中选择）</translation>
+    </message>
+    <message id="doctor-uses">
+        <source>The program would use: %1</source>
+        <translation>程序将使用：%1</translation>
+    </message>
+    <message id="doctor-echo-yes">
+        <source>Echo test: the bytes sent came straight back (the cable joins its send and receive lines).</source>
+        <translation>回显测试：发送的字节立即返回（写频线的发送线与接收线相连）。</translation>
+    </message>
+    <message id="doctor-echo-no">
+        <source>Echo test: the bytes sent did not come back.</source>
+        <translation>回显测试：发送的字节没有返回。</translation>
+    </message>
+    <message id="doctor-answered">
+        <source>The radio answered as %1 on %2: the cable and the radio are ready.</source>
+        <translation>对讲机以 %1 在 %2 上应答：写频线和对讲机均已就绪。</translation>
+    </message>
+    <message id="doctor-other-model">
+        <source>A radio answered as %1, not as %2: this program is for the %2.</source>
+        <translation>应答的对讲机型号为 %1，而不是 %2：本程序用于 %2。</translation>
+    </message>
+    <message id="doctor-other-model-next">
+        <source>Try next: connect the %1, or use the programming tool of the radio that answered.</source>
+        <translation>下一步：请连接 %1，或使用应答对讲机自己的写频软件。</translation>
+    </message>
+    <message id="doctor-echo-only">
+        <source>Only the echo of the handshake came back: the cable works, but no radio answered.</source>
+        <translation>只收到握手命令的回显：写频线正常，但没有对讲机应答。</translation>
+    </message>
+    <message id="doctor-echo-only-next">
+        <source>Try next: switch the radio on, push the plug fully into the radio&apos;s programming socket (it often needs a firm push until it clicks), and check the volume knob is not turned to off.</source>
+        <translation>下一步：打开对讲机电源，将插头完全插入对讲机的写频插孔（通常需要用力插到位），并检查音量旋钮没有旋到关闭位置。</translation>
+    </message>
+    <message id="doctor-silent">
+        <source>Nothing came back: neither an echo nor an answer of the radio.</source>
+        <translation>没有任何返回：既无回显，也无对讲机应答。</translation>
+    </message>
+    <message id="doctor-silent-next">
+        <source>Try next: check that this is the cable&apos;s port (the port finder shows it), that the radio is on and the plug fully in. A cable whose chip has no working driver, or a counterfeit chip, also stays silent.</source>
+        <translation>下一步：确认这是写频线的端口（端口查找可以找出它），对讲机已开机且插头完全插入。芯片没有可用驱动程序或为仿冒芯片的写频线也会毫无反应。</translation>
+    </message>
+    <message id="doctor-garbled">
+        <source>Bytes came back, but not an answer of the radio.</source>
+        <translation>收到了一些字节，但不是对讲机的应答。</translation>
+    </message>
+    <message id="doctor-garbled-next">
+        <source>Try next: push the plug fully in, close any other program that uses the port, and try another USB socket or cable.</source>
+        <translation>下一步：将插头完全插入，关闭其他正在使用该端口的程序，并尝试换一个 USB 插口或写频线。</translation>
+    </message>
+    <message id="doctor-port-lost">
+        <source>The port went away during the check (%1).</source>
+        <translation>检查过程中端口消失了（%1）。</translation>
+    </message>
+    <message id="doctor-port-lost-next">
+        <source>Try next: plug the cable in again, choose its port again, and use a USB socket of the computer itself rather than a hub.</source>
+        <translation>下一步：重新插入写频线，重新选择其端口，并使用电脑本身的 USB 插口而不是集线器。</translation>
+    </message>
+    <message id="doctor-end-sent">
+        <source>The end command was sent, so the radio is not left in programming mode.</source>
+        <translation>已发送结束命令，对讲机不会停留在编程模式。</translation>
+    </message>
+    <message id="connecting-the-radio">
+        <source>Connecting the Radio</source>
+        <translation>连接对讲机</translation>
+    </message>
+    <message id="guide-cable">
+        <source>Plug the programming cable into the computer, and its other end into the radio&apos;s programming socket (the speaker and microphone socket), pushed in all the way.</source>
+        <translation>将写频线一端插入电脑，另一端完全插入对讲机的写频插孔（即扬声器/麦克风插孔）。</translation>
+    </message>
+    <message id="guide-radio-on">
+        <source>Switch the radio on and turn the volume up a little.</source>
+        <translation>打开对讲机电源，并将音量稍微调大。</translation>
+    </message>
+    <message id="guide-port">
+        <source>The program will use: %1. Choose another under Program &gt; Communication Port, or find the cable&apos;s port with Program &gt; Check Cable and Radio.</source>
+        <translation>程序将使用：%1。可在 编程 &gt; 通信端口 中选择其他端口，或用 编程 &gt; 检查写频线和对讲机 找出写频线的端口。</translation>
+    </message>
+    <message id="guide-permission">
+        <source>On Linux, when the port cannot be opened for lack of permission: sudo usermod -aG dialout $USER, then log out and in again.</source>
+        <translation>在 Linux 上，如果因没有权限而无法打开端口：sudo usermod -aG dialout $USER，然后注销并重新登录。</translation>
+    </message>
+    <message id="guide-doctor">
+        <source>If the radio does not answer, Program &gt; Check Cable and Radio tells why, and Help &gt; Save Support Bundle gathers what a helper needs to know.</source>
+        <translation>如果对讲机没有应答，编程 &gt; 检查写频线和对讲机 会说明原因；帮助 &gt; 保存支持包 会收集求助时所需的信息。</translation>
+    </message>
+    <message id="do-not-show-again">
+        <source>&amp;Do not show this again</source>
+        <translation>不再显示(&amp;D)</translation>
+    </message>
+    <message id="guide-ok">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="check-cable-and-radio">
+        <source>Check Cable and Radio</source>
+        <translation>检查写频线和对讲机</translation>
+    </message>
+    <message id="check-radio">
+        <source>Check &amp;Radio</source>
+        <translation>检查对讲机(&amp;R)</translation>
+    </message>
+    <message id="doctor-port-label">
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message id="finder-intro">
+        <source>Which port is the cable? Press Find Port and follow the steps.</source>
+        <translation>哪个端口是写频线？按“查找端口”并按步骤操作。</translation>
+    </message>
+    <message id="find-port">
+        <source>&amp;Find Port</source>
+        <translation>查找端口(&amp;F)</translation>
+    </message>
+    <message id="finder-next">
+        <source>&amp;Next</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
+    <message id="doctor-close">
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message id="doctor-checking">
+        <source>Checking %1 ...</source>
+        <translation>正在检查 %1 ...</translation>
+    </message>
+    <message id="finder-unplug">
+        <source>Unplug the cable, then press Next.</source>
+        <translation>请拔下写频线，然后按“下一步”。</translation>
+    </message>
+    <message id="finder-plug">
+        <source>Plug the cable in, wait a moment, then press Next.</source>
+        <translation>请插入写频线，稍等片刻，然后按“下一步”。</translation>
+    </message>
+    <message id="finder-none">
+        <source>No new port appeared. The cable&apos;s chip may need a driver, or the cable is not plugged in. Press Find Port to try again.</source>
+        <translation>没有出现新端口。写频线的芯片可能需要驱动程序，或写频线没有插好。按“查找端口”重试。</translation>
+    </message>
+    <message id="finder-many">
+        <source>More than one port appeared. Unplug the other devices and press Find Port.</source>
+        <translation>出现了多个新端口。请拔下其他设备，然后按“查找端口”。</translation>
+    </message>
+    <message id="finder-found">
+        <source>Found: %1. It is now the program&apos;s port.</source>
+        <translation>已找到：%1。它现在是程序使用的端口。</translation>
+    </message>
+    <message id="check-cable-and-radio-menu">
+        <source>Check Ca&amp;ble and Radio...</source>
+        <translation>检查写频线和对讲机(&amp;B)...</translation>
+    </message>
+    <message id="connecting-the-radio-menu">
+        <source>&amp;Connecting the Radio</source>
+        <translation>连接对讲机(&amp;C)</translation>
+    </message>
+    <message id="open-last-serial-trace">
+        <source>Open Last Serial &amp;Trace</source>
+        <translation>打开最近的串口记录(&amp;T)</translation>
+    </message>
+    <message id="show-log-folder">
+        <source>Show &amp;Log Folder</source>
+        <translation>显示日志文件夹(&amp;L)</translation>
+    </message>
+    <message id="save-support-bundle">
+        <source>Save &amp;Support Bundle...</source>
+        <translation>保存支持包(&amp;S)...</translation>
+    </message>
+    <message id="no-serial-trace-yet">
+        <source>No serial trace has been kept yet: every Read, Write, Verify and check of the cable keeps one.</source>
+        <translation>尚未保存任何串口记录：每次读取、写入、校验和写频线检查都会保存一份。</translation>
+    </message>
+    <message id="support-bundle-question">
+        <source>A support bundle gathers the versions of the program and the system, the serial ports, the log and the last serial traces into a zip file that you can attach to a question. Nothing is sent anywhere.
+
+Put the current configuration (channels and settings) in it too?</source>
+        <translation>支持包会把程序和系统的版本、串口、日志以及最近的串口记录收集到一个 zip 文件中，您可以在求助时附上它。不会向任何地方发送任何内容。
+
+是否同时放入当前配置（信道和设置）？</translation>
+    </message>
+    <message id="bundle-with-configuration">
+        <source>&amp;With the Configuration</source>
+        <translation>包含配置(&amp;W)</translation>
+    </message>
+    <message id="bundle-without-configuration">
+        <source>With&amp;out the Configuration</source>
+        <translation>不含配置(&amp;O)</translation>
+    </message>
+    <message id="zip-files-filter">
+        <source>Zip Files (*.zip)</source>
+        <translation>Zip 文件 (*.zip)</translation>
+    </message>
+    <message id="support-bundle-saved">
+        <source>The support bundle was saved as %1.</source>
+        <translation>支持包已保存为 %1。</translation>
+    </message>
+    <message id="support-bundle-failed">
+        <source>The support bundle could not be saved: %1</source>
+        <translation>无法保存支持包：%1</translation>
+    </message>
 </context>
 </TS>

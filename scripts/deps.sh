@@ -14,6 +14,9 @@ packages+=(librsvg2-bin shared-mime-info libxml2-utils groff-base libglib2.0-bin
 # The configuration text is checked against a standard YAML loader (Python's safe loader).
 packages+=(python3 python3-yaml)
 
+# The support bundle is a zip file written with libzip.
+packages+=(libzip-dev)
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -2,6 +2,7 @@
 
 #include "app/windows.h"
 
+#include "core/config/log.h"
 #include "core/config/settings.h"
 #include "core/datafile/native_files.h"
 #include "gui/radio/end_on_signal.h"
@@ -20,6 +21,7 @@ int RunProgram(int argc, char *argv[], const std::function<void(ProgramState &, 
     QApplication::setOrganizationName(QStringLiteral("Zentar"));
     QApplication::setApplicationName(QStringLiteral("VELOR-T3"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+    InstallLog(); // into the data folder, which the names above decide
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Programming tool for the ZT-K47 dual-band radio."));

@@ -13,6 +13,8 @@
 #include "gui/editors/settings/small_dialogs.h"
 #include "gui/radio/clone_window.h"
 #include "gui/radio/fleet_window.h"
+#include "gui/radio/connect_guide_window.h"
+#include "gui/radio/doctor_window.h"
 #include "gui/radio/port_window.h"
 #include "gui/radio/tuning_window.h"
 #include "gui/radio/verify_window.h"
@@ -73,6 +75,8 @@ void RegisterWindows() {
         {"miComPort", Make<frmComPort>},
         {"miImportRepeaters", Make<RepeaterImportWindow>},
         {"miFleet", Make<FleetWindow>},
+        {"miDoctor", Make<CableDoctorWindow>},
+        {"miConnecting", Make<ConnectingGuideWindow>},
         {"miManual", Make<ManualWindow>},
         {"miAbout", Make<frmAbout>},
         {"FrmAdvance", Make<FrmAdvance>},

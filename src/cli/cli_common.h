@@ -81,6 +81,8 @@ int RunPersonalize(const QStringList &args);
 // The image of one unit of a units table, named on the command line as UNITS.csv:NAME: `base` with that
 // unit's identity. A refused table (every refusal on stderr) or an unknown unit gives nullopt.
 std::optional<MemoryImage> UnitImageFromArgument(const QString &argument, const MemoryImage &base);
+int RunDoctor(const QStringList &args);
+int RunSupportBundle(const QStringList &args);
 
 // The channels in use of `image` as CSV, written to `output`; the exit status.
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);

@@ -8,6 +8,7 @@
 #include "core/radiolink/port_naming.h"
 #include "core/radiolink/progress_pacer.h"
 #include "core/radiolink/serial_port.h"
+#include "core/radiolink/serial_trace.h"
 
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -42,7 +43,25 @@ struct RadioOptions {
         QStringLiteral("N"), QStringLiteral("2")};
     QCommandLineOption noBackup{QStringLiteral("no-backup"),
                                 QStringLiteral("Keep no backup of the image in the data folder.")};
+    QCommandLineOption trace{QStringLiteral("trace"),
+                             QStringLiteral("Write a trace of every byte on the serial line to FILE."),
+                             QStringLiteral("FILE")};
 };
+
+// Starts the --trace file of a transfer on `link`; false (after saying why) when it cannot be written.
+// Nothing is done without --trace.
+bool StartTrace(const QCommandLineParser &parser, const RadioOptions &opt, SerialTrace &trace,
+                SerialLink &link, const QString &what, const QString &device) {
+    if (!parser.isSet(opt.trace))
+        return true;
+    const QString path = parser.value(opt.trace);
+    if (!trace.Open(path, what, device)) {
+        Err(path + QStringLiteral(": ") + trace.ErrorString());
+        return false;
+    }
+    link.SetTrace(&trace);
+    return true;
+}
 
 // The exit status of a transfer that Ctrl+C or a termination signal cancelled.
 constexpr int kExitInterrupted = 130;
@@ -321,9 +340,9 @@ int RunRead(const QStringList &args) {
     RadioOptions opt;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Data file to write."), QStringLiteral("FILE"));
-    parser.addOptions({opt.port, opt.retries, output, opt.noBackup});
+    parser.addOptions({opt.port, opt.retries, output, opt.noBackup, opt.trace});
     const QString usage =
-        QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N] [--no-backup]");
+        QStringLiteral("velor-t3-cli read --port DEVICE -o FILE [--retries N] [--no-backup] [--trace FILE]");
     if (auto exit = Parse(parser, args, usage, 0))
         return *exit;
     const auto retries = RadioRetries(parser, opt, usage, parser.isSet(output));
@@ -331,9 +350,12 @@ int RunRead(const QStringList &args) {
         return kExitUsage;
 
     Codeplug plug;
+    SerialTrace trace;
     QSerialPortLink link;
     CloneTransfer engine(plug.image, link, TransferPlan::FullRead());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
+    if (!StartTrace(parser, opt, trace, link, QStringLiteral("read"), engine.Device()))
+        return kExitFailure;
     if (const int status = RunTransfer(engine, *retries); status != kExitOk)
         return status; // nothing is written
     // The radio's image as it came is kept as a backup, saved beside the output file at the same time.
@@ -352,11 +374,11 @@ int RunWrite(const QStringList &args) {
         QStringLiteral("unit"),
         QStringLiteral("Write the file with the identity of unit NAME of the units table UNITS.csv."),
         QStringLiteral("UNITS.csv:NAME"));
-    parser.addOptions({opt.port, opt.retries, opt.noBackup, unitOption});
+    parser.addOptions({opt.port, opt.retries, opt.noBackup, opt.trace, unitOption});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Data file (*.dat) to write to the radio."));
-    const QString usage = QStringLiteral(
-        "velor-t3-cli write --port DEVICE FILE [--retries N] [--no-backup] [--unit UNITS.csv:NAME]");
+    const QString usage = QStringLiteral("velor-t3-cli write --port DEVICE FILE [--retries N] [--no-backup] "
+                                         "[--trace FILE] [--unit UNITS.csv:NAME]");
     auto parsed = ParseRadioFile(parser, opt, args, usage);
     if (const int *exit = std::get_if<int>(&parsed))
         return *exit;
@@ -371,9 +393,12 @@ int RunWrite(const QStringList &args) {
             return kExitFailure;
         file.image = *image;
     }
+    SerialTrace trace;
     QSerialPortLink link;
     CloneTransfer engine(file.image, link, TransferPlan::FullWrite());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
+    if (!StartTrace(parser, opt, trace, link, QStringLiteral("write"), engine.Device()))
+        return kExitFailure;
     // As the program does: the image about to be written is kept, so a write that goes wrong part way
     // can be undone by writing the backup. It is saved once the transfer has started (also when the port
     // is refused, as the program does), so its sync to disk does not hold up the port's lock file.
@@ -392,10 +417,11 @@ int RunWrite(const QStringList &args) {
 int RunVerify(const QStringList &args) {
     QCommandLineParser parser;
     RadioOptions opt;
-    parser.addOptions({opt.port, opt.retries});
+    parser.addOptions({opt.port, opt.retries, opt.trace});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Data file (*.dat) to compare with the radio."));
-    const QString usage = QStringLiteral("velor-t3-cli verify --port DEVICE FILE [--retries N]");
+    const QString usage =
+        QStringLiteral("velor-t3-cli verify --port DEVICE FILE [--retries N] [--trace FILE]");
     const auto parsed = ParseRadioFile(parser, opt, args, usage);
     if (const int *exit = std::get_if<int>(&parsed))
         return *exit;
@@ -403,9 +429,12 @@ int RunVerify(const QStringList &args) {
     // The radio's rows 0-251 are read into an image of their own: what a write of the file would send
     // is compared with what the radio holds.
     MemoryImage radio = file.image;
+    SerialTrace trace;
     QSerialPortLink link;
     CloneTransfer engine(radio, link, TransferPlan::VerifyRead());
     engine.SetDevice(DeviceFromArgument(parser.value(opt.port)));
+    if (!StartTrace(parser, opt, trace, link, QStringLiteral("verify"), engine.Device()))
+        return kExitFailure;
     if (const int status = RunTransfer(engine, file.retries, false); status != kExitOk)
         return status;
     const std::vector<ImageDifference> differences = CompareWritten(file.image, radio);

@@ -1,5 +1,6 @@
 #include "cli/cli_common.h"
 
+#include "core/config/log.h"
 #include "core/datafile/native_files.h"
 
 #include <QCoreApplication>
@@ -25,20 +26,31 @@ const char *kUsage =
     "  decode FILE -o IMAGE                    data file into a raw 4096-byte image\n"
     "  dump FILE                               image as 256 lines of hex\n"
     "  info FILE                               model, band limits, channels, message\n"
-    "  read --port DEVICE -o FILE [--retries N] [--no-backup]\n"
+    "  read --port DEVICE -o FILE [--retries N] [--no-backup] [--trace FILE]\n"
     "                                          read the radio into a data file\n"
-    "  write --port DEVICE FILE [--retries N] [--no-backup] [--unit UNITS.csv:NAME]\n"
+    "  write --port DEVICE FILE [--retries N] [--no-backup] [--trace FILE] [--unit UNITS.csv:NAME]\n"
     "                                          write a data file to the radio (with\n"
     "                                          the identity of one unit of a table)\n"
-    "  verify --port DEVICE FILE [--retries N]\n"
+    "  verify --port DEVICE FILE [--retries N] [--trace FILE]\n"
     "                                          compare the radio with a data file\n"
     "  export FILE -o CONFIG.yaml              the whole configuration as text (.yaml, .yml)\n"
     "  export FILE -o CHANNELS.csv             the channels as CSV\n"
     "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
     "  import CHANNELS.csv [--base FILE | --band-a R --band-b R] [--replace] -o FILE\n"
     "                                          channels from CSV into a data file\n"
+    "  import DIRECTORY.json [--base FILE | --band-a R --band-b R] [--near PLACE] [--radius KM]\n"
+    "         [--limit N] [--open-only] [--at N] -o FILE\n"
+    "                                          repeaters from a directory into free channels\n"
     "  personalize FILE --units UNITS.csv --out-dir DIR\n"
     "                                          one data file per unit of a units table\n"
+    "  doctor [--port DEVICE] [--trace FILE]   when the radio does not answer: every serial port and\n"
+    "                                          what stands in the way, or a check of cable and radio\n"
+    "  support-bundle -o FILE.zip [--configuration FILE.dat]\n"
+    "                                          versions, ports, log and last serial traces in a zip\n"
+    "                                          file to attach to a question (nothing is sent)\n"
+    "\n"
+    "Options of every command:\n"
+    "  --verbose                               print the program's debug messages to stderr\n"
     "\n"
     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
 
@@ -57,7 +69,12 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zentar"));
     QCoreApplication::setApplicationName(QStringLiteral("VELOR-T3"));
-    const QStringList args = velor::DecodeArguments(argc, argv);
+    QStringList args = velor::DecodeArguments(argc, argv);
+    // --verbose may stand anywhere: it is the tool's, not the command's.
+    const bool verbose = args.removeAll(QStringLiteral("--verbose")) > 0;
+    velor::LogOptions log;
+    log.verbose = verbose;
+    velor::InstallLog(log);
     if (args.size() < 2) {
         Err(Usage());
         return kExitUsage;
@@ -80,6 +97,8 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("export"), RunExport},
         {QStringLiteral("import"), RunImport},
         {QStringLiteral("personalize"), RunPersonalize},
+        {QStringLiteral("doctor"), RunDoctor},
+        {QStringLiteral("support-bundle"), RunSupportBundle},
     };
     const auto it = commands.find(command);
     if (it == commands.end()) {

@@ -30,9 +30,12 @@ TestRadio::TestRadio(RadioFaults f) : faults(std::move(f)) {
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
         throw std::runtime_error("no pseudo-terminal");
     device = ptsname(master);
+    // Programs the test starts must not inherit the radio's side: a radio that goes away has to hang the
+    // line up, which it cannot while a child still holds the master open.
+    fcntl(master, F_SETFD, FD_CLOEXEC);
     // Keep the slave open in raw mode, so that nothing is echoed by the line discipline and the master
     // does not see a hang-up between the program's transfers.
-    slaveKeeper = ::open(device.c_str(), O_RDWR | O_NOCTTY);
+    slaveKeeper = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios t{};
     tcgetattr(slaveKeeper, &t);
     cfmakeraw(&t);
@@ -111,6 +114,8 @@ void TestRadio::Run() {
         if (n <= 0)
             continue;
         const Clock::time_point arrived = Clock::now();
+        if (Faults().loopback)
+            Send(std::string(buffer, static_cast<size_t>(n)), arrived);
         input.append(buffer, static_cast<size_t>(n));
         // Frames: "GONLINE", "R" + 3 bytes, "W" + 3 bytes + 64 data bytes, "E"; anything else is noise.
         while (!input.empty() && !stop && !vanished) {
@@ -163,6 +168,16 @@ void TestRadio::Answer(const std::string &frame, Clock::time_point arrived) {
         frames.push_back(frame);
         frameTimes.push_back(arrived);
         const char kind = frame[0];
+        if (f.loopback)
+            return; // the bytes went straight back; no radio answers
+        if (kind == 'G' && f.vanishOnHandshake) {
+            vanished = true;
+            ::close(slaveKeeper); // the adapter is pulled out: the line hangs up
+            slaveKeeper = -1;
+            ::close(master);
+            master = -1;
+            return;
+        }
         if (kind == 'G') {
             if (faults.dropHandshakes > 0) {
                 --faults.dropHandshakes;

@@ -15,21 +15,24 @@
 namespace velor::test {
 
 struct RadioFaults {
-    bool echo = false;            // the cable returns every frame before the reply
-    int echoSplitAt = -1;         // the echo comes in two pieces: this many bytes, then the rest ...
-    int echoGapMs = 0;            // ... this long after the first piece
-    int junkBytes = 0;            // bytes of noise before every reply
-    bool dropWhileBusy = false;   // bytes that arrive before the radio's reply has gone out are lost
-    int dropHandshakes = 0;       // this many handshakes get no answer
-    int dropBlockAddress = -1;    // the read/write frame for this address gets no answer ...
-    int dropBlockTimes = 0;       // ... this many times
-    int wrongAddressBlock = -1;   // the read reply for this address names another block ...
-    int wrongAddressTimes = 0;    // ... this many times
-    bool babble = false;          // from the first frame on, the radio sends noise and nothing else
-    bool paced = false;           // frames arrive and replies leave at 115200 baud
-    int turnaroundMs = 0;         // delay before each reply
-    int vanishAfterBlocks = -1;   // the radio disappears after answering this many block frames
-    std::string model = "ZT-K47"; // model identifier sent in the handshake reply
+    bool echo = false;              // the cable returns every frame before the reply
+    int echoSplitAt = -1;           // the echo comes in two pieces: this many bytes, then the rest ...
+    int echoGapMs = 0;              // ... this long after the first piece
+    int junkBytes = 0;              // bytes of noise before every reply
+    bool dropWhileBusy = false;     // bytes that arrive before the radio's reply has gone out are lost
+    int dropHandshakes = 0;         // this many handshakes get no answer
+    int dropBlockAddress = -1;      // the read/write frame for this address gets no answer ...
+    int dropBlockTimes = 0;         // ... this many times
+    int wrongAddressBlock = -1;     // the read reply for this address names another block ...
+    int wrongAddressTimes = 0;      // ... this many times
+    bool babble = false;            // from the first frame on, the radio sends noise and nothing else
+    bool paced = false;             // frames arrive and replies leave at 115200 baud
+    int turnaroundMs = 0;           // delay before each reply
+    int vanishAfterBlocks = -1;     // the radio disappears after answering this many block frames
+    bool vanishOnHandshake = false; // the radio disappears when a handshake arrives
+    bool loopback = false;          // a cable with its send and receive lines joined and no radio behind
+                                    // it: every byte comes straight back and nothing answers
+    std::string model = "ZT-K47";   // model identifier sent in the handshake reply
 };
 
 class TestRadio {

@@ -3,7 +3,10 @@
 // never reads its standard input, so it runs in the background or with standard input closed.
 //
 //   velor-test-radio [--echo] [--junk N] [--paced] [--turnaround MS] [--model ID] [--image FILE]
-//                    [--seconds N]
+//                    [--silent] [--loopback] [--vanish] [--seconds N]
+//
+// --silent answers nothing, --loopback sends every byte straight back and answers nothing (a cable
+// without a radio that returns what it is sent), --vanish goes away when a handshake arrives.
 //
 // The radio starts with the memory of a radio fresh from the factory: the default image with valid
 // band limits (144-146 MHz) and no channels. --image gives it a raw 4096-byte image or a data file.
@@ -25,7 +28,7 @@
 namespace {
 
 const char *kUsage = "usage: %s [--echo] [--junk N] [--paced] [--turnaround MS] [--model ID] [--image FILE] "
-                     "[--seconds N]\n";
+                     "[--silent] [--loopback] [--vanish] [--seconds N]\n";
 
 // The memory the radio starts with: a raw image or a data file, or the factory default.
 bool StartingMemory(const QString &path, std::array<uint8_t, 4096> &memory) {
@@ -69,6 +72,12 @@ int main(int argc, char *argv[]) {
             faults.echo = true;
         else if (a == "--paced")
             faults.paced = true;
+        else if (a == "--silent")
+            faults.dropHandshakes = 1 << 30;
+        else if (a == "--loopback")
+            faults.loopback = true;
+        else if (a == "--vanish")
+            faults.vanishOnHandshake = true;
         else if (a == "--junk" && more)
             faults.junkBytes = std::atoi(argv[++i]);
         else if (a == "--turnaround" && more)

@@ -1,5 +1,6 @@
 #include "core/datafile/data_file.h"
 
+#include "core/config/log.h"
 #include "core/datafile/eliminator_codec.h"
 #include "core/i18n/tr.h"
 
@@ -55,7 +56,9 @@ LoadResult CheckDataFileRead(const FileRead &read) {
 
 LoadResult LoadDataFile(const QString &path) {
     // What is not a regular file is refused unread: a named pipe would wait for a writer for ever.
-    return CheckDataFileRead(ReadFileBytes(path, kDataFileReadLimit, true));
+    LoadResult result = CheckDataFileRead(ReadFileBytes(path, kDataFileReadLimit, true));
+    qCInfo(lcFile) << "load" << path << "outcome" << static_cast<int>(result.outcome) << result.systemError;
+    return result;
 }
 
 QByteArray EncodeDataFile(const MemoryImage &image) {
@@ -72,7 +75,9 @@ SaveResult WriteFileAtomically(const QString &path, const QByteArray &content) {
 }
 
 SaveResult SaveDataFile(const QString &path, const MemoryImage &image) {
-    return WriteFileAtomically(path, EncodeDataFile(image));
+    SaveResult result = WriteFileAtomically(path, EncodeDataFile(image));
+    qCInfo(lcFile) << "save" << path << (result.ok ? "done" : "failed:") << result.systemError;
+    return result;
 }
 
 QString LoadMessage(LoadOutcome outcome, int language) {

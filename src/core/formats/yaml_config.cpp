@@ -13,6 +13,7 @@
 #include "core/codeplug/small_settings.h"
 #include "core/codeplug/tone_tables.h"
 #include "core/codeplug/tuning.h"
+#include "core/config/log.h"
 #include "core/formats/field_entry.h"
 #include "core/formats/yaml_io.h"
 #include "core/i18n/tr.h"
@@ -763,6 +764,7 @@ QString YamlImport::ErrorText() const {
 }
 
 QByteArray ExportYaml(const MemoryImage &image) {
+    qCDebug(lcFormats) << "configuration text written";
     YamlWriter w;
     MemoryImage copy = image;
     w.Emitter() << YAML::Comment("VELOR-T3 configuration. Bytes no setting names are kept as hexadecimal "
@@ -774,6 +776,7 @@ QByteArray ExportYaml(const MemoryImage &image) {
 }
 
 YamlImport ImportYaml(const QByteArray &text, int language) {
+    qCDebug(lcFormats) << "configuration text of" << text.size() << "bytes read";
     YamlImport result;
     const auto say = [language](const yaml::Reason &reason) { return reason.Text(language); };
     if (text.size() > kMaxYamlSize) {

@@ -1,6 +1,8 @@
 #include "core/radiolink/clone_transfer.h"
 
+#include "core/config/log.h"
 #include "core/radiolink/serial_port.h"
+#include "core/radiolink/serial_trace.h"
 
 namespace velor {
 
@@ -12,6 +14,11 @@ void SingleShot(QTimer &timer) {
     timer.setTimerType(Qt::PreciseTimer);
 }
 } // namespace
+
+void CloneTransfer::Mark(const QString &text) {
+    if (SerialTrace *trace = link.Trace())
+        trace->Mark(text);
+}
 
 QString StatusLine(const QString &directionWords, const QString &progress) {
     return progress.isEmpty() ? directionWords : directionWords + QStringLiteral("   ") + progress;
@@ -66,6 +73,7 @@ void CloneTransfer::TransferDatas() {
     link.Close();
     openFailed = !link.Open(device);
     if (openFailed) {
+        Mark(QStringLiteral("outcome: the port could not be opened"));
         finished = true;
         completedOk = true; // nothing ran: the window may close at once
         emit portFailed(link.ErrorString());
@@ -74,6 +82,8 @@ void CloneTransfer::TransferDatas() {
     link.SetThreshold(0);
     link.ClearReceive();
     link.ClearSend();
+    qCInfo(lcClone).nospace() << (plan.TransferDirection == 0 ? "read" : "write") << " of blocks "
+                              << plan.DataStep << "-" << plan.ExitStep << " on " << device;
     if (plan.TransferDirection == 0 && !readCommitted)
         staged = image;
     finished = false;
@@ -145,6 +155,7 @@ void CloneTransfer::OnReplyWindow() {
     if (failed || finished)
         return;
     link.SetThreshold(0);
+    Mark(QStringLiteral("timeout: the reply was not complete within %1 ms").arg(wholeReplyLimitMs));
     if (matcher.AnotherModelAnswered())
         ActOnReply(matcher.Answer());
     else
@@ -156,6 +167,9 @@ void CloneTransfer::ActOnReply(const QByteArray &reply) {
         if (plan.TransferDirection == 1) {
             for (int i = 0; i < kRadio.IdentifierLength(); ++i) {
                 if (static_cast<uint8_t>(reply[i]) != image[kModelId + i]) {
+                    qCInfo(lcClone) << "a radio of another model answered:"
+                                    << reply.left(kRadio.IdentifierLength());
+                    Mark(QStringLiteral("outcome: a radio of another model answered"));
                     emit note(TransferNote::ModelError);
                     finished = true;
                     FailurePath();
@@ -238,20 +252,29 @@ void CloneTransfer::OnLineFailed(const QString &description) {
     StopTimers();
     finished = true;
     completedOk = true; // nothing more can be sent: the window may close
+    qCInfo(lcClone) << "the port failed at step" << currentStep << ":" << description;
+    Mark(QStringLiteral("outcome: the port failed at step %1: %2").arg(currentStep).arg(description));
     emit portFailed(description);
 }
 
 void CloneTransfer::OnOvertime() {
     tmrOvertime.stop();
+    if (!finished && !failed)
+        Mark(QStringLiteral("timeout: no reply within %1 ms").arg(firstByteLimitMs));
     awaitingDrain = false;
     // A handshake that got no usable answer is repeated; one that met another model, or a transfer
     // being closed, is over.
     if (!cancelled && !finished && handshakeRetries < 2 && currentStep == kHandshakeStep) {
         ++handshakeRetries;
+        qCInfo(lcClone) << "no answer to the handshake: trying again" << handshakeRetries;
+        Mark(QStringLiteral("retry %1 of the handshake").arg(handshakeRetries));
         TransferDatas();
         return;
     }
     if (finished) {
+        qCInfo(lcClone) << (transferComplete ? "transfer complete" : "transfer ended at step") << currentStep;
+        Mark(transferComplete ? QStringLiteral("outcome: the transfer is complete")
+                              : QStringLiteral("outcome: the transfer ended at step %1").arg(currentStep));
         if (completedOk)
             emit note(plan.TransferDirection == 0 ? TransferNote::ReadCompleted
                                                   : TransferNote::WriteCompleted);
@@ -259,10 +282,13 @@ void CloneTransfer::OnOvertime() {
         emit closeRequested();
         return;
     }
+    qCInfo(lcClone) << "no usable reply at step" << currentStep << ": asking whether to retry";
+    Mark(QStringLiteral("no usable reply at step %1: Retry or Cancel?").arg(currentStep));
     emit retryRequested();
 }
 
 void CloneTransfer::AnswerRetry(bool retry) {
+    Mark(retry ? QStringLiteral("retry: the transfer starts again") : QStringLiteral("outcome: cancelled"));
     if (retry)
         TransferDatas();
     else
@@ -271,6 +297,7 @@ void CloneTransfer::AnswerRetry(bool retry) {
 
 void CloneTransfer::Cancel() {
     cancelled = true;
+    Mark(QStringLiteral("outcome: cancelled"));
     emit closeRequested();
 }
 

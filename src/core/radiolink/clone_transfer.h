@@ -121,6 +121,8 @@ private:
     void PauseBeforeClose();
     void SetStatus();
     void StopTimers();
+    // A marker line in the link's serial trace, when it keeps one.
+    void Mark(const QString &text);
 
     MemoryImage &image;
     SerialLink &link;

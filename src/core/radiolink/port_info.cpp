@@ -17,12 +17,41 @@ namespace velor {
 
 namespace {
 
-// USB serial bridge chips found in programming cables, by USB vendor ID.
-const std::map<int, const char *> &BridgeVendors() {
-    static const std::map<int, const char *> vendors{
-        {0x0403, "FTDI"}, {0x067B, "PL2303"}, {0x1A86, "CH340"}, {0x10C4, "CP210x"}};
-    return vendors;
-}
+// USB serial bridge chips found in programming cables, by USB vendor and product ID. A row with
+// product -1 names the vendor's chip family for the products not listed.
+struct ChipRow {
+    int vendor;
+    const char *family;
+    int product;
+    const char *model;
+    ChipTrouble trouble = ChipTrouble::None;
+};
+constexpr ChipRow kChips[] = {
+    {0x0403, "FTDI", -1, "FTDI"},
+    {0x0403, "FTDI", 0x6001, "FT232R"},
+    {0x0403, "FTDI", 0x6010, "FT2232"},
+    {0x0403, "FTDI", 0x6011, "FT4232"},
+    {0x0403, "FTDI", 0x6014, "FT232H"},
+    {0x0403, "FTDI", 0x6015, "FT230X/FT231X"},
+    {0x0403, "FTDI", 0x0000, "FTDI", ChipTrouble::ProductIdErased},
+    {0x067B, "PL2303", -1, "PL2303"},
+    {0x067B, "PL2303", 0x2303, "PL2303 (HXA/XA/HXD/TA)", ChipTrouble::OldPl2303},
+    {0x067B, "PL2303", 0x23A3, "PL2303GC"},
+    {0x067B, "PL2303", 0x23B3, "PL2303GB"},
+    {0x067B, "PL2303", 0x23C3, "PL2303GT"},
+    {0x067B, "PL2303", 0x23D3, "PL2303GL"},
+    {0x067B, "PL2303", 0x23E3, "PL2303GE"},
+    {0x067B, "PL2303", 0x23F3, "PL2303GS"},
+    {0x1A86, "CH340", -1, "CH340"},
+    {0x1A86, "CH340", 0x7523, "CH340"},
+    {0x1A86, "CH340", 0x7522, "CH340K"},
+    {0x1A86, "CH340", 0x5523, "CH341"},
+    {0x1A86, "CH340", 0x55D4, "CH9102"},
+    {0x10C4, "CP210x", -1, "CP210x"},
+    {0x10C4, "CP210x", 0xEA60, "CP2102/CP2104"},
+    {0x10C4, "CP210x", 0xEA70, "CP2105"},
+    {0x10C4, "CP210x", 0xEA71, "CP2108"},
+};
 
 QString UsbKey(const PortInfo &port) {
     if (!port.IsUsb() || port.serialNumber.isEmpty())
@@ -169,9 +198,24 @@ QString UsbIds(const PortInfo &port) {
         .arg(port.productId < 0 ? 0 : port.productId, 4, 16, QLatin1Char('0'));
 }
 
+UsbChip ChipOf(int vendorId, int productId) {
+    UsbChip chip;
+    for (const ChipRow &row : kChips) {
+        if (row.vendor != vendorId)
+            continue;
+        if (row.product == productId || (row.product < 0 && chip.family.isEmpty())) {
+            chip.family = QString::fromLatin1(row.family);
+            chip.model = QString::fromLatin1(row.model);
+            chip.trouble = row.trouble;
+            if (row.product == productId)
+                break;
+        }
+    }
+    return chip;
+}
+
 QString BridgeChip(const PortInfo &port) {
-    const auto it = BridgeVendors().find(port.vendorId);
-    return it == BridgeVendors().end() ? QString() : QString::fromLatin1(it->second);
+    return port.IsUsb() ? ChipOf(port.vendorId, port.productId).family : QString();
 }
 
 bool IsUsbSerialAdapter(const PortInfo &port) {

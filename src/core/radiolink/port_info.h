@@ -99,6 +99,21 @@ private:
 
 // "0403:6001" for a USB device, empty otherwise.
 QString UsbIds(const PortInfo &port);
+// A known trouble of a USB serial chip.
+enum class ChipTrouble {
+    None,
+    // An FTDI chip that reports product ID 0000: a counterfeit chip whose ID a driver erased.
+    ProductIdErased,
+    // A PL2303 of the old generation (or a counterfeit copy of one): current Windows drivers refuse it.
+    OldPl2303,
+};
+// The USB serial bridge chip behind a vendor and product ID.
+struct UsbChip {
+    QString family; // "FTDI", "PL2303", "CH340", "CP210x"; empty when the vendor is not known
+    QString model;  // "FT232R", "CH341", or the family when the product is not known
+    ChipTrouble trouble = ChipTrouble::None;
+};
+UsbChip ChipOf(int vendorId, int productId);
 // The name of the USB serial bridge chip behind well-known vendor IDs ("FTDI", "CH340", "PL2303",
 // "CP210x"); empty when the vendor is not one of them.
 QString BridgeChip(const PortInfo &port);

@@ -1,5 +1,8 @@
 #include "core/radiolink/serial_port.h"
 
+#include "core/config/log.h"
+#include "core/radiolink/serial_trace.h"
+
 #include <QSerialPort>
 
 namespace velor {
@@ -20,6 +23,9 @@ QSerialPortLink::QSerialPortLink(QObject *parent) : SerialLink(parent), port(new
         // A device that went away: an unplugged adapter fails with an error of its own (EIO), a line
         // that hung up reads end of file, which the port reports with whatever error came before.
         lastError = readWrite ? QStringLiteral("Device disconnected") : port->errorString();
+        qCInfo(lcSerial) << port->portName() << "failed while open:" << lastError;
+        if (serialTrace)
+            serialTrace->Mark(QStringLiteral("port failed: ") + lastError);
         port->close(); // release it at once: a hung-up line would report the same error again and again
         // Reported from the event loop, not from inside the port's own notification.
         QMetaObject::invokeMethod(
@@ -43,8 +49,14 @@ bool QSerialPortLink::Open(const QString &device) {
     receiveThreshold = 0;
     if (!port->open(QIODevice::ReadWrite)) {
         lastError = port->errorString();
+        qCInfo(lcSerial) << device << "could not be opened:" << lastError;
+        if (serialTrace)
+            serialTrace->Mark(QStringLiteral("the port could not be opened: ") + lastError);
         return false;
     }
+    qCDebug(lcSerial) << device << "opened at 115200,N,8,1";
+    if (serialTrace)
+        serialTrace->Mark(QStringLiteral("opened ") + device + QStringLiteral(" at 115200,N,8,1"));
     port->clear(QSerialPort::AllDirections);
     lastError.clear();
     return true;
@@ -55,6 +67,9 @@ void QSerialPortLink::Close() {
         return;
     port->flush(); // the last "E" must reach the radio before the port closes
     port->close();
+    qCDebug(lcSerial) << port->portName() << "closed";
+    if (serialTrace)
+        serialTrace->Mark(QStringLiteral("closed"));
 }
 
 bool QSerialPortLink::IsOpen() const {
@@ -69,7 +84,11 @@ void QSerialPortLink::ClearReceive() {
     if (!port->isOpen())
         return;
     port->clear(QSerialPort::Input);
-    port->readAll(); // bytes Qt already buffered
+    const QByteArray dropped = port->readAll(); // bytes Qt already buffered
+    if (serialTrace && !dropped.isEmpty()) {
+        serialTrace->Received(dropped);
+        serialTrace->Mark(QStringLiteral("dropped: received before the frame they would answer"));
+    }
 }
 
 void QSerialPortLink::ClearSend() {
@@ -81,7 +100,9 @@ void QSerialPortLink::Send(const QByteArray &bytes) {
     if (!port->isOpen())
         return;
     port->write(bytes);
-    port->flush(); // hand the frame to the port now, not on the next pass of the event loop
+    port->flush();
+    if (serialTrace)
+        serialTrace->Sent(bytes); // hand the frame to the port now, not on the next pass of the event loop
 }
 
 qint64 QSerialPortLink::BytesToWrite() const {
@@ -93,7 +114,12 @@ qint64 QSerialPortLink::BytesWaiting() const {
 }
 
 QByteArray QSerialPortLink::ReadAll() {
-    return port->isOpen() ? port->readAll() : QByteArray();
+    if (!port->isOpen())
+        return QByteArray();
+    QByteArray bytes = port->readAll();
+    if (serialTrace)
+        serialTrace->Received(bytes);
+    return bytes;
 }
 
 } // namespace velor

@@ -8,6 +8,8 @@ class QSerialPort;
 
 namespace velor {
 
+class SerialTrace;
+
 // What the clone transfer needs of a serial port: 115200 baud 8N1, raw bytes, a receive notification
 // on the UI thread, buffers that can be cleared.
 class SerialLink : public QObject {
@@ -33,6 +35,9 @@ public:
     // 1: raise dataReceived when bytes arrive; 0: no notifications.
     void SetThreshold(int threshold) { receiveThreshold = threshold; }
     int Threshold() const { return receiveThreshold; }
+    // Every byte sent and received goes into `trace` (null: none) until another is set.
+    void SetTrace(SerialTrace *trace) { serialTrace = trace; }
+    SerialTrace *Trace() const { return serialTrace; }
 
 signals:
     void dataReceived();
@@ -43,6 +48,7 @@ signals:
 
 protected:
     int receiveThreshold = 0;
+    SerialTrace *serialTrace = nullptr;
 };
 
 // The serial link over QSerialPort.

@@ -1,14 +1,17 @@
 #include "gui/radio/clone_window.h"
 
+#include "core/config/log.h"
 #include "core/config/port_choice.h"
 #include "core/config/texts.h"
 #include "core/i18n/tr.h"
 #include "core/radiolink/clone_transfer.h"
 #include "core/radiolink/progress_pacer.h"
 #include "core/radiolink/serial_port.h"
+#include "core/radiolink/serial_trace.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -98,6 +101,15 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
 
 frmClone::~frmClone() {
     engine->Shutdown();
+    link->SetTrace(nullptr);
+    if (trace) {
+        trace->Close();
+        PruneTraces(QFileInfo(trace->Path()).absolutePath(), kKeptTraces);
+    }
+}
+
+QString frmClone::TracePath() const {
+    return trace ? trace->Path() : QString();
 }
 
 QString frmClone::DeviceFor(ProgramState &state) {
@@ -119,6 +131,15 @@ void frmClone::EndTransfer() {
 
 void frmClone::Run() {
     engine->SetDevice(DeviceFor(state));
+    // Every transfer keeps a trace of the line in the log folder, for when the radio does not answer.
+    const TransferPlan &plan = engine->Plan();
+    const char *what = plan == TransferPlan::VerifyRead()                                          ? "verify"
+                       : plan == TransferPlan::TuningRead() || plan == TransferPlan::TuningWrite() ? "tuning"
+                       : plan.TransferDirection == 0                                               ? "read"
+                                                                                                   : "write";
+    trace = std::make_unique<SerialTrace>();
+    if (trace->Open(NewTracePath(LogFolder(), QLatin1String(what)), QLatin1String(what), engine->Device()))
+        link->SetTrace(trace.get());
     status->setText(directionText);
     adjustSize();
     CentreOver(this, starter);

@@ -5,12 +5,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 
 namespace velor {
 
 class CloneTransfer;
 class QSerialPortLink;
+class SerialTrace;
 
 // The clone window: borderless and modal, one status line in a large font; runs the clone transfer of
 // its plan and closes itself when it ends. Sets the program-wide TransferDirection from the plan.
@@ -40,6 +43,10 @@ public:
     static QString DeviceFor(ProgramState &state);
     // How the port is named in messages: "/dev/ttyUSB0 (FT232R USB UART)", or the device as given.
     static QString PortName(ProgramState &state, const QString &device);
+    // The serial trace of this window's transfer, in the log folder; empty before Run.
+    QString TracePath() const;
+    // How many traces of transfers the log folder keeps.
+    static constexpr int kKeptTraces = 10;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -51,6 +58,7 @@ private:
     QSerialPortLink *link;
     CloneTransfer *engine;
     QLabel *status;
+    std::unique_ptr<SerialTrace> trace;
     QString directionText; // "Now Reading !" or "Now Writting !" in the window's language
     bool done = false;
     bool quietCompletion = false;

@@ -2,6 +2,7 @@
 
 #include "core/codeplug/channel_codec.h"
 #include "core/codeplug/tone_tables.h"
+#include "core/config/log.h"
 #include "core/config/port_choice.h"
 #include "core/config/settings.h"
 #include "core/config/texts.h"
@@ -514,6 +515,7 @@ void MDIForm1::Dispatch(const QString &key) {
     const Command *command = FindCommand(key);
     if (!command)
         return;
+    qCDebug(lcUi) << "command" << key;
     // A command ends at once on an unexpected error; the state reached so far stays, and the user is
     // told, instead of wondering why nothing happened.
     try {
@@ -584,6 +586,8 @@ void MDIForm1::OpenModeless(const QString &key) {
             return; // a window this build does not have
         open = command->window(state, this).release();
         open->setAttribute(Qt::WA_DeleteOnClose);
+        if (key == QLatin1String("miConnecting"))
+            FollowConnectingGuide(open);
         CentreOver(open, this);
     }
     open->show();
@@ -732,6 +736,7 @@ void MDIForm1::FlipView(uint8_t flag) {
 }
 
 void MDIForm1::ReadCommand() {
+    ShowConnectingGuideOnce();
     const QString question =
         GetText(state.CurrentLanguage, 1633) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,
@@ -750,6 +755,7 @@ void MDIForm1::WriteCommand() {
     SaveAll();
     if (!ConfirmWriteChecks())
         return;
+    ShowConnectingGuideOnce();
     const QString question =
         GetText(state.CurrentLanguage, 1603) + QLatin1Char('\n') + GetText(state.CurrentLanguage, 1602);
     if (Ask(state, this, question, QStringLiteral("VELOR-T3"), AskIcon::Question,

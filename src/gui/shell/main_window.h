@@ -128,6 +128,13 @@ public:
     void ShowVfoWindow();
     void ReadCommand();
     void WriteCommand();
+    // Help: the newest serial trace opened in the system's viewer (a message when there is none), the log
+    // folder in the file manager, and the support bundle saved where the user says.
+    void OpenLastTrace();
+    void ShowLogFolder();
+    void SaveSupportBundle();
+    // The newest serial trace in the log folder; empty when none was kept.
+    static QString LastTracePath();
     void VerifyCommand();
     void FlipView(uint8_t flag); // a bit of ViewFlags
     void Cascade();
@@ -149,6 +156,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Beside the first Read or Write of a session: the connecting guide, unless the user asked not to
+    // see it again.
+    void ShowConnectingGuideOnce();
+    // The guide's "do not show again" tick shows and stores the remembered choice.
+    void FollowConnectingGuide(QDialog *guide);
     void Startup();
     void BuildBars();
     void ApplyViewFlags();
@@ -215,6 +227,7 @@ private:
     QPointer<QMdiSubWindow> channelSub;
     QPointer<QMdiSubWindow> vfoSub;
     std::map<QString, QPointer<QDialog>> modeless; // the modeless windows made so far, by command key
+    bool connectingGuideShown = false;             // shown before a transfer in this session
     QString editorNote; // the status strip's note from an editor, while it is shown
     DocumentHistory history{state};
     std::unique_ptr<QTranslator> qtTexts; // Qt's own texts in Chinese, installed while Chinese is on

@@ -161,6 +161,7 @@ private slots:
         const std::map<QString, QString> modal{
             {QStringLiteral("miAbout"), QStringLiteral("frmAbout")},
             {QStringLiteral("miComPort"), QStringLiteral("frmComPort")},
+            {QStringLiteral("miDoctor"), QStringLiteral("CableDoctorWindow")},
             {QStringLiteral("miModel"), QStringLiteral("frmModelInfo")},
             {QStringLiteral("miCommonSet"), QStringLiteral("frmOptFeatures")},
             {QStringLiteral("miKeySet"), QStringLiteral("frmKeyAssign")},
