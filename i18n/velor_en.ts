@@ -2220,5 +2220,125 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>no Location and Frequency columns: not a channel list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="compare-empty-channel">
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-ptt-id-codes">
+        <source>PTT ID codes (stored bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-channel-reference">
+        <source>Channel reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-d-key">
+        <source>D key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-autodial-group">
+        <source>Autodial group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-signalling">
+        <source>Signalling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-intermediate-code">
+        <source>Intermediate code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-own-id">
+        <source>Own ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-message">
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-value-stored-as">
+        <source>%1 (stored %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-empty-value">
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-autodial-n">
+        <source>Autodial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-encode-code-n">
+        <source>Encode code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-tone-of-digit-n">
+        <source>Tone of digit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-call-list-id-n">
+        <source>Call list ID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-preset-n">
+        <source>Preset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-tuning-values">
+        <source>Tuning values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-line-part">
+        <source>%1: %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-line-item">
+        <source>%1: %2 %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-group-channels">
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-group-vfos">
+        <source>VFOs and call channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-group-settings">
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-group-bytes">
+        <source>Bytes no setting owns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-unreadable">
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-oldest">
+        <source>the oldest backup kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-no-change">
+        <source>no change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backup-after-a-read">
+        <source>after a read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backup-before-a-write">
+        <source>before a write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backup-before-a-band-change">
+        <source>before a band change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backup-before-an-import">
+        <source>before an import</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

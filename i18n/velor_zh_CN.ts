@@ -2225,5 +2225,125 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>no Location and Frequency columns: not a channel list</source>
         <translation>没有 Location 和 Frequency 列：不是信道列表</translation>
     </message>
+    <message id="compare-empty-channel">
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message id="compare-ptt-id-codes">
+        <source>PTT ID codes (stored bytes)</source>
+        <translation>PTT ID 代码（存储字节）</translation>
+    </message>
+    <message id="compare-channel-reference">
+        <source>Channel reference</source>
+        <translation>信道引用</translation>
+    </message>
+    <message id="compare-d-key">
+        <source>D key</source>
+        <translation>D 键</translation>
+    </message>
+    <message id="compare-autodial-group">
+        <source>Autodial group</source>
+        <translation>自动拨号组</translation>
+    </message>
+    <message id="compare-signalling">
+        <source>Signalling</source>
+        <translation>信令</translation>
+    </message>
+    <message id="compare-intermediate-code">
+        <source>Intermediate code</source>
+        <translation>间隔码</translation>
+    </message>
+    <message id="compare-own-id">
+        <source>Own ID</source>
+        <translation>本机 ID</translation>
+    </message>
+    <message id="compare-message">
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message id="compare-value-stored-as">
+        <source>%1 (stored %2)</source>
+        <translation>%1（存储值 %2）</translation>
+    </message>
+    <message id="compare-empty-value">
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message id="compare-autodial-n">
+        <source>Autodial %1</source>
+        <translation>自动拨号 %1</translation>
+    </message>
+    <message id="compare-encode-code-n">
+        <source>Encode code %1</source>
+        <translation>编码 %1</translation>
+    </message>
+    <message id="compare-tone-of-digit-n">
+        <source>Tone of digit %1</source>
+        <translation>数字 %1 的音频</translation>
+    </message>
+    <message id="compare-call-list-id-n">
+        <source>Call list ID %1</source>
+        <translation>呼叫列表 ID %1</translation>
+    </message>
+    <message id="compare-preset-n">
+        <source>Preset %1</source>
+        <translation>预置 %1</translation>
+    </message>
+    <message id="compare-tuning-values">
+        <source>Tuning values</source>
+        <translation>调试值</translation>
+    </message>
+    <message id="compare-line-part">
+        <source>%1: %2 → %3</source>
+        <translation>%1：%2 → %3</translation>
+    </message>
+    <message id="compare-line-item">
+        <source>%1: %2 %3 → %4</source>
+        <translation>%1：%2 %3 → %4</translation>
+    </message>
+    <message id="compare-group-channels">
+        <source>Channels</source>
+        <translation>信道</translation>
+    </message>
+    <message id="compare-group-vfos">
+        <source>VFOs and call channel</source>
+        <translation>VFO 与呼叫信道</translation>
+    </message>
+    <message id="compare-group-settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="compare-group-bytes">
+        <source>Bytes no setting owns</source>
+        <translation>不属于任何设置的字节</translation>
+    </message>
+    <message id="history-unreadable">
+        <source>the file cannot be read</source>
+        <translation>无法读取该文件</translation>
+    </message>
+    <message id="history-oldest">
+        <source>the oldest backup kept</source>
+        <translation>保留的最早备份</translation>
+    </message>
+    <message id="history-no-change">
+        <source>no change</source>
+        <translation>无变化</translation>
+    </message>
+    <message id="backup-after-a-read">
+        <source>after a read</source>
+        <translation>读取之后</translation>
+    </message>
+    <message id="backup-before-a-write">
+        <source>before a write</source>
+        <translation>写入之前</translation>
+    </message>
+    <message id="backup-before-a-band-change">
+        <source>before a band change</source>
+        <translation>更改频段之前</translation>
+    </message>
+    <message id="backup-before-an-import">
+        <source>before an import</source>
+        <translation>导入之前</translation>
+    </message>
 </context>
 </TS>

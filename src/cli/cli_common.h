@@ -76,6 +76,8 @@ int RunWrite(const QStringList &args);
 int RunVerify(const QStringList &args);
 int RunExport(const QStringList &args);
 int RunImport(const QStringList &args);
+int RunDiff(const QStringList &args);
+int RunHistory(const QStringList &args);
 
 // The channels in use of `image` as CSV, written to `output`; the exit status.
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);

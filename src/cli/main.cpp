@@ -36,6 +36,10 @@ const char *kUsage =
     "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
     "  import CHANNELS.csv [--base FILE | --band-a R --band-b R] [--replace] -o FILE\n"
     "                                          channels from CSV into a data file\n"
+    "  diff A B [--all-bytes]                  compare two configurations (data files or .yaml) item by\n"
+    "                                          item; exit 0 equal, 1 different, 2 unreadable\n"
+    "  history                                 the backups kept after reads and before writes, imports\n"
+    "                                          and band changes, newest first (tab separated)\n"
     "\n"
     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
 
@@ -71,6 +75,7 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("info"), RunInfo},     {QStringLiteral("read"), RunRead},
         {QStringLiteral("write"), RunWrite},   {QStringLiteral("verify"), RunVerify},
         {QStringLiteral("export"), RunExport}, {QStringLiteral("import"), RunImport},
+        {QStringLiteral("diff"), RunDiff},     {QStringLiteral("history"), RunHistory},
     };
     const auto it = commands.find(command);
     if (it == commands.end()) {
