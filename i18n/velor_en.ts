@@ -2340,5 +2340,113 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>before an import</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="compare-window-title">
+        <source>Compare: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-filter-placeholder">
+        <source>Filter: channel, setting or value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-column-item">
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-column-this">
+        <source>This configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-take">
+        <source>&amp;Take the Other Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-take-tip">
+        <source>Puts the other configuration&apos;s value of the selected items (or of every item of a selected group) into this configuration; Undo takes it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-export">
+        <source>&amp;Export as Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-export-failed">
+        <source>%1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-same">
+        <source>This configuration and %1 are the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-n-differ">
+        <source>%1 items differ between this configuration and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-export-heading">
+        <source>This configuration (%1) compared with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-title">
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-intro">
+        <source>Every configuration the radio has had, newest first, as the backups kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-column-when">
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-column-kind">
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-column-port">
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-column-changes">
+        <source>Changed against the one before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-open">
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-compare">
+        <source>&amp;Compare With Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-restore">
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-restore-tip">
+        <source>Puts this backup&apos;s whole configuration into the open one, as one step that Undo takes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-delete">
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-delete-question">
+        <source>Delete the backup %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-delete-failed">
+        <source>%1 could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-menu">
+        <source>&amp;History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-with-file-menu">
+        <source>Co&amp;mpare With File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-with-backup-menu">
+        <source>Compare With Bac&amp;kup...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2345,5 +2345,113 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>before an import</source>
         <translation>导入之前</translation>
     </message>
+    <message id="compare-window-title">
+        <source>Compare: %1</source>
+        <translation>比较：%1</translation>
+    </message>
+    <message id="compare-filter-placeholder">
+        <source>Filter: channel, setting or value</source>
+        <translation>筛选：信道、设置或数值</translation>
+    </message>
+    <message id="compare-column-item">
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message id="compare-column-this">
+        <source>This configuration</source>
+        <translation>当前配置</translation>
+    </message>
+    <message id="compare-take">
+        <source>&amp;Take the Other Value</source>
+        <translation>采用另一方的值(&amp;T)</translation>
+    </message>
+    <message id="compare-take-tip">
+        <source>Puts the other configuration&apos;s value of the selected items (or of every item of a selected group) into this configuration; Undo takes it back.</source>
+        <translation>把另一配置中所选项目（或所选分组的全部项目）的值放入当前配置；可用撤销恢复。</translation>
+    </message>
+    <message id="compare-export">
+        <source>&amp;Export as Text...</source>
+        <translation>导出为文本(&amp;E)...</translation>
+    </message>
+    <message id="compare-export-failed">
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message id="compare-same">
+        <source>This configuration and %1 are the same.</source>
+        <translation>当前配置与 %1 相同。</translation>
+    </message>
+    <message id="compare-n-differ">
+        <source>%1 items differ between this configuration and %2.</source>
+        <translation>当前配置与 %2 有 %1 项不同。</translation>
+    </message>
+    <message id="compare-export-heading">
+        <source>This configuration (%1) compared with %2</source>
+        <translation>当前配置（%1）与 %2 的比较</translation>
+    </message>
+    <message id="history-title">
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message id="history-intro">
+        <source>Every configuration the radio has had, newest first, as the backups kept in %1.</source>
+        <translation>电台曾有过的每一份配置（最新的在前），即保存在 %1 中的备份。</translation>
+    </message>
+    <message id="history-column-when">
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message id="history-column-kind">
+        <source>Kept</source>
+        <translation>保存时机</translation>
+    </message>
+    <message id="history-column-port">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="history-column-changes">
+        <source>Changed against the one before</source>
+        <translation>与前一份相比的变化</translation>
+    </message>
+    <message id="history-open">
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message id="history-compare">
+        <source>&amp;Compare With Current</source>
+        <translation>与当前配置比较(&amp;C)</translation>
+    </message>
+    <message id="history-restore">
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message id="history-restore-tip">
+        <source>Puts this backup&apos;s whole configuration into the open one, as one step that Undo takes back.</source>
+        <translation>把此备份的整份配置放入当前配置，作为一个可撤销的步骤。</translation>
+    </message>
+    <message id="history-delete">
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message id="history-delete-question">
+        <source>Delete the backup %1?</source>
+        <translation>删除备份 %1？</translation>
+    </message>
+    <message id="history-delete-failed">
+        <source>%1 could not be deleted.</source>
+        <translation>无法删除 %1。</translation>
+    </message>
+    <message id="history-menu">
+        <source>&amp;History...</source>
+        <translation>历史记录(&amp;H)...</translation>
+    </message>
+    <message id="compare-with-file-menu">
+        <source>Co&amp;mpare With File...</source>
+        <translation>与文件比较(&amp;M)...</translation>
+    </message>
+    <message id="compare-with-backup-menu">
+        <source>Compare With Bac&amp;kup...</source>
+        <translation>与备份比较(&amp;K)...</translation>
+    </message>
 </context>
 </TS>

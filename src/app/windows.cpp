@@ -11,6 +11,8 @@
 #include "gui/editors/settings/options_window.h"
 #include "gui/editors/settings/small_dialogs.h"
 #include "gui/radio/clone_window.h"
+#include "gui/radio/compare_window.h"
+#include "gui/radio/history_window.h"
 #include "gui/radio/port_window.h"
 #include "gui/radio/tuning_window.h"
 #include "gui/radio/verify_window.h"
@@ -73,6 +75,9 @@ void RegisterWindows() {
         {"miAbout", Make<frmAbout>},
         {"FrmAdvance", Make<FrmAdvance>},
         {"frmMemoryMap", Make<frmMemoryMap>},
+        {"miHistory", Make<frmHistory>},
+        {"miCompareFile", CompareWithFile},
+        {"miCompareBackup", CompareWithBackup},
     };
     for (const WindowEntry &entry : windows) {
         [[maybe_unused]] const bool known = RegisterWindow(entry.key, entry.factory);
