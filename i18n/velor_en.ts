@@ -2810,5 +2810,233 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>The support bundle could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="compare-empty-channel">
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-ptt-id-codes">
+        <source>PTT ID codes (stored bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-channel-reference">
+        <source>Channel reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-d-key">
+        <source>D key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-autodial-group">
+        <source>Autodial group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-signalling">
+        <source>Signalling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-intermediate-code">
+        <source>Intermediate code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-own-id">
+        <source>Own ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-message">
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-value-stored-as">
+        <source>%1 (stored %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-empty-value">
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-autodial-n">
+        <source>Autodial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-encode-code-n">
+        <source>Encode code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-tone-of-digit-n">
+        <source>Tone of digit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-call-list-id-n">
+        <source>Call list ID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-preset-n">
+        <source>Preset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-tuning-values">
+        <source>Tuning values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-line-part">
+        <source>%1: %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-line-item">
+        <source>%1: %2 %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-group-channels">
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-group-vfos">
+        <source>VFOs and call channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-group-settings">
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-group-bytes">
+        <source>Bytes no setting owns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-unreadable">
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-oldest">
+        <source>the oldest backup kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-no-change">
+        <source>no change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backup-after-a-read">
+        <source>after a read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backup-before-a-write">
+        <source>before a write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backup-before-a-band-change">
+        <source>before a band change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="backup-before-an-import">
+        <source>before an import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-window-title">
+        <source>Compare: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-filter-placeholder">
+        <source>Filter: channel, setting or value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-column-item">
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-column-this">
+        <source>This configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-take">
+        <source>&amp;Take the Other Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-take-tip">
+        <source>Puts the other configuration&apos;s value of the selected items (or of every item of a selected group) into this configuration; Undo takes it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-export">
+        <source>&amp;Export as Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-export-failed">
+        <source>%1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-same">
+        <source>This configuration and %1 are the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-n-differ">
+        <source>%1 items differ between this configuration and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-export-heading">
+        <source>This configuration (%1) compared with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-title">
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-intro">
+        <source>Every configuration the radio has had, newest first, as the backups kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-column-when">
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-column-kind">
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-column-port">
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-column-changes">
+        <source>Changed against the one before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-open">
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-compare">
+        <source>&amp;Compare With Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-restore">
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-restore-tip">
+        <source>Puts this backup&apos;s whole configuration into the open one, as one step that Undo takes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-delete">
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-delete-question">
+        <source>Delete the backup %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-delete-failed">
+        <source>%1 could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="history-menu">
+        <source>&amp;History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-with-file-menu">
+        <source>Co&amp;mpare With File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="compare-with-backup-menu">
+        <source>Compare With Bac&amp;kup...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

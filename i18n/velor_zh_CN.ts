@@ -2817,5 +2817,233 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>The support bundle could not be saved: %1</source>
         <translation>无法保存支持包：%1</translation>
     </message>
+    <message id="compare-empty-channel">
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message id="compare-ptt-id-codes">
+        <source>PTT ID codes (stored bytes)</source>
+        <translation>PTT ID 代码（存储字节）</translation>
+    </message>
+    <message id="compare-channel-reference">
+        <source>Channel reference</source>
+        <translation>信道引用</translation>
+    </message>
+    <message id="compare-d-key">
+        <source>D key</source>
+        <translation>D 键</translation>
+    </message>
+    <message id="compare-autodial-group">
+        <source>Autodial group</source>
+        <translation>自动拨号组</translation>
+    </message>
+    <message id="compare-signalling">
+        <source>Signalling</source>
+        <translation>信令</translation>
+    </message>
+    <message id="compare-intermediate-code">
+        <source>Intermediate code</source>
+        <translation>间隔码</translation>
+    </message>
+    <message id="compare-own-id">
+        <source>Own ID</source>
+        <translation>本机 ID</translation>
+    </message>
+    <message id="compare-message">
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message id="compare-value-stored-as">
+        <source>%1 (stored %2)</source>
+        <translation>%1（存储值 %2）</translation>
+    </message>
+    <message id="compare-empty-value">
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message id="compare-autodial-n">
+        <source>Autodial %1</source>
+        <translation>自动拨号 %1</translation>
+    </message>
+    <message id="compare-encode-code-n">
+        <source>Encode code %1</source>
+        <translation>编码 %1</translation>
+    </message>
+    <message id="compare-tone-of-digit-n">
+        <source>Tone of digit %1</source>
+        <translation>数字 %1 的音频</translation>
+    </message>
+    <message id="compare-call-list-id-n">
+        <source>Call list ID %1</source>
+        <translation>呼叫列表 ID %1</translation>
+    </message>
+    <message id="compare-preset-n">
+        <source>Preset %1</source>
+        <translation>预置 %1</translation>
+    </message>
+    <message id="compare-tuning-values">
+        <source>Tuning values</source>
+        <translation>调试值</translation>
+    </message>
+    <message id="compare-line-part">
+        <source>%1: %2 → %3</source>
+        <translation>%1：%2 → %3</translation>
+    </message>
+    <message id="compare-line-item">
+        <source>%1: %2 %3 → %4</source>
+        <translation>%1：%2 %3 → %4</translation>
+    </message>
+    <message id="compare-group-channels">
+        <source>Channels</source>
+        <translation>信道</translation>
+    </message>
+    <message id="compare-group-vfos">
+        <source>VFOs and call channel</source>
+        <translation>VFO 与呼叫信道</translation>
+    </message>
+    <message id="compare-group-settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="compare-group-bytes">
+        <source>Bytes no setting owns</source>
+        <translation>不属于任何设置的字节</translation>
+    </message>
+    <message id="history-unreadable">
+        <source>the file cannot be read</source>
+        <translation>无法读取该文件</translation>
+    </message>
+    <message id="history-oldest">
+        <source>the oldest backup kept</source>
+        <translation>保留的最早备份</translation>
+    </message>
+    <message id="history-no-change">
+        <source>no change</source>
+        <translation>无变化</translation>
+    </message>
+    <message id="backup-after-a-read">
+        <source>after a read</source>
+        <translation>读取之后</translation>
+    </message>
+    <message id="backup-before-a-write">
+        <source>before a write</source>
+        <translation>写入之前</translation>
+    </message>
+    <message id="backup-before-a-band-change">
+        <source>before a band change</source>
+        <translation>更改频段之前</translation>
+    </message>
+    <message id="backup-before-an-import">
+        <source>before an import</source>
+        <translation>导入之前</translation>
+    </message>
+    <message id="compare-window-title">
+        <source>Compare: %1</source>
+        <translation>比较：%1</translation>
+    </message>
+    <message id="compare-filter-placeholder">
+        <source>Filter: channel, setting or value</source>
+        <translation>筛选：信道、设置或数值</translation>
+    </message>
+    <message id="compare-column-item">
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message id="compare-column-this">
+        <source>This configuration</source>
+        <translation>当前配置</translation>
+    </message>
+    <message id="compare-take">
+        <source>&amp;Take the Other Value</source>
+        <translation>采用另一方的值(&amp;T)</translation>
+    </message>
+    <message id="compare-take-tip">
+        <source>Puts the other configuration&apos;s value of the selected items (or of every item of a selected group) into this configuration; Undo takes it back.</source>
+        <translation>把另一配置中所选项目（或所选分组的全部项目）的值放入当前配置；可用撤销恢复。</translation>
+    </message>
+    <message id="compare-export">
+        <source>&amp;Export as Text...</source>
+        <translation>导出为文本(&amp;E)...</translation>
+    </message>
+    <message id="compare-export-failed">
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message id="compare-same">
+        <source>This configuration and %1 are the same.</source>
+        <translation>当前配置与 %1 相同。</translation>
+    </message>
+    <message id="compare-n-differ">
+        <source>%1 items differ between this configuration and %2.</source>
+        <translation>当前配置与 %2 有 %1 项不同。</translation>
+    </message>
+    <message id="compare-export-heading">
+        <source>This configuration (%1) compared with %2</source>
+        <translation>当前配置（%1）与 %2 的比较</translation>
+    </message>
+    <message id="history-title">
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message id="history-intro">
+        <source>Every configuration the radio has had, newest first, as the backups kept in %1.</source>
+        <translation>电台曾有过的每一份配置（最新的在前），即保存在 %1 中的备份。</translation>
+    </message>
+    <message id="history-column-when">
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message id="history-column-kind">
+        <source>Kept</source>
+        <translation>保存时机</translation>
+    </message>
+    <message id="history-column-port">
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message id="history-column-changes">
+        <source>Changed against the one before</source>
+        <translation>与前一份相比的变化</translation>
+    </message>
+    <message id="history-open">
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message id="history-compare">
+        <source>&amp;Compare With Current</source>
+        <translation>与当前配置比较(&amp;C)</translation>
+    </message>
+    <message id="history-restore">
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message id="history-restore-tip">
+        <source>Puts this backup&apos;s whole configuration into the open one, as one step that Undo takes back.</source>
+        <translation>把此备份的整份配置放入当前配置，作为一个可撤销的步骤。</translation>
+    </message>
+    <message id="history-delete">
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message id="history-delete-question">
+        <source>Delete the backup %1?</source>
+        <translation>删除备份 %1？</translation>
+    </message>
+    <message id="history-delete-failed">
+        <source>%1 could not be deleted.</source>
+        <translation>无法删除 %1。</translation>
+    </message>
+    <message id="history-menu">
+        <source>&amp;History...</source>
+        <translation>历史记录(&amp;H)...</translation>
+    </message>
+    <message id="compare-with-file-menu">
+        <source>Co&amp;mpare With File...</source>
+        <translation>与文件比较(&amp;M)...</translation>
+    </message>
+    <message id="compare-with-backup-menu">
+        <source>Compare With Bac&amp;kup...</source>
+        <translation>与备份比较(&amp;K)...</translation>
+    </message>
 </context>
 </TS>

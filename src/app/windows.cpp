@@ -15,6 +15,8 @@
 #include "gui/radio/fleet_window.h"
 #include "gui/radio/connect_guide_window.h"
 #include "gui/radio/doctor_window.h"
+#include "gui/radio/compare_window.h"
+#include "gui/radio/history_window.h"
 #include "gui/radio/port_window.h"
 #include "gui/radio/tuning_window.h"
 #include "gui/radio/verify_window.h"
@@ -81,6 +83,9 @@ void RegisterWindows() {
         {"miAbout", Make<frmAbout>},
         {"FrmAdvance", Make<FrmAdvance>},
         {"frmMemoryMap", Make<frmMemoryMap>},
+        {"miHistory", Make<frmHistory>},
+        {"miCompareFile", CompareWithFile},
+        {"miCompareBackup", CompareWithBackup},
     };
     for (const WindowEntry &entry : windows) {
         [[maybe_unused]] const bool known = RegisterWindow(entry.key, entry.factory);

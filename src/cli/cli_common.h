@@ -83,6 +83,8 @@ int RunPersonalize(const QStringList &args);
 std::optional<MemoryImage> UnitImageFromArgument(const QString &argument, const MemoryImage &base);
 int RunDoctor(const QStringList &args);
 int RunSupportBundle(const QStringList &args);
+int RunDiff(const QStringList &args);
+int RunHistory(const QStringList &args);
 
 // The channels in use of `image` as CSV, written to `output`; the exit status.
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);

@@ -242,7 +242,10 @@ std::future<BackupResult> BackupMeanwhile(const QCommandLineParser &parser, cons
                                           const MemoryImage &image, BackupKind kind) {
     if (parser.isSet(opt.noBackup))
         return {};
-    return std::async(std::launch::async, [copy = image, kind] { return WriteBackup(copy, kind); });
+    // The port goes into the backups' index: the history says which radio the image came from.
+    return std::async(std::launch::async, [copy = image, kind, port = parser.value(opt.port)] {
+        return WriteBackup(copy, kind, BackupFolder(), QDateTime::currentDateTime(), kBackupsKept, port);
+    });
 }
 
 // Waits for the backup and says when none could be kept (the transfer's outcome stands either way);

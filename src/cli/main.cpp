@@ -48,6 +48,10 @@ const char *kUsage =
     "  support-bundle -o FILE.zip [--configuration FILE.dat]\n"
     "                                          versions, ports, log and last serial traces in a zip\n"
     "                                          file to attach to a question (nothing is sent)\n"
+    "  diff A B [--all-bytes]                  compare two configurations (data files or .yaml) item by\n"
+    "                                          item; exit 0 equal, 1 different, 2 unreadable\n"
+    "  history                                 the backups kept after reads and before writes, imports\n"
+    "                                          and band changes, newest first (tab separated)\n"
     "\n"
     "Options of every command:\n"
     "  --verbose                               print the program's debug messages to stderr\n"
@@ -99,6 +103,8 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("personalize"), RunPersonalize},
         {QStringLiteral("doctor"), RunDoctor},
         {QStringLiteral("support-bundle"), RunSupportBundle},
+        {QStringLiteral("diff"), RunDiff},
+        {QStringLiteral("history"), RunHistory},
     };
     const auto it = commands.find(command);
     if (it == commands.end()) {

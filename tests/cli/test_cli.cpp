@@ -175,6 +175,48 @@ private slots:
         const MemoryImage def = test::DefaultImage();
         for (int a = 0; a < 4096; ++a)
             QCOMPARE(after[size_t(a)], a < 0x0FC0 ? def[a] : memory[size_t(a)]);
+
+        // The history lists the backups newest first: file, time, kind, what changed, the port.
+        const Run history = Cli({QStringLiteral("history")});
+        QCOMPARE(history.exit, 0);
+        const QStringList lines = history.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        const QStringList newest = lines[0].split(QLatin1Char('\t'));
+        QCOMPARE(newest.size(), 5);
+        QVERIFY(newest[0].endsWith(QStringLiteral("_write.dat")));
+        QVERIFY(QDateTime::fromString(newest[1], Qt::ISODateWithMs).isValid());
+        QCOMPARE(newest[2], QStringLiteral("write"));
+        // The image written (a new one) against the radio's own that the read kept.
+        QVERIFY2(newest[3].startsWith(QStringLiteral("Channel 1")) &&
+                     newest[3].endsWith(QStringLiteral(" more")),
+                 qPrintable(newest[3]));
+        QCOMPARE(newest[4], dev);
+        QCOMPARE(lines[1].split(QLatin1Char('\t')).mid(2),
+                 (QStringList{QStringLiteral("read"), QStringLiteral("the oldest backup kept"), dev}));
+    }
+
+    // diff names each item that differs with both values; exit 0 equal, 1 different, 2 unreadable.
+    void diffTwoConfigurations() {
+        const QString a = Path(QStringLiteral("diff-a.dat")), b = Path(QStringLiteral("diff-b.yaml"));
+        QCOMPARE(Cli({QStringLiteral("new"), QStringLiteral("-o"), a}).exit, 0);
+        QCOMPARE(Cli({QStringLiteral("export"), a, QStringLiteral("-o"), b}).exit, 0);
+        const Run same = Cli({QStringLiteral("diff"), a, b});
+        QCOMPARE(same.exit, 0);
+        QCOMPARE(same.out, QString());
+        QString text = QString::fromUtf8(Read(b));
+        text.replace(QStringLiteral("squelch_a: 4"), QStringLiteral("squelch_a: 5"));
+        text.replace(QStringLiteral("\"MERIDOX\""), QStringLiteral("\"HELLO\""));
+        Put(b, text.toUtf8());
+        const Run differ = Cli({QStringLiteral("diff"), a, b});
+        QCOMPARE(differ.exit, 1);
+        QCOMPARE(differ.out, QStringLiteral("Optional Features: Squelch Level-A 4 → 5\n"
+                                            "Optional Features: PowerOn Msg MERIDOX → HELLO\n"));
+        const Run bytes = Cli({QStringLiteral("diff"), QStringLiteral("--all-bytes"), a, b});
+        QCOMPARE(bytes.exit, 1);
+        QVERIFY(bytes.out.contains(QStringLiteral("0C60  <")));
+        QVERIFY(bytes.out.contains(QStringLiteral("0C70  >")));
+        QCOMPARE(Cli({QStringLiteral("diff"), a, Path(QStringLiteral("missing.dat"))}).exit, 2);
+        QCOMPARE(Cli({QStringLiteral("diff"), a}).exit, 2);
     }
 
     // verify reads back what a write sends and names what differs from the file; it changes neither the

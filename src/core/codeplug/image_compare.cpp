@@ -239,7 +239,7 @@ QString DifferenceLine(const ImageDifference &difference, int language) {
     return difference.Part(language) + Tr(language, /*% ": " */ QT_TRID_NOOP("text-ceca32")) + detail;
 }
 
-QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int language) {
+std::vector<ImageDifference> ChangeDifferences(const MemoryImage &before, const MemoryImage &after) {
     // The option row's channel reference follows its channel when channels are deleted or moved: that is
     // part of the channel edit, not a change of the optional features.
     MemoryImage edited = after;
@@ -248,24 +248,54 @@ QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int l
             edited[kChannelReference] = before[kChannelReference];
             break;
         }
-    const std::vector<ImageDifference> differences = Differences(edited, before, Wording::Edit);
-    switch (differences.size()) {
-    case 0:
+    return Differences(edited, before, Wording::Edit);
+}
+
+QString SummaryOf(const std::vector<ImageDifference> &differences, int total, int language) {
+    if (total < int(differences.size()))
+        total = int(differences.size());
+    if (differences.empty())
         return QString();
-    case 1:
+    if (total == 1)
         return DifferenceLine(differences.front(), language);
-    case 2:
-    case 3: {
+    if (total <= 3 && int(differences.size()) == total) {
         QStringList parts;
         for (const ImageDifference &d : differences)
             parts << d.Part(language);
         return parts.join(Tr(language, /*% ", " */ QT_TRID_NOOP("text-d3bc9a")));
     }
-    default:
-        return Tr(language, /*% "%1 and %2 more" */ QT_TRID_NOOP("n-and-m-more"))
-            .arg(differences.front().Part(language))
-            .arg(language == 0 ? differences.size() - 1 : differences.size());
-    }
+    return Tr(language, /*% "%1 and %2 more" */ QT_TRID_NOOP("n-and-m-more"))
+        .arg(differences.front().Part(language))
+        .arg(language == 0 ? total - 1 : total);
+}
+
+QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int language) {
+    const std::vector<ImageDifference> differences = ChangeDifferences(before, after);
+    return SummaryOf(differences, int(differences.size()), language);
+}
+
+const char *DifferenceId(QByteArrayView id) {
+    static const std::vector<const char *> ids = [] {
+        std::vector<const char *> known{QT_TRID_NOOP("vfo-a"),
+                                        QT_TRID_NOOP("vfo-b"),
+                                        QT_TRID_NOOP("call-channel"),
+                                        QT_TRID_NOOP("added"),
+                                        QT_TRID_NOOP("deleted"),
+                                        QT_TRID_NOOP("empty-on-the-radio"),
+                                        QT_TRID_NOOP("empty-in-this-configuration"),
+                                        QT_TRID_NOOP("other-settings")};
+        for (const Part &p : Parts())
+            if (p.name)
+                known.push_back(p.name);
+        for (const ChannelColumn &column : ChannelColumns())
+            if (column.header.id)
+                known.push_back(column.header.id);
+        return known;
+    }();
+    for (const char *known : ids)
+        if (id == QByteArrayView(known))
+            return known;
+    return nullptr;
 }
 
 QString VerifySummary(const std::vector<ImageDifference> &differences, int language) {

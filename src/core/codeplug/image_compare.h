@@ -3,6 +3,7 @@
 #include "core/codeplug/memory_image.h"
 #include "core/codeplug/radio_model.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,15 @@ QString DifferenceLine(const ImageDifference &difference, int language);
 // "Channel 12 (REPEAT1): RX Freq" (or ": added", ": deleted") for one part, "Channel 3 (A), Channel 4 (B)"
 // for two or three, "Channel 1 (A) and 127 more" beyond; empty when nothing in rows 0-251 changed.
 QString ChangeSummary(const MemoryImage &before, const MemoryImage &after, int language);
+
+// What a change from `before` to `after` touched, part by part, as ChangeSummary names it.
+std::vector<ImageDifference> ChangeDifferences(const MemoryImage &before, const MemoryImage &after);
+// ChangeSummary of a change that touched `total` parts, of which `differences` are the first (at least
+// the first one, or all when there are three or fewer).
+QString SummaryOf(const std::vector<ImageDifference> &differences, int total, int language);
+// The catalogue id a difference may name (a part, a column, a word of its detail) that equals `id`, so
+// that a difference kept as text can be named again; nullptr for any other text.
+const char *DifferenceId(QByteArrayView id);
 
 // The one-line verdict: that the radio holds the configuration, or how many parts differ.
 QString VerifySummary(const std::vector<ImageDifference> &differences, int language);

@@ -1,5 +1,6 @@
 #include "core/datafile/backups.h"
 
+#include "core/datafile/backup_history.h"
 #include "core/datafile/data_file.h"
 
 #include <QDir>
@@ -16,24 +17,12 @@ namespace {
 // Date, time to the millisecond and kind: the names sort in the order the backups were taken.
 const QRegularExpression &BackupName() {
     static const QRegularExpression name(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}-\\d{3}_(read|write|model)\\.dat$"));
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}-\\d{3}_(read|write|model|import)\\.dat$"));
     return name;
 }
 
-QString KindName(BackupKind kind) {
-    switch (kind) {
-    case BackupKind::Read:
-        return QStringLiteral("read");
-    case BackupKind::Write:
-        return QStringLiteral("write");
-    case BackupKind::Model:
-        return QStringLiteral("model");
-    }
-    return QString();
-}
-
 QString NameFor(const QDateTime &when, BackupKind kind) {
-    return when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz")) + QLatin1Char('_') + KindName(kind) +
+    return when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz")) + QLatin1Char('_') + BackupKindKey(kind) +
            QStringLiteral(".dat");
 }
 } // namespace
@@ -43,7 +32,7 @@ QString BackupFolder() {
 }
 
 BackupResult WriteBackup(const MemoryImage &image, BackupKind kind, const QString &folder,
-                         const QDateTime &when, int keep) {
+                         const QDateTime &when, int keep, const QString &port) {
     BackupResult result;
     QDir dir(folder);
     if (folder.isEmpty() || !dir.mkpath(QStringLiteral("."))) {
@@ -66,6 +55,7 @@ BackupResult WriteBackup(const MemoryImage &image, BackupKind kind, const QStrin
     result.ok = true;
     result.path = path;
     PruneBackups(folder, keep, path);
+    NoteBackup(folder, path, port);
     return result;
 }
 

@@ -8,12 +8,14 @@
 
 namespace velor {
 
-// Backups of the radio's image: after every completed read ("read"), before every write ("write") and
-// before a change of the band models resets the configuration ("model") the image is kept as a data file
-// in the user's data folder, so a bad write, a lost file or a reset by mistake can be undone. Only the
-// newest ones are kept.
+// Backups of the radio's image: after every completed read ("read"), before every write ("write"), before
+// a change of the band models resets the configuration ("model") and before an import replaces channels or
+// the whole configuration ("import") the image is kept as a data file in the user's data folder, so a bad
+// write, a lost file, a reset or an import by mistake can be undone. Only the newest ones are kept. A small
+// index beside them (index.json) remembers each one's port and what changed against the one before, so
+// the history lists them without reading every file.
 
-enum class BackupKind { Read, Write, Model };
+enum class BackupKind { Read, Write, Model, Import };
 
 constexpr int kBackupsKept = 50;
 
@@ -27,9 +29,11 @@ struct BackupResult {
 };
 
 // Saves `image` as a data file named by the time and the kind ("2024-05-17_14-03-09-512_read.dat") in
-// `folder` (created when missing), then prunes the folder to the newest `keep` backups.
+// `folder` (created when missing), then prunes the folder to the newest `keep` backups and brings the
+// index up to date; `port` is the serial port of the transfer (empty for none).
 BackupResult WriteBackup(const MemoryImage &image, BackupKind kind, const QString &folder = BackupFolder(),
-                         const QDateTime &when = QDateTime::currentDateTime(), int keep = kBackupsKept);
+                         const QDateTime &when = QDateTime::currentDateTime(), int keep = kBackupsKept,
+                         const QString &port = QString());
 
 // The backups in `folder`, oldest first by the time each file was written (other files in the folder are
 // not backups and stay untouched). The time in a name is the clock's when it was taken, which may have

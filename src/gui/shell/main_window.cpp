@@ -153,6 +153,10 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
         editorNote = text;
         picClone->showMessage(text, 10000);
     };
+    // A backup opened from the history: after the history has closed, as a file dropped on the window.
+    state.openFile = [this](const QString &path) {
+        QTimer::singleShot(0, this, [this, path] { OpenPath(path); });
+    };
     // An editor's note is about that window's cell: it goes when another window comes to the front.
     connect(mdi, &QMdiArea::subWindowActivated, this, [this] {
         if (!editorNote.isEmpty() && picClone->currentMessage() == editorNote)
@@ -177,6 +181,7 @@ MDIForm1::~MDIForm1() {
     state.channelInUse = nullptr;
     state.statusMessage = nullptr;
     state.settings = nullptr;
+    state.openFile = nullptr;
 }
 
 void MDIForm1::Startup() {
@@ -562,6 +567,8 @@ void MDIForm1::OpenModal(const QString &key) {
     if (command->rawBytes)
         SaveAll(); // the window shows the grids' edits too
     std::unique_ptr<QDialog> window = command->window(state, this);
+    if (!window)
+        return; // the window's factory asked first and was cancelled (Compare With File)
     CentreOver(window.get(), this);
     const bool accepted = window->exec() == QDialog::Accepted;
     if (accepted && command->choosesPort) {

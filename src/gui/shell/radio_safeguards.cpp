@@ -1,6 +1,8 @@
 #include "core/codeplug/write_checks.h"
+#include "core/config/port_choice.h"
 #include "core/datafile/backups.h"
 #include "core/i18n/tr.h"
+#include "core/radiolink/port_naming.h"
 #include "gui/shell/main_window.h"
 #include "gui/widgets/ui_services.h"
 
@@ -21,7 +23,11 @@ constexpr int kProblemsShown = 15;
 } // namespace
 
 void MDIForm1::KeepBackup(BackupKind kind) {
-    const BackupResult result = WriteBackup(state.image(), kind);
+    // A transfer's backup names its port in the history.
+    const bool transfer = kind == BackupKind::Read || kind == BackupKind::Write;
+    const QString port = transfer ? ChosenDevice(PortSelectionOf(state), SerialPorts(state)) : QString();
+    const BackupResult result =
+        WriteBackup(state.image(), kind, BackupFolder(), QDateTime::currentDateTime(), kBackupsKept, port);
     // The transfer itself went well; a backup that could not be kept is said, not put in its way.
     if (!result.ok)
         picClone->showMessage(

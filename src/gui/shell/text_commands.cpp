@@ -149,7 +149,9 @@ void MDIForm1::ImportTextCommand() {
         return;
     }
     // The configuration is the text's now, not the data file's: the next Save asks for a name, and
-    // proposes one beside the text. One step, taken back as a whole.
+    // proposes one beside the text. One step, taken back as a whole; the configuration it replaces is
+    // kept as a backup first.
+    KeepBackup(BackupKind::Import);
     state.document.AdoptTextImport(*result.image, path);
     RefreshAll();
     // Values taken as given that the radio will not use as written: said after the import, with where.
@@ -209,6 +211,7 @@ void MDIForm1::ImportCsvCommand() {
                          "channels-imported-n-rows-skipped-m"))
                       .arg(result.imported)
                       .arg(result.skipped);
+        KeepBackup(BackupKind::Import);           // the channels as they were, kept as a backup
         state.document.AdoptImport(result.image); // one step, taken back as a whole
         RefreshAll();
     }

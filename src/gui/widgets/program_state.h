@@ -58,6 +58,10 @@ struct ProgramState : Session {
     // no main window listens.
     std::function<void(const QString &text)> statusMessage;
 
+    // Opens a data file as the configuration, as File > Open does (asking first about unsaved edits),
+    // once the window that asks for it has closed; unset when no main window listens.
+    std::function<void(const QString &path)> openFile;
+
     // Test hooks: when set, they answer instead of a message box or a file dialog.
     std::function<int(const MessageRequest &)> messageHook;
     std::function<QString(bool save, const QString &proposed)> fileDialogHook;
