@@ -12,6 +12,7 @@
 #include "gui/shell/print_report.h"
 #include "gui/shell/tree_view.h"
 #include "gui/shell/window_registry.h"
+#include "gui/widgets/accessible_names.h"
 #include "gui/widgets/child_editor.h"
 #include "gui/widgets/icons.h"
 #include "gui/widgets/ui_services.h"
@@ -88,7 +89,8 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     : QMainWindow(parent), state(programState), settings(settingsStore) {
     setObjectName(QStringLiteral("MDIForm1"));
     ProgramFolder = QCoreApplication::applicationDirPath();
-    setAcceptDrops(true); // a data file dropped on the window opens
+    setAcceptDrops(true);   // a data file dropped on the window opens
+    InstallAccessibility(); // controls named by their captions, the Menu key and Shift+F10
 
     mdi = new QMdiArea(this);
     mdi->setObjectName(QStringLiteral("MDIArea"));
@@ -703,6 +705,7 @@ void MDIForm1::SwitchLanguage(int language) {
     settings.WriteLanguage(language); // remembered now, not only at a clean exit
     LoadQtTexts();
     RefreshAll();
+    NameControls(this);
     // The open modeless windows (the manual) take the new language as Qt tells a widget to.
     for (const auto &[key, window] : modeless)
         if (window) {

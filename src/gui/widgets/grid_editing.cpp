@@ -22,10 +22,21 @@ namespace velor {
 
 namespace {
 
+// A cell of a grid that holds its own texts, spoken with its column and row.
+class CellItem : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole && tableWidget())
+            return CellSpeech(tableWidget()->model()->index(row(), column()));
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem *clone() const override { return new CellItem(*this); }
+};
+
 QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col) {
     QTableWidgetItem *item = table->item(row - 1, col - 1);
     if (!item) {
-        item = new QTableWidgetItem();
+        item = new CellItem();
         item->setTextAlignment(Qt::AlignCenter);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table->setItem(row - 1, col - 1, item);
@@ -78,6 +89,23 @@ private:
     QTableView *table;
 };
 } // namespace
+
+QString CellSpeech(const QModelIndex &index) {
+    const QAbstractItemModel *model = index.model();
+    if (!model)
+        return {};
+    QStringList parts;
+    for (const QString &part :
+         {model->headerData(index.column(), Qt::Horizontal).toString(),
+          model->headerData(index.row(), Qt::Vertical).toString(), index.data(Qt::DisplayRole).toString()})
+        if (!part.simplified().isEmpty())
+            parts << part.simplified();
+    return parts.join(QStringLiteral(", "));
+}
+
+bool IsDarkPalette(const QPalette &palette) {
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
 
 QLineEdit *CellTextEditor(QTableView *table, const QString &name) {
     auto *editor = new QLineEdit(table->viewport());
@@ -219,6 +247,13 @@ void GridCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     if (std::abs(grey.lightness() - palette.color(QPalette::Base).lightness()) < 48)
         grey = palette.color(QPalette::Mid); // a theme whose grey text hardly differs from the cells
     option->backgroundBrush = grey;
+    // The text in whichever of the palette's text and cell colours stands out more on the grey (a dark
+    // palette's grey is a mid grey, where its light text may be the weaker choice).
+    const QColor text = palette.color(QPalette::Text), base = palette.color(QPalette::Base);
+    option->palette.setColor(QPalette::Text, std::abs(text.lightness() - grey.lightness()) >=
+                                                     std::abs(base.lightness() - grey.lightness())
+                                                 ? text
+                                                 : base);
 }
 
 QWidget *GridCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

@@ -24,10 +24,13 @@
 #include "gui/shell/manual_window.h"
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/tree_view.h"
+#include "gui/widgets/accessible_names.h"
 #include "support/gui_support.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -46,9 +49,11 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -345,6 +350,69 @@ template <class Window> Factory Make() {
     return [](ProgramState &state) { return std::make_unique<Window>(state); };
 }
 
+// Every dialog of the program by the name its test rows use.
+const std::map<QString, Factory> &Dialogs() {
+    static const std::map<QString, Factory> factories{
+        {QStringLiteral("options"), Make<frmOptFeatures>()},
+        {QStringLiteral("keys"), Make<frmKeyAssign>()},
+        {QStringLiteral("DTMF"), Make<FrmDTMF>()},
+        {QStringLiteral("MSK"), Make<frmMSK>()},
+        {QStringLiteral("5-tone"), Make<frm5Tone>()},
+        {QStringLiteral("FM radio"), Make<frmRadio>()},
+        {QStringLiteral("radio information"), Make<frmEmbMsg>()},
+        {QStringLiteral("DisStun"), Make<frmStun>()},
+        {QStringLiteral("port"), Make<frmComPort>()},
+        {QStringLiteral("tuning"), Make<FrmAdvance>()},
+        {QStringLiteral("memory map"), Make<frmMemoryMap>()},
+        {QStringLiteral("model"), Make<frmModelInfo>()},
+        {QStringLiteral("About"), Make<frmAbout>()},
+        {QStringLiteral("manual"), Make<ManualWindow>()},
+    };
+    return factories;
+}
+
+// The focusable controls of `top` a screen reader finds without a name (or with only the object name
+// the program knows it by), through the accessibility interface a screen reader asks.
+QStringList Unnamed(const QString &where, QWidget *top) {
+    QStringList problems;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(top) || !(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QMenu *>(w))
+            continue;
+        QWidget *parent = w->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent) ||
+            (parent && qobject_cast<QAbstractItemView *>(parent->parentWidget())))
+            continue; // a part of another control
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        if (name.trimmed().isEmpty() || name == w->objectName())
+            problems << QStringLiteral("%1: %2/%3 has no name")
+                            .arg(where, w->objectName(), QLatin1String(w->metaObject()->className()));
+    }
+    return problems;
+}
+
+// Unnamed over `top` as shown and over every other page of its tabs.
+QStringList UnnamedOnEveryPage(const QString &where, QWidget *top) {
+    top->show();
+    if (!QTest::qWaitForWindowExposed(top))
+        return {where + QStringLiteral(": not shown")};
+    QApplication::processEvents();
+    QStringList problems = Unnamed(where, top);
+    for (QTabWidget *tabs : top->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            problems << Unnamed(where + QStringLiteral(" page %1").arg(i), tabs->widget(i));
+        }
+    return problems;
+}
+
+void TwoLanguageRows() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << kEnglish;
+    QTest::newRow("Chinese") << kChinese;
+}
+
 void LanguageRows() {
     QTest::addColumn<int>("language");
     QTest::newRow("test language") << kPseudo;
@@ -413,24 +481,8 @@ private slots:
     void dialogs() {
         QFETCH(int, language);
         QFETCH(QString, window);
-        static const std::map<QString, Factory> factories{
-            {QStringLiteral("options"), Make<frmOptFeatures>()},
-            {QStringLiteral("keys"), Make<frmKeyAssign>()},
-            {QStringLiteral("DTMF"), Make<FrmDTMF>()},
-            {QStringLiteral("MSK"), Make<frmMSK>()},
-            {QStringLiteral("5-tone"), Make<frm5Tone>()},
-            {QStringLiteral("FM radio"), Make<frmRadio>()},
-            {QStringLiteral("radio information"), Make<frmEmbMsg>()},
-            {QStringLiteral("DisStun"), Make<frmStun>()},
-            {QStringLiteral("port"), Make<frmComPort>()},
-            {QStringLiteral("tuning"), Make<FrmAdvance>()},
-            {QStringLiteral("memory map"), Make<frmMemoryMap>()},
-            {QStringLiteral("model"), Make<frmModelInfo>()},
-            {QStringLiteral("About"), Make<frmAbout>()},
-            {QStringLiteral("manual"), Make<ManualWindow>()},
-        };
         test::DialogState s(language);
-        std::unique_ptr<QDialog> dialog = factories.at(window)(s.state);
+        std::unique_ptr<QDialog> dialog = Dialogs().at(window)(s.state);
         Inspector inspect{language, {}};
         inspect.Shown(window, dialog.get());
         QVERIFY2(inspect.problems.isEmpty(), qPrintable(inspect.Report()));
@@ -483,6 +535,82 @@ private slots:
                 inspect.Translated(QStringLiteral("message button"), caption);
         }
         QVERIFY2(inspect.problems.isEmpty(), qPrintable(inspect.Report()));
+    }
+    // Every focusable control of every window has a name in the language shown; grid cells say their
+    // column, row and value.
+    void accessibleNames_data() { TwoLanguageRows(); }
+    void accessibleNames() {
+        QFETCH(int, language);
+        InstallAccessibility();
+        QStringList problems;
+        {
+            ProgramState state;
+            SettingsStore settings(dir.filePath(QStringLiteral("names.ini")));
+            test::Answers answers;
+            answers.Install(state);
+            MDIForm1 window(state, settings);
+            window.resize(1200, 800);
+            window.SwitchLanguage(language);
+            window.Dispatch(QStringLiteral("miChannel"));
+            window.Dispatch(QStringLiteral("miVFO"));
+            problems << UnnamedOnEveryPage(QStringLiteral("main window"), &window);
+            auto *grid = window.findChild<QTableView *>(QStringLiteral("ChannelGrid"));
+            QVERIFY(grid);
+            const QModelIndex cell = grid->model()->index(4, 1);
+            const QString column = grid->model()->headerData(1, Qt::Horizontal).toString();
+            QVERIFY(!column.isEmpty());
+            QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+            QVERIFY(table && table->tableInterface());
+            QAccessibleInterface *c = table->tableInterface()->cellAt(4, 1);
+            QVERIFY(c);
+            const QString said = c->text(QAccessible::Name);
+            QVERIFY2(said.startsWith(column + QStringLiteral(", ") +
+                                     grid->model()->headerData(4, Qt::Vertical).toString()),
+                     qPrintable(said));
+            QVERIFY2(said.endsWith(cell.data().toString()), qPrintable(said));
+        }
+        for (const auto &[name, make] : Dialogs()) {
+            test::DialogState s(language);
+            std::unique_ptr<QDialog> dialog = make(s.state);
+            problems << UnnamedOnEveryPage(name, dialog.get());
+        }
+        for (const QString &p : problems)
+            qInfo().noquote() << p;
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("%1 controls without a name").arg(problems.size())));
+    }
+
+    // The row menu of the channel grid opens from the keyboard: the Menu key and Shift+F10.
+    void rowMenuByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void rowMenuByKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        InstallAccessibility();
+        ProgramState state;
+        SettingsStore settings(dir.filePath(QStringLiteral("menu.ini")));
+        test::Answers answers;
+        answers.Install(state);
+        MDIForm1 window(state, settings);
+        window.Dispatch(QStringLiteral("miChannel"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *grid = window.findChild<QTableView *>(QStringLiteral("ChannelGrid"));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        QString opened;
+        QTimer::singleShot(0, &window, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                opened = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(opened, QStringLiteral("RowMenu"));
     }
 };
 
