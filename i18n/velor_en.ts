@@ -2364,5 +2364,17 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Import &amp;Repeaters...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="view-text-larger">
+        <source>&amp;Larger Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="view-text-smaller">
+        <source>S&amp;maller Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="view-text-normal">
+        <source>Normal Text Si&amp;ze</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

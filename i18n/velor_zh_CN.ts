@@ -2369,5 +2369,17 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Import &amp;Repeaters...</source>
         <translation>导入中继台(&amp;R)...</translation>
     </message>
+    <message id="view-text-larger">
+        <source>&amp;Larger Text</source>
+        <translation>放大文字(&amp;L)</translation>
+    </message>
+    <message id="view-text-smaller">
+        <source>S&amp;maller Text</source>
+        <translation>缩小文字(&amp;M)</translation>
+    </message>
+    <message id="view-text-normal">
+        <source>Normal Text Si&amp;ze</source>
+        <translation>正常文字大小(&amp;Z)</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "gui/widgets/accessible_names.h"
 #include "gui/widgets/child_editor.h"
 #include "gui/widgets/icons.h"
+#include "gui/widgets/text_size.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QAction>
@@ -184,6 +185,8 @@ void MDIForm1::Startup() {
     setWindowTitle(QStringLiteral("VELOR-T3"));
     state.CurrentLanguage = settings.ReadLanguage();
     LoadQtTexts();
+    if (const QString size = settings.Read(QStringLiteral("TextSize")); !size.isEmpty())
+        SetTextSize(size.toInt());
     state.ComPortNumber = 1;
     RestorePortChoice(state, settings); // where its adapter sits now follows once the ports are scanned
     state.OpenWindowFlags = kChannelWindowLoaded;
@@ -727,6 +730,13 @@ void MDIForm1::PreviewCommand() {
 void MDIForm1::ExportPdfCommand() {
     SaveAll();
     ExportChannelReportPdf(state, this);
+}
+
+void MDIForm1::ChangeTextSize(int steps) {
+    SaveAll();
+    SetTextSize(steps == 0 ? kNormalTextSize : StepTextSize(TextSize(), steps));
+    settings.Write(QStringLiteral("TextSize"), QString::number(TextSize()));
+    RefreshAll(); // the grids take column widths for the new size
 }
 
 void MDIForm1::FlipView(uint8_t flag) {

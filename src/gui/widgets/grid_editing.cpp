@@ -1,6 +1,7 @@
 #include "gui/widgets/grid_editing.h"
 
 #include "gui/widgets/dialog_keys.h"
+#include "gui/widgets/text_size.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -192,7 +193,8 @@ void Grid::SetTextMatrix(int row, int col, const QString &text) {
 }
 
 void Grid::SetColWidth(int col, int points) {
-    const int pixels = (points * table->logicalDpiX() + 36) / 72;
+    // Widths follow the text size, so the captions and values that fitted still fit.
+    const int pixels = int(points * TextScale() * table->logicalDpiX() / 72.0 + 0.5);
     if (col == 0) {
         table->verticalHeader()->setFixedWidth(pixels);
         return;

@@ -25,6 +25,7 @@
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/tree_view.h"
 #include "gui/widgets/accessible_names.h"
+#include "gui/widgets/text_size.h"
 #include "support/gui_support.h"
 
 #include <QAbstractButton>
@@ -611,6 +612,27 @@ private slots:
         });
         QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(opened, QStringLiteral("RowMenu"));
+    }
+    // One size larger text (View > Text Size > Larger) still fits in every dialog.
+    void largerText_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("window");
+        for (const auto &[window, make] : Dialogs())
+            for (const auto &[name, l] : {std::pair{"English", kEnglish}, std::pair{"Chinese", kChinese}})
+                QTest::addRow("%s, %s", qPrintable(window), name) << l << window;
+    }
+    void largerText() {
+        QFETCH(int, language);
+        QFETCH(QString, window);
+        const int normalPixels = QFontInfo(QApplication::font()).pixelSize();
+        SetTextSize(StepTextSize(kNormalTextSize, 1));
+        QVERIFY(QFontInfo(QApplication::font()).pixelSize() > normalPixels);
+        const auto normal = qScopeGuard([] { SetTextSize(kNormalTextSize); });
+        test::DialogState s(language);
+        std::unique_ptr<QDialog> dialog = Dialogs().at(window)(s.state);
+        Inspector inspect{language, {}};
+        inspect.Shown(window, dialog.get());
+        QVERIFY2(inspect.problems.isEmpty(), qPrintable(inspect.Report()));
     }
 };
 
