@@ -366,6 +366,18 @@ void MDIForm1::changeEvent(QEvent *event) {
     // no document of their own: the mark goes back to what the configuration says.
     if (event->type() == QEvent::ModifiedChange && isWindowModified() == history.Stack().isClean())
         UpdateModifiedMark();
+    // A light or dark palette chosen while the program runs: the drawn icons take outlines for it.
+    if (event->type() == QEvent::PaletteChange) {
+        for (const Command &command : Commands())
+            if (command.icon)
+                if (QAction *a = Action(QString::fromLatin1(command.key)))
+                    a->setIcon(ShellIcon(QString::fromLatin1(command.icon)));
+        for (QMdiSubWindow *sub : mdi->subWindowList())
+            if (auto *editor = qobject_cast<ChildEditor *>(sub->widget()))
+                if (const Command *command = FindCommand(editor == channel ? QStringLiteral("miChannel")
+                                                                           : QStringLiteral("miVFO")))
+                    sub->setWindowIcon(CommandIcon(QString::fromLatin1(command->icon)));
+    }
 }
 
 void MDIForm1::ApplyViewFlags() {

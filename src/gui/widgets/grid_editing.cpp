@@ -248,6 +248,13 @@ void GridCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
     if (std::abs(grey.lightness() - palette.color(QPalette::Base).lightness()) < 48)
         grey = palette.color(QPalette::Mid); // a theme whose grey text hardly differs from the cells
+    if (IsDarkPalette(palette)) {
+        // With a dark palette a grey a little lighter than the cells: the light text stays readable on it.
+        const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+        grey = QColor::fromRgbF(base.redF() * 0.7f + text.redF() * 0.3f,
+                                base.greenF() * 0.7f + text.greenF() * 0.3f,
+                                base.blueF() * 0.7f + text.blueF() * 0.3f);
+    }
     option->backgroundBrush = grey;
     // The text in whichever of the palette's text and cell colours stands out more on the grey (a dark
     // palette's grey is a mid grey, where its light text may be the weaker choice).

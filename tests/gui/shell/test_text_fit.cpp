@@ -25,6 +25,7 @@
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/tree_view.h"
 #include "gui/widgets/accessible_names.h"
+#include "gui/widgets/grid_editing.h"
 #include "gui/widgets/text_size.h"
 #include "support/gui_support.h"
 
@@ -51,6 +52,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -60,6 +62,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -408,6 +411,84 @@ QStringList UnnamedOnEveryPage(const QString &where, QWidget *top) {
     return problems;
 }
 
+// Contrast of two colours as the accessibility guidelines reckon it (1 to 21).
+double Contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    double la = luminance(a), lb = luminance(b);
+    if (la < lb)
+        std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+// The contrast of the text of a cell as drawn: its background (inside its border) against the pixel of
+// its text that differs most from it.
+double CellContrast(QTableView *table, const QModelIndex &index) {
+    const QImage image = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(index).adjusted(2, 2, -2, -2);
+    const QColor background = image.pixelColor(cell.topLeft());
+    double best = 1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            best = std::max(best, Contrast(background, image.pixelColor(x, y)));
+    return best;
+}
+
+// A palette of light text on dark windows and cells, as a dark desktop theme gives.
+QPalette DarkPalette() {
+    QPalette dark;
+    const QColor window(0x2B, 0x2B, 0x2B), base(0x1E, 0x1E, 0x1E), text(0xE0, 0xE0, 0xE0);
+    for (const auto &[role, colour] : {std::pair{QPalette::Window, window},
+                                       {QPalette::WindowText, text},
+                                       {QPalette::Base, base},
+                                       {QPalette::AlternateBase, window},
+                                       {QPalette::Text, text},
+                                       {QPalette::Button, window},
+                                       {QPalette::ButtonText, text},
+                                       {QPalette::Mid, QColor(0x50, 0x50, 0x50)},
+                                       {QPalette::Highlight, QColor(0x2A, 0x5A, 0x9A)},
+                                       {QPalette::HighlightedText, text}})
+        dark.setColor(role, colour);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+// The first cell with text of every grid shown in `top`, as it is and greyed, with too little contrast.
+QStringList PoorContrast(const QString &where, QWidget *top) {
+    QStringList problems;
+    for (QTableView *table : top->findChildren<QTableView *>()) {
+        if (!table->isVisibleTo(top) || !table->model())
+            continue;
+        QAbstractItemModel *model = table->model();
+        QModelIndex sample;
+        for (int r = 0; r < std::min(model->rowCount(), 8) && !sample.isValid(); ++r)
+            for (int c = 0; c < model->columnCount() && !sample.isValid(); ++c)
+                if (!table->isColumnHidden(c) && !model->index(r, c).data().toString().trimmed().isEmpty())
+                    sample = model->index(r, c);
+        if (!sample.isValid())
+            continue;
+        table->clearSelection();
+        table->setCurrentIndex({});
+        const auto check = [&](const QString &what) {
+            if (const double contrast = CellContrast(table, sample); contrast < 4.5)
+                problems << QStringLiteral("%1: %2 %3 cell contrast %4")
+                                .arg(where, table->objectName(), what)
+                                .arg(contrast, 0, 'f', 1);
+        };
+        check(QStringLiteral("plain"));
+        if (qobject_cast<QTableWidget *>(table)) {
+            Grid(table).SetCellDisabled(sample.row() + 1, sample.column() + 1, true);
+            check(QStringLiteral("disabled"));
+        }
+    }
+    return problems;
+}
+
 void TwoLanguageRows() {
     QTest::addColumn<int>("language");
     QTest::newRow("English") << kEnglish;
@@ -633,6 +714,39 @@ private slots:
         Inspector inspect{language, {}};
         inspect.Shown(window, dialog.get());
         QVERIFY2(inspect.problems.isEmpty(), qPrintable(inspect.Report()));
+    }
+    // With a dark palette the text of every grid, plain and greyed, stands out from its cells.
+    void darkPalette() {
+        const QPalette was = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(was); });
+        QStringList problems;
+        {
+            ProgramState state;
+            SettingsStore settings(dir.filePath(QStringLiteral("dark.ini")));
+            test::Answers answers;
+            answers.Install(state);
+            MDIForm1 window(state, settings);
+            window.resize(1200, 800);
+            window.Dispatch(QStringLiteral("miChannel"));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto *grid = window.findChild<QTableView *>(QStringLiteral("ChannelGrid"));
+            grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("145.5"));
+            QApplication::processEvents();
+            problems << PoorContrast(QStringLiteral("main window"), &window);
+        }
+        for (const auto &[name, make] : Dialogs()) {
+            test::DialogState s(kEnglish);
+            std::unique_ptr<QDialog> dialog = make(s.state);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            problems << PoorContrast(name, dialog.get());
+        }
+        for (const QString &p : problems)
+            qInfo().noquote() << p;
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("%1 cells hard to read").arg(problems.size())));
     }
 };
 
