@@ -732,7 +732,7 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             auto *grid = window.findChild<QTableView *>(QStringLiteral("ChannelGrid"));
-            grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("145.5"));
+            QVERIFY(grid->model()->setData(grid->model()->index(0, 0), QStringLiteral("145.5")));
             QApplication::processEvents();
             problems << PoorContrast(QStringLiteral("main window"), &window);
         }
