@@ -3038,5 +3038,17 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>Compare With Bac&amp;kup...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="view-text-larger">
+        <source>&amp;Larger Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="view-text-smaller">
+        <source>S&amp;maller Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="view-text-normal">
+        <source>Normal Text Si&amp;ze</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

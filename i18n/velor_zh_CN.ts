@@ -3045,5 +3045,17 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>Compare With Bac&amp;kup...</source>
         <translation>与备份比较(&amp;K)...</translation>
     </message>
+    <message id="view-text-larger">
+        <source>&amp;Larger Text</source>
+        <translation>放大文字(&amp;L)</translation>
+    </message>
+    <message id="view-text-smaller">
+        <source>S&amp;maller Text</source>
+        <translation>缩小文字(&amp;M)</translation>
+    </message>
+    <message id="view-text-normal">
+        <source>Normal Text Si&amp;ze</source>
+        <translation>正常文字大小(&amp;Z)</translation>
+    </message>
 </context>
 </TS>

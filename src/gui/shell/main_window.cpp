@@ -13,8 +13,10 @@
 #include "gui/shell/print_report.h"
 #include "gui/shell/tree_view.h"
 #include "gui/shell/window_registry.h"
+#include "gui/widgets/accessible_names.h"
 #include "gui/widgets/child_editor.h"
 #include "gui/widgets/icons.h"
+#include "gui/widgets/text_size.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QAction>
@@ -89,7 +91,8 @@ MDIForm1::MDIForm1(ProgramState &programState, SettingsStore &settingsStore, QWi
     : QMainWindow(parent), state(programState), settings(settingsStore) {
     setObjectName(QStringLiteral("MDIForm1"));
     ProgramFolder = QCoreApplication::applicationDirPath();
-    setAcceptDrops(true); // a data file dropped on the window opens
+    setAcceptDrops(true);   // a data file dropped on the window opens
+    InstallAccessibility(); // controls named by their captions, the Menu key and Shift+F10
 
     mdi = new QMdiArea(this);
     mdi->setObjectName(QStringLiteral("MDIArea"));
@@ -188,6 +191,8 @@ void MDIForm1::Startup() {
     setWindowTitle(QStringLiteral("VELOR-T3"));
     state.CurrentLanguage = settings.ReadLanguage();
     LoadQtTexts();
+    if (const QString size = settings.Read(QStringLiteral("TextSize")); !size.isEmpty())
+        SetTextSize(size.toInt());
     state.ComPortNumber = 1;
     RestorePortChoice(state, settings); // where its adapter sits now follows once the ports are scanned
     state.OpenWindowFlags = kChannelWindowLoaded;
@@ -367,6 +372,18 @@ void MDIForm1::changeEvent(QEvent *event) {
     // no document of their own: the mark goes back to what the configuration says.
     if (event->type() == QEvent::ModifiedChange && isWindowModified() == history.Stack().isClean())
         UpdateModifiedMark();
+    // A light or dark palette chosen while the program runs: the drawn icons take outlines for it.
+    if (event->type() == QEvent::PaletteChange) {
+        for (const Command &command : Commands())
+            if (command.icon)
+                if (QAction *a = Action(QString::fromLatin1(command.key)))
+                    a->setIcon(ShellIcon(QString::fromLatin1(command.icon)));
+        for (QMdiSubWindow *sub : mdi->subWindowList())
+            if (auto *editor = qobject_cast<ChildEditor *>(sub->widget()))
+                if (const Command *command = FindCommand(editor == channel ? QStringLiteral("miChannel")
+                                                                           : QStringLiteral("miVFO")))
+                    sub->setWindowIcon(CommandIcon(QString::fromLatin1(command->icon)));
+    }
 }
 
 void MDIForm1::ApplyViewFlags() {
@@ -714,6 +731,7 @@ void MDIForm1::SwitchLanguage(int language) {
     settings.WriteLanguage(language); // remembered now, not only at a clean exit
     LoadQtTexts();
     RefreshAll();
+    NameControls(this);
     // The open modeless windows (the manual) take the new language as Qt tells a widget to.
     for (const auto &[key, window] : modeless)
         if (window) {
@@ -735,6 +753,13 @@ void MDIForm1::PreviewCommand() {
 void MDIForm1::ExportPdfCommand() {
     SaveAll();
     ExportChannelReportPdf(state, this);
+}
+
+void MDIForm1::ChangeTextSize(int steps) {
+    SaveAll();
+    SetTextSize(steps == 0 ? kNormalTextSize : StepTextSize(TextSize(), steps));
+    settings.Write(QStringLiteral("TextSize"), QString::number(TextSize()));
+    RefreshAll(); // the grids take column widths for the new size
 }
 
 void MDIForm1::FlipView(uint8_t flag) {

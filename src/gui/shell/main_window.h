@@ -137,6 +137,8 @@ public:
     static QString LastTracePath();
     void VerifyCommand();
     void FlipView(uint8_t flag); // a bit of ViewFlags
+    // View > Text Size: one size larger (1), smaller (-1) or back to normal (0); remembered.
+    void ChangeTextSize(int steps);
     void Cascade();
     void Tile(Qt::Orientation stacking);
     void ArrangeIcons();

@@ -1,6 +1,7 @@
 #include "gui/widgets/grid_editing.h"
 
 #include "gui/widgets/dialog_keys.h"
+#include "gui/widgets/text_size.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,10 +23,21 @@ namespace velor {
 
 namespace {
 
+// A cell of a grid that holds its own texts, spoken with its column and row.
+class CellItem : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole && tableWidget())
+            return CellSpeech(tableWidget()->model()->index(row(), column()));
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem *clone() const override { return new CellItem(*this); }
+};
+
 QTableWidgetItem *ItemAt(QTableWidget *table, int row, int col) {
     QTableWidgetItem *item = table->item(row - 1, col - 1);
     if (!item) {
-        item = new QTableWidgetItem();
+        item = new CellItem();
         item->setTextAlignment(Qt::AlignCenter);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table->setItem(row - 1, col - 1, item);
@@ -78,6 +90,23 @@ private:
     QTableView *table;
 };
 } // namespace
+
+QString CellSpeech(const QModelIndex &index) {
+    const QAbstractItemModel *model = index.model();
+    if (!model)
+        return {};
+    QStringList parts;
+    for (const QString &part :
+         {model->headerData(index.column(), Qt::Horizontal).toString(),
+          model->headerData(index.row(), Qt::Vertical).toString(), index.data(Qt::DisplayRole).toString()})
+        if (!part.simplified().isEmpty())
+            parts << part.simplified();
+    return parts.join(QStringLiteral(", "));
+}
+
+bool IsDarkPalette(const QPalette &palette) {
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
 
 QLineEdit *CellTextEditor(QTableView *table, const QString &name) {
     auto *editor = new QLineEdit(table->viewport());
@@ -164,7 +193,8 @@ void Grid::SetTextMatrix(int row, int col, const QString &text) {
 }
 
 void Grid::SetColWidth(int col, int points) {
-    const int pixels = (points * table->logicalDpiX() + 36) / 72;
+    // Widths follow the text size, so the captions and values that fitted still fit.
+    const int pixels = int(points * TextScale() * table->logicalDpiX() / 72.0 + 0.5);
     if (col == 0) {
         table->verticalHeader()->setFixedWidth(pixels);
         return;
@@ -218,7 +248,21 @@ void GridCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
     if (std::abs(grey.lightness() - palette.color(QPalette::Base).lightness()) < 48)
         grey = palette.color(QPalette::Mid); // a theme whose grey text hardly differs from the cells
+    if (IsDarkPalette(palette)) {
+        // With a dark palette a grey a little lighter than the cells: the light text stays readable on it.
+        const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+        grey = QColor::fromRgbF(base.redF() * 0.7f + text.redF() * 0.3f,
+                                base.greenF() * 0.7f + text.greenF() * 0.3f,
+                                base.blueF() * 0.7f + text.blueF() * 0.3f);
+    }
     option->backgroundBrush = grey;
+    // The text in whichever of the palette's text and cell colours stands out more on the grey (a dark
+    // palette's grey is a mid grey, where its light text may be the weaker choice).
+    const QColor text = palette.color(QPalette::Text), base = palette.color(QPalette::Base);
+    option->palette.setColor(QPalette::Text, std::abs(text.lightness() - grey.lightness()) >=
+                                                     std::abs(base.lightness() - grey.lightness())
+                                                 ? text
+                                                 : base);
 }
 
 QWidget *GridCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

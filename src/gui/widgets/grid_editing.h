@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,14 @@ namespace velor {
 
 // A cell's data under this role is true while the cell is disabled (grey, no editor).
 constexpr int kCellDisabledRole = Qt::UserRole + 1;
+
+// What a screen reader says for a grid cell: its column caption, its row caption and its value
+// ("Frequency, 5, 145.500"), the parts that are empty left out.
+QString CellSpeech(const QModelIndex &index);
+
+// True for a dark palette (light text on dark windows), judged by the window colour's lightness: the
+// colours drawn by the program itself follow it.
+bool IsDarkPalette(const QPalette &palette);
 
 // The grid contract: a table view addressed like the radio's grids, with row 0 the fixed header row
 // and column 0 the fixed caption column (the table's own headers), data cells from (1, 1).

@@ -1,5 +1,8 @@
 #include "gui/widgets/icons.h"
 
+#include "gui/widgets/grid_editing.h"
+
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -7,6 +10,15 @@
 namespace velor {
 
 namespace {
+bool darkIcons = false;
+
+// A dark outline that would vanish on a dark tool bar is drawn as light with a dark palette, in its hue.
+QColor Outline(const QColor &onLight) {
+    return darkIcons
+               ? QColor::fromHslF(onLight.hslHueF(), onLight.hslSaturationF(), 1.0f - onLight.lightnessF())
+               : onLight;
+}
+
 // Icons are drawn, so the program needs no image files and scales them cleanly.
 QPixmap Canvas() {
     QPixmap pixmap(32, 32);
@@ -23,14 +35,14 @@ void Page(QPainter &p, const QColor &fill) {
     path.lineTo(7, 29);
     path.closeSubpath();
     p.setBrush(fill);
-    p.setPen(QPen(QColor(70, 80, 95), 1.5));
+    p.setPen(QPen(Outline(QColor(70, 80, 95)), 1.5));
     p.drawPath(path);
     p.drawLine(QPointF(19, 3), QPointF(19, 9));
     p.drawLine(QPointF(19, 9), QPointF(25, 9));
 }
 
 void Radio(QPainter &p) {
-    p.setPen(QPen(QColor(40, 45, 55), 1.5));
+    p.setPen(QPen(Outline(QColor(40, 45, 55)), 1.5));
     p.setBrush(QColor(60, 70, 85));
     p.drawRoundedRect(QRectF(4, 9, 12, 20), 2, 2);
     p.drawLine(QPointF(7, 9), QPointF(7, 2));
@@ -65,6 +77,7 @@ void Arrow(QPainter &p, bool toRadio) {
 } // namespace
 
 QIcon CommandIcon(const QString &name) {
+    darkIcons = IsDarkPalette(QGuiApplication::palette());
     QPixmap pixmap = Canvas();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -74,7 +87,7 @@ QIcon CommandIcon(const QString &name) {
         p.drawLine(QPointF(22, 20), QPointF(22, 28));
         p.drawLine(QPointF(18, 24), QPointF(26, 24));
     } else if (name == QLatin1String("open")) {
-        p.setPen(QPen(QColor(150, 110, 20), 1.5));
+        p.setPen(QPen(Outline(QColor(150, 110, 20)), 1.5));
         p.setBrush(QColor(240, 200, 90));
         p.drawRect(QRectF(3, 9, 24, 18));
         p.setBrush(QColor(250, 220, 120));
@@ -86,7 +99,7 @@ QIcon CommandIcon(const QString &name) {
         lid.closeSubpath();
         p.drawPath(lid);
     } else if (name == QLatin1String("save")) {
-        p.setPen(QPen(QColor(30, 60, 110), 1.5));
+        p.setPen(QPen(Outline(QColor(30, 60, 110)), 1.5));
         p.setBrush(QColor(60, 110, 190));
         p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
         p.setBrush(Qt::white);
@@ -94,7 +107,7 @@ QIcon CommandIcon(const QString &name) {
         p.setBrush(QColor(200, 210, 225));
         p.drawRect(QRectF(8, 18, 16, 10));
     } else if (name == QLatin1String("print")) {
-        p.setPen(QPen(QColor(60, 60, 60), 1.5));
+        p.setPen(QPen(Outline(QColor(60, 60, 60)), 1.5));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(9, 3, 14, 10));
         p.setBrush(QColor(150, 155, 165));
@@ -105,7 +118,7 @@ QIcon CommandIcon(const QString &name) {
         Radio(p);
         Arrow(p, name == QLatin1String("write"));
     } else if (name == QLatin1String("channels")) {
-        p.setPen(QPen(QColor(70, 80, 95), 1.5));
+        p.setPen(QPen(Outline(QColor(70, 80, 95)), 1.5));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(3, 5, 26, 22));
         p.setBrush(QColor(90, 140, 200));
@@ -114,15 +127,15 @@ QIcon CommandIcon(const QString &name) {
             p.drawLine(QPointF(3, y), QPointF(29, y));
         p.drawLine(QPointF(11, 5), QPointF(11, 27));
     } else if (name == QLatin1String("vfo")) {
-        p.setPen(QPen(QColor(40, 45, 55), 1.5));
+        p.setPen(QPen(Outline(QColor(40, 45, 55)), 1.5));
         p.setBrush(QColor(220, 225, 235));
         p.drawEllipse(QRectF(4, 4, 24, 24));
         p.setBrush(QColor(60, 70, 85));
         p.drawEllipse(QRectF(10, 10, 12, 12));
-        p.setPen(QPen(QColor(230, 120, 30), 2.5));
+        p.setPen(QPen(Outline(QColor(230, 120, 30)), 2.5));
         p.drawLine(QPointF(16, 16), QPointF(16, 5));
     } else if (name == QLatin1String("options")) {
-        p.setPen(QPen(QColor(60, 70, 85), 1.5));
+        p.setPen(QPen(Outline(QColor(60, 70, 85)), 1.5));
         for (int i = 0; i < 3; ++i) {
             const double y = 8 + i * 8;
             p.drawLine(QPointF(4, y), QPointF(28, y));
@@ -130,13 +143,13 @@ QIcon CommandIcon(const QString &name) {
             p.drawEllipse(QPointF(8 + i * 8, y), 3.5, 3.5);
         }
     } else if (name == QLatin1String("dtmf")) {
-        p.setPen(QPen(QColor(60, 70, 85), 1));
+        p.setPen(QPen(Outline(QColor(60, 70, 85)), 1));
         p.setBrush(QColor(200, 205, 215));
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 p.drawRoundedRect(QRectF(5 + c * 8, 2 + r * 7.5, 6, 6), 1.5, 1.5);
     } else if (name == QLatin1String("port")) {
-        p.setPen(QPen(QColor(40, 45, 55), 1.5));
+        p.setPen(QPen(Outline(QColor(40, 45, 55)), 1.5));
         p.setBrush(QColor(90, 95, 105));
         QPainterPath plug;
         plug.moveTo(4, 10);

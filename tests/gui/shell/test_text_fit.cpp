@@ -24,10 +24,15 @@
 #include "gui/shell/manual_window.h"
 #include "gui/shell/model_info_window.h"
 #include "gui/shell/tree_view.h"
+#include "gui/widgets/accessible_names.h"
+#include "gui/widgets/grid_editing.h"
+#include "gui/widgets/text_size.h"
 #include "support/gui_support.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -46,14 +51,18 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -345,6 +354,147 @@ template <class Window> Factory Make() {
     return [](ProgramState &state) { return std::make_unique<Window>(state); };
 }
 
+// Every dialog of the program by the name its test rows use.
+const std::map<QString, Factory> &Dialogs() {
+    static const std::map<QString, Factory> factories{
+        {QStringLiteral("options"), Make<frmOptFeatures>()},
+        {QStringLiteral("keys"), Make<frmKeyAssign>()},
+        {QStringLiteral("DTMF"), Make<FrmDTMF>()},
+        {QStringLiteral("MSK"), Make<frmMSK>()},
+        {QStringLiteral("5-tone"), Make<frm5Tone>()},
+        {QStringLiteral("FM radio"), Make<frmRadio>()},
+        {QStringLiteral("radio information"), Make<frmEmbMsg>()},
+        {QStringLiteral("DisStun"), Make<frmStun>()},
+        {QStringLiteral("port"), Make<frmComPort>()},
+        {QStringLiteral("tuning"), Make<FrmAdvance>()},
+        {QStringLiteral("memory map"), Make<frmMemoryMap>()},
+        {QStringLiteral("model"), Make<frmModelInfo>()},
+        {QStringLiteral("About"), Make<frmAbout>()},
+        {QStringLiteral("manual"), Make<ManualWindow>()},
+    };
+    return factories;
+}
+
+// The focusable controls of `top` a screen reader finds without a name (or with only the object name
+// the program knows it by), through the accessibility interface a screen reader asks.
+QStringList Unnamed(const QString &where, QWidget *top) {
+    QStringList problems;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(top) || !(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QMenu *>(w))
+            continue;
+        QWidget *parent = w->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent) ||
+            (parent && qobject_cast<QAbstractItemView *>(parent->parentWidget())))
+            continue; // a part of another control
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        if (name.trimmed().isEmpty() || name == w->objectName())
+            problems << QStringLiteral("%1: %2/%3 has no name")
+                            .arg(where, w->objectName(), QLatin1String(w->metaObject()->className()));
+    }
+    return problems;
+}
+
+// Unnamed over `top` as shown and over every other page of its tabs.
+QStringList UnnamedOnEveryPage(const QString &where, QWidget *top) {
+    top->show();
+    if (!QTest::qWaitForWindowExposed(top))
+        return {where + QStringLiteral(": not shown")};
+    QApplication::processEvents();
+    QStringList problems = Unnamed(where, top);
+    for (QTabWidget *tabs : top->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            problems << Unnamed(where + QStringLiteral(" page %1").arg(i), tabs->widget(i));
+        }
+    return problems;
+}
+
+// Contrast of two colours as the accessibility guidelines reckon it (1 to 21).
+double Contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    double la = luminance(a), lb = luminance(b);
+    if (la < lb)
+        std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+// The contrast of the text of a cell as drawn: its background (inside its border) against the pixel of
+// its text that differs most from it.
+double CellContrast(QTableView *table, const QModelIndex &index) {
+    const QImage image = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(index).adjusted(2, 2, -2, -2);
+    const QColor background = image.pixelColor(cell.topLeft());
+    double best = 1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            best = std::max(best, Contrast(background, image.pixelColor(x, y)));
+    return best;
+}
+
+// A palette of light text on dark windows and cells, as a dark desktop theme gives.
+QPalette DarkPalette() {
+    QPalette dark;
+    const QColor window(0x2B, 0x2B, 0x2B), base(0x1E, 0x1E, 0x1E), text(0xE0, 0xE0, 0xE0);
+    for (const auto &[role, colour] : {std::pair{QPalette::Window, window},
+                                       {QPalette::WindowText, text},
+                                       {QPalette::Base, base},
+                                       {QPalette::AlternateBase, window},
+                                       {QPalette::Text, text},
+                                       {QPalette::Button, window},
+                                       {QPalette::ButtonText, text},
+                                       {QPalette::Mid, QColor(0x50, 0x50, 0x50)},
+                                       {QPalette::Highlight, QColor(0x2A, 0x5A, 0x9A)},
+                                       {QPalette::HighlightedText, text}})
+        dark.setColor(role, colour);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+// The first cell with text of every grid shown in `top`, as it is and greyed, with too little contrast.
+QStringList PoorContrast(const QString &where, QWidget *top) {
+    QStringList problems;
+    for (QTableView *table : top->findChildren<QTableView *>()) {
+        if (!table->isVisibleTo(top) || !table->model())
+            continue;
+        QAbstractItemModel *model = table->model();
+        QModelIndex sample;
+        for (int r = 0; r < std::min(model->rowCount(), 8) && !sample.isValid(); ++r)
+            for (int c = 0; c < model->columnCount() && !sample.isValid(); ++c)
+                if (!table->isColumnHidden(c) && !model->index(r, c).data().toString().trimmed().isEmpty())
+                    sample = model->index(r, c);
+        if (!sample.isValid())
+            continue;
+        table->clearSelection();
+        table->setCurrentIndex({});
+        const auto check = [&](const QString &what) {
+            if (const double contrast = CellContrast(table, sample); contrast < 4.5)
+                problems << QStringLiteral("%1: %2 %3 cell contrast %4")
+                                .arg(where, table->objectName(), what)
+                                .arg(contrast, 0, 'f', 1);
+        };
+        check(QStringLiteral("plain"));
+        if (qobject_cast<QTableWidget *>(table)) {
+            Grid(table).SetCellDisabled(sample.row() + 1, sample.column() + 1, true);
+            check(QStringLiteral("disabled"));
+        }
+    }
+    return problems;
+}
+
+void TwoLanguageRows() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << kEnglish;
+    QTest::newRow("Chinese") << kChinese;
+}
+
 void LanguageRows() {
     QTest::addColumn<int>("language");
     QTest::newRow("test language") << kPseudo;
@@ -413,24 +563,8 @@ private slots:
     void dialogs() {
         QFETCH(int, language);
         QFETCH(QString, window);
-        static const std::map<QString, Factory> factories{
-            {QStringLiteral("options"), Make<frmOptFeatures>()},
-            {QStringLiteral("keys"), Make<frmKeyAssign>()},
-            {QStringLiteral("DTMF"), Make<FrmDTMF>()},
-            {QStringLiteral("MSK"), Make<frmMSK>()},
-            {QStringLiteral("5-tone"), Make<frm5Tone>()},
-            {QStringLiteral("FM radio"), Make<frmRadio>()},
-            {QStringLiteral("radio information"), Make<frmEmbMsg>()},
-            {QStringLiteral("DisStun"), Make<frmStun>()},
-            {QStringLiteral("port"), Make<frmComPort>()},
-            {QStringLiteral("tuning"), Make<FrmAdvance>()},
-            {QStringLiteral("memory map"), Make<frmMemoryMap>()},
-            {QStringLiteral("model"), Make<frmModelInfo>()},
-            {QStringLiteral("About"), Make<frmAbout>()},
-            {QStringLiteral("manual"), Make<ManualWindow>()},
-        };
         test::DialogState s(language);
-        std::unique_ptr<QDialog> dialog = factories.at(window)(s.state);
+        std::unique_ptr<QDialog> dialog = Dialogs().at(window)(s.state);
         Inspector inspect{language, {}};
         inspect.Shown(window, dialog.get());
         QVERIFY2(inspect.problems.isEmpty(), qPrintable(inspect.Report()));
@@ -483,6 +617,136 @@ private slots:
                 inspect.Translated(QStringLiteral("message button"), caption);
         }
         QVERIFY2(inspect.problems.isEmpty(), qPrintable(inspect.Report()));
+    }
+    // Every focusable control of every window has a name in the language shown; grid cells say their
+    // column, row and value.
+    void accessibleNames_data() { TwoLanguageRows(); }
+    void accessibleNames() {
+        QFETCH(int, language);
+        InstallAccessibility();
+        QStringList problems;
+        {
+            ProgramState state;
+            SettingsStore settings(dir.filePath(QStringLiteral("names.ini")));
+            test::Answers answers;
+            answers.Install(state);
+            MDIForm1 window(state, settings);
+            window.resize(1200, 800);
+            window.SwitchLanguage(language);
+            window.Dispatch(QStringLiteral("miChannel"));
+            window.Dispatch(QStringLiteral("miVFO"));
+            problems << UnnamedOnEveryPage(QStringLiteral("main window"), &window);
+            auto *grid = window.findChild<QTableView *>(QStringLiteral("ChannelGrid"));
+            QVERIFY(grid);
+            const QModelIndex cell = grid->model()->index(4, 1);
+            const QString column = grid->model()->headerData(1, Qt::Horizontal).toString();
+            QVERIFY(!column.isEmpty());
+            QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+            QVERIFY(table && table->tableInterface());
+            QAccessibleInterface *c = table->tableInterface()->cellAt(4, 1);
+            QVERIFY(c);
+            const QString said = c->text(QAccessible::Name);
+            QVERIFY2(said.startsWith(column + QStringLiteral(", ") +
+                                     grid->model()->headerData(4, Qt::Vertical).toString()),
+                     qPrintable(said));
+            QVERIFY2(said.endsWith(cell.data().toString()), qPrintable(said));
+        }
+        for (const auto &[name, make] : Dialogs()) {
+            test::DialogState s(language);
+            std::unique_ptr<QDialog> dialog = make(s.state);
+            problems << UnnamedOnEveryPage(name, dialog.get());
+        }
+        for (const QString &p : problems)
+            qInfo().noquote() << p;
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("%1 controls without a name").arg(problems.size())));
+    }
+
+    // The row menu of the channel grid opens from the keyboard: the Menu key and Shift+F10.
+    void rowMenuByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void rowMenuByKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        InstallAccessibility();
+        ProgramState state;
+        SettingsStore settings(dir.filePath(QStringLiteral("menu.ini")));
+        test::Answers answers;
+        answers.Install(state);
+        MDIForm1 window(state, settings);
+        window.Dispatch(QStringLiteral("miChannel"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *grid = window.findChild<QTableView *>(QStringLiteral("ChannelGrid"));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        QString opened;
+        QTimer::singleShot(0, &window, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                opened = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(opened, QStringLiteral("RowMenu"));
+    }
+    // One size larger text (View > Text Size > Larger) still fits in every dialog.
+    void largerText_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("window");
+        for (const auto &[window, make] : Dialogs())
+            for (const auto &[name, l] : {std::pair{"English", kEnglish}, std::pair{"Chinese", kChinese}})
+                QTest::addRow("%s, %s", qPrintable(window), name) << l << window;
+    }
+    void largerText() {
+        QFETCH(int, language);
+        QFETCH(QString, window);
+        const int normalPixels = QFontInfo(QApplication::font()).pixelSize();
+        SetTextSize(StepTextSize(kNormalTextSize, 1));
+        QVERIFY(QFontInfo(QApplication::font()).pixelSize() > normalPixels);
+        const auto normal = qScopeGuard([] { SetTextSize(kNormalTextSize); });
+        test::DialogState s(language);
+        std::unique_ptr<QDialog> dialog = Dialogs().at(window)(s.state);
+        Inspector inspect{language, {}};
+        inspect.Shown(window, dialog.get());
+        QVERIFY2(inspect.problems.isEmpty(), qPrintable(inspect.Report()));
+    }
+    // With a dark palette the text of every grid, plain and greyed, stands out from its cells.
+    void darkPalette() {
+        const QPalette was = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(was); });
+        QStringList problems;
+        {
+            ProgramState state;
+            SettingsStore settings(dir.filePath(QStringLiteral("dark.ini")));
+            test::Answers answers;
+            answers.Install(state);
+            MDIForm1 window(state, settings);
+            window.resize(1200, 800);
+            window.Dispatch(QStringLiteral("miChannel"));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto *grid = window.findChild<QTableView *>(QStringLiteral("ChannelGrid"));
+            QVERIFY(grid->model()->setData(grid->model()->index(0, 0), QStringLiteral("145.5")));
+            QApplication::processEvents();
+            problems << PoorContrast(QStringLiteral("main window"), &window);
+        }
+        for (const auto &[name, make] : Dialogs()) {
+            test::DialogState s(kEnglish);
+            std::unique_ptr<QDialog> dialog = make(s.state);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            problems << PoorContrast(name, dialog.get());
+        }
+        for (const QString &p : problems)
+            qInfo().noquote() << p;
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("%1 cells hard to read").arg(problems.size())));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "gui/widgets/grid_editing.h"
 
 #include <QBrush>
+#include <QGuiApplication>
 
 namespace velor {
 
@@ -43,11 +44,15 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const {
         return mark.isEmpty() ? QVariant() : QVariant(mark);
     }
     case Qt::ForegroundRole:
-    case Qt::BackgroundRole:
-        // A marked cell: dark red on a pale red, in any theme.
+    case Qt::BackgroundRole: {
+        // A marked cell: dark red on a pale red, or with a dark palette pale red on a dark red.
         if (View(index.row() + 1).marks[size_t(column)].isEmpty())
             return {};
-        return role == Qt::ForegroundRole ? QBrush(kMarkedText) : QBrush(kMarkedBackground);
+        const bool text = (role == Qt::ForegroundRole) != IsDarkPalette(QGuiApplication::palette());
+        return QBrush(text ? kMarkedText : kMarkedBackground);
+    }
+    case Qt::AccessibleTextRole:
+        return CellSpeech(index);
     default:
         return {};
     }
