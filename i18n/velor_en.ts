@@ -2220,5 +2220,61 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>no Location and Frequency columns: not a channel list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="band-plan-north-america">
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-iaru-region-1">
+        <source>IARU Region 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-iaru-region-2">
+        <source>IARU Region 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-iaru-region-3">
+        <source>IARU Region 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-none">
+        <source>None (no offsets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-pmr446">
+        <source>PMR446, licence-free in Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-frs-gmrs">
+        <source>FRS/GMRS simplex, United States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-murs">
+        <source>MURS, United States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-noaa">
+        <source>NOAA weather radio, receive only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-marine">
+        <source>VHF marine simplex channels (A: United States)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-lpd433">
+        <source>LPD433, licence-free in Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-calling">
+        <source>Calling frequencies of the band plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="set-channel-outside-bands">
+        <source>%1 (%2 MHz) is outside %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="set-channel-no-free-channel">
+        <source>%1: no free channel left</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

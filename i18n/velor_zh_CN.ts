@@ -2225,5 +2225,61 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>no Location and Frequency columns: not a channel list</source>
         <translation>没有 Location 和 Frequency 列：不是信道列表</translation>
     </message>
+    <message id="band-plan-north-america">
+        <source>North America</source>
+        <translation>北美</translation>
+    </message>
+    <message id="band-plan-iaru-region-1">
+        <source>IARU Region 1</source>
+        <translation>IARU 第一区</translation>
+    </message>
+    <message id="band-plan-iaru-region-2">
+        <source>IARU Region 2</source>
+        <translation>IARU 第二区</translation>
+    </message>
+    <message id="band-plan-iaru-region-3">
+        <source>IARU Region 3</source>
+        <translation>IARU 第三区</translation>
+    </message>
+    <message id="band-plan-none">
+        <source>None (no offsets)</source>
+        <translation>无（不设差频）</translation>
+    </message>
+    <message id="channel-set-pmr446">
+        <source>PMR446, licence-free in Europe</source>
+        <translation>PMR446，欧洲免执照</translation>
+    </message>
+    <message id="channel-set-frs-gmrs">
+        <source>FRS/GMRS simplex, United States</source>
+        <translation>FRS/GMRS 单工，美国</translation>
+    </message>
+    <message id="channel-set-murs">
+        <source>MURS, United States</source>
+        <translation>MURS，美国</translation>
+    </message>
+    <message id="channel-set-noaa">
+        <source>NOAA weather radio, receive only</source>
+        <translation>NOAA 天气广播，仅接收</translation>
+    </message>
+    <message id="channel-set-marine">
+        <source>VHF marine simplex channels (A: United States)</source>
+        <translation>VHF 海事单工信道（A：美国）</translation>
+    </message>
+    <message id="channel-set-lpd433">
+        <source>LPD433, licence-free in Europe</source>
+        <translation>LPD433，欧洲免执照</translation>
+    </message>
+    <message id="channel-set-calling">
+        <source>Calling frequencies of the band plan</source>
+        <translation>频段规划的呼叫频率</translation>
+    </message>
+    <message id="set-channel-outside-bands">
+        <source>%1 (%2 MHz) is outside %3</source>
+        <translation>%1（%2 MHz）超出 %3</translation>
+    </message>
+    <message id="set-channel-no-free-channel">
+        <source>%1: no free channel left</source>
+        <translation>%1：没有空闲信道了</translation>
+    </message>
 </context>
 </TS>

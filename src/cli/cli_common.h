@@ -76,6 +76,7 @@ int RunWrite(const QStringList &args);
 int RunVerify(const QStringList &args);
 int RunExport(const QStringList &args);
 int RunImport(const QStringList &args);
+int RunStock(const QStringList &args);
 
 // The channels in use of `image` as CSV, written to `output`; the exit status.
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);

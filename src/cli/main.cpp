@@ -36,6 +36,9 @@ const char *kUsage =
     "  import CONFIG.yaml -o FILE              a configuration text into a data file\n"
     "  import CHANNELS.csv [--base FILE | --band-a R --band-b R] [--replace] -o FILE\n"
     "                                          channels from CSV into a data file\n"
+    "  stock                                   the ready channel sets, one a line\n"
+    "  stock KEY [--base FILE | --band-a R --band-b R] [--at N] -o FILE\n"
+    "                                          a ready channel set into free channels\n"
     "\n"
     "Run 'velor-t3-cli COMMAND --help' for the options of one command.";
 
@@ -71,6 +74,7 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("info"), RunInfo},     {QStringLiteral("read"), RunRead},
         {QStringLiteral("write"), RunWrite},   {QStringLiteral("verify"), RunVerify},
         {QStringLiteral("export"), RunExport}, {QStringLiteral("import"), RunImport},
+        {QStringLiteral("stock"), RunStock},
     };
     const auto it = commands.find(command);
     if (it == commands.end()) {

@@ -185,6 +185,7 @@ void MDIForm1::Startup() {
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
+    state.bandPlan = settings.ReadBandPlan();
     state.document.SetDefaultPin(settings.ReadDefaultPin());
     state.document.Start();
     RefreshAll();

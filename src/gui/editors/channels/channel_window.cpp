@@ -193,10 +193,10 @@ Entry frmChannel::TypeCell(int c, int column, const QString &text) {
 Entry frmChannel::EditCell(int c, int column, const QVariant &value) {
     Channel ch = channels[size_t(c - 1)];
     const bool wasEmpty = !ch.inUse;
-    const Entry entry =
-        value.typeId() == QMetaType::Int
-            ? EnterChannelValue(ch, column, value.toInt())
-            : EnterChannelText(ch, column, value.toString(), state.bands(), EntrySource::Typed);
+    const Entry entry = value.typeId() == QMetaType::Int
+                            ? EnterChannelValue(ch, column, value.toInt())
+                            : EnterChannelText(ch, column, value.toString(), state.bands(),
+                                               EntrySource::Typed, state.bandPlan);
     if (entry.why.IsSet() && state.statusMessage) {
         state.statusMessage(entry.why.Text(state.CurrentLanguage));
         offsetShown = false;
@@ -236,7 +236,8 @@ void frmChannel::Commit(int row, int column, const QString &text) {
             Channel &target = next.channels[size_t(r - 1)];
             if (!target.inUse)
                 continue;
-            const Entry e = EnterChannelText(target, column, text, state.bands(), EntrySource::Typed);
+            const Entry e =
+                EnterChannelText(target, column, text, state.bands(), EntrySource::Typed, state.bandPlan);
             if (!why.IsSet())
                 why = e.why;
         }
