@@ -2276,5 +2276,9 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>%1: no free channel left</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="go-to-name">
+        <source>Go to Name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

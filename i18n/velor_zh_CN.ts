@@ -2281,5 +2281,9 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>%1: no free channel left</source>
         <translation>%1：没有空闲信道了</translation>
     </message>
+    <message id="go-to-name">
+        <source>Go to Name</source>
+        <translation>转到名称</translation>
+    </message>
 </context>
 </TS>

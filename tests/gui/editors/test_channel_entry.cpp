@@ -6,6 +6,7 @@
 #include "gui/widgets/grid_editing.h"
 #include "support/gui_support.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -103,6 +104,76 @@ private slots:
         Key(Qt::Key_Return);
         QCOMPARE(f.Cell(3, col::Tx), tx);
         QCOMPARE(edited.size(), 1); // one step of the history
+    }
+
+    // A key typed on a tone or list cell opens its editor with that key; "=" in a tone editor sets the
+    // tone both ways and goes on to Name; "=" on a tone cell copies the other direction's tone; F2 goes
+    // to Name; Enter in Name goes on to the next row's RX Freq.
+    void typingGoesWhereTheUserLooks() {
+        Fixture f(BandPlan::None);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(!f.window->TypeCell(2, col::Rx, QStringLiteral("145.5")).why.IsSet());
+        QVERIFY(!f.window->TypeCell(2, col::Decode, QStringLiteral("88.5")).why.IsSet());
+        f.At(2, col::Decode);
+        Type(QStringLiteral("1")); // over the 88.5 shown
+        QCOMPARE(f.window->CboChannel[0]->currentText(), QStringLiteral("1"));
+        Type(QStringLiteral("23"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(2, col::Decode), QStringLiteral("123.0"));
+        QCOMPARE(f.Cell(2, col::Encode), QStringLiteral("None"));
+
+        f.At(2, col::Encode);
+        Type(QStringLiteral("=")); // Decode's tone copied
+        QCOMPARE(f.Cell(2, col::Encode), QStringLiteral("123.0"));
+
+        f.At(2, col::Decode);
+        Type(QStringLiteral("100="));
+        QCOMPARE(f.Cell(2, col::Decode), QStringLiteral("100.0"));
+        QCOMPARE(f.Cell(2, col::Encode), QStringLiteral("100.0"));
+        QCOMPARE(f.G().Col(), col::Name);
+        Type(QStringLiteral("home"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(2, col::Name), QStringLiteral("HOME  "));
+        QCOMPARE(std::pair(f.G().Row(), f.G().Col()), std::pair(3, col::Rx));
+
+        f.At(2, col::Power);
+        Type(QStringLiteral("l"));
+        Key(Qt::Key_Return);
+        QCOMPARE(f.Cell(2, col::Power), QStringLiteral("Low"));
+
+        f.At(2, col::Rx);
+        Key(Qt::Key_F2);
+        QCOMPARE(f.G().Col(), col::Name);
+    }
+
+    // Cells selected down one column (Shift+Down) take a tone or an item chosen there, all in one step.
+    void columnSelectionSetsEveryRow_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tone") << int(col::Decode) << "67"
+                              << "67.0";
+        QTest::newRow("list") << int(col::Bandwidth) << "n"
+                              << "Narrow";
+    }
+    void columnSelectionSetsEveryRow() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Fixture f(BandPlan::None);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int c = 4; c <= 7; ++c)
+            QVERIFY(!f.window->TypeCell(c, col::Rx, QStringLiteral("145.5")).why.IsSet());
+        f.At(4, column);
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(f.window->ChannelGrid, Qt::Key_Down, Qt::ShiftModifier);
+        Type(typed);
+        Key(Qt::Key_Return);
+        for (int c = 4; c <= 6; ++c)
+            QCOMPARE(f.Cell(c, column), shown);
+        QVERIFY(f.Cell(7, column) != shown);
+        QCOMPARE(edited.size(), 1);
     }
 };
 

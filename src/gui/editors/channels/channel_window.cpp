@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -121,6 +122,24 @@ void frmChannel::SetupColumns() {
                    : QChar();
     };
     editing->SetColumn(col::Name, name);
+    // Tones and lists open with the key typed on them: a tone typed in, an item by its first letters.
+    for (const ChannelColumn &c : ChannelColumns())
+        if (c.kind == CellKind::Tone || c.kind == CellKind::List) {
+            ColumnRules rules = editing->Column(c.id);
+            rules.typingOpens = true;
+            editing->SetColumn(c.id, rules);
+        }
+    // Enter in Name goes on to the receive frequency of the next row: the next channel to type.
+    const auto nextCell = editing->nextCell;
+    editing->nextCell = [nextCell](int row, int column, EnterMove move) -> std::pair<int, int> {
+        if (column == col::Name && move == EnterMove::NextCell)
+            return {std::min(row + 1, kChannelCount), col::Rx};
+        return nextCell(row, column, move);
+    };
+    ChannelGrid->installEventFilter(this);
+    CboChannel[0]->installEventFilter(this);
+    if (CboChannel[0]->lineEdit())
+        CboChannel[0]->lineEdit()->installEventFilter(this);
 
     editing->commit = [this](int row, int column, const QString &text, const QString &) {
         Commit(row, column, text);
@@ -129,7 +148,7 @@ void frmChannel::SetupColumns() {
     // row already shows it.
     editing->commitUnchanged = [this](int row, int column) {
         const EditorKind kind = editing->Column(column).kind;
-        return (kind == EditorKind::List || kind == EditorKind::Tone) && SetsSeveral(row);
+        return (kind == EditorKind::List || kind == EditorKind::Tone) && EditRows(row, column).size() > 1;
     };
     connect(ChannelGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now, const QModelIndex &before) {
@@ -215,9 +234,10 @@ void frmChannel::Commit(int row, int column, const QString &text) {
         const auto value = OfferedValue(ChannelColumns()[size_t(column)], editing->ChosenIndex());
         if (!value)
             return;
-        if (SetsSeveral(row)) { // the choice goes to every selected channel in use
+        if (const std::vector<int> rows = EditRows(row, column); rows.size() > 1) {
+            // The choice goes to every selected channel in use.
             Rearranged next = Unchanged(channels);
-            for (int r : SelectedRows())
+            for (int r : rows)
                 EnterChannelValue(next.channels[size_t(r - 1)], column, *value);
             Apply(next);
         } else {
@@ -227,25 +247,8 @@ void frmChannel::Commit(int row, int column, const QString &text) {
             grid.SetCurrent(row, col::OptSignal);
         return;
     }
-    if ((column == col::Decode || column == col::Encode) && SetsSeveral(row)) {
-        // A tone chosen for several selected rows goes to every one of them in use; a channel that
-        // cannot take it (an Encode without a TX frequency) keeps its own, and the strip says why.
-        Rearranged next = Unchanged(channels);
-        Reason why;
-        for (int r : SelectedRows()) {
-            Channel &target = next.channels[size_t(r - 1)];
-            if (!target.inUse)
-                continue;
-            const Entry e =
-                EnterChannelText(target, column, text, state.bands(), EntrySource::Typed, state.bandPlan);
-            if (!why.IsSet())
-                why = e.why;
-        }
-        if (why.IsSet() && state.statusMessage) {
-            state.statusMessage(why.Text(state.CurrentLanguage));
-            offsetShown = false;
-        }
-        Apply(next);
+    if ((column == col::Decode || column == col::Encode) && EditRows(row, column).size() > 1) {
+        ApplyTone(EditRows(row, column), column, text, false);
         return;
     }
     const QString offsetBefore = OffsetNote(ch, state.CurrentLanguage);
@@ -255,7 +258,9 @@ void frmChannel::Commit(int row, int column, const QString &text) {
     if (column == col::Rx && text.isEmpty())
         grid.SetCurrent(row, col::PttId); // the row was cleared
     else if (column == col::Rx && wasEmpty)
-        grid.SetCurrent(row, col::Rx); // a new channel with defaults
+        // A new channel with defaults; when the band plan gave it an offset, Enter goes on past the
+        // transmit frequency to Decode.
+        grid.SetCurrent(row, ChannelAt(row).tx == ChannelAt(row).rx ? col::Rx : col::Tx);
     else if (column == col::Tx ||
              (column == col::Rx && OffsetNote(ChannelAt(row), state.CurrentLanguage) != offsetBefore))
         ShowOffset(row); // a new RX of a repeater changes its offset too
@@ -306,6 +311,82 @@ std::vector<int> frmChannel::TargetRows() const {
     if (rows.empty())
         rows.push_back(std::clamp(ChannelGrid->currentIndex().row() + 1, 1, kChannelCount));
     return rows;
+}
+
+std::vector<int> frmChannel::EditRows(int row, int column) const {
+    if (SetsSeveral(row))
+        return SelectedRows();
+    std::vector<int> rows;
+    for (const QModelIndex &index : ChannelGrid->selectionModel()->selectedIndexes())
+        if (index.column() == column - 1)
+            rows.push_back(index.row() + 1);
+    std::sort(rows.begin(), rows.end());
+    if (rows.size() > 1 && std::find(rows.begin(), rows.end(), row) != rows.end())
+        return rows;
+    return {row};
+}
+
+void frmChannel::ApplyTone(const std::vector<int> &rows, int column, const QString &text, bool bothWays) {
+    // A tone for several rows goes to every one of them in use; a channel that cannot take it (an Encode
+    // without a TX frequency) keeps its own, and the strip says why.
+    Rearranged next = Unchanged(channels);
+    Reason why;
+    for (int r : rows) {
+        Channel &target = next.channels[size_t(r - 1)];
+        if (!target.inUse)
+            continue;
+        for (int c : {col::Decode, col::Encode}) {
+            if (c != column && !bothWays)
+                continue;
+            // Both ways on a channel without a TX frequency: Decode only, without a word.
+            if (bothWays && c == col::Encode && target.tx.IsNone())
+                continue;
+            const Entry e =
+                EnterChannelText(target, c, text, state.bands(), EntrySource::Typed, state.bandPlan);
+            if (!why.IsSet())
+                why = e.why;
+        }
+    }
+    if (why.IsSet() && state.statusMessage) {
+        state.statusMessage(why.Text(state.CurrentLanguage));
+        offsetShown = false;
+    }
+    Apply(next);
+}
+
+bool frmChannel::ToneBothWaysKey(QObject *watched) {
+    Grid &grid = GetGrid();
+    if (watched == ChannelGrid && !editing->EditorOpen()) {
+        const int row = grid.Row(), column = grid.Col();
+        if ((column != col::Decode && column != col::Encode) || row < 1)
+            return false;
+        // The other direction's tone, copied into this one.
+        const Channel &ch = ChannelAt(row);
+        if (!ch.inUse)
+            return true;
+        const Tone &other = column == col::Decode ? ch.txTone : ch.rxTone;
+        ApplyTone(EditRows(row, column), column, other.Text(kEnglish), false);
+        return true;
+    }
+    if (watched != ChannelGrid && editing->EditorOpen() &&
+        (editing->EditCol() == col::Decode || editing->EditCol() == col::Encode)) {
+        // The tone typed so far, set both ways; the editor closes without its own commit.
+        const int row = editing->EditRow(), column = editing->EditCol();
+        const QString text = CboChannel[0]->currentText();
+        const std::vector<int> rows = EditRows(row, column);
+        editing->CancelOpen();
+        ApplyTone(rows, column, text, true);
+        grid.SetCurrent(row, col::Name);
+        ChannelGrid->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void frmChannel::GoToName() {
+    editing->CommitOpen();
+    GetGrid().SetCurrent(std::max(1, GetGrid().Row()), col::Name);
+    ChannelGrid->setFocus();
 }
 
 bool frmChannel::SetsSeveral(int row) const {
@@ -509,6 +590,8 @@ void frmChannel::SetupRowActions() {
     rowActions.push_back(nullptr);
     add("actSortFrequency", QKeySequence(), [this] { SortChannels(SortKey::Frequency); });
     add("actSortName", QKeySequence(), [this] { SortChannels(SortKey::Name); });
+    rowActions.push_back(nullptr);
+    add("actGoToName", QKeySequence(Qt::Key_F2), [this] { GoToName(); });
 
     // Whole rows are selected by their headers (click, Shift, Ctrl) or all with Ctrl+A.
     ChannelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -547,6 +630,7 @@ void frmChannel::CaptionRowActions() {
         {QStringLiteral("actSortFrequency"),
          Tr(l, /*% "Sort by frequency" */ QT_TRID_NOOP("sort-by-frequency"))},
         {QStringLiteral("actSortName"), Tr(l, /*% "Sort by name" */ QT_TRID_NOOP("sort-by-name"))},
+        {QStringLiteral("actGoToName"), Tr(l, /*% "Go to Name" */ QT_TRID_NOOP("go-to-name"))},
     };
     for (QAction *a : rowActions)
         if (a)
@@ -568,6 +652,9 @@ void frmChannel::ShowRowMenu(const QPoint &globalPos) {
 }
 
 bool frmChannel::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String("=") &&
+        (watched == ChannelGrid || watched == CboChannel[0] || watched == CboChannel[0]->lineEdit()))
+        return ToneBothWaysKey(watched);
     // A plain click on a cell of several selected rows keeps them selected, so that the list chosen
     // there goes to all of them.
     if (watched == ChannelGrid->viewport() && event->type() == QEvent::MouseButtonPress) {

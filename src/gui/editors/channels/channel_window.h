@@ -106,6 +106,16 @@ private:
     void SelectRows(const std::vector<int> &rows);
     // Several whole rows are selected and `row` is one of them.
     bool SetsSeveral(int row) const;
+    // The rows a value chosen in cell (row, column) goes to: the whole rows selected, or the cells
+    // selected down the column, when there are several and the cell is among them; otherwise the row.
+    std::vector<int> EditRows(int row, int column) const;
+    // Sets a tone typed or copied into the given rows: in `column`, or both ways. One step.
+    void ApplyTone(const std::vector<int> &rows, int column, const QString &text, bool bothWays);
+    // "=" on a tone cell: the tone of the other direction copied into it (an open tone editor: its
+    // tone set both ways); then on to the Name cell.
+    bool ToneBothWaysKey(QObject *watched);
+    // Jumps to the Name cell of the current row.
+    void GoToName();
     // The whole rows selected, in order.
     std::vector<int> SelectedRows() const;
 
