@@ -2280,5 +2280,61 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Go to Name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="insert-channel-set">
+        <source>Insert Channel Set...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="insert-channel-set-title">
+        <source>Insert Channel Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-item">
+        <source>%1 (%2 channels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="insert-button">
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cancel-button">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="set-channels-put-in">
+        <source>%1 of %2 channels put in (channels %3-%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="set-channels-left-out">
+        <source>%1 of %2 channels put in; left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="insert-channel-set-menu">
+        <source>Insert Channe&amp;l Set...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu">
+        <source>&amp;Band Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-north-america">
+        <source>&amp;North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-1">
+        <source>IARU Region &amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-2">
+        <source>IARU Region &amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-3">
+        <source>IARU Region &amp;3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-none">
+        <source>N&amp;one (no offsets)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

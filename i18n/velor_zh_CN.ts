@@ -2285,5 +2285,61 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>Go to Name</source>
         <translation>转到名称</translation>
     </message>
+    <message id="insert-channel-set">
+        <source>Insert Channel Set...</source>
+        <translation>插入信道组...</translation>
+    </message>
+    <message id="insert-channel-set-title">
+        <source>Insert Channel Set</source>
+        <translation>插入信道组</translation>
+    </message>
+    <message id="channel-set-item">
+        <source>%1 (%2 channels)</source>
+        <translation>%1（%2 个信道）</translation>
+    </message>
+    <message id="insert-button">
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message id="cancel-button">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="set-channels-put-in">
+        <source>%1 of %2 channels put in (channels %3-%4).</source>
+        <translation>已放入 %1 / %2 个信道（信道 %3-%4）。</translation>
+    </message>
+    <message id="set-channels-left-out">
+        <source>%1 of %2 channels put in; left out:</source>
+        <translation>已放入 %1 / %2 个信道；未放入：</translation>
+    </message>
+    <message id="insert-channel-set-menu">
+        <source>Insert Channe&amp;l Set...</source>
+        <translation>插入信道组(&amp;L)...</translation>
+    </message>
+    <message id="band-plan-menu">
+        <source>&amp;Band Plan</source>
+        <translation>频段规划(&amp;B)</translation>
+    </message>
+    <message id="band-plan-menu-north-america">
+        <source>&amp;North America</source>
+        <translation>北美(&amp;N)</translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-1">
+        <source>IARU Region &amp;1</source>
+        <translation>IARU 第一区(&amp;1)</translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-2">
+        <source>IARU Region &amp;2</source>
+        <translation>IARU 第二区(&amp;2)</translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-3">
+        <source>IARU Region &amp;3</source>
+        <translation>IARU 第三区(&amp;3)</translation>
+    </message>
+    <message id="band-plan-menu-none">
+        <source>N&amp;one (no offsets)</source>
+        <translation>无（不设差频）(&amp;O)</translation>
+    </message>
 </context>
 </TS>

@@ -239,11 +239,12 @@ private slots:
             return texts;
         };
         const QStringList english = entries();
-        QCOMPARE(english.size(), 11);
+        QCOMPARE(english.size(), 12);
         QCOMPARE(english.first(), QStringLiteral("Cut|Ctrl+X"));
         QVERIFY(english.contains(QStringLiteral("Move up|Alt+Up")));
         QVERIFY(english.contains(QStringLiteral("Sort by name|")));
-        QCOMPARE(english.last(), QStringLiteral("Go to Name|F2"));
+        QVERIFY(english.contains(QStringLiteral("Go to Name|F2")));
+        QCOMPARE(english.last(), QStringLiteral("Insert Channel Set...|"));
 
         f.TypeChannel(3, QStringLiteral("145.50000"));
         test::ChannelWindow(*f.window)->ChannelGrid->selectRow(2);

@@ -12,13 +12,17 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -592,6 +596,8 @@ void frmChannel::SetupRowActions() {
     add("actSortName", QKeySequence(), [this] { SortChannels(SortKey::Name); });
     rowActions.push_back(nullptr);
     add("actGoToName", QKeySequence(Qt::Key_F2), [this] { GoToName(); });
+    rowActions.push_back(nullptr);
+    add("actInsertChannelSet", QKeySequence(), [this] { InsertChannelSet(); });
 
     // Whole rows are selected by their headers (click, Shift, Ctrl) or all with Ctrl+A.
     ChannelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -631,11 +637,89 @@ void frmChannel::CaptionRowActions() {
          Tr(l, /*% "Sort by frequency" */ QT_TRID_NOOP("sort-by-frequency"))},
         {QStringLiteral("actSortName"), Tr(l, /*% "Sort by name" */ QT_TRID_NOOP("sort-by-name"))},
         {QStringLiteral("actGoToName"), Tr(l, /*% "Go to Name" */ QT_TRID_NOOP("go-to-name"))},
+        {QStringLiteral("actInsertChannelSet"),
+         Tr(l, /*% "Insert Channel Set..." */ QT_TRID_NOOP("insert-channel-set"))},
     };
     for (QAction *a : rowActions)
         if (a)
             if (const auto it = texts.find(a->objectName()); it != texts.end())
                 a->setText(it->second);
+}
+
+void frmChannel::InsertChannelSet() {
+    editing->CommitOpen();
+    const int l = state.CurrentLanguage;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ChannelSetDialog"));
+    dialog.setWindowTitle(Tr(l, /*% "Insert Channel Set" */ QT_TRID_NOOP("insert-channel-set-title")));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("SetList"));
+    for (const ChannelSet &set : ChannelSets()) {
+        const auto count = int(SetChannels(set, state.bandPlan).size());
+        auto *item = new QListWidgetItem(Tr(l, /*% "%1 (%2 channels)" */ QT_TRID_NOOP("channel-set-item"))
+                                             .arg(set.description.In(l))
+                                             .arg(count),
+                                         list);
+        item->setData(Qt::UserRole, QString::fromLatin1(set.key));
+        // The calling frequencies follow the band plan: without one the set is empty.
+        if (count == 0)
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    }
+    list->setCurrentRow(0);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(Tr(l, /*% "Insert" */ QT_TRID_NOOP("insert-button")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Tr(l, /*% "Cancel" */ QT_TRID_NOOP("cancel-button")));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem() ||
+        !(list->currentItem()->flags() & Qt::ItemIsEnabled))
+        return;
+    if (const ChannelSet *set = FindChannelSet(list->currentItem()->data(Qt::UserRole).toString()))
+        InsertChannelSet(*set);
+}
+
+std::vector<int> frmChannel::InsertChannelSet(const ChannelSet &set) {
+    editing->CommitOpen();
+    const int l = state.CurrentLanguage;
+    const std::vector<StockChannel> stock = SetChannels(set, state.bandPlan);
+    const SetPlacement placement = PlaceSet(channels, stock, std::max(1, GetGrid().Row()), state.bands());
+    Rearranged next = Unchanged(channels);
+    next.channels = placement.channels;
+    for (int c : placement.placed)
+        createdRows[size_t(c - 1)] = false;
+    Apply(next);
+    if (!placement.placed.empty()) {
+        SelectRows(placement.placed);
+        if (state.statusMessage) {
+            state.statusMessage(Tr(l, /*% "%1 of %2 channels put in (channels %3-%4)." */
+                                   QT_TRID_NOOP("set-channels-put-in"))
+                                    .arg(placement.placed.size())
+                                    .arg(stock.size())
+                                    .arg(placement.placed.front())
+                                    .arg(placement.placed.back()));
+            offsetShown = false;
+        }
+    }
+    if (!placement.leftOut.empty()) {
+        QStringList lines;
+        for (const SetPlacement::LeftOut &left : placement.leftOut)
+            lines << left.why.Text(l);
+        MessageRequest request;
+        request.text =
+            Tr(l, /*% "%1 of %2 channels put in; left out:" */ QT_TRID_NOOP("set-channels-left-out"))
+                .arg(placement.placed.size())
+                .arg(stock.size()) +
+            QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        request.title = QStringLiteral("VELOR-T3");
+        request.icon = AskIcon::Warning;
+        Ask(state, this, request);
+    }
+    return placement.placed;
 }
 
 void frmChannel::ShowRowMenu(const QPoint &globalPos) {

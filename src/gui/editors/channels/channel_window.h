@@ -2,6 +2,7 @@
 
 #include "core/codeplug/channel.h"
 #include "core/codeplug/channel_columns.h"
+#include "core/codeplug/channel_sets.h"
 #include "gui/editors/channels/channel_editing.h"
 #include "gui/editors/channels/channel_entry.h"
 #include "gui/editors/channels/channel_rows.h"
@@ -80,6 +81,12 @@ public:
     void PasteRows();
     // The same with a given text (what the clipboard would hold).
     void PasteFrom(const QString &text);
+    // Edit > Insert Channel Set...: asks which ready set, then puts it in (below).
+    void InsertChannelSet();
+    // Puts a ready channel set into the free channels from the current row on, never over a channel in
+    // use, in one step; the channels left out (outside the bands, no free channel) are named in a
+    // message, the channels taken in the status strip. The channels that took one.
+    std::vector<int> InsertChannelSet(const ChannelSet &set);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
