@@ -2336,5 +2336,33 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>N&amp;one (no offsets)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="find-channel">
+        <source>Find...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-next-channel">
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-previous-channel">
+        <source>Find previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-channel-title">
+        <source>Find Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-name-frequency-or-tone">
+        <source>Name, frequency or tone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-button">
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-channel-matches">
+        <source>No channel matches “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

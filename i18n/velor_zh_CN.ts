@@ -2341,5 +2341,33 @@ Overwrite it with this configuration, or save this configuration under another n
         <source>N&amp;one (no offsets)</source>
         <translation>无（不设差频）(&amp;O)</translation>
     </message>
+    <message id="find-channel">
+        <source>Find...</source>
+        <translation>查找...</translation>
+    </message>
+    <message id="find-next-channel">
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message id="find-previous-channel">
+        <source>Find previous</source>
+        <translation>查找上一个</translation>
+    </message>
+    <message id="find-channel-title">
+        <source>Find Channel</source>
+        <translation>查找信道</translation>
+    </message>
+    <message id="find-name-frequency-or-tone">
+        <source>Name, frequency or tone:</source>
+        <translation>名称、频率或亚音：</translation>
+    </message>
+    <message id="find-button">
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message id="no-channel-matches">
+        <source>No channel matches “%1”.</source>
+        <translation>没有与“%1”相符的信道。</translation>
+    </message>
 </context>
 </TS>

@@ -228,6 +228,59 @@ private slots:
         }
     }
 
+    // Ctrl+F asks for a name, frequency or tone and goes to the next channel with it; F3 and Shift+F3
+    // go on forward and back, wrapping round; a text no channel has is said in the status strip.
+    void findByNameFrequencyOrTone_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keys");    // after Ctrl+F: '+' F3, '-' Shift+F3
+        QTest::addColumn<QList<int>>("rows"); // the current row after Ctrl+F and after each key
+        QTest::addColumn<int>("column");      // where Ctrl+F lands
+        QTest::newRow("name, any case") << "a"
+                                        << "+" << QList<int>{4, 4} << int(col::Name);
+        QTest::newRow("frequency") << "145.3"
+                                   << "" << QList<int>{3} << int(col::Rx);
+        QTest::newRow("tone, both ways round") << "100"
+                                               << "++-" << QList<int>{2, 5, 2, 5} << int(col::Decode);
+        QTest::newRow("encode only") << "88.5"
+                                     << "" << QList<int>{5} << int(col::Encode);
+        QTest::newRow("no match") << "xyz"
+                                  << "+" << QList<int>{1, 1} << int(col::Rx);
+    }
+    void findByNameFrequencyOrTone() {
+        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, rows);
+        QFETCH(int, column);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QStringList notes;
+        f.state.statusMessage = [&](const QString &note) { notes << note; };
+        QCOMPARE(f.window->TypeCell(2, col::Decode, QStringLiteral("100.0")).why.IsSet(), false);
+        QCOMPARE(f.window->TypeCell(5, col::Decode, QStringLiteral("100.0")).why.IsSet(), false);
+        QCOMPARE(f.window->TypeCell(5, col::Encode, QStringLiteral("88.5")).why.IsSet(), false);
+        f.window->GetGrid().SetCurrent(1, col::Rx);
+        f.window->ChannelGrid->setFocus();
+        notes.clear();
+        const QString dialog =
+            test::WithModal([&] { QTest::keySequence(f.window->ChannelGrid, QKeySequence::Find); },
+                            [&](QWidget *w) {
+                                w->findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(text);
+                                w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                            });
+        QCOMPARE(dialog, QStringLiteral("FindDialog"));
+        QCOMPARE(f.window->GetGrid().Row(), rows[0]);
+        QCOMPARE(f.window->GetGrid().Col(), column);
+        f.window->activateWindow(); // the keys go to it once the dialog is gone
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(f.window->ChannelGrid, Qt::Key_F3,
+                            keys[i] == QLatin1Char('-') ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(f.window->GetGrid().Row(), rows[i + 1]);
+        }
+        const bool found = rows[0] != 1;
+        QCOMPARE(notes.contains(QStringLiteral("No channel matches “xyz”.")), !found);
+    }
+
     void insertRefusedWhenTheLastChannelIsUsed() {
         Fixture f;
         Channel::Created(Freq::FromUnits(14590000)).Store(f.state.image(), kChannelCount);

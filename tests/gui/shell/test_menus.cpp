@@ -239,7 +239,7 @@ private slots:
             return texts;
         };
         const QStringList english = entries();
-        QCOMPARE(english.size(), 12);
+        QCOMPARE(english.size(), 15);
         QCOMPARE(english.first(), QStringLiteral("Cut|Ctrl+X"));
         QVERIFY(english.contains(QStringLiteral("Move up|Alt+Up")));
         QVERIFY(english.contains(QStringLiteral("Sort by name|")));

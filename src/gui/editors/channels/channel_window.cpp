@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -596,6 +597,9 @@ void frmChannel::SetupRowActions() {
     add("actSortName", QKeySequence(), [this] { SortChannels(SortKey::Name); });
     rowActions.push_back(nullptr);
     add("actGoToName", QKeySequence(Qt::Key_F2), [this] { GoToName(); });
+    add("actFind", QKeySequence(QKeySequence::Find), [this] { Find(); });
+    add("actFindNext", QKeySequence(Qt::Key_F3), [this] { FindAgain(1); });
+    add("actFindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { FindAgain(-1); });
     rowActions.push_back(nullptr);
     add("actInsertChannelSet", QKeySequence(), [this] { InsertChannelSet(); });
 
@@ -637,6 +641,10 @@ void frmChannel::CaptionRowActions() {
          Tr(l, /*% "Sort by frequency" */ QT_TRID_NOOP("sort-by-frequency"))},
         {QStringLiteral("actSortName"), Tr(l, /*% "Sort by name" */ QT_TRID_NOOP("sort-by-name"))},
         {QStringLiteral("actGoToName"), Tr(l, /*% "Go to Name" */ QT_TRID_NOOP("go-to-name"))},
+        {QStringLiteral("actFind"), Tr(l, /*% "Find..." */ QT_TRID_NOOP("find-channel"))},
+        {QStringLiteral("actFindNext"), Tr(l, /*% "Find next" */ QT_TRID_NOOP("find-next-channel"))},
+        {QStringLiteral("actFindPrevious"),
+         Tr(l, /*% "Find previous" */ QT_TRID_NOOP("find-previous-channel"))},
         {QStringLiteral("actInsertChannelSet"),
          Tr(l, /*% "Insert Channel Set..." */ QT_TRID_NOOP("insert-channel-set"))},
     };
@@ -644,6 +652,68 @@ void frmChannel::CaptionRowActions() {
         if (a)
             if (const auto it = texts.find(a->objectName()); it != texts.end())
                 a->setText(it->second);
+}
+
+void frmChannel::Find() {
+    editing->CommitOpen();
+    const int l = state.CurrentLanguage;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("FindDialog"));
+    dialog.setWindowTitle(Tr(l, /*% "Find Channel" */ QT_TRID_NOOP("find-channel-title")));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(
+        Tr(l, /*% "Name, frequency or tone:" */ QT_TRID_NOOP("find-name-frequency-or-tone")), &dialog));
+    auto *text = new QLineEdit(findText, &dialog);
+    text->setObjectName(QStringLiteral("FindText"));
+    text->selectAll();
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(Tr(l, /*% "Find" */ QT_TRID_NOOP("find-button")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Tr(l, /*% "Cancel" */ QT_TRID_NOOP("cancel-button")));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted || text->text().trimmed().isEmpty())
+        return;
+    findText = text->text().trimmed();
+    FindAgain(1);
+}
+
+bool frmChannel::FindAgain(int step) {
+    editing->CommitOpen();
+    if (findText.isEmpty()) {
+        Find();
+        return GetGrid().Row() >= 1;
+    }
+    // A name holds the text anywhere; a frequency or a tone as shown begins with it ("146.9" finds
+    // 146.94000, "100" finds the 100.0 Hz tone, "d023" the DCS code D023N).
+    const auto matches = [this](int c) {
+        if (!channels[size_t(c - 1)].inUse)
+            return -1;
+        if (GetGrid().TextMatrix(c, col::Name).contains(findText, Qt::CaseInsensitive))
+            return int(col::Name);
+        for (int column : {col::Rx, col::Tx, col::Decode, col::Encode})
+            if (GetGrid().TextMatrix(c, column).trimmed().startsWith(findText, Qt::CaseInsensitive))
+                return column;
+        return -1;
+    };
+    const int from = std::clamp(GetGrid().Row(), 1, kChannelCount);
+    for (int n = 1; n <= kChannelCount; ++n) {
+        const int c = (from - 1 + step * n + 2 * kChannelCount) % kChannelCount + 1;
+        if (const int column = matches(c); column >= 0) {
+            ChannelGrid->clearSelection();
+            GetGrid().SetCurrent(c, column);
+            ChannelGrid->setFocus();
+            return true;
+        }
+    }
+    if (state.statusMessage) {
+        state.statusMessage(Tr(state.CurrentLanguage, /*% "No channel matches “%1”." */
+                               QT_TRID_NOOP("no-channel-matches"))
+                                .arg(findText));
+        offsetShown = false;
+    }
+    return false;
 }
 
 void frmChannel::InsertChannelSet() {

@@ -81,6 +81,14 @@ public:
     void PasteRows();
     // The same with a given text (what the clipboard would hold).
     void PasteFrom(const QString &text);
+    // Ctrl+F: asks what to find, then goes to the next channel after the current row whose name holds
+    // the text or whose frequency or tone begins with it (case does not matter), wrapping round.
+    void Find();
+    // F3 / Shift+F3: the next or the previous such channel; false (and a note in the status strip)
+    // when no channel matches.
+    bool FindAgain(int step);
+    // The text of the last search (what Ctrl+F asked for).
+    QString findText;
     // Edit > Insert Channel Set...: asks which ready set, then puts it in (below).
     void InsertChannelSet();
     // Puts a ready channel set into the free channels from the current row on, never over a channel in
