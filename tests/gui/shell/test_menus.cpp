@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -258,6 +259,30 @@ private slots:
         f.window->Dispatch(QStringLiteral("miChinese"));
         rows = f.window->Menu(QStringLiteral("miChannelRows"));
         QCOMPARE(entries().first(), QStringLiteral("剪切|Ctrl+X"));
+    }
+
+    // Edit > Insert Channel Set... brings the channel window up and puts the set in; one Undo takes the
+    // whole set back.
+    void insertChannelSetFromTheEditMenu() {
+        test::ShellFixture f(Ini());
+        f.ChooseBands(1, 3);
+        f.TypeChannel(2, QStringLiteral("145.50000"));
+        test::WithModal([&] { f.window->Dispatch(QStringLiteral("miInsertChannelSet")); },
+                        [&](QWidget *w) {
+                            auto *list = w->findChild<QListWidget *>(QStringLiteral("SetList"));
+                            list->setCurrentRow(2); // MURS
+                            static_cast<QDialog *>(w)->accept();
+                        });
+        const auto used = [&] {
+            QString marks;
+            for (int c = 1; c <= 7; ++c)
+                marks += GetChannelUsed(f.state.image(), c) ? QLatin1Char('x') : QLatin1Char('-');
+            return marks;
+        };
+        QCOMPARE(used(), QStringLiteral("xxxxxx-"));
+        QCOMPARE(GetChannelName(f.state.image(), 3).trimmed(), QStringLiteral("MURS2"));
+        f.window->Dispatch(QStringLiteral("miUndo"));
+        QCOMPARE(used(), QStringLiteral("-x-----"));
     }
 
     // Edit > Band Plan: the plan chosen decides the offset a typed receive frequency gets, and the
