@@ -3050,5 +3050,149 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>Normal Text Si&amp;ze</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="band-plan-north-america">
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-iaru-region-1">
+        <source>IARU Region 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-iaru-region-2">
+        <source>IARU Region 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-iaru-region-3">
+        <source>IARU Region 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-none">
+        <source>None (no offsets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-pmr446">
+        <source>PMR446, licence-free in Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-frs-gmrs">
+        <source>FRS/GMRS simplex, United States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-murs">
+        <source>MURS, United States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-noaa">
+        <source>NOAA weather radio, receive only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-marine">
+        <source>VHF marine simplex channels (A: United States)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-lpd433">
+        <source>LPD433, licence-free in Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-calling">
+        <source>Calling frequencies of the band plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="set-channel-outside-bands">
+        <source>%1 (%2 MHz) is outside %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="set-channel-no-free-channel">
+        <source>%1: no free channel left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="go-to-name">
+        <source>Go to Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-channel">
+        <source>Find...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-next-channel">
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-previous-channel">
+        <source>Find previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="insert-channel-set">
+        <source>Insert Channel Set...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-channel-title">
+        <source>Find Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-name-frequency-or-tone">
+        <source>Name, frequency or tone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="find-button">
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cancel-button">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no-channel-matches">
+        <source>No channel matches “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="insert-channel-set-title">
+        <source>Insert Channel Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-set-item">
+        <source>%1 (%2 channels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="insert-button">
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="set-channels-put-in">
+        <source>%1 of %2 channels put in (channels %3-%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="set-channels-left-out">
+        <source>%1 of %2 channels put in; left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="insert-channel-set-menu">
+        <source>Insert Channe&amp;l Set...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu">
+        <source>&amp;Band Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-north-america">
+        <source>&amp;North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-1">
+        <source>IARU Region &amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-2">
+        <source>IARU Region &amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-3">
+        <source>IARU Region &amp;3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="band-plan-menu-none">
+        <source>N&amp;one (no offsets)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3057,5 +3057,149 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>Normal Text Si&amp;ze</source>
         <translation>正常文字大小(&amp;Z)</translation>
     </message>
+    <message id="band-plan-north-america">
+        <source>North America</source>
+        <translation>北美</translation>
+    </message>
+    <message id="band-plan-iaru-region-1">
+        <source>IARU Region 1</source>
+        <translation>IARU 第一区</translation>
+    </message>
+    <message id="band-plan-iaru-region-2">
+        <source>IARU Region 2</source>
+        <translation>IARU 第二区</translation>
+    </message>
+    <message id="band-plan-iaru-region-3">
+        <source>IARU Region 3</source>
+        <translation>IARU 第三区</translation>
+    </message>
+    <message id="band-plan-none">
+        <source>None (no offsets)</source>
+        <translation>无（不设差频）</translation>
+    </message>
+    <message id="channel-set-pmr446">
+        <source>PMR446, licence-free in Europe</source>
+        <translation>PMR446，欧洲免执照</translation>
+    </message>
+    <message id="channel-set-frs-gmrs">
+        <source>FRS/GMRS simplex, United States</source>
+        <translation>FRS/GMRS 单工，美国</translation>
+    </message>
+    <message id="channel-set-murs">
+        <source>MURS, United States</source>
+        <translation>MURS，美国</translation>
+    </message>
+    <message id="channel-set-noaa">
+        <source>NOAA weather radio, receive only</source>
+        <translation>NOAA 天气广播，仅接收</translation>
+    </message>
+    <message id="channel-set-marine">
+        <source>VHF marine simplex channels (A: United States)</source>
+        <translation>VHF 海事单工信道（A：美国）</translation>
+    </message>
+    <message id="channel-set-lpd433">
+        <source>LPD433, licence-free in Europe</source>
+        <translation>LPD433，欧洲免执照</translation>
+    </message>
+    <message id="channel-set-calling">
+        <source>Calling frequencies of the band plan</source>
+        <translation>频段规划的呼叫频率</translation>
+    </message>
+    <message id="set-channel-outside-bands">
+        <source>%1 (%2 MHz) is outside %3</source>
+        <translation>%1（%2 MHz）超出 %3</translation>
+    </message>
+    <message id="set-channel-no-free-channel">
+        <source>%1: no free channel left</source>
+        <translation>%1：没有空闲信道了</translation>
+    </message>
+    <message id="go-to-name">
+        <source>Go to Name</source>
+        <translation>转到名称</translation>
+    </message>
+    <message id="find-channel">
+        <source>Find...</source>
+        <translation>查找...</translation>
+    </message>
+    <message id="find-next-channel">
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message id="find-previous-channel">
+        <source>Find previous</source>
+        <translation>查找上一个</translation>
+    </message>
+    <message id="insert-channel-set">
+        <source>Insert Channel Set...</source>
+        <translation>插入信道组...</translation>
+    </message>
+    <message id="find-channel-title">
+        <source>Find Channel</source>
+        <translation>查找信道</translation>
+    </message>
+    <message id="find-name-frequency-or-tone">
+        <source>Name, frequency or tone:</source>
+        <translation>名称、频率或亚音：</translation>
+    </message>
+    <message id="find-button">
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message id="cancel-button">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="no-channel-matches">
+        <source>No channel matches “%1”.</source>
+        <translation>没有与“%1”相符的信道。</translation>
+    </message>
+    <message id="insert-channel-set-title">
+        <source>Insert Channel Set</source>
+        <translation>插入信道组</translation>
+    </message>
+    <message id="channel-set-item">
+        <source>%1 (%2 channels)</source>
+        <translation>%1（%2 个信道）</translation>
+    </message>
+    <message id="insert-button">
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message id="set-channels-put-in">
+        <source>%1 of %2 channels put in (channels %3-%4).</source>
+        <translation>已放入 %1 / %2 个信道（信道 %3-%4）。</translation>
+    </message>
+    <message id="set-channels-left-out">
+        <source>%1 of %2 channels put in; left out:</source>
+        <translation>已放入 %1 / %2 个信道；未放入：</translation>
+    </message>
+    <message id="insert-channel-set-menu">
+        <source>Insert Channe&amp;l Set...</source>
+        <translation>插入信道组(&amp;L)...</translation>
+    </message>
+    <message id="band-plan-menu">
+        <source>&amp;Band Plan</source>
+        <translation>频段规划(&amp;B)</translation>
+    </message>
+    <message id="band-plan-menu-north-america">
+        <source>&amp;North America</source>
+        <translation>北美(&amp;N)</translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-1">
+        <source>IARU Region &amp;1</source>
+        <translation>IARU 第一区(&amp;1)</translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-2">
+        <source>IARU Region &amp;2</source>
+        <translation>IARU 第二区(&amp;2)</translation>
+    </message>
+    <message id="band-plan-menu-iaru-region-3">
+        <source>IARU Region &amp;3</source>
+        <translation>IARU 第三区(&amp;3)</translation>
+    </message>
+    <message id="band-plan-menu-none">
+        <source>N&amp;one (no offsets)</source>
+        <translation>无（不设差频）(&amp;O)</translation>
+    </message>
 </context>
 </TS>

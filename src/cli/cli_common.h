@@ -85,6 +85,7 @@ int RunDoctor(const QStringList &args);
 int RunSupportBundle(const QStringList &args);
 int RunDiff(const QStringList &args);
 int RunHistory(const QStringList &args);
+int RunStock(const QStringList &args);
 
 // The channels in use of `image` as CSV, written to `output`; the exit status.
 int ExportChannelsCsvFile(const MemoryImage &image, const QString &output);

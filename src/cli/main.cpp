@@ -52,6 +52,9 @@ const char *kUsage =
     "                                          item; exit 0 equal, 1 different, 2 unreadable\n"
     "  history                                 the backups kept after reads and before writes, imports\n"
     "                                          and band changes, newest first (tab separated)\n"
+    "  stock                                   the ready channel sets, one a line\n"
+    "  stock KEY [--base FILE | --band-a R --band-b R] [--at N] -o FILE\n"
+    "                                          a ready channel set into free channels\n"
     "\n"
     "Options of every command:\n"
     "  --verbose                               print the program's debug messages to stderr\n"
@@ -105,6 +108,7 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("support-bundle"), RunSupportBundle},
         {QStringLiteral("diff"), RunDiff},
         {QStringLiteral("history"), RunHistory},
+        {QStringLiteral("stock"), RunStock},
     };
     const auto it = commands.find(command);
     if (it == commands.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/band_plan.h"
 #include "core/document/document.h"
 
 #include <QString>
@@ -17,6 +18,8 @@ struct Session {
     // The configuration being edited: image, bands, save point, file name, modified state.
     Document document;
     int CurrentLanguage = 0;
+    // The band plan the channel grid follows for repeater offsets (a preference of the program).
+    BandPlan bandPlan = BandPlan::None;
     int ComPortNumber = 1;
     // The chosen port's device identity (core/radiolink/port_info.h); empty while none was chosen.
     QString ComPortIdentity;

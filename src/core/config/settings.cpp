@@ -101,6 +101,15 @@ bool SettingsStore::WriteLanguage(int language) {
     return Write(QLatin1String(kLanguageValue), QString::number(language == 1 ? 1 : 0));
 }
 
+BandPlan SettingsStore::ReadBandPlan() const {
+    const auto plan = PlanFromKey(Read(QLatin1String(kBandPlanValue)).trimmed());
+    return plan ? *plan : SystemBandPlan();
+}
+
+bool SettingsStore::WriteBandPlan(BandPlan plan) {
+    return Write(QLatin1String(kBandPlanValue), PlanKey(plan));
+}
+
 QString SettingsStore::ReadDefaultPin() const {
     const QString pin = Read(QLatin1String(kDefaultPinValue)).trimmed();
     return IsValidPin(pin) ? pin : QLatin1String(kFactoryPin);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/codeplug/band_plan.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,6 +36,9 @@ public:
     // "1" starts in Chinese; absent, empty, "0" or anything else starts in English.
     int ReadLanguage() const;
     bool WriteLanguage(int language);
+    // The band plan chosen; while none was, the plan of the system locale's country.
+    BandPlan ReadBandPlan() const;
+    bool WriteBandPlan(BandPlan plan);
     // The default power-on password NewImage writes: six digits, "000000" when unset or invalid.
     QString ReadDefaultPin() const;
 
@@ -65,6 +70,7 @@ constexpr qint64 kMaxSettingsFileSize = 1024 * 1024;
 QString DefaultSettingsFile();
 
 constexpr const char *kLanguageValue = "Language";
+constexpr const char *kBandPlanValue = "BandPlan";
 constexpr const char *kDefaultPinValue = "DefaultPin";
 constexpr const char *kFactoryPin = "000000";
 constexpr const char *kRecentFilesValue = "RecentFiles";

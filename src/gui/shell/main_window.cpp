@@ -20,6 +20,7 @@
 #include "gui/widgets/ui_services.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -198,6 +199,7 @@ void MDIForm1::Startup() {
     state.OpenWindowFlags = kChannelWindowLoaded;
     state.ViewFlags = kViewTree | kViewToolBar | kViewStatus;
     state.ToneNames = ToneNames(state.CurrentLanguage);
+    state.bandPlan = settings.ReadBandPlan();
     state.document.SetDefaultPin(settings.ReadDefaultPin());
     state.document.Start();
     RefreshAll();
@@ -321,6 +323,7 @@ void MDIForm1::RefreshAll() {
     RefreshRecentMenu();
     if (QMenu *rows = Menu(QStringLiteral("miChannelRows")))
         connect(rows, &QMenu::aboutToShow, this, &MDIForm1::FillChannelRowsMenu);
+    FillBandPlanMenu();
     UpdateUndoActions();
     SetTitle();
 }
@@ -832,6 +835,58 @@ void MDIForm1::FillChannelRowsMenu() {
             ShowChannelWindow();
             if (target)
                 target->trigger();
+        });
+    }
+}
+
+} // namespace velor
+
+namespace velor {
+
+void MDIForm1::InsertChannelSetCommand() {
+    EnsureChildEditors();
+    ShowChannelWindow();
+    for (QAction *rowAction : channel->RowActions())
+        if (rowAction && rowAction->objectName() == QLatin1String("actInsertChannelSet"))
+            rowAction->trigger();
+}
+
+namespace {
+// A plan as the menu names it, with its access letter.
+QString PlanMenuText(BandPlan plan, int language) {
+    switch (plan) {
+    case BandPlan::NorthAmerica:
+        return Tr(language, /*% "&North America" */ QT_TRID_NOOP("band-plan-menu-north-america"));
+    case BandPlan::Region1:
+        return Tr(language, /*% "IARU Region &1" */ QT_TRID_NOOP("band-plan-menu-iaru-region-1"));
+    case BandPlan::Region2:
+        return Tr(language, /*% "IARU Region &2" */ QT_TRID_NOOP("band-plan-menu-iaru-region-2"));
+    case BandPlan::Region3:
+        return Tr(language, /*% "IARU Region &3" */ QT_TRID_NOOP("band-plan-menu-iaru-region-3"));
+    case BandPlan::None:
+        break;
+    }
+    return Tr(language, /*% "N&one (no offsets)" */ QT_TRID_NOOP("band-plan-menu-none"));
+}
+} // namespace
+
+// The plan decides which typed receive frequencies get a repeater offset and which calling frequencies
+// the calling set holds; it is the program's, not the radio's, so it is kept in the settings.
+void MDIForm1::FillBandPlanMenu() {
+    QMenu *menu = Menu(QStringLiteral("miBandPlan"));
+    if (!menu)
+        return;
+    menu->clear();
+    auto *group = new QActionGroup(menu);
+    for (const BandPlan plan : BandPlans()) {
+        QAction *entry = menu->addAction(PlanMenuText(plan, state.CurrentLanguage));
+        entry->setObjectName(QStringLiteral("miBandPlan_") + PlanKey(plan));
+        entry->setCheckable(true);
+        entry->setChecked(plan == state.bandPlan);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, plan] {
+            state.bandPlan = plan;
+            settings.WriteBandPlan(plan);
         });
     }
 }

@@ -125,6 +125,8 @@ public:
     void RedoCommand();
     void ModelCommand();
     void ShowChannelWindow();
+    // Edit > Insert Channel Set...: the channel window's own command, with that window brought up.
+    void InsertChannelSetCommand();
     void ShowVfoWindow();
     void ReadCommand();
     void WriteCommand();
@@ -186,6 +188,8 @@ private:
     QString ProposedName() const;
     void RefreshRecentMenu();
     void FillChannelRowsMenu();
+    // Edit > Band Plan: one checkable entry per plan; the choice is kept in the settings.
+    void FillBandPlanMenu();
     void OpenRecent(const QString &path);
     // The port a transfer would use, in the status strip.
     void ShowPortStatus();

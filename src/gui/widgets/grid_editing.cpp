@@ -223,6 +223,9 @@ void Grid::SetCurrent(int row, int col) {
         selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         return;
     }
+    // Staying on the current cell keeps the cells selected with it (a column selection being typed into).
+    if (index == table->currentIndex() && selection->isSelected(index))
+        return;
     table->setCurrentIndex(index);
 }
 
@@ -569,6 +572,18 @@ bool GridEditing::HandleGridKey(QKeyEvent *event) {
             Open();
             if (openEditor.data() == text.data())
                 text->clear();
+        }
+    } else if (rules.typingOpens && (rules.kind == EditorKind::Tone || rules.kind == EditorKind::List)) {
+        // The key is judged as the first character of an empty editor: it replaces what the cell shows.
+        const QChar first = rules.editKey ? rules.editKey(typed[0], KeyEdit{}) : typed[0];
+        if (first.isNull())
+            return true;
+        Open();
+        if (openEditor && openEditor.data() == tone.data() && tone->lineEdit()) {
+            tone->lineEdit()->setText(QString(first));
+        } else if (openEditor && openEditor.data() == list.data()) {
+            QKeyEvent key(QEvent::KeyPress, event->key(), event->modifiers(), QString(first));
+            QApplication::sendEvent(list.data(), &key);
         }
     }
     return true;

@@ -52,7 +52,8 @@ public:
     bool ColVisible(int col) const;
     int Row() const;
     int Col() const;
-    // Moves the current cell; a selection of several whole rows stays while the cell is inside it.
+    // Moves the current cell; a selection of several whole rows stays while the cell is inside it, and
+    // a selection stays while the cell does not move.
     void SetCurrent(int row, int col);
     // A disabled cell has the grey-text background and opens no editor.
     bool CellDisabled(int row, int col) const;
@@ -95,6 +96,9 @@ struct ColumnRules {
     std::function<QStringList(int row)> items;
     EscRule esc = EscRule::RestoreAndClose;
     EnterMove enter = EnterMove::NextCell;
+    // A tone or list cell: a character typed on the grid opens the editor with it (a tone typed in, an
+    // item chosen by its first letters), as a text cell does; otherwise only Enter or a click opens it.
+    bool typingOpens = false;
 };
 
 class GridEditing;

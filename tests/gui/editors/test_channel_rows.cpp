@@ -10,8 +10,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -164,6 +167,118 @@ private slots:
         QCOMPARE(f.answers.Texts(), QStringList{QStringLiteral("Delete 5 channels?")});
         QCOMPARE(f.Names(), QStringLiteral("------"));
         QCOMPARE(edited.count(), 1);
+    }
+
+    // A ready set chosen in its dialog goes into the free rows from the current one, never over the
+    // channels in use, in one step; the channels outside the bands are named in one message.
+    void channelSetIntoFreeRows_data() {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("bandBLower"); // band A stays 144-146 MHz
+        QTest::addColumn<int>("bandBUpper");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("placedNames"); // channels 6... on, in order
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::newRow("murs after the used rows")
+            << QStringLiteral("murs") << 136 << 174 << 3
+            << QStringList{"MURS1", "MURS2", "MURS3", "MURS4", "MURS5"} << QStringList{};
+        QStringList frs;
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 18, 19, 20, 21, 22})
+            frs << QStringLiteral("FRS%1").arg(n);
+        QTest::newRow("frs-gmrs with 467 MHz outside band B")
+            << QStringLiteral("frs-gmrs") << 400 << 465 << 2 << frs
+            << QStringList{"FRS8", "FRS9", "FRS10", "FRS11", "FRS12", "FRS13", "FRS14"};
+    }
+    void channelSetIntoFreeRows() {
+        QFETCH(QString, set);
+        QFETCH(int, bandBLower);
+        QFETCH(int, bandBUpper);
+        QFETCH(int, current);
+        QFETCH(QStringList, placedNames);
+        QFETCH(QStringList, leftOut);
+        Fixture f;
+        test::UseBandB(f.state, bandBLower, bandBUpper);
+        f.Select(current, 0);
+        QSignalSpy edited(f.window.get(), &frmChannel::configurationEdited);
+        QStringList offered;
+        test::WithModal([&] { f.window->InsertChannelSet(); },
+                        [&](QWidget *dialog) {
+                            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("SetList"));
+                            for (int i = 0; i < list->count(); ++i) {
+                                offered << list->item(i)->text();
+                                if (list->item(i)->data(Qt::UserRole).toString() == set)
+                                    list->setCurrentRow(i);
+                            }
+                            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                        });
+        QVERIFY2(offered.contains(QStringLiteral("MURS, United States (5 channels)")),
+                 qPrintable(offered.join('|')));
+        QCOMPARE(f.Names().left(5), QStringLiteral("DBEAC"));
+        QCOMPARE(edited.count(), 1);
+        for (int i = 0; i < placedNames.size(); ++i)
+            QCOMPARE(GetChannelName(f.state.image(), 6 + i).trimmed(), placedNames[i]);
+        QVERIFY(!GetChannelUsed(f.state.image(), 6 + int(placedNames.size())));
+        if (leftOut.isEmpty()) {
+            QVERIFY(f.answers.asked.isEmpty());
+        } else {
+            QCOMPARE(f.answers.asked.size(), 1);
+            const QString text = f.answers.asked.front().text;
+            for (const QString &name : leftOut)
+                QVERIFY2(text.contains(name + QStringLiteral(" (")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("FRS7 (")), qPrintable(text));
+        }
+    }
+
+    // Ctrl+F asks for a name, frequency or tone and goes to the next channel with it; F3 and Shift+F3
+    // go on forward and back, wrapping round; a text no channel has is said in the status strip.
+    void findByNameFrequencyOrTone_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keys");    // after Ctrl+F: '+' F3, '-' Shift+F3
+        QTest::addColumn<QList<int>>("rows"); // the current row after Ctrl+F and after each key
+        QTest::addColumn<int>("column");      // where Ctrl+F lands
+        QTest::newRow("name, any case") << "a"
+                                        << "+" << QList<int>{4, 4} << int(col::Name);
+        QTest::newRow("frequency") << "145.3"
+                                   << "" << QList<int>{3} << int(col::Rx);
+        QTest::newRow("tone, both ways round") << "100"
+                                               << "++-" << QList<int>{2, 5, 2, 5} << int(col::Decode);
+        QTest::newRow("encode only") << "88.5"
+                                     << "" << QList<int>{5} << int(col::Encode);
+        QTest::newRow("no match") << "xyz"
+                                  << "+" << QList<int>{1, 1} << int(col::Rx);
+    }
+    void findByNameFrequencyOrTone() {
+        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, rows);
+        QFETCH(int, column);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QStringList notes;
+        f.state.statusMessage = [&](const QString &note) { notes << note; };
+        QCOMPARE(f.window->TypeCell(2, col::Decode, QStringLiteral("100.0")).why.IsSet(), false);
+        QCOMPARE(f.window->TypeCell(5, col::Decode, QStringLiteral("100.0")).why.IsSet(), false);
+        QCOMPARE(f.window->TypeCell(5, col::Encode, QStringLiteral("88.5")).why.IsSet(), false);
+        f.window->GetGrid().SetCurrent(1, col::Rx);
+        f.window->ChannelGrid->setFocus();
+        notes.clear();
+        const QString dialog =
+            test::WithModal([&] { QTest::keySequence(f.window->ChannelGrid, QKeySequence::Find); },
+                            [&](QWidget *w) {
+                                w->findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(text);
+                                w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                            });
+        QCOMPARE(dialog, QStringLiteral("FindDialog"));
+        QCOMPARE(f.window->GetGrid().Row(), rows[0]);
+        QCOMPARE(f.window->GetGrid().Col(), column);
+        f.window->activateWindow(); // the keys go to it once the dialog is gone
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(f.window->ChannelGrid, Qt::Key_F3,
+                            keys[i] == QLatin1Char('-') ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(f.window->GetGrid().Row(), rows[i + 1]);
+        }
+        const bool found = rows[0] != 1;
+        QCOMPARE(notes.contains(QStringLiteral("No channel matches “xyz”.")), !found);
     }
 
     void insertRefusedWhenTheLastChannelIsUsed() {

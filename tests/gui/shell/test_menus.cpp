@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -239,10 +240,12 @@ private slots:
             return texts;
         };
         const QStringList english = entries();
-        QCOMPARE(english.size(), 10);
+        QCOMPARE(english.size(), 15);
         QCOMPARE(english.first(), QStringLiteral("Cut|Ctrl+X"));
         QVERIFY(english.contains(QStringLiteral("Move up|Alt+Up")));
         QVERIFY(english.contains(QStringLiteral("Sort by name|")));
+        QVERIFY(english.contains(QStringLiteral("Go to Name|F2")));
+        QCOMPARE(english.last(), QStringLiteral("Insert Channel Set...|"));
 
         f.TypeChannel(3, QStringLiteral("145.50000"));
         test::ChannelWindow(*f.window)->ChannelGrid->selectRow(2);
@@ -256,6 +259,89 @@ private slots:
         f.window->Dispatch(QStringLiteral("miChinese"));
         rows = f.window->Menu(QStringLiteral("miChannelRows"));
         QCOMPARE(entries().first(), QStringLiteral("剪切|Ctrl+X"));
+    }
+
+    // Edit > Insert Channel Set... brings the channel window up and puts the set in; one Undo takes the
+    // whole set back.
+    void insertChannelSetFromTheEditMenu() {
+        test::ShellFixture f(Ini());
+        f.ChooseBands(1, 3);
+        f.TypeChannel(2, QStringLiteral("145.50000"));
+        test::WithModal([&] { f.window->Dispatch(QStringLiteral("miInsertChannelSet")); },
+                        [&](QWidget *w) {
+                            auto *list = w->findChild<QListWidget *>(QStringLiteral("SetList"));
+                            list->setCurrentRow(2); // MURS
+                            static_cast<QDialog *>(w)->accept();
+                        });
+        const auto used = [&] {
+            QString marks;
+            for (int c = 1; c <= 7; ++c)
+                marks += GetChannelUsed(f.state.image(), c) ? QLatin1Char('x') : QLatin1Char('-');
+            return marks;
+        };
+        QCOMPARE(used(), QStringLiteral("xxxxxx-"));
+        QCOMPARE(GetChannelName(f.state.image(), 3).trimmed(), QStringLiteral("MURS2"));
+        f.window->Dispatch(QStringLiteral("miUndo"));
+        QCOMPARE(used(), QStringLiteral("-x-----"));
+    }
+
+    // Edit > Band Plan: the plan chosen decides the offset a typed receive frequency gets, and the
+    // program starts with it again.
+    void bandPlanChosenAndKept_data() {
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::newRow("north america, 2 m below 147") << "na"
+                                                      << "146.94"
+                                                      << "146.34000";
+        QTest::newRow("north america, 70 cm") << "na"
+                                              << "442.1"
+                                              << "447.10000";
+        QTest::newRow("region 1, 2 m") << "r1"
+                                       << "145.7"
+                                       << "145.10000";
+        QTest::newRow("region 1, 146.94 is no output") << "r1"
+                                                       << "146.94"
+                                                       << "146.94000";
+        QTest::newRow("none") << "none"
+                              << "146.94"
+                              << "146.94000";
+    }
+    void bandPlanChosenAndKept() {
+        QFETCH(QString, plan);
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        const QString ini = Ini();
+        {
+            test::ShellFixture f(ini);
+            f.ChooseBands(1, 3); // 136-174 and 400-480 MHz
+            QMenu *menu = f.window->Menu(QStringLiteral("miBandPlan"));
+            QVERIFY(menu);
+            QVERIFY(f.window->Menu(QStringLiteral("miEdit"))->actions().contains(menu->menuAction()));
+            QStringList entries;
+            for (QAction *a : menu->actions())
+                entries << a->text();
+            QCOMPARE(entries, (QStringList{"&North America", "IARU Region &1", "IARU Region &2",
+                                           "IARU Region &3", "N&one (no offsets)"}));
+            QAction *choice = menu->findChild<QAction *>(QStringLiteral("miBandPlan_") + plan);
+            QVERIFY(choice);
+            choice->trigger();
+            QVERIFY(choice->isChecked());
+            for (QAction *a : menu->actions())
+                QCOMPARE(a->isChecked(), a == choice);
+            frmChannel *channels = test::ChannelWindow(*f.window);
+            channels->TypeCell(1, col::Rx, rx);
+            QCOMPARE(channels->GetGrid().TextMatrix(1, col::Tx), tx);
+            // Another language keeps the choice and words the entries.
+            f.window->Dispatch(QStringLiteral("miChinese"));
+            menu = f.window->Menu(QStringLiteral("miBandPlan"));
+            QVERIFY(menu->findChild<QAction *>(QStringLiteral("miBandPlan_") + plan)->isChecked());
+            QCOMPARE(menu->actions().first()->text(), QStringLiteral("北美(&N)"));
+        }
+        test::ShellFixture again(ini);
+        QVERIFY(again.window->Menu(QStringLiteral("miBandPlan"))
+                    ->findChild<QAction *>(QStringLiteral("miBandPlan_") + plan)
+                    ->isChecked());
     }
 
     // Enter or Space in the tree opens the selected node, as a click does.

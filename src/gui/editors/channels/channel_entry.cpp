@@ -84,8 +84,18 @@ QString OffsetNote(const ChannelRecord &r, int l) {
     return QStringLiteral("TX %1%2 MHz").arg(diff < 0 ? QChar(u'\u2212') : QLatin1Char('+')).arg(mhz);
 }
 
+namespace {
+// The transmit frequency `offset` away from `rx`, when it lies in a band.
+std::optional<Freq> OffsetTransmit(const Freq &rx, int64_t offset, const BandLimits &bands) {
+    const int64_t tx = int64_t(rx.LeadingUnits()) + offset;
+    if (tx <= 0 || !FreqInBand(Decimal{tx, 5}, bands))
+        return std::nullopt;
+    return Freq::FromUnits(uint32_t(tx));
+}
+} // namespace
+
 Entry EnterChannelText(Channel &ch, int column, const QString &typed, const BandLimits &bands,
-                       EntrySource source) {
+                       EntrySource source, BandPlan plan) {
     const bool pasted = source == EntrySource::Pasted;
     const QString text = pasted && column != col::Name ? typed.trimmed() : typed;
     const Channel before = ch;
@@ -101,12 +111,23 @@ Entry EnterChannelText(Channel &ch, int column, const QString &typed, const Band
         if (!f.units)
             return Refused(f.why);
         const Freq rx = Freq::FromUnits(*f.units);
+        // Typed into a repeater output segment of the band plan, a new or simplex channel gets the
+        // segment's offset; a frequency elsewhere keeps it simplex.
+        const int32_t planned = pasted ? 0 : RepeaterOffset(plan, *f.units).value_or(0);
         if (!ch.inUse || ch.rx.IsNone()) {
             ch = Channel::Created(rx);
-        } else {
+            if (planned != 0)
+                ch.tx = OffsetTransmit(rx, planned, bands).value_or(rx);
+        } else if (ch.tx == ch.rx) {
             // A simplex channel stays simplex: its TX moves with the RX.
-            if (ch.tx == ch.rx)
-                ch.tx = rx;
+            ch.tx = planned != 0 ? OffsetTransmit(rx, planned, bands).value_or(rx) : rx;
+            ch.rx = rx;
+        } else {
+            // A repeater on a standard offset keeps an offset: the new segment's, or its own.
+            const int64_t offset = int64_t(ch.tx.LeadingUnits()) - int64_t(ch.rx.LeadingUnits());
+            if (!pasted && !ch.tx.IsNone() && IsStandardOffset(plan, offset))
+                if (const auto tx = OffsetTransmit(rx, planned != 0 ? planned : offset, bands))
+                    ch.tx = *tx;
             ch.rx = rx;
         }
         return done();

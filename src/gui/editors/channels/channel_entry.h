@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codeplug/band_plan.h"
 #include "core/codeplug/channel.h"
 #include "core/codeplug/channel_values.h"
 #include "core/i18n/reason.h"
@@ -38,8 +39,11 @@ QString OffsetNote(const ChannelRecord &r, int language);
 // new channel with defaults, the TX of a simplex channel follows its RX, an emptied TX Freq clears Encode,
 // tones are taken only as given, names are upper case (typed ones padded to six characters), list texts
 // (either language) choose their item. A column that shows other columns' bits (Option) takes nothing.
+// With a band plan, a receive frequency typed into an empty or simplex channel that lies in a repeater
+// output segment gets the segment's transmit offset, and a channel whose transmit differs by one of the
+// plan's offsets keeps an offset when its receive frequency changes (the new segment's, or its own).
 Entry EnterChannelText(Channel &ch, int column, const QString &text, const BandLimits &bands,
-                       EntrySource source);
+                       EntrySource source, BandPlan plan = BandPlan::None);
 // Applies the stored value of a list item chosen in column `column` to a channel in use.
 Entry EnterChannelValue(Channel &ch, int column, int value);
 

@@ -12,12 +12,18 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -121,6 +127,24 @@ void frmChannel::SetupColumns() {
                    : QChar();
     };
     editing->SetColumn(col::Name, name);
+    // Tones and lists open with the key typed on them: a tone typed in, an item by its first letters.
+    for (const ChannelColumn &c : ChannelColumns())
+        if (c.kind == CellKind::Tone || c.kind == CellKind::List) {
+            ColumnRules rules = editing->Column(c.id);
+            rules.typingOpens = true;
+            editing->SetColumn(c.id, rules);
+        }
+    // Enter in Name goes on to the receive frequency of the next row: the next channel to type.
+    const auto nextCell = editing->nextCell;
+    editing->nextCell = [nextCell](int row, int column, EnterMove move) -> std::pair<int, int> {
+        if (column == col::Name && move == EnterMove::NextCell)
+            return {std::min(row + 1, kChannelCount), col::Rx};
+        return nextCell(row, column, move);
+    };
+    ChannelGrid->installEventFilter(this);
+    CboChannel[0]->installEventFilter(this);
+    if (CboChannel[0]->lineEdit())
+        CboChannel[0]->lineEdit()->installEventFilter(this);
 
     editing->commit = [this](int row, int column, const QString &text, const QString &) {
         Commit(row, column, text);
@@ -129,7 +153,7 @@ void frmChannel::SetupColumns() {
     // row already shows it.
     editing->commitUnchanged = [this](int row, int column) {
         const EditorKind kind = editing->Column(column).kind;
-        return (kind == EditorKind::List || kind == EditorKind::Tone) && SetsSeveral(row);
+        return (kind == EditorKind::List || kind == EditorKind::Tone) && EditRows(row, column).size() > 1;
     };
     connect(ChannelGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now, const QModelIndex &before) {
@@ -193,10 +217,10 @@ Entry frmChannel::TypeCell(int c, int column, const QString &text) {
 Entry frmChannel::EditCell(int c, int column, const QVariant &value) {
     Channel ch = channels[size_t(c - 1)];
     const bool wasEmpty = !ch.inUse;
-    const Entry entry =
-        value.typeId() == QMetaType::Int
-            ? EnterChannelValue(ch, column, value.toInt())
-            : EnterChannelText(ch, column, value.toString(), state.bands(), EntrySource::Typed);
+    const Entry entry = value.typeId() == QMetaType::Int
+                            ? EnterChannelValue(ch, column, value.toInt())
+                            : EnterChannelText(ch, column, value.toString(), state.bands(),
+                                               EntrySource::Typed, state.bandPlan);
     if (entry.why.IsSet() && state.statusMessage) {
         state.statusMessage(entry.why.Text(state.CurrentLanguage));
         offsetShown = false;
@@ -215,9 +239,10 @@ void frmChannel::Commit(int row, int column, const QString &text) {
         const auto value = OfferedValue(ChannelColumns()[size_t(column)], editing->ChosenIndex());
         if (!value)
             return;
-        if (SetsSeveral(row)) { // the choice goes to every selected channel in use
+        if (const std::vector<int> rows = EditRows(row, column); rows.size() > 1) {
+            // The choice goes to every selected channel in use.
             Rearranged next = Unchanged(channels);
-            for (int r : SelectedRows())
+            for (int r : rows)
                 EnterChannelValue(next.channels[size_t(r - 1)], column, *value);
             Apply(next);
         } else {
@@ -227,24 +252,8 @@ void frmChannel::Commit(int row, int column, const QString &text) {
             grid.SetCurrent(row, col::OptSignal);
         return;
     }
-    if ((column == col::Decode || column == col::Encode) && SetsSeveral(row)) {
-        // A tone chosen for several selected rows goes to every one of them in use; a channel that
-        // cannot take it (an Encode without a TX frequency) keeps its own, and the strip says why.
-        Rearranged next = Unchanged(channels);
-        Reason why;
-        for (int r : SelectedRows()) {
-            Channel &target = next.channels[size_t(r - 1)];
-            if (!target.inUse)
-                continue;
-            const Entry e = EnterChannelText(target, column, text, state.bands(), EntrySource::Typed);
-            if (!why.IsSet())
-                why = e.why;
-        }
-        if (why.IsSet() && state.statusMessage) {
-            state.statusMessage(why.Text(state.CurrentLanguage));
-            offsetShown = false;
-        }
-        Apply(next);
+    if ((column == col::Decode || column == col::Encode) && EditRows(row, column).size() > 1) {
+        ApplyTone(EditRows(row, column), column, text, false);
         return;
     }
     const QString offsetBefore = OffsetNote(ch, state.CurrentLanguage);
@@ -254,7 +263,9 @@ void frmChannel::Commit(int row, int column, const QString &text) {
     if (column == col::Rx && text.isEmpty())
         grid.SetCurrent(row, col::PttId); // the row was cleared
     else if (column == col::Rx && wasEmpty)
-        grid.SetCurrent(row, col::Rx); // a new channel with defaults
+        // A new channel with defaults; when the band plan gave it an offset, Enter goes on past the
+        // transmit frequency to Decode.
+        grid.SetCurrent(row, ChannelAt(row).tx == ChannelAt(row).rx ? col::Rx : col::Tx);
     else if (column == col::Tx ||
              (column == col::Rx && OffsetNote(ChannelAt(row), state.CurrentLanguage) != offsetBefore))
         ShowOffset(row); // a new RX of a repeater changes its offset too
@@ -305,6 +316,82 @@ std::vector<int> frmChannel::TargetRows() const {
     if (rows.empty())
         rows.push_back(std::clamp(ChannelGrid->currentIndex().row() + 1, 1, kChannelCount));
     return rows;
+}
+
+std::vector<int> frmChannel::EditRows(int row, int column) const {
+    if (SetsSeveral(row))
+        return SelectedRows();
+    std::vector<int> rows;
+    for (const QModelIndex &index : ChannelGrid->selectionModel()->selectedIndexes())
+        if (index.column() == column - 1)
+            rows.push_back(index.row() + 1);
+    std::sort(rows.begin(), rows.end());
+    if (rows.size() > 1 && std::find(rows.begin(), rows.end(), row) != rows.end())
+        return rows;
+    return {row};
+}
+
+void frmChannel::ApplyTone(const std::vector<int> &rows, int column, const QString &text, bool bothWays) {
+    // A tone for several rows goes to every one of them in use; a channel that cannot take it (an Encode
+    // without a TX frequency) keeps its own, and the strip says why.
+    Rearranged next = Unchanged(channels);
+    Reason why;
+    for (int r : rows) {
+        Channel &target = next.channels[size_t(r - 1)];
+        if (!target.inUse)
+            continue;
+        for (int c : {col::Decode, col::Encode}) {
+            if (c != column && !bothWays)
+                continue;
+            // Both ways on a channel without a TX frequency: Decode only, without a word.
+            if (bothWays && c == col::Encode && target.tx.IsNone())
+                continue;
+            const Entry e =
+                EnterChannelText(target, c, text, state.bands(), EntrySource::Typed, state.bandPlan);
+            if (!why.IsSet())
+                why = e.why;
+        }
+    }
+    if (why.IsSet() && state.statusMessage) {
+        state.statusMessage(why.Text(state.CurrentLanguage));
+        offsetShown = false;
+    }
+    Apply(next);
+}
+
+bool frmChannel::ToneBothWaysKey(QObject *watched) {
+    Grid &grid = GetGrid();
+    if (watched == ChannelGrid && !editing->EditorOpen()) {
+        const int row = grid.Row(), column = grid.Col();
+        if ((column != col::Decode && column != col::Encode) || row < 1)
+            return false;
+        // The other direction's tone, copied into this one.
+        const Channel &ch = ChannelAt(row);
+        if (!ch.inUse)
+            return true;
+        const Tone &other = column == col::Decode ? ch.txTone : ch.rxTone;
+        ApplyTone(EditRows(row, column), column, other.Text(kEnglish), false);
+        return true;
+    }
+    if (watched != ChannelGrid && editing->EditorOpen() &&
+        (editing->EditCol() == col::Decode || editing->EditCol() == col::Encode)) {
+        // The tone typed so far, set both ways; the editor closes without its own commit.
+        const int row = editing->EditRow(), column = editing->EditCol();
+        const QString text = CboChannel[0]->currentText();
+        const std::vector<int> rows = EditRows(row, column);
+        editing->CancelOpen();
+        ApplyTone(rows, column, text, true);
+        grid.SetCurrent(row, col::Name);
+        ChannelGrid->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void frmChannel::GoToName() {
+    editing->CommitOpen();
+    GetGrid().SetCurrent(std::max(1, GetGrid().Row()), col::Name);
+    ChannelGrid->setFocus();
 }
 
 bool frmChannel::SetsSeveral(int row) const {
@@ -508,6 +595,13 @@ void frmChannel::SetupRowActions() {
     rowActions.push_back(nullptr);
     add("actSortFrequency", QKeySequence(), [this] { SortChannels(SortKey::Frequency); });
     add("actSortName", QKeySequence(), [this] { SortChannels(SortKey::Name); });
+    rowActions.push_back(nullptr);
+    add("actGoToName", QKeySequence(Qt::Key_F2), [this] { GoToName(); });
+    add("actFind", QKeySequence(QKeySequence::Find), [this] { Find(); });
+    add("actFindNext", QKeySequence(Qt::Key_F3), [this] { FindAgain(1); });
+    add("actFindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { FindAgain(-1); });
+    rowActions.push_back(nullptr);
+    add("actInsertChannelSet", QKeySequence(), [this] { InsertChannelSet(); });
 
     // Whole rows are selected by their headers (click, Shift, Ctrl) or all with Ctrl+A.
     ChannelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -546,11 +640,156 @@ void frmChannel::CaptionRowActions() {
         {QStringLiteral("actSortFrequency"),
          Tr(l, /*% "Sort by frequency" */ QT_TRID_NOOP("sort-by-frequency"))},
         {QStringLiteral("actSortName"), Tr(l, /*% "Sort by name" */ QT_TRID_NOOP("sort-by-name"))},
+        {QStringLiteral("actGoToName"), Tr(l, /*% "Go to Name" */ QT_TRID_NOOP("go-to-name"))},
+        {QStringLiteral("actFind"), Tr(l, /*% "Find..." */ QT_TRID_NOOP("find-channel"))},
+        {QStringLiteral("actFindNext"), Tr(l, /*% "Find next" */ QT_TRID_NOOP("find-next-channel"))},
+        {QStringLiteral("actFindPrevious"),
+         Tr(l, /*% "Find previous" */ QT_TRID_NOOP("find-previous-channel"))},
+        {QStringLiteral("actInsertChannelSet"),
+         Tr(l, /*% "Insert Channel Set..." */ QT_TRID_NOOP("insert-channel-set"))},
     };
     for (QAction *a : rowActions)
         if (a)
             if (const auto it = texts.find(a->objectName()); it != texts.end())
                 a->setText(it->second);
+}
+
+void frmChannel::Find() {
+    editing->CommitOpen();
+    const int l = state.CurrentLanguage;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("FindDialog"));
+    dialog.setWindowTitle(Tr(l, /*% "Find Channel" */ QT_TRID_NOOP("find-channel-title")));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(
+        Tr(l, /*% "Name, frequency or tone:" */ QT_TRID_NOOP("find-name-frequency-or-tone")), &dialog));
+    auto *text = new QLineEdit(findText, &dialog);
+    text->setObjectName(QStringLiteral("FindText"));
+    text->selectAll();
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(Tr(l, /*% "Find" */ QT_TRID_NOOP("find-button")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Tr(l, /*% "Cancel" */ QT_TRID_NOOP("cancel-button")));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted || text->text().trimmed().isEmpty())
+        return;
+    findText = text->text().trimmed();
+    FindAgain(1);
+}
+
+bool frmChannel::FindAgain(int step) {
+    editing->CommitOpen();
+    if (findText.isEmpty()) {
+        Find();
+        return GetGrid().Row() >= 1;
+    }
+    // A name holds the text anywhere; a frequency or a tone as shown begins with it ("146.9" finds
+    // 146.94000, "100" finds the 100.0 Hz tone, "d023" the DCS code D023N).
+    const auto matches = [this](int c) {
+        if (!channels[size_t(c - 1)].inUse)
+            return -1;
+        if (GetGrid().TextMatrix(c, col::Name).contains(findText, Qt::CaseInsensitive))
+            return int(col::Name);
+        for (int column : {col::Rx, col::Tx, col::Decode, col::Encode})
+            if (GetGrid().TextMatrix(c, column).trimmed().startsWith(findText, Qt::CaseInsensitive))
+                return column;
+        return -1;
+    };
+    const int from = std::clamp(GetGrid().Row(), 1, kChannelCount);
+    for (int n = 1; n <= kChannelCount; ++n) {
+        const int c = (from - 1 + step * n + 2 * kChannelCount) % kChannelCount + 1;
+        if (const int column = matches(c); column >= 0) {
+            ChannelGrid->clearSelection();
+            GetGrid().SetCurrent(c, column);
+            ChannelGrid->setFocus();
+            return true;
+        }
+    }
+    if (state.statusMessage) {
+        state.statusMessage(Tr(state.CurrentLanguage, /*% "No channel matches “%1”." */
+                               QT_TRID_NOOP("no-channel-matches"))
+                                .arg(findText));
+        offsetShown = false;
+    }
+    return false;
+}
+
+void frmChannel::InsertChannelSet() {
+    editing->CommitOpen();
+    const int l = state.CurrentLanguage;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ChannelSetDialog"));
+    dialog.setWindowTitle(Tr(l, /*% "Insert Channel Set" */ QT_TRID_NOOP("insert-channel-set-title")));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("SetList"));
+    for (const ChannelSet &set : ChannelSets()) {
+        const auto count = int(SetChannels(set, state.bandPlan).size());
+        auto *item = new QListWidgetItem(Tr(l, /*% "%1 (%2 channels)" */ QT_TRID_NOOP("channel-set-item"))
+                                             .arg(set.description.In(l))
+                                             .arg(count),
+                                         list);
+        item->setData(Qt::UserRole, QString::fromLatin1(set.key));
+        // The calling frequencies follow the band plan: without one the set is empty.
+        if (count == 0)
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    }
+    list->setCurrentRow(0);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(Tr(l, /*% "Insert" */ QT_TRID_NOOP("insert-button")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Tr(l, /*% "Cancel" */ QT_TRID_NOOP("cancel-button")));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem() ||
+        !(list->currentItem()->flags() & Qt::ItemIsEnabled))
+        return;
+    if (const ChannelSet *set = FindChannelSet(list->currentItem()->data(Qt::UserRole).toString()))
+        InsertChannelSet(*set);
+}
+
+std::vector<int> frmChannel::InsertChannelSet(const ChannelSet &set) {
+    editing->CommitOpen();
+    const int l = state.CurrentLanguage;
+    const std::vector<StockChannel> stock = SetChannels(set, state.bandPlan);
+    const SetPlacement placement = PlaceSet(channels, stock, std::max(1, GetGrid().Row()), state.bands());
+    Rearranged next = Unchanged(channels);
+    next.channels = placement.channels;
+    for (int c : placement.placed)
+        createdRows[size_t(c - 1)] = false;
+    Apply(next);
+    if (!placement.placed.empty()) {
+        SelectRows(placement.placed);
+        if (state.statusMessage) {
+            state.statusMessage(Tr(l, /*% "%1 of %2 channels put in (channels %3-%4)." */
+                                   QT_TRID_NOOP("set-channels-put-in"))
+                                    .arg(placement.placed.size())
+                                    .arg(stock.size())
+                                    .arg(placement.placed.front())
+                                    .arg(placement.placed.back()));
+            offsetShown = false;
+        }
+    }
+    if (!placement.leftOut.empty()) {
+        QStringList lines;
+        for (const SetPlacement::LeftOut &left : placement.leftOut)
+            lines << left.why.Text(l);
+        MessageRequest request;
+        request.text =
+            Tr(l, /*% "%1 of %2 channels put in; left out:" */ QT_TRID_NOOP("set-channels-left-out"))
+                .arg(placement.placed.size())
+                .arg(stock.size()) +
+            QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        request.title = QStringLiteral("VELOR-T3");
+        request.icon = AskIcon::Warning;
+        Ask(state, this, request);
+    }
+    return placement.placed;
 }
 
 void frmChannel::ShowRowMenu(const QPoint &globalPos) {
@@ -567,6 +806,9 @@ void frmChannel::ShowRowMenu(const QPoint &globalPos) {
 }
 
 bool frmChannel::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String("=") &&
+        (watched == ChannelGrid || watched == CboChannel[0] || watched == CboChannel[0]->lineEdit()))
+        return ToneBothWaysKey(watched);
     // A plain click on a cell of several selected rows keeps them selected, so that the list chosen
     // there goes to all of them.
     if (watched == ChannelGrid->viewport() && event->type() == QEvent::MouseButtonPress) {

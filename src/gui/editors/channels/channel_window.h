@@ -2,6 +2,7 @@
 
 #include "core/codeplug/channel.h"
 #include "core/codeplug/channel_columns.h"
+#include "core/codeplug/channel_sets.h"
 #include "gui/editors/channels/channel_editing.h"
 #include "gui/editors/channels/channel_entry.h"
 #include "gui/editors/channels/channel_rows.h"
@@ -80,6 +81,20 @@ public:
     void PasteRows();
     // The same with a given text (what the clipboard would hold).
     void PasteFrom(const QString &text);
+    // Ctrl+F: asks what to find, then goes to the next channel after the current row whose name holds
+    // the text or whose frequency or tone begins with it (case does not matter), wrapping round.
+    void Find();
+    // F3 / Shift+F3: the next or the previous such channel; false (and a note in the status strip)
+    // when no channel matches.
+    bool FindAgain(int step);
+    // The text of the last search (what Ctrl+F asked for).
+    QString findText;
+    // Edit > Insert Channel Set...: asks which ready set, then puts it in (below).
+    void InsertChannelSet();
+    // Puts a ready channel set into the free channels from the current row on, never over a channel in
+    // use, in one step; the channels left out (outside the bands, no free channel) are named in a
+    // message, the channels taken in the status strip. The channels that took one.
+    std::vector<int> InsertChannelSet(const ChannelSet &set);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -106,6 +121,16 @@ private:
     void SelectRows(const std::vector<int> &rows);
     // Several whole rows are selected and `row` is one of them.
     bool SetsSeveral(int row) const;
+    // The rows a value chosen in cell (row, column) goes to: the whole rows selected, or the cells
+    // selected down the column, when there are several and the cell is among them; otherwise the row.
+    std::vector<int> EditRows(int row, int column) const;
+    // Sets a tone typed or copied into the given rows: in `column`, or both ways. One step.
+    void ApplyTone(const std::vector<int> &rows, int column, const QString &text, bool bothWays);
+    // "=" on a tone cell: the tone of the other direction copied into it (an open tone editor: its
+    // tone set both ways); then on to the Name cell.
+    bool ToneBothWaysKey(QObject *watched);
+    // Jumps to the Name cell of the current row.
+    void GoToName();
     // The whole rows selected, in order.
     std::vector<int> SelectedRows() const;
 
