@@ -225,4 +225,28 @@ bool SaveImageFile(const QString &path, const MemoryImage &image) {
     return WriteRaw(path, EncodeDataFile(image));
 }
 
+std::optional<CsvBase> StartingImage(const QString &baseFile, const QString &bandA, const QString &bandB,
+                                     bool bandsGiven, const QString &usage, int &exit) {
+    CsvBase start;
+    if (!baseFile.isEmpty()) {
+        start.file = baseFile;
+        const auto loaded = LoadImageFile(start.file);
+        if (!loaded) {
+            exit = kExitFailure;
+            return std::nullopt;
+        }
+        start.image = *loaded;
+        return start;
+    }
+    const auto a = ParseBand(bandA.isEmpty() ? BandName(kStartBand) : bandA);
+    const auto b = ParseBand(bandB.isEmpty() ? BandName(kStartBand) : bandB);
+    if (!a || !b) {
+        exit = UsageError(usage, QStringLiteral("band ranges are ") + BandChoices());
+        return std::nullopt;
+    }
+    start.image = NewImageFor(*a, *b);
+    start.bandsGiven = bandsGiven;
+    return start;
+}
+
 } // namespace velor::cli

@@ -96,6 +96,12 @@ struct CsvBase {
     bool bandsGiven = false; // a new image with the bands of --band-a and --band-b
 };
 
+// The image an import or a channel set goes into: the data file `baseFile`, or (when it is empty) a new
+// image for the band ranges `bandA` and `bandB` (an empty range is the start band). nullopt after the
+// reason is on stderr, with the exit status in `exit`.
+std::optional<CsvBase> StartingImage(const QString &baseFile, const QString &bandA, const QString &bandB,
+                                     bool bandsGiven, const QString &usage, int &exit);
+
 // The bands the input is judged against: the base's, or 144-146 MHz (and a warning naming `what` is
 // judged so) when the base file's limits are not valid.
 BandLimits JudgedBands(const CsvBase &base, const QString &what);

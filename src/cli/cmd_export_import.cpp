@@ -263,21 +263,14 @@ int RunImport(const QStringList &args) {
         choice.openOnly = parser.isSet(openOnly);
     }
 
-    CsvBase start;
-    if (parser.isSet(base)) {
-        start.file = parser.value(base);
-        const auto loaded = LoadImageFile(start.file);
-        if (!loaded)
-            return kExitFailure;
-        start.image = *loaded;
-    } else {
-        const auto a = ParseBand(parser.isSet(bandA) ? parser.value(bandA) : BandName(kStartBand));
-        const auto b = ParseBand(parser.isSet(bandB) ? parser.value(bandB) : BandName(kStartBand));
-        if (!a || !b)
-            return UsageError(usage, QStringLiteral("band ranges are ") + BandChoices());
-        start.image = NewImageFor(*a, *b);
-        start.bandsGiven = bandsGiven;
-    }
+    int exit = kExitOk;
+    const std::optional<CsvBase> starting =
+        StartingImage(parser.isSet(base) ? parser.value(base) : QString(),
+                      parser.isSet(bandA) ? parser.value(bandA) : QString(),
+                      parser.isSet(bandB) ? parser.value(bandB) : QString(), bandsGiven, usage, exit);
+    if (!starting)
+        return exit;
+    const CsvBase &start = *starting;
     if (directory)
         return ImportDirectoryFile(source, start, choice, parser.value(output));
     return ImportChannelsCsvFile(source, start, parser.isSet(replace), parser.value(output));

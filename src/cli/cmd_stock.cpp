@@ -91,21 +91,14 @@ int RunStock(const QStringList &args) {
         if (!ok || first < 1 || first > kChannelCount)
             return UsageError(usage, QStringLiteral("--at is a channel number 1-128"));
     }
-    CsvBase start;
-    if (parser.isSet(base)) {
-        start.file = parser.value(base);
-        const auto loaded = LoadImageFile(start.file);
-        if (!loaded)
-            return kExitFailure;
-        start.image = *loaded;
-    } else {
-        const auto a = ParseBand(parser.isSet(bandA) ? parser.value(bandA) : BandName(kStartBand));
-        const auto b = ParseBand(parser.isSet(bandB) ? parser.value(bandB) : BandName(kStartBand));
-        if (!a || !b)
-            return UsageError(usage, QStringLiteral("band ranges are ") + BandChoices());
-        start.image = NewImageFor(*a, *b);
-        start.bandsGiven = bandsGiven;
-    }
+    int exit = kExitOk;
+    const std::optional<CsvBase> starting =
+        StartingImage(parser.isSet(base) ? parser.value(base) : QString(),
+                      parser.isSet(bandA) ? parser.value(bandA) : QString(),
+                      parser.isSet(bandB) ? parser.value(bandB) : QString(), bandsGiven, usage, exit);
+    if (!starting)
+        return exit;
+    const CsvBase &start = *starting;
     const std::vector<StockChannel> stock = SetChannels(*set, chosen);
     if (stock.empty())
         return UsageError(usage, QStringLiteral("the set '%1' needs a band plan: give --plan").arg(key));
