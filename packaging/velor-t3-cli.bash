@@ -11,11 +11,15 @@ _velor_t3_cli() {
         [dump]="-h --help"
         [info]="-h --help"
         [read]="--port= --retries= -o= --output= --no-backup --trace= --verbose -h --help"
-        [write]="--port= --retries= --no-backup --trace= --verbose -h --help"
+        [write]="--port= --retries= --no-backup --trace= --unit= --verbose -h --help"
         [verify]="--port= --retries= --trace= --verbose -h --help"
         [doctor]="--port= --trace= --verbose -h --help"
         [support-bundle]="-o= --output= --configuration= --verbose -h --help"
         [export]="-o= --output= --format= -h --help"
+        [personalize]="--units= --out-dir= -h --help"
+        [diff]="--all-bytes -h --help"
+        [history]="--folder= -h --help"
+        [stock]="-o= --output= --base= --band-a= --band-b= --at= --plan= -h --help"
         [import]="-o= --output= --base= --band-a= --band-b= --replace --near= --radius= --limit= --open-only --at= -h --help"
     )
 
@@ -65,6 +69,9 @@ _velor_t3_cli() {
                     compopt -o filenames 2>/dev/null
                     mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 fi
+                ;;
+            --plan)
+                mapfile -t COMPREPLY < <(compgen -W "na r1 r2 r3 none" -- "$cur")
                 ;;
             --retries | --near | --radius | --limit | --at) ;;
             *)
