@@ -63,15 +63,11 @@ QString ProblemText(const RepeaterEntry &e) {
     return {};
 }
 
-QString MHz(const Decimal &d) {
-    return FormatUnits(int64_t(RoundDiv(d.num * 100000, Pow10(d.scale))));
-}
-
 QString OutsideText(const RepeaterEntry &e, const BandLimits &bands) {
     const bool output = !FreqInBand(e.output, bands);
     return QStringLiteral("%1 %2 MHz is outside %3")
-        .arg(output ? QStringLiteral("output") : QStringLiteral("input"), MHz(output ? e.output : *e.input),
-             BandsText(bands));
+        .arg(output ? QStringLiteral("output") : QStringLiteral("input"),
+             DecimalMHz(output ? e.output : *e.input), BandsText(bands));
 }
 
 QString Km(double km) {

@@ -73,4 +73,8 @@ QString FormatTenths(int64_t tenths) {
     return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
 }
 
+QString DecimalMHz(const Decimal &mhz) {
+    return FormatUnits(int64_t(RoundDiv(mhz.num * 100000, Pow10(mhz.scale))));
+}
+
 } // namespace velor

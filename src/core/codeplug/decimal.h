@@ -24,6 +24,8 @@ __int128 Pow10(int exponent);
 
 // Formats a count of 10 Hz units as MHz with five decimals ("145.02500").
 QString FormatUnits(int64_t units);
+// A number of MHz as a frequency field shows it: rounded to 10 Hz, five decimals ("146.94000").
+QString DecimalMHz(const Decimal &mhz);
 // Formats a count of tenths with exactly one decimal ("88.5").
 QString FormatTenths(int64_t tenths);
 

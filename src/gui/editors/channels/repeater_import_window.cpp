@@ -33,10 +33,6 @@ const QString kRadiusSetting = QStringLiteral("RepeaterRadius");
 
 enum Column { Tick, Distance, Output, Offset, Encode, Decode, Callsign, City, Goes, kColumns };
 
-QString MHz(const Decimal &d) {
-    return FormatUnits(int64_t(RoundDiv(d.num * 100000, Pow10(d.scale))));
-}
-
 // "+0.60000", "-5.00000", "" for simplex, or the input frequency itself for a split that is no offset.
 QString OffsetText(const RepeaterEntry &e) {
     if (!e.input)
@@ -47,7 +43,7 @@ QString OffsetText(const RepeaterEntry &e) {
     if (in == out)
         return QString();
     const Decimal diff{in > out ? in - out : out - in, int(scale)};
-    return (in > out ? QStringLiteral("+") : QStringLiteral("-")) + MHz(diff);
+    return (in > out ? QStringLiteral("+") : QStringLiteral("-")) + DecimalMHz(diff);
 }
 
 QString ToneShown(const Tone &tone, int language) {
@@ -269,7 +265,7 @@ void RepeaterImportWindow::Refilter() {
         grdEntries->setItem(r, Tick, tick);
         cell(Distance,
              m.distanceKm ? QString::number(*m.distanceKm, 'f', *m.distanceKm < 10 ? 1 : 0) : QString());
-        cell(Output, MHz(e.output));
+        cell(Output, DecimalMHz(e.output));
         cell(Offset, OffsetText(e));
         cell(Encode, ToneShown(e.pl, l));
         cell(Decode, ToneShown(e.tsq, l));
