@@ -96,7 +96,7 @@ void ByteRunItems(std::vector<ItemDifference> &out, ItemGroup group, const Image
         }
         d.left = Same(Hex(left.Span(first, last - first + 1)));
         d.right = Same(Hex(right.Span(first, last - first + 1)));
-        d.take = [mask, first, last](MemoryImage &into, const MemoryImage &from) {
+        d.take = [mask, first = first, last = last](MemoryImage &into, const MemoryImage &from) {
             CopyBits(into, from, mask, first, last);
         };
         out.push_back(std::move(d));

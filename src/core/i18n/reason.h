@@ -23,19 +23,17 @@ struct ReasonArg {
     std::vector<Reason> list;
     const char *joiner = nullptr;
 
-    ReasonArg(QString text) : words(std::move(text)) {}
-    ReasonArg(const std::string &text) : words(QString::fromStdString(text)) {}
-    static ReasonArg Term(const char *id) {
-        ReasonArg a{QString()};
-        a.term = id;
-        return a;
-    }
-    static ReasonArg List(std::vector<Reason> reasons, const char *joiner) {
-        ReasonArg a{QString()};
-        a.list = std::move(reasons);
-        a.joiner = joiner;
-        return a;
-    }
+    // The members are defined below Reason: a vector of reasons may only be built, copied or destroyed
+    // once Reason is complete (clang's standard library checks this).
+    ReasonArg(QString text);
+    ReasonArg(const std::string &text);
+    ReasonArg(const ReasonArg &);
+    ReasonArg(ReasonArg &&) noexcept;
+    ReasonArg &operator=(const ReasonArg &);
+    ReasonArg &operator=(ReasonArg &&) noexcept;
+    ~ReasonArg();
+    static ReasonArg Term(const char *id);
+    static ReasonArg List(std::vector<Reason> reasons, const char *joiner);
     QString Text(int language) const;
     bool operator==(const ReasonArg &other) const;
 };
@@ -65,6 +63,27 @@ struct Reason {
         return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
     }
 };
+
+inline ReasonArg::ReasonArg(QString text) : words(std::move(text)) {}
+inline ReasonArg::ReasonArg(const std::string &text) : words(QString::fromStdString(text)) {}
+inline ReasonArg::ReasonArg(const ReasonArg &) = default;
+inline ReasonArg::ReasonArg(ReasonArg &&) noexcept = default;
+inline ReasonArg &ReasonArg::operator=(const ReasonArg &) = default;
+inline ReasonArg &ReasonArg::operator=(ReasonArg &&) noexcept = default;
+inline ReasonArg::~ReasonArg() = default;
+
+inline ReasonArg ReasonArg::Term(const char *id) {
+    ReasonArg a{QString()};
+    a.term = id;
+    return a;
+}
+
+inline ReasonArg ReasonArg::List(std::vector<Reason> reasons, const char *joiner) {
+    ReasonArg a{QString()};
+    a.list = std::move(reasons);
+    a.joiner = joiner;
+    return a;
+}
 
 inline QString ReasonArg::Text(int language) const {
     if (term)
