@@ -67,8 +67,8 @@ private slots:
 
         // 1: a 2 m repeater -0.6 MHz with 100.0 Hz both ways, named W1AW-R.
         int before = keys;
-        Type(QStringLiteral("146.94"));
-        Press(Qt::Key_Return); // the plan's offset; on to Decode
+        Type(QStringLiteral("14694")); // keypad digits: the point after the MHz
+        Press(Qt::Key_Return);         // the plan's offset; on to Decode
         Type(QStringLiteral("100="));
         Type(QStringLiteral("W1AW-R"));
         Press(Qt::Key_Return); // on to the next row's RX Freq
@@ -76,7 +76,7 @@ private slots:
 
         // 2: a 2 m repeater +0.6 MHz with 88.5 Hz encode only.
         before = keys;
-        Type(QStringLiteral("147.06"));
+        Type(QStringLiteral("14706"));
         Press(Qt::Key_Return);
         Press(Qt::Key_Right);
         Type(QStringLiteral("88.5"));
@@ -87,7 +87,7 @@ private slots:
 
         // 3: a 70 cm repeater +5 MHz with 123.0 Hz both ways.
         before = keys;
-        Type(QStringLiteral("442.5"));
+        Type(QStringLiteral("4425"));
         Press(Qt::Key_Return);
         Type(QStringLiteral("123="));
         Press(Qt::Key_Down);
@@ -96,7 +96,7 @@ private slots:
 
         // 4: a simplex channel on low power.
         before = keys;
-        Type(QStringLiteral("146.52"));
+        Type(QStringLiteral("14652"));
         Press(Qt::Key_Return);
         Press(Qt::Key_Right);
         Press(Qt::Key_Right);

@@ -2,6 +2,8 @@
 
 #include "core/i18n/tr.h"
 
+#include <algorithm>
+
 namespace velor {
 
 QString FreqText(const Freq &f) {
@@ -57,8 +59,17 @@ FrequencyEntry EnterFrequency(const Decimal &mhz, const BandLimits &bands) {
     return {static_cast<uint32_t>(NormalizeUnits(mhz, FreqMode::Frequency, bands)), Reason{}};
 }
 
+QString KeypadFrequency(const QString &typed) {
+    const QString t = typed.trimmed();
+    // Every band of the radio lies below 1000 MHz, so four digits or more without a point can only be
+    // meant as on the radio's keypad: "14694" is 146.94 MHz.
+    if (t.size() < 4 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return typed;
+    return t.left(3) + QLatin1Char('.') + t.mid(3);
+}
+
 FrequencyEntry TypedFrequencyUnits(const QString &typed, const BandLimits &bands) {
-    return EnterFrequency(ReadNumber(typed), bands);
+    return EnterFrequency(ReadNumber(KeypadFrequency(typed)), bands);
 }
 
 bool IsNoneText(QStringView text) {

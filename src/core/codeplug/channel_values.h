@@ -27,7 +27,10 @@ struct FrequencyEntry {
     Reason why;
 };
 FrequencyEntry EnterFrequency(const Decimal &mhz, const BandLimits &bands);
-// The same for a typed text, read as the editors read numbers.
+// A frequency typed as on the radio's keypad, digits without a point ("14694"), with its point after
+// the MHz ("146.94"); any other text as it is.
+QString KeypadFrequency(const QString &typed);
+// The same for a typed text, read as the editors read numbers (keypad digits included).
 FrequencyEntry TypedFrequencyUnits(const QString &typed, const BandLimits &bands);
 // Why a typed frequency is refused: "450 MHz is outside 144–146 / 430–440 MHz" (one range when both
 // bands are the same; the number as typed, without trailing zeros).

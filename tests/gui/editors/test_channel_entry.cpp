@@ -75,6 +75,10 @@ private slots:
         row("r1 70 cm", "r1", "", "", "439.1", "431.50000");
         row("r1 simplex", "r1", "", "", "145.5", "145.50000");
         row("none", "none", "", "", "146.94", "146.94000");
+        // Digits without a point, as on the radio's keypad: the point goes after the MHz.
+        row("keypad 2 m", "na", "", "", "14694", "146.34000");
+        row("keypad 70 cm", "na", "", "", "4425", "447.50000");
+        row("keypad simplex", "na", "", "", "1465250", "146.52500");
         row("simplex row into output", "na", "146.52", "146.52", "146.76", "146.16000");
         row("simplex row stays simplex", "na", "146.52", "146.52", "146.55", "146.55000");
         row("repeater follows", "na", "146.94", "146.34", "146.76", "146.16000");
