@@ -731,10 +731,6 @@
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="the-only-usb-serial-adapter">
-        <source> - the only USB serial adapter</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="the-port-n-could-not-be-opened">
         <source>The port %1 could not be opened: </source>
         <translation type="unfinished"></translation>
@@ -3192,6 +3188,14 @@ Put the current configuration (channels and settings) in it too?</source>
     </message>
     <message id="band-plan-menu-none">
         <source>N&amp;one (no offsets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="words-as-given">
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="port-status-only-usb-adapter">
+        <source>%1: %2 - the only USB serial adapter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -731,10 +731,6 @@
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
-    <message id="the-only-usb-serial-adapter">
-        <source> - the only USB serial adapter</source>
-        <translation>（唯一的USB串口适配器）</translation>
-    </message>
     <message id="the-port-n-could-not-be-opened">
         <source>The port %1 could not be opened: </source>
         <translation>无法打开端口 %1：</translation>
@@ -3200,6 +3196,14 @@ Put the current configuration (channels and settings) in it too?</source>
     <message id="band-plan-menu-none">
         <source>N&amp;one (no offsets)</source>
         <translation>无（不设差频）(&amp;O)</translation>
+    </message>
+    <message id="words-as-given">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="port-status-only-usb-adapter">
+        <source>%1: %2 - the only USB serial adapter</source>
+        <translation>%1：%2（唯一的USB串口适配器）</translation>
     </message>
 </context>
 </TS>

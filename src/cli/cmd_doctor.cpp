@@ -41,14 +41,14 @@ int RunDoctor(const QStringList &args) {
     if (!parser.isSet(port)) {
         // Every port of the machine, and the one the program would use.
         const MachineSurvey survey = SurveyPorts(ports, StoredSelection(ports));
-        for (const QString &line : SurveyLines(survey, kEnglish))
+        for (const QString &line : LinesText(SurveyLines(survey), kEnglish))
             Out(line);
         return SurveyClear(survey) ? kExitOk : kExitFailure;
     }
 
     const QString device = DeviceFromArgument(parser.value(port));
     const PortSurvey survey = SurveyDevice(device, ports);
-    for (const QString &line : PortLines(survey, kEnglish))
+    for (const QString &line : LinesText(PortLines(survey), kEnglish))
         Out(line);
     SerialTrace trace;
     QSerialPortLink link;
@@ -62,10 +62,10 @@ int RunDoctor(const QStringList &args) {
     CableDoctor doctor(link);
     QEventLoop loop;
     QObject::connect(&doctor, &CableDoctor::finished, &loop, &QEventLoop::quit);
-    doctor.Start(device, kEnglish, ports);
+    doctor.Start(device, ports);
     if (doctor.Running())
         loop.exec();
-    for (const QString &line : DoctorLines(doctor.Result(), PortLabel(survey.port), kEnglish))
+    for (const QString &line : LinesText(DoctorLines(doctor.Result(), PortLabel(survey.port)), kEnglish))
         Out(line);
     return doctor.Result().Ok() ? kExitOk : kExitFailure;
 }

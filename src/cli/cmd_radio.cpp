@@ -157,7 +157,7 @@ QString FailureText(const HeadlessTransfer &session, const QString &device) {
     case TransferFailure::PortRefused:
         if (SaysInUse(session.PortError))
             return QStringLiteral("%1: %2 (%3)")
-                .arg(device, InUseText(FindPortHolder(device), kEnglish), session.PortError);
+                .arg(device, InUse(FindPortHolder(device)).Text(kEnglish), session.PortError);
         [[fallthrough]];
     case TransferFailure::PortLost:
         return device + QStringLiteral(": ") + session.PortError;

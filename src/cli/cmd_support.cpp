@@ -39,7 +39,7 @@ int RunSupportBundle(const QStringList &args) {
     RestorePortChoice(selection, settings.Read(QLatin1String(kComPortValue)),
                       settings.Read(QLatin1String(kComPortNumberValue)));
     FollowChosenPort(selection, ports);
-    contents.portSurvey = SurveyLines(SurveyPorts(ports, selection), kEnglish);
+    contents.portSurvey = LinesText(SurveyLines(SurveyPorts(ports, selection)), kEnglish);
 
     const QString path = parser.value(output);
     const BundleResult result = WriteSupportBundle(path, contents);

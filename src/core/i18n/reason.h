@@ -34,6 +34,8 @@ struct ReasonArg {
     ~ReasonArg();
     static ReasonArg Term(const char *id);
     static ReasonArg List(std::vector<Reason> reasons, const char *joiner);
+    // Reasons worded one after the other, with nothing between them ("COM" and "7": "COM7").
+    static ReasonArg Joined(std::vector<Reason> reasons);
     QString Text(int language) const;
     bool operator==(const ReasonArg &other) const;
 };
@@ -47,6 +49,9 @@ struct Reason {
 
     const char *id = nullptr;
     std::vector<ReasonArg> args;
+
+    // Words as they are, in every language: a device name, the system's own words.
+    static Reason Words(const QString &text);
 
     bool IsSet() const { return id != nullptr; }
     // The words in `language`; empty when nothing is said.
@@ -85,14 +90,24 @@ inline ReasonArg ReasonArg::List(std::vector<Reason> reasons, const char *joiner
     return a;
 }
 
+inline ReasonArg ReasonArg::Joined(std::vector<Reason> reasons) {
+    ReasonArg a{QString()};
+    a.list = std::move(reasons);
+    return a;
+}
+
+inline Reason Reason::Words(const QString &text) {
+    return {/*% "%1" */ QT_TRID_NOOP("words-as-given"), {text}};
+}
+
 inline QString ReasonArg::Text(int language) const {
     if (term)
         return Tr(language, term);
-    if (joiner) {
+    if (joiner || !list.empty()) {
         QStringList words;
         for (const Reason &r : list)
             words << r.Text(language);
-        return words.join(Tr(language, joiner));
+        return words.join(joiner ? Tr(language, joiner) : QString());
     }
     return words;
 }
@@ -100,6 +115,34 @@ inline QString ReasonArg::Text(int language) const {
 inline bool ReasonArg::operator==(const ReasonArg &other) const {
     return words == other.words && Reason::SameId(term, other.term) && list == other.list &&
            Reason::SameId(joiner, other.joiner);
+}
+
+// One line of a report: reasons worded one after the other; a detail of the line above is indented.
+struct ReasonLine {
+    std::vector<Reason> parts;
+    bool detail = false;
+
+    ReasonLine(Reason what, bool isDetail = false) : parts{std::move(what)}, detail(isDetail) {}
+    ReasonLine(std::vector<Reason> what, bool isDetail = false) : parts(std::move(what)), detail(isDetail) {}
+    QString Text(int language) const {
+        QString text = detail ? QStringLiteral("  ") : QString();
+        for (const Reason &r : parts)
+            text += r.Text(language);
+        return text;
+    }
+};
+using ReasonLines = std::vector<ReasonLine>;
+
+inline ReasonLines &operator<<(ReasonLines &lines, ReasonLine line) {
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+inline QStringList LinesText(const ReasonLines &lines, int language) {
+    QStringList out;
+    for (const ReasonLine &line : lines)
+        out << line.Text(language);
+    return out;
 }
 
 } // namespace velor

@@ -22,6 +22,14 @@ namespace velor {
 
 namespace {
 
+// A line that details the port above it.
+ReasonLine Detail(Reason what) {
+    return {std::move(what), true};
+}
+ReasonLine Detail(const char *id, std::vector<ReasonArg> args = {}) {
+    return Detail(Reason(id, std::move(args)));
+}
+
 #ifdef Q_OS_UNIX
 // Whether this session belongs to `group`, and whether the user was added to it later (then a new
 // login is needed before the membership counts).
@@ -153,103 +161,94 @@ PortSurvey SurveyDevice(const QString &device, const PortInfoSource &source) {
     return Survey(bare);
 }
 
-QStringList PortLines(const PortSurvey &s, int language) {
-    const int l = language;
-    QStringList lines;
-    lines << PortLabel(s.port) + (s.chosen ? Tr(l, /*% "  <- the program would use this port" */ QT_TRID_NOOP(
-                                                    "doctor-chosen-mark"))
-                                           : QString());
+ReasonLines PortLines(const PortSurvey &s) {
+    ReasonLines lines;
+    ReasonLine first(Reason::Words(PortLabel(s.port)));
+    if (s.chosen)
+        first.parts.push_back(
+            {/*% "  <- the program would use this port" */ QT_TRID_NOOP("doctor-chosen-mark")});
+    lines.push_back(first);
     if (s.port.IsUsb()) {
-        QString usb = Tr(l, /*% "USB %1" */ QT_TRID_NOOP("doctor-usb-ids"), {UsbIds(s.port)});
+        ReasonLine usb({/*% "USB %1" */ QT_TRID_NOOP("doctor-usb-ids"), {UsbIds(s.port)}}, true);
         if (!s.chip.model.isEmpty())
-            usb += Tr(l, /*% ", chip %1" */ QT_TRID_NOOP("doctor-chip"), {s.chip.model});
+            usb.parts.push_back({/*% ", chip %1" */ QT_TRID_NOOP("doctor-chip"), {s.chip.model}});
         if (!s.port.manufacturer.isEmpty())
-            usb += Tr(l, /*% ", made by %1" */ QT_TRID_NOOP("doctor-made-by"), {s.port.manufacturer});
-        lines << QStringLiteral("  ") + usb;
+            usb.parts.push_back(
+                {/*% ", made by %1" */ QT_TRID_NOOP("doctor-made-by"), {s.port.manufacturer}});
+        lines.push_back(usb);
     } else if (s.facts.exists) {
-        lines << QStringLiteral("  ") + Tr(l, /*% "not a USB device" */ QT_TRID_NOOP("doctor-not-usb"));
+        lines << Detail(/*% "not a USB device" */ QT_TRID_NOOP("doctor-not-usb"));
     }
     switch (s.chip.trouble) {
     case ChipTrouble::ProductIdErased:
-        lines
-            << QStringLiteral("  ") +
-                   Tr(l,
-                      /*% "Product ID 0000: a counterfeit FTDI chip whose ID a driver erased. It rarely works "
-                          "reliably; use a cable with a genuine chip." */
-                      QT_TRID_NOOP("doctor-ftdi-erased"));
+        lines << Detail(
+            /*% "Product ID 0000: a counterfeit FTDI chip whose ID a driver erased. It rarely works "
+                "reliably; use a cable with a genuine chip." */
+            QT_TRID_NOOP("doctor-ftdi-erased"));
         break;
     case ChipTrouble::OldPl2303:
-        lines << QStringLiteral("  ") +
-                     Tr(l,
-                        /*% "An old-generation PL2303, a chip often counterfeited: current Windows "
-                            "drivers refuse it (\"PHASED OUT\", code 10); on Linux it usually works. "
-                            "If the radio does not answer, try a cable with another chip." */
-                        QT_TRID_NOOP("doctor-pl2303-old"));
+        lines << Detail(
+            /*% "An old-generation PL2303, a chip often counterfeited: current Windows "
+                "drivers refuse it (\"PHASED OUT\", code 10); on Linux it usually works. "
+                "If the radio does not answer, try a cable with another chip." */
+            QT_TRID_NOOP("doctor-pl2303-old"));
         break;
     case ChipTrouble::None:
         break;
     }
     if (!s.driver.isEmpty())
-        lines << QStringLiteral("  ") + Tr(l, /*% "driver %1" */ QT_TRID_NOOP("doctor-driver"), {s.driver});
+        lines << Detail(/*% "driver %1" */ QT_TRID_NOOP("doctor-driver"), {s.driver});
     if (!s.port.stableName.isEmpty())
-        lines << QStringLiteral("  ") +
-                     Tr(l, /*% "stays %1 when plugged in again" */ QT_TRID_NOOP("doctor-stable-name"),
+        lines << Detail(/*% "stays %1 when plugged in again" */ QT_TRID_NOOP("doctor-stable-name"),
                         {s.port.stableName});
     if (!s.facts.exists) {
-        lines << QStringLiteral("  ") +
-                     Tr(l, /*% "the device file is missing" */ QT_TRID_NOOP("doctor-missing"));
+        lines << Detail(/*% "the device file is missing" */ QT_TRID_NOOP("doctor-missing"));
     } else if (s.facts.accessible) {
-        lines << QStringLiteral("  ") + Tr(l, /*% "you may open it" */ QT_TRID_NOOP("doctor-accessible"));
+        lines << Detail(/*% "you may open it" */ QT_TRID_NOOP("doctor-accessible"));
     } else {
         const QString group = GroupOf(s);
-        lines << QStringLiteral("  ") +
-                     Tr(l, /*% "you have no permission to open it (it belongs to the group %1)" */
+        lines << Detail(/*% "you have no permission to open it (it belongs to the group %1)" */
                         QT_TRID_NOOP("doctor-no-permission"), {group});
-        lines << QStringLiteral("  ") +
-                     (s.groupLater
-                          ? Tr(l, /*% "you were added to %1 after this session began: log out and in again" */
-                               QT_TRID_NOOP("doctor-group-later"), {group})
-                          : Tr(l, /*% "fix: sudo usermod -aG %1 $USER, then log out and in again" */
-                               QT_TRID_NOOP("doctor-group-fix"), {group}));
+        lines << Detail(
+            s.groupLater ? Reason(/*% "you were added to %1 after this session began: log out and in again" */
+                                  QT_TRID_NOOP("doctor-group-later"), {group})
+                         : Reason(/*% "fix: sudo usermod -aG %1 $USER, then log out and in again" */
+                                  QT_TRID_NOOP("doctor-group-fix"), {group}));
     }
     const PortHolder &holder = s.facts.holder;
     if (holder.pid > 0)
-        lines << QStringLiteral("  ") +
-                     (holder.running
-                          ? Tr(l, /*% "lock file %1: %2" */ QT_TRID_NOOP("doctor-lock-held"),
-                               {holder.lockFile, InUseText(holder, l)})
-                          : Tr(l, /*% "lock file %1 of a program that has ended (process %2): delete it" */
-                               QT_TRID_NOOP("doctor-lock-stale"),
-                               {holder.lockFile, QString::number(holder.pid)}));
+        lines << Detail(
+            holder.running
+                ? Reason(/*% "lock file %1: %2" */ QT_TRID_NOOP("doctor-lock-held"),
+                         {holder.lockFile, ReasonArg::Joined({InUse(holder)})})
+                : Reason(/*% "lock file %1 of a program that has ended (process %2): delete it" */
+                         QT_TRID_NOOP("doctor-lock-stale"), {holder.lockFile, QString::number(holder.pid)}));
     for (const QString &process : s.openedBy)
-        lines << QStringLiteral("  ") +
-                     Tr(l,
-                        /*% "held open by %1: close that program first" */ QT_TRID_NOOP("doctor-opened-by"),
-                        {process});
+        lines << Detail(
+            /*% "held open by %1: close that program first" */ QT_TRID_NOOP("doctor-opened-by"), {process});
     return lines;
 }
 
-QStringList SurveyLines(const MachineSurvey &survey, int language) {
-    const int l = language;
-    QStringList lines;
+ReasonLines SurveyLines(const MachineSurvey &survey) {
+    ReasonLines lines;
     if (survey.ports.isEmpty())
-        lines << Tr(l,
-                    /*% "No serial port was found. Plug in the programming cable; if it still does not "
+        lines << Reason(/*% "No serial port was found. Plug in the programming cable; if it still does not "
                         "appear, its chip may need a driver." */
-                    QT_TRID_NOOP("doctor-no-ports"));
+                        QT_TRID_NOOP("doctor-no-ports"));
     for (const PortSurvey &port : survey.ports)
-        lines << PortLines(port, l);
+        for (ReasonLine &line : PortLines(port))
+            lines.push_back(std::move(line));
     if (survey.modemManager)
-        lines << Tr(l,
-                    /*% "ModemManager is running: it may open a new serial port to look for a modem and "
+        lines << Reason(/*% "ModemManager is running: it may open a new serial port to look for a modem and "
                         "disturb the radio. If the radio does not answer: sudo systemctl stop ModemManager" */
-                    QT_TRID_NOOP("doctor-modem-manager"));
+                        QT_TRID_NOOP("doctor-modem-manager"));
     if (survey.choice.device.isEmpty())
-        lines << Tr(l, /*% "The program would use: no port (choose one under Program > Communication Port)" */
-                    QT_TRID_NOOP("doctor-uses-none"));
+        lines
+            << Reason(/*% "The program would use: no port (choose one under Program > Communication Port)" */
+                      QT_TRID_NOOP("doctor-uses-none"));
     else
-        lines << Tr(l, /*% "The program would use: %1" */ QT_TRID_NOOP("doctor-uses"),
-                    {survey.choice.device});
+        lines << Reason(/*% "The program would use: %1" */ QT_TRID_NOOP("doctor-uses"),
+                        {survey.choice.device});
     return lines;
 }
 
@@ -290,7 +289,7 @@ void CableDoctor::Mark(const QString &text) {
         trace->Mark(text);
 }
 
-void CableDoctor::Start(const QString &device, int language, const PortInfoSource &source) {
+void CableDoctor::Start(const QString &device, const PortInfoSource &source) {
     result = DoctorResult{};
     clock.start();
     running = true;
@@ -298,7 +297,7 @@ void CableDoctor::Start(const QString &device, int language, const PortInfoSourc
     if (!link.Open(device)) {
         result.verdict = DoctorVerdict::OpenFailed;
         result.systemError = link.ErrorString();
-        result.openFailure = ExplainOpenFailure(device, result.systemError, language, source);
+        result.openFailure = ExplainOpenFailure(device, result.systemError, source);
         qCInfo(lcSerial) << "check of" << device << ": the port could not be opened";
         Finish();
         return;
@@ -418,78 +417,74 @@ void CableDoctor::Finish() {
     emit finished();
 }
 
-QStringList DoctorLines(const DoctorResult &r, const QString &deviceLabel, int language) {
-    const int l = language;
-    QStringList lines;
+ReasonLines DoctorLines(const DoctorResult &r, const QString &deviceLabel) {
+    ReasonLines lines;
     if (r.verdict == DoctorVerdict::OpenFailed) {
-        lines << r.openFailure;
+        lines = r.openFailure.Lines();
         return lines;
     }
     if (r.verdict != DoctorVerdict::PortLost || r.lineEchoes)
-        lines << (r.lineEchoes
-                      ? Tr(l,
-                           /*% "Echo test: the bytes sent came straight back (the cable joins its send and "
-                              "receive lines)." */
-                           QT_TRID_NOOP("doctor-echo-yes"))
-                      : Tr(l, /*% "Echo test: the bytes sent did not come back." */ QT_TRID_NOOP(
-                               "doctor-echo-no")));
+        lines
+            << (r.lineEchoes
+                    ? Reason(/*% "Echo test: the bytes sent came straight back (the cable joins its send and "
+                            "receive lines)." */
+                             QT_TRID_NOOP("doctor-echo-yes"))
+                    : Reason(/*% "Echo test: the bytes sent did not come back." */ QT_TRID_NOOP(
+                          "doctor-echo-no")));
     const QString model = QString::fromLatin1(r.model);
     const QString ours = QString::fromLatin1(kRadio.identifier);
     switch (r.verdict) {
     case DoctorVerdict::RadioAnswered:
-        lines << Tr(l, /*% "The radio answered as %1 on %2: the cable and the radio are ready." */
-                    QT_TRID_NOOP("doctor-answered"), {model, deviceLabel});
+        lines << Reason(/*% "The radio answered as %1 on %2: the cable and the radio are ready." */
+                        QT_TRID_NOOP("doctor-answered"), {model, deviceLabel});
         break;
     case DoctorVerdict::OtherModel:
-        lines << Tr(l, /*% "A radio answered as %1, not as %2: this program is for the %2." */
-                    QT_TRID_NOOP("doctor-other-model"), {model.trimmed(), ours});
-        lines << Tr(
-            l, /*% "Try next: connect the %1, or use the programming tool of the radio that answered." */
-            QT_TRID_NOOP("doctor-other-model-next"), {ours});
+        lines << Reason(/*% "A radio answered as %1, not as %2: this program is for the %2." */
+                        QT_TRID_NOOP("doctor-other-model"), {model.trimmed(), ours});
+        lines
+            << Reason(/*% "Try next: connect the %1, or use the programming tool of the radio that answered." */
+                      QT_TRID_NOOP("doctor-other-model-next"), {ours});
         break;
     case DoctorVerdict::EchoOnly:
-        lines << Tr(
-            l, /*% "Only the echo of the handshake came back: the cable works, but no radio answered." */
-            QT_TRID_NOOP("doctor-echo-only"));
-        lines << Tr(l,
-                    /*% "Try next: switch the radio on, push the plug fully into the radio's "
+        lines
+            << Reason(/*% "Only the echo of the handshake came back: the cable works, but no radio answered." */
+                      QT_TRID_NOOP("doctor-echo-only"));
+        lines << Reason(/*% "Try next: switch the radio on, push the plug fully into the radio's "
                         "programming socket (it often needs a firm push until it clicks), and check "
                         "the volume knob is not turned to off." */
-                    QT_TRID_NOOP("doctor-echo-only-next"));
+                        QT_TRID_NOOP("doctor-echo-only-next"));
         break;
     case DoctorVerdict::Silent:
-        lines << Tr(l, /*% "Nothing came back: neither an echo nor an answer of the radio." */
-                    QT_TRID_NOOP("doctor-silent"));
-        lines << Tr(l,
-                    /*% "Try next: check that this is the cable's port (the port finder shows it), that the "
-                        "radio is on and the plug fully in. A cable whose chip has no working driver, or a "
-                        "counterfeit chip, also stays silent." */
-                    QT_TRID_NOOP("doctor-silent-next"));
+        lines << Reason(/*% "Nothing came back: neither an echo nor an answer of the radio." */
+                        QT_TRID_NOOP("doctor-silent"));
+        lines
+            << Reason(/*% "Try next: check that this is the cable's port (the port finder shows it), that the "
+                      "radio is on and the plug fully in. A cable whose chip has no working driver, or a "
+                      "counterfeit chip, also stays silent." */
+                      QT_TRID_NOOP("doctor-silent-next"));
         break;
     case DoctorVerdict::Garbled:
-        lines << Tr(l,
-                    /*% "Bytes came back, but not an answer of the radio." */ QT_TRID_NOOP("doctor-garbled"));
-        lines << Tr(
-            l,
-            /*% "Try next: push the plug fully in, close any other program that uses the port, and try "
-                "another USB socket or cable." */
-            QT_TRID_NOOP("doctor-garbled-next"));
+        lines << Reason(
+            /*% "Bytes came back, but not an answer of the radio." */ QT_TRID_NOOP("doctor-garbled"));
+        lines
+            << Reason(/*% "Try next: push the plug fully in, close any other program that uses the port, and try "
+              "another USB socket or cable." */
+                      QT_TRID_NOOP("doctor-garbled-next"));
         break;
     case DoctorVerdict::PortLost:
-        lines << Tr(l, /*% "The port went away during the check (%1)." */ QT_TRID_NOOP("doctor-port-lost"),
-                    {r.systemError});
-        lines << Tr(
-            l,
-            /*% "Try next: plug the cable in again, choose its port again, and use a USB socket of the "
-                "computer itself rather than a hub." */
-            QT_TRID_NOOP("doctor-port-lost-next"));
+        lines << Reason(/*% "The port went away during the check (%1)." */ QT_TRID_NOOP("doctor-port-lost"),
+                        {r.systemError});
+        lines
+            << Reason(/*% "Try next: plug the cable in again, choose its port again, and use a USB socket of the "
+              "computer itself rather than a hub." */
+                      QT_TRID_NOOP("doctor-port-lost-next"));
         break;
     case DoctorVerdict::OpenFailed:
         break;
     }
     if (r.endSent)
-        lines << Tr(l, /*% "The end command was sent, so the radio is not left in programming mode." */
-                    QT_TRID_NOOP("doctor-end-sent"));
+        lines << Reason(/*% "The end command was sent, so the radio is not left in programming mode." */
+                        QT_TRID_NOOP("doctor-end-sent"));
     return lines;
 }
 

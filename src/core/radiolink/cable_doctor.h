@@ -39,9 +39,9 @@ struct MachineSurvey {
 MachineSurvey SurveyPorts(const PortInfoSource &source, const PortSelection &selection);
 // The same for one device: its entry of the list, or what the system shows of it when it is not listed.
 PortSurvey SurveyDevice(const QString &device, const PortInfoSource &source);
-// The survey in lines of text, in `language`.
-QStringList SurveyLines(const MachineSurvey &survey, int language);
-QStringList PortLines(const PortSurvey &port, int language);
+// The survey in lines, worded in the language they are shown in (LinesText).
+ReasonLines SurveyLines(const MachineSurvey &survey);
+ReasonLines PortLines(const PortSurvey &port);
 // True when the survey finds nothing in a transfer's way: the port the program would use is there,
 // this user may open it and no other program holds it.
 bool SurveyClear(const MachineSurvey &survey);
@@ -62,7 +62,7 @@ struct DoctorResult {
     bool lineEchoes = false; // the test bytes came straight back: the cable joins send and receive
     QByteArray model;        // the identifier a radio answered with
     QString systemError;     // the system's words (OpenFailed, PortLost)
-    QString openFailure;     // OpenFailed: the explanation, in the language of the check
+    OpenFailure openFailure; // OpenFailed: why, and the usual fix
     bool endSent = false;    // the end command followed the handshake
     qint64 elapsedMs = 0;
 
@@ -81,8 +81,8 @@ public:
 
     // The time limits: how long the echo test waits, then the handshake's first byte and whole reply.
     void SetTimeLimits(int echoMs, int firstByteMs, int wholeReplyMs);
-    // Starts the check of `device`; `finished` follows. The open failure is explained in `language`.
-    void Start(const QString &device, int language, const PortInfoSource &source);
+    // Starts the check of `device`; `finished` follows.
+    void Start(const QString &device, const PortInfoSource &source);
     bool Running() const { return running; }
     const DoctorResult &Result() const { return result; }
 
@@ -117,7 +117,7 @@ private:
     DoctorResult result;
 };
 
-// What the check found, in lines: the echo test, the verdict and what to try next, in `language`.
-QStringList DoctorLines(const DoctorResult &result, const QString &deviceLabel, int language);
+// What the check found, in lines: the echo test, the verdict and what to try next.
+ReasonLines DoctorLines(const DoctorResult &result, const QString &deviceLabel);
 
 } // namespace velor

@@ -1,6 +1,5 @@
 #include "core/radiolink/port_naming.h"
 
-#include "core/config/texts.h"
 #include "core/i18n/tr.h"
 
 #include <QDir>
@@ -56,8 +55,10 @@ int ComOfIdentity(const QString &identity) {
     return ok && n >= 1 && n <= kPortCount ? n : 0;
 }
 
-QString ComName(int language, int n) {
-    return GetText(language, 1318) + QString::number(n);
+// "COM7", in the language it is worded in.
+ReasonArg ComName(int n) {
+    return ReasonArg::Joined(
+        {Reason(/*% "COM" */ QT_TRID_NOOP("txt-1318")), Reason::Words(QString::number(n))});
 }
 
 int IndexOfDevice(const QList<PortInfo> &ports, const QString &device) {
@@ -174,20 +175,21 @@ QString PortLabel(const PortInfo &port) {
     return what.isEmpty() ? port.device : QStringLiteral("%1 (%2)").arg(port.device, what);
 }
 
-QString PortStatusText(const PortSelection &selection, const PortInfoSource &source, int language) {
-    const int l = language;
+Reason PortStatus(const PortSelection &selection, const PortInfoSource &source) {
     if (!selection.override.isEmpty()) // no need to look at the machine's ports
-        return Tr(l, /*% "Port: %1 (--port)" */ QT_TRID_NOOP("port-n-port"))
-            .arg(DeviceFromArgument(selection.override));
+        return {/*% "Port: %1 (--port)" */ QT_TRID_NOOP("port-n-port"),
+                {DeviceFromArgument(selection.override)}};
     const QList<PortInfo> ordered = OrderedPorts(source);
     const PortChoice choice = ResolvePort(selection, ordered);
-    const QString com = choice.comPortNumber > 0 ? ComName(l, choice.comPortNumber) : GetText(l, 1050);
+    const ReasonArg com = choice.comPortNumber > 0 ? ComName(choice.comPortNumber)
+                                                   : ReasonArg::Term(/*% "Port" */ QT_TRID_NOOP("txt-1050"));
     if (choice.index < 0)
-        return Tr(l, /*% "%1: no device" */ QT_TRID_NOOP("n-no-device")).arg(com);
-    QString text = Tr(l, /*% "%1: %2" */ QT_TRID_NOOP("n-m")).arg(com, PortLabel(ordered[choice.index]));
+        return {/*% "%1: no device" */ QT_TRID_NOOP("n-no-device"), {com}};
+    const QString label = PortLabel(ordered[choice.index]);
     if (choice.automatic)
-        text += Tr(l, /*% " - the only USB serial adapter" */ QT_TRID_NOOP("the-only-usb-serial-adapter"));
-    return text;
+        return {/*% "%1: %2 - the only USB serial adapter" */ QT_TRID_NOOP("port-status-only-usb-adapter"),
+                {com, label}};
+    return {/*% "%1: %2" */ QT_TRID_NOOP("n-m"), {com, label}};
 }
 
 void RestorePortChoice(PortSelection &selection, const QString &storedIdentity, const QString &storedNumber) {
@@ -305,15 +307,14 @@ bool SaysInUse(const QString &systemText) {
            (lower.contains(QLatin1String("lock")) && !lower.contains(QLatin1String("creat")));
 }
 
-QString InUseText(const PortHolder &holder, int language) {
-    const int l = language;
+Reason InUse(const PortHolder &holder) {
+    const QString pid = QString::number(holder.pid);
     if (holder.pid > 0 && !holder.program.isEmpty())
-        return Tr(l, /*% "in use by %1 (process %2)" */ QT_TRID_NOOP("in-use-by-n-process-m"))
-            .arg(holder.program)
-            .arg(holder.pid);
+        return {/*% "in use by %1 (process %2)" */ QT_TRID_NOOP("in-use-by-n-process-m"),
+                {holder.program, pid}};
     if (holder.pid > 0)
-        return Tr(l, /*% "in use by process %1" */ QT_TRID_NOOP("in-use-by-process-n")).arg(holder.pid);
-    return Tr(l, /*% "in use by another program" */ QT_TRID_NOOP("in-use-by-another-program"));
+        return {/*% "in use by process %1" */ QT_TRID_NOOP("in-use-by-process-n"), {pid}};
+    return {/*% "in use by another program" */ QT_TRID_NOOP("in-use-by-another-program")};
 }
 
 DeviceFacts ProbeDevice(const QString &device) {
@@ -331,74 +332,78 @@ DeviceFacts ProbeDevice(const QString &device) {
     return facts;
 }
 
-QString ExplainOpenFailure(const QString &deviceLabel, const QString &systemText, const DeviceFacts &facts,
-                           int language) {
-    const int l = language;
-    const QString head =
-        Tr(l, /*% "The port %1 could not be opened: " */ QT_TRID_NOOP("the-port-n-could-not-be-opened"))
-            .arg(deviceLabel);
+ReasonLines OpenFailure::Lines() const {
+    ReasonLines lines;
+    lines << ReasonLine(
+        {{/*% "The port %1 could not be opened: " */ QT_TRID_NOOP("the-port-n-could-not-be-opened"),
+          {deviceLabel}},
+         reason});
+    if (fix.IsSet())
+        lines << fix;
+    if (!systemText.isEmpty() && !reasonIsSystemText)
+        lines << ReasonLine({Reason::Words(QStringLiteral("(")),
+                             Reason(/*% "System: " */ QT_TRID_NOOP("system")),
+                             Reason::Words(systemText + QLatin1Char(')'))});
+    return lines;
+}
+
+OpenFailure ExplainOpenFailure(const QString &deviceLabel, const QString &systemText,
+                               const DeviceFacts &facts) {
+    OpenFailure out{deviceLabel, {}, {}, systemText, false};
     const bool inUse = SaysInUse(systemText);
     const PortHolder &holder = facts.holder;
-    QString reason, fix;
     if (!facts.exists) {
-        reason =
-            Tr(l, /*% "there is no such device on this computer (is the cable plugged in?)." */ QT_TRID_NOOP(
-                   "there-is-no-such-device-on-this-computer"));
-        fix = Tr(
-            l,
+        out.reason = {
+            /*% "there is no such device on this computer (is the cable plugged in?)." */ QT_TRID_NOOP(
+                "there-is-no-such-device-on-this-computer")};
+        out.fix = {
             /*% "Plug in the programming cable, then choose its port under Program > Communication Port." */
-            QT_TRID_NOOP("plug-in-the-programming-cable-then"));
+            QT_TRID_NOOP("plug-in-the-programming-cable-then")};
     } else if (inUse && holder.pid > 0 && !holder.running) {
         // The lock of a program that has ended, in a file this user may not delete.
-        reason = Tr(l,
-                    /*% "a lock file left behind by a program that has ended (process %1) still marks it "
-                           "as in use." */
-                    QT_TRID_NOOP("a-lock-file-left-behind-by-a-program"))
-                     .arg(holder.pid);
-        fix = Tr(l, /*% "If no program is using the port, delete %1 (as administrator) and try again." */
-                 QT_TRID_NOOP("if-no-program-is-using-the-port-delete-n"))
-                  .arg(holder.lockFile);
+        out.reason = {/*% "a lock file left behind by a program that has ended (process %1) still marks it "
+                         "as in use." */
+                      QT_TRID_NOOP("a-lock-file-left-behind-by-a-program"),
+                      {QString::number(holder.pid)}};
+        out.fix = {/*% "If no program is using the port, delete %1 (as administrator) and try again." */
+                   QT_TRID_NOOP("if-no-program-is-using-the-port-delete-n"),
+                   {holder.lockFile}};
     } else if (inUse) {
-        reason = Tr(l, /*% "it is %1." */ QT_TRID_NOOP("it-is-n")).arg(InUseText(holder, l));
-        fix = Tr(l,
-                 /*% "Close the program that is using it (a terminal, another programming tool or a "
-                        "modem manager) and try again." */
-                 QT_TRID_NOOP("close-the-program-that-is-using-it-a"));
+        out.reason = {/*% "it is %1." */ QT_TRID_NOOP("it-is-n"), {ReasonArg::Joined({InUse(holder)})}};
+        out.fix = {/*% "Close the program that is using it (a terminal, another programming tool or a "
+                      "modem manager) and try again." */
+                   QT_TRID_NOOP("close-the-program-that-is-using-it-a")};
     } else if (!facts.accessible) {
         const QString group = facts.group.isEmpty() || facts.group == QLatin1String("root")
                                   ? QStringLiteral("dialout")
                                   : facts.group;
-        reason = Tr(
-            l, /*% "you have no permission to use it." */ QT_TRID_NOOP("you-have-no-permission-to-use-it"));
-        fix = Tr(l,
-                 /*% "On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log "
-                        "out and in again." */
-                 QT_TRID_NOOP("on-linux-add-your-user-to-the-n-group"))
-                  .arg(group);
+        out.reason = {
+            /*% "you have no permission to use it." */ QT_TRID_NOOP("you-have-no-permission-to-use-it")};
+        out.fix = {/*% "On Linux, add your user to the %1 group (sudo usermod -aG %1 $USER), then log "
+                      "out and in again." */
+                   QT_TRID_NOOP("on-linux-add-your-user-to-the-n-group"),
+                   {group}};
     } else {
 #ifdef Q_OS_WIN
         // Windows refuses a port that another program holds open ("Access is denied").
-        reason =
-            Tr(l, /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program"));
-        fix = Tr(l, /*% "Close the program that is using it and try again." */ QT_TRID_NOOP(
-                     "close-the-program-that-is-using-it-and"));
+        out.reason = {
+            /*% "it is in use by another program." */ QT_TRID_NOOP("it-is-in-use-by-another-program")};
+        out.fix = {/*% "Close the program that is using it and try again." */ QT_TRID_NOOP(
+            "close-the-program-that-is-using-it-and")};
 #else
-        reason = systemText.isEmpty()
-                     ? Tr(l, /*% "the system gave no reason." */ QT_TRID_NOOP("the-system-gave-no-reason"))
-                     : systemText + QLatin1Char('.');
+        if (systemText.isEmpty()) {
+            out.reason = {/*% "the system gave no reason." */ QT_TRID_NOOP("the-system-gave-no-reason")};
+        } else {
+            out.reason = Reason::Words(systemText + QLatin1Char('.'));
+            out.reasonIsSystemText = true;
+        }
 #endif
     }
-    QString text = head + reason;
-    if (!fix.isEmpty())
-        text += QLatin1Char('\n') + fix;
-    if (!systemText.isEmpty() && !reason.startsWith(systemText))
-        text += QStringLiteral("\n(") + Tr(l, /*% "System: " */ QT_TRID_NOOP("system")) + systemText +
-                QLatin1Char(')');
-    return text;
+    return out;
 }
 
-QString ExplainOpenFailure(const QString &device, const QString &systemText, int language,
-                           const PortInfoSource &source) {
+OpenFailure ExplainOpenFailure(const QString &device, const QString &systemText,
+                               const PortInfoSource &source) {
     const QList<PortInfo> ports = source.Ports();
     const int index = IndexOfDevice(ports, device);
     DeviceFacts facts = ProbeDevice(device);
@@ -406,7 +411,7 @@ QString ExplainOpenFailure(const QString &device, const QString &systemText, int
         facts.exists = true; // a listed port is there even where it has no device file (Windows)
     if (SaysInUse(systemText))
         facts.holder = FindPortHolder(device);
-    return ExplainOpenFailure(index >= 0 ? PortLabel(ports[index]) : device, systemText, facts, language);
+    return ExplainOpenFailure(index >= 0 ? PortLabel(ports[index]) : device, systemText, facts);
 }
 
 } // namespace velor

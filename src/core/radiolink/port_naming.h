@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/reason.h"
 #include "core/radiolink/port_info.h"
 
 #include <QString>
@@ -53,8 +54,8 @@ PortChoice ResolvePort(const PortSelection &selection, const QList<PortInfo> &or
 // The device a transfer opens; "COMn" when no device stands behind the choice (the open then fails and
 // says so).
 QString ChosenDevice(const PortSelection &selection, const PortInfoSource &source);
-// One line for the status strip: the COM number and the device behind it, in `language`.
-QString PortStatusText(const PortSelection &selection, const PortInfoSource &source, int language);
+// One line for the status strip: the COM number and the device behind it.
+Reason PortStatus(const PortSelection &selection, const PortInfoSource &source);
 // How a port is named to the user: "/dev/ttyUSB0 (FT232R USB UART)".
 QString PortLabel(const PortInfo &port);
 
@@ -80,7 +81,7 @@ PortHolder FindPortHolder(const QString &device, const QStringList &folders = Lo
 // True when the system's words say that another program has the device (a lock or a busy device).
 bool SaysInUse(const QString &systemText);
 // "in use by minicom (process 1234)", or "in use by another program" when no lock file tells.
-QString InUseText(const PortHolder &holder, int language);
+Reason InUse(const PortHolder &holder);
 
 // What the system shows of a device that could not be opened.
 struct DeviceFacts {
@@ -90,12 +91,23 @@ struct DeviceFacts {
     PortHolder holder;       // who holds it, when it is in use
 };
 DeviceFacts ProbeDevice(const QString &device);
-// The message for a port that could not be opened: the device as the user knows it ("/dev/ttyUSB0
-// (FT232R USB UART)"), the reason in plain words and the usual fix, then the system's own text.
-QString ExplainOpenFailure(const QString &deviceLabel, const QString &systemText, const DeviceFacts &facts,
-                           int language);
+// Why a port could not be opened: the device as the user knows it ("/dev/ttyUSB0 (FT232R USB UART)"),
+// the reason in plain words and the usual fix, and the system's own text.
+struct OpenFailure {
+    QString deviceLabel;
+    Reason reason;
+    Reason fix;                      // unset when there is no usual fix
+    QString systemText;              // the system's own words; may be empty
+    bool reasonIsSystemText = false; // the reason is the system's words themselves (no need to repeat them)
+
+    // The message: the reason on the first line, the fix on the next, then the system's words.
+    ReasonLines Lines() const;
+    QString Text(int language) const { return LinesText(Lines(), language).join(QLatin1Char('\n')); }
+};
+OpenFailure ExplainOpenFailure(const QString &deviceLabel, const QString &systemText,
+                               const DeviceFacts &facts);
 // The same, with the facts read from the system and the device's description from `source`.
-QString ExplainOpenFailure(const QString &device, const QString &systemText, int language,
-                           const PortInfoSource &source);
+OpenFailure ExplainOpenFailure(const QString &device, const QString &systemText,
+                               const PortInfoSource &source);
 
 } // namespace velor

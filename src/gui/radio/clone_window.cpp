@@ -91,8 +91,8 @@ frmClone::frmClone(ProgramState &state, QWidget *starter, const TransferPlan &pl
         if (isVisible())
             QDialog::done(QDialog::Rejected);
         const QString text = engine->PortOpenFailed()
-                                 ? ExplainOpenFailure(engine->Device(), description,
-                                                      this->state.CurrentLanguage, SerialPorts(this->state))
+                                 ? ExplainOpenFailure(engine->Device(), description, SerialPorts(this->state))
+                                       .Text(this->state.CurrentLanguage)
                                  : engine->Device() + QStringLiteral(": ") + description;
         Ask(this->state, this->starter, text, QStringLiteral("VELOR-T3"), AskIcon::Warning);
     });

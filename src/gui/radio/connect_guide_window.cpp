@@ -39,7 +39,7 @@ ConnectingGuideWindow::ConnectingGuideWindow(ProgramState &state, QWidget *paren
 void ConnectingGuideWindow::ShowTexts() {
     const int l = state.CurrentLanguage;
     setWindowTitle(Tr(l, /*% "Connecting the Radio" */ QT_TRID_NOOP("connecting-the-radio")));
-    const QString port = PortStatusText(PortSelectionOf(state), SerialPorts(state), l);
+    const QString port = PortStatus(PortSelectionOf(state), SerialPorts(state)).Text(l);
     QStringList steps{
         Tr(l,
            /*% "Plug the programming cable into the computer, and its other end into the radio's programming "

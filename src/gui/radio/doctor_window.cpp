@@ -99,7 +99,7 @@ bool CableDoctorWindow::Checking() const {
 void CableDoctorWindow::Survey() {
     ordered = OrderedPorts(*source);
     const MachineSurvey survey = SurveyPorts(*source, PortSelectionOf(state));
-    txtReport->setPlainText(SurveyLines(survey, state.CurrentLanguage).join(QLatin1Char('\n')));
+    txtReport->setPlainText(LinesText(SurveyLines(survey), state.CurrentLanguage).join(QLatin1Char('\n')));
     const QString typed = cboPort->currentText();
     cboPort->clear();
     for (const PortInfo &port : ordered)
@@ -133,14 +133,14 @@ void CableDoctorWindow::Check() {
     trace = new SerialTrace;
     if (trace->Open(NewTracePath(LogFolder(), QStringLiteral("doctor")), QStringLiteral("doctor"), device))
         link->SetTrace(trace);
-    doctor->Start(device, state.CurrentLanguage, *source);
+    doctor->Start(device, *source);
 }
 
 void CableDoctorWindow::Finish() {
     const DoctorResult &result = doctor->Result();
     const int index = cboPort->findText(cboPort->currentText());
     const QString label = index >= 0 ? cboPort->itemText(index) : cboPort->currentText();
-    for (const QString &line : DoctorLines(result, label, state.CurrentLanguage))
+    for (const QString &line : LinesText(DoctorLines(result, label), state.CurrentLanguage))
         txtReport->appendPlainText(line);
     if (trace) {
         link->SetTrace(nullptr);

@@ -99,7 +99,8 @@ void MDIForm1::SaveSupportBundle() {
         return;
     BundleContents contents;
     contents.logFolder = LogFolder();
-    contents.portSurvey = SurveyLines(SurveyPorts(SerialPorts(state), PortSelectionOf(state)), kEnglish);
+    contents.portSurvey =
+        LinesText(SurveyLines(SurveyPorts(SerialPorts(state), PortSelectionOf(state))), kEnglish);
     if (answer == button::Yes) {
         SaveAll(); // the grids' edits too
         contents.configurationFile = EncodeDataFile(state.image());

@@ -334,14 +334,14 @@ void MDIForm1::ShowPortStatus() {
     PortInfoSource &ports = SerialPorts(state);
     if (ports.Scanning()) {
         if (!state.PortOverride.isEmpty())
-            portStatus->setText(PortStatusText(PortSelectionOf(state), ports, state.CurrentLanguage));
+            portStatus->setText(PortStatus(PortSelectionOf(state), ports).Text(state.CurrentLanguage));
         return;
     }
     if (!portFollowed) {
         FollowChosenPort(state, ports);
         portFollowed = true;
     }
-    portStatus->setText(PortStatusText(PortSelectionOf(state), ports, state.CurrentLanguage));
+    portStatus->setText(PortStatus(PortSelectionOf(state), ports).Text(state.CurrentLanguage));
 }
 
 void MDIForm1::SetTitle() {

@@ -66,7 +66,7 @@ private slots:
         QVERIFY(survey.ports.front().chosen);
         QVERIFY(!SurveyClear(survey)); // the device file is missing
         for (const int l : {kEnglish, kChinese}) {
-            const QStringList lines = SurveyLines(survey, l);
+            const QStringList lines = LinesText(SurveyLines(survey), l);
             QCOMPARE(lines.first(), PortLabel(port) + Tr(l, "doctor-chosen-mark"));
             QVERIFY(lines.contains(QStringLiteral("  ") + Tr(l, "doctor-ftdi-erased")));
             QVERIFY(lines.contains(QStringLiteral("  ") + Tr(l, "doctor-missing")));

@@ -211,16 +211,16 @@ private slots:
     void statusStripText() {
         FixedPortInfo machine({Ch340(QStringLiteral("/dev/ttyUSB0")), BuiltIn()});
         PortSelection state;
-        QCOMPARE(PortStatusText(state, machine, 0),
+        QCOMPARE(PortStatus(state, machine).Text(0),
                  QStringLiteral("COM1: /dev/ttyUSB0 (USB2.0-Serial) - the only USB serial adapter"));
         state.identity = ComIdentity(2);
         state.comPortNumber = 2;
-        QCOMPARE(PortStatusText(state, machine, 1), QStringLiteral("通信口2：/dev/ttyS0"));
+        QCOMPARE(PortStatus(state, machine).Text(1), QStringLiteral("通信口2：/dev/ttyS0"));
         state.comPortNumber = 9;
         state.identity = ComIdentity(9);
-        QCOMPARE(PortStatusText(state, machine, 0), QStringLiteral("COM9: no device"));
+        QCOMPARE(PortStatus(state, machine).Text(0), QStringLiteral("COM9: no device"));
         state.override = QStringLiteral("/dev/pts/4");
-        QCOMPARE(PortStatusText(state, machine, 0), QStringLiteral("Port: /dev/pts/4 (--port)"));
+        QCOMPARE(PortStatus(state, machine).Text(0), QStringLiteral("Port: /dev/pts/4 (--port)"));
     }
 
     // The list of serial devices is scanned once and kept: scanned again only when asked, or after a
@@ -324,12 +324,12 @@ private slots:
         check("no lock file", QStringLiteral("/dev/ttyUSB0"), QString(), QByteArray(), 0, false, QString());
 
         PortHolder held;
-        QCOMPARE(InUseText(held, 0), QStringLiteral("in use by another program"));
+        QCOMPARE(InUse(held).Text(0), QStringLiteral("in use by another program"));
         held.pid = 4242;
-        QCOMPARE(InUseText(held, 1), QStringLiteral("正被进程 4242 使用"));
+        QCOMPARE(InUse(held).Text(1), QStringLiteral("正被进程 4242 使用"));
         held.program = QStringLiteral("minicom");
-        QCOMPARE(InUseText(held, 0), QStringLiteral("in use by minicom (process 4242)"));
-        QCOMPARE(InUseText(held, 1), QStringLiteral("正被 minicom（进程 4242）使用"));
+        QCOMPARE(InUse(held).Text(0), QStringLiteral("in use by minicom (process 4242)"));
+        QCOMPARE(InUse(held).Text(1), QStringLiteral("正被 minicom（进程 4242）使用"));
     }
 
     void openFailuresInPlainWords_data() {
@@ -388,7 +388,7 @@ private slots:
         QFETCH(DeviceFacts, facts);
         QFETCH(QStringList, says);
         const QString text =
-            ExplainOpenFailure(QStringLiteral("/dev/ttyUSB0 (USB2.0-Serial)"), system, facts, language);
+            ExplainOpenFailure(QStringLiteral("/dev/ttyUSB0 (USB2.0-Serial)"), system, facts).Text(language);
         QVERIFY2(text.contains(QStringLiteral("/dev/ttyUSB0 (USB2.0-Serial)")), qPrintable(text));
         for (const QString &phrase : says)
             QVERIFY2(text.contains(phrase), qPrintable(text));
@@ -432,7 +432,7 @@ private slots:
             });
             const QString sleeper = QStringLiteral("in use by sleep (process %1)").arg(other.processId());
             QVERIFY(!link.Open(device));
-            const QString text = ExplainOpenFailure(device, link.ErrorString(), 0, machine);
+            const QString text = ExplainOpenFailure(device, link.ErrorString(), machine).Text(kEnglish);
             QVERIFY2(text.contains(device + QStringLiteral(" (Test cable)")), qPrintable(text));
             QVERIFY2(text.contains(sleeper), qPrintable(text));
             // A transfer without a window reports the refused port with the system's words...
@@ -462,7 +462,7 @@ private slots:
         holder.setPortName(device);
         QVERIFY(holder.open(QIODevice::ReadWrite));
         QVERIFY(!link.Open(device));
-        const QString text = ExplainOpenFailure(device, link.ErrorString(), 0, machine);
+        const QString text = ExplainOpenFailure(device, link.ErrorString(), machine).Text(kEnglish);
         const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
         QVERIFY2(text.contains(QStringLiteral("in use by %1 (process %2)")
                                    .arg(self)
@@ -471,7 +471,8 @@ private slots:
 
         const QString missing = QStringLiteral("/dev/velor-no-such-port");
         QVERIFY(!link.Open(missing));
-        QVERIFY(ExplainOpenFailure(missing, link.ErrorString(), 0, FixedPortInfo())
+        QVERIFY(ExplainOpenFailure(missing, link.ErrorString(), FixedPortInfo())
+                    .Text(kEnglish)
                     .contains(QStringLiteral("no such device")));
     }
 };
