@@ -5,6 +5,7 @@
 #include "core/i18n/tr.h"
 #include "gui/radio/clone_window.h"
 #include "gui/widgets/dialog_keys.h"
+#include "gui/widgets/text_size.h"
 #include "gui/widgets/ui_services.h"
 #include "gui/widgets/up_down.h"
 
@@ -134,7 +135,7 @@ FrmAdvance::FrmAdvance(ProgramState &programState, QWidget *parent) : QDialog(pa
     for (int i = 0; i < 21; ++i) {
         Text1[size_t(i)] = new QLineEdit(analogue);
         Text1[size_t(i)]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        Text1[size_t(i)]->setFixedWidth(64);
+        Text1[size_t(i)]->setFixedWidth(ScaledPixels(64));
         UpDown1[size_t(i)] = new UpDown(analogue);
         UpDown1[size_t(i)]->setObjectName(QStringLiteral("UpDown1(%1)").arg(i));
         UpDown1[size_t(i)]->SetRange(0, TuningMaximum(i));

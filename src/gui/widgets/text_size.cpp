@@ -49,4 +49,8 @@ double TextScale() {
     return current / 100.0;
 }
 
+int ScaledPixels(int pixels) {
+    return int(pixels * TextScale() + 0.5);
+}
+
 } // namespace velor

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/widgets/text_size.h"
 
 namespace velor {
 
@@ -14,5 +15,8 @@ void SetTextSize(int percent);
 int TextSize();
 // TextSize() / 100: what sizes given in points are multiplied by.
 double TextScale();
+// A size in pixels at the normal text size, grown or shrunk with the text size (fields and grids
+// whose size is fixed keep room for their digits and captions).
+int ScaledPixels(int pixels);
 
 } // namespace velor

@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,6 +49,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -123,6 +126,24 @@ struct Inspector {
         const QString plain = Plain(text);
         if (!FromCatalogue(plain))
             problems << QStringLiteral("%1: \"%2\" is not from the catalogue").arg(where, plain);
+    }
+
+    // A field's value (a number, a code) is shown whole in the field.
+    void Field(const QString &where, QLineEdit *edit) {
+        const QString text = edit->text();
+        if (text.isEmpty() || edit->echoMode() != QLineEdit::Normal)
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+                         margins.left() - margins.right() - 4; // the field's own margin of 2 px a side
+        const int need = edit->fontMetrics().horizontalAdvance(text);
+        if (need > room)
+            Clipped(where + QStringLiteral(" (field)"), edit, text, need, room);
     }
 
     void Label(const QString &where, QLabel *label) {
@@ -300,6 +321,8 @@ struct Inspector {
                 continue; // a cell editor shows data
             if (auto *label = qobject_cast<QLabel *>(w))
                 Label(name, label);
+            else if (auto *edit = qobject_cast<QLineEdit *>(w))
+                Field(name, edit);
             else if (auto *button = qobject_cast<QAbstractButton *>(w))
                 Button(name, button);
             else if (auto *box = qobject_cast<QGroupBox *>(w))
@@ -694,19 +717,22 @@ private slots:
         QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(opened, QStringLiteral("RowMenu"));
     }
-    // One size larger text (View > Text Size > Larger) still fits in every dialog.
+    // One size larger text (View > Text Size > Larger), and the largest, still fit in every dialog.
     void largerText_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("window");
-        for (const auto &[window, make] : Dialogs())
-            for (const auto &[name, l] : {std::pair{"English", kEnglish}, std::pair{"Chinese", kChinese}})
-                QTest::addRow("%s, %s", qPrintable(window), name) << l << window;
+        QTest::addColumn<int>("size");
+        for (const int size : {StepTextSize(kNormalTextSize, 1), kTextSizes[std::size(kTextSizes) - 1]})
+            for (const auto &[window, make] : Dialogs())
+                for (const auto &[name, l] : {std::pair{"English", kEnglish}, std::pair{"Chinese", kChinese}})
+                    QTest::addRow("%s, %s, %d %%", qPrintable(window), name, size) << l << window << size;
     }
     void largerText() {
         QFETCH(int, language);
         QFETCH(QString, window);
+        QFETCH(int, size);
         const int normalPixels = QFontInfo(QApplication::font()).pixelSize();
-        SetTextSize(StepTextSize(kNormalTextSize, 1));
+        SetTextSize(size);
         QVERIFY(QFontInfo(QApplication::font()).pixelSize() > normalPixels);
         const auto normal = qScopeGuard([] { SetTextSize(kNormalTextSize); });
         test::DialogState s(language);

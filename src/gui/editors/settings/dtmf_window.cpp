@@ -5,6 +5,7 @@
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
+#include "gui/widgets/text_size.h"
 #include "gui/widgets/ui_services.h"
 #include "gui/widgets/up_down.h"
 
@@ -54,7 +55,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
         TxtDT[size_t(i)] = new QLineEdit(setting);
         TxtDT[size_t(i)]->setObjectName(QStringLiteral("TxtDT(%1)").arg(i));
         TxtDT[size_t(i)]->setMaxLength(QString::number(row.range.max * row.range.scale).size());
-        TxtDT[size_t(i)]->setFixedWidth(60);
+        TxtDT[size_t(i)]->setFixedWidth(ScaledPixels(60));
         UDDtmf[size_t(i)] = new UpDown(setting);
         UDDtmf[size_t(i)]->setObjectName(QStringLiteral("UDDtmf(%1)").arg(i));
         UDDtmf[size_t(i)]->SetRange(row.range.min, row.range.max);
@@ -126,7 +127,7 @@ FrmDTMF::FrmDTMF(ProgramState &programState, QWidget *parent) : QDialog(parent),
     for (int r = 1; r <= 9; ++r)
         grid.SetTextMatrix(r, 0, QString::number(r));
     GridDTMF->horizontalHeader()->setStretchLastSection(true);
-    GridDTMF->verticalHeader()->setFixedWidth(90);
+    GridDTMF->verticalHeader()->setFixedWidth(ScaledPixels(90));
     GridDTMF->setCornerButtonEnabled(false);
     GridDTMF->setMinimumHeight(GridDTMF->horizontalHeader()->sizeHint().height() +
                                9 * GridDTMF->verticalHeader()->defaultSectionSize() +

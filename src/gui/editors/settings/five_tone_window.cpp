@@ -3,6 +3,7 @@
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
+#include "gui/widgets/text_size.h"
 #include "gui/widgets/ui_services.h"
 #include "gui/widgets/up_down.h"
 
@@ -72,10 +73,11 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
     GridStd->resizeColumnsToContents();
     int columnsWidth = 0;
     for (int c = 0; c < 3; ++c) {
-        GridStd->setColumnWidth(c, std::max(GridStd->columnWidth(c), 84));
+        GridStd->setColumnWidth(c, std::max(GridStd->columnWidth(c), ScaledPixels(84)));
         columnsWidth += GridStd->columnWidth(c);
     }
-    GridStd->verticalHeader()->setFixedWidth(std::max(110, GridStd->verticalHeader()->sizeHint().width()));
+    GridStd->verticalHeader()->setFixedWidth(
+        std::max(ScaledPixels(110), GridStd->verticalHeader()->sizeHint().width()));
     GridStd->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridStd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Every built-in standard at once: the header and fifteen rows.
@@ -130,7 +132,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         txtTone[size_t(d)]->setObjectName(QStringLiteral("txtTone(%1)").arg(d));
         txtTone[size_t(d)]->setReadOnly(true);
         txtTone[size_t(d)]->setFocusPolicy(Qt::NoFocus); // display only: not a stop for Tab
-        txtTone[size_t(d)]->setFixedWidth(70);
+        txtTone[size_t(d)]->setFixedWidth(ScaledPixels(70));
         updTone[size_t(d)] = new UpDown(fraTone);
         updTone[size_t(d)]->setObjectName(QStringLiteral("updTone(%1)").arg(d));
         updTone[size_t(d)]->SetRange(0, 32000);
@@ -191,7 +193,7 @@ frm5Tone::frm5Tone(ProgramState &programState, QWidget *parent) : QDialog(parent
         QLineEdit *e = box(i);
         const std::vector<int> values = ItemValues(RowOf(e->objectName()).Rule());
         e->setMaxLength(QString::number(values.back() * RowOf(e->objectName()).range.scale).size());
-        e->setFixedWidth(70);
+        e->setFixedWidth(ScaledPixels(70));
         upd5ToneE[size_t(i)] = new UpDown(settingPage);
         upd5ToneE[size_t(i)]->setObjectName(QStringLiteral("upd5ToneE(%1)").arg(i));
         upd5ToneE[size_t(i)]->SetRange(values.front(), values.back());

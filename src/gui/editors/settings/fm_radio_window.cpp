@@ -5,6 +5,7 @@
 #include "core/config/texts.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
+#include "gui/widgets/text_size.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ frmRadio::frmRadio(ProgramState &programState, QWidget *parent) : QDialog(parent
     MSRadioGrid->horizontalHeader()->setStretchLastSection(true);
     MSRadioGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSRadioGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSRadioGrid->setFixedSize(MSRadioGrid->verticalHeader()->width() + 260,
+    MSRadioGrid->setFixedSize(MSRadioGrid->verticalHeader()->width() + ScaledPixels(260),
                               MSRadioGrid->horizontalHeader()->sizeHint().height() +
                                   11 * MSRadioGrid->verticalHeader()->defaultSectionSize() +
                                   2 * MSRadioGrid->frameWidth());

@@ -5,6 +5,7 @@
 #include "core/i18n/tr.h"
 #include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/grid_editing.h"
+#include "gui/widgets/text_size.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QGroupBox>
@@ -51,10 +52,10 @@ frmMSK::frmMSK(ProgramState &programState, QWidget *parent) : QDialog(parent), s
     grid.SetTextMatrix(0, 1, GetText(l, 1049));
     for (int r = 1; r <= 9; ++r)
         grid.SetTextMatrix(r, 0, QString::number(r));
-    GridMSK->verticalHeader()->setFixedWidth(70);
+    GridMSK->verticalHeader()->setFixedWidth(ScaledPixels(70));
     GridMSK->horizontalHeader()->setStretchLastSection(true);
-    GridMSK->setFixedSize(300, GridMSK->horizontalHeader()->sizeHint().height() +
-                                   9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
+    GridMSK->setFixedSize(ScaledPixels(300), GridMSK->horizontalHeader()->sizeHint().height() +
+                                                 9 * GridMSK->verticalHeader()->defaultSectionSize() + 4);
     editing = new GridEditing(grid, TxtMSK[1], nullptr, nullptr);
     ColumnRules ids;
     ids.kind = EditorKind::Text;
