@@ -3198,5 +3198,33 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>%1: %2 - the only USB serial adapter</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="fleet-col-unit">
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-col-dtmf-id">
+        <source>DTMF ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-col-five-tone-id">
+        <source>5-Tone ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-col-msk-id">
+        <source>MSK ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-col-message">
+        <source>Power-on Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-col-ptt-bot">
+        <source>PTT ID at Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fleet-col-ptt-eot">
+        <source>PTT ID at End</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

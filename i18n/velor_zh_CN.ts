@@ -3205,5 +3205,33 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>%1: %2 - the only USB serial adapter</source>
         <translation>%1：%2（唯一的USB串口适配器）</translation>
     </message>
+    <message id="fleet-col-unit">
+        <source>Radio</source>
+        <translation>对讲机</translation>
+    </message>
+    <message id="fleet-col-dtmf-id">
+        <source>DTMF ID</source>
+        <translation>DTMF ID</translation>
+    </message>
+    <message id="fleet-col-five-tone-id">
+        <source>5-Tone ID</source>
+        <translation>五音 ID</translation>
+    </message>
+    <message id="fleet-col-msk-id">
+        <source>MSK ID</source>
+        <translation>MSK ID</translation>
+    </message>
+    <message id="fleet-col-message">
+        <source>Power-on Message</source>
+        <translation>开机信息</translation>
+    </message>
+    <message id="fleet-col-ptt-bot">
+        <source>PTT ID at Start</source>
+        <translation>发射开始 PTT ID</translation>
+    </message>
+    <message id="fleet-col-ptt-eot">
+        <source>PTT ID at End</source>
+        <translation>发射结束 PTT ID</translation>
+    </message>
 </context>
 </TS>

@@ -2,13 +2,17 @@
 
 #include "core/config/port_choice.h"
 #include "core/i18n/tr.h"
+#include "gui/widgets/text_size.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace velor {
 
@@ -20,7 +24,7 @@ ConnectingGuideWindow::ConnectingGuideWindow(ProgramState &state, QWidget *paren
     lblGuide->setWordWrap(true);
     lblGuide->setTextFormat(Qt::RichText);
     lblGuide->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblGuide->setMinimumWidth(520);
+    lblGuide->setMinimumWidth(ScaledPixels(520));
     chkDoNotShow = new QCheckBox(this);
     chkDoNotShow->setObjectName(QStringLiteral("chkDoNotShow"));
     cmdOk = new QPushButton(this);
@@ -64,13 +68,27 @@ void ConnectingGuideWindow::ShowTexts() {
         html += QStringLiteral("<li style=\"margin-bottom:6px\">%1</li>").arg(step.toHtmlEscaped());
     html += QStringLiteral("</ol>");
     lblGuide->setText(html);
+    FitGuide();
     chkDoNotShow->setText(Tr(l, /*% "&Do not show this again" */ QT_TRID_NOOP("do-not-show-again")));
     cmdOk->setText(Tr(l, /*% "OK" */ QT_TRID_NOOP("guide-ok")));
+}
+
+void ConnectingGuideWindow::FitGuide() {
+    // A wrapped rich text gets no height of its own from the layout: keep room for every line of the
+    // steps at the narrowest width the window allows, in the font the label has now.
+    QTextDocument doc;
+    doc.setDefaultFont(lblGuide->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(lblGuide->text());
+    doc.setTextWidth(lblGuide->minimumWidth());
+    lblGuide->setMinimumHeight(int(std::ceil(doc.size().height())));
 }
 
 void ConnectingGuideWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
         ShowTexts();
+    else if (event->type() == QEvent::FontChange)
+        FitGuide();
     QDialog::changeEvent(event);
 }
 

@@ -27,6 +27,7 @@ protected:
 
 private:
     void ShowTexts();
+    void FitGuide();
 
     ProgramState &state;
 };

@@ -7,6 +7,7 @@
 #include "core/i18n/tr.h"
 #include "core/radiolink/serial_port.h"
 #include "gui/radio/clone_window.h"
+#include "gui/widgets/text_size.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QDateTime>
@@ -24,6 +25,27 @@
 namespace velor {
 
 namespace {
+
+// A column of the units table as the grid heads it.
+QString ColumnCaption(UnitColumn column, int l) {
+    switch (column) {
+    case UnitColumn::Unit:
+        return Tr(l, /*% "Radio" */ QT_TRID_NOOP("fleet-col-unit"));
+    case UnitColumn::DtmfId:
+        return Tr(l, /*% "DTMF ID" */ QT_TRID_NOOP("fleet-col-dtmf-id"));
+    case UnitColumn::FiveToneId:
+        return Tr(l, /*% "5-Tone ID" */ QT_TRID_NOOP("fleet-col-five-tone-id"));
+    case UnitColumn::MskId:
+        return Tr(l, /*% "MSK ID" */ QT_TRID_NOOP("fleet-col-msk-id"));
+    case UnitColumn::Message:
+        return Tr(l, /*% "Power-on Message" */ QT_TRID_NOOP("fleet-col-message"));
+    case UnitColumn::PttBot:
+        return Tr(l, /*% "PTT ID at Start" */ QT_TRID_NOOP("fleet-col-ptt-bot"));
+    case UnitColumn::PttEot:
+        return Tr(l, /*% "PTT ID at End" */ QT_TRID_NOOP("fleet-col-ptt-eot"));
+    }
+    return QString();
+}
 
 // The grid's columns: the table's, then the result of each radio.
 const int kResultColumn = int(UnitColumns().size());
@@ -68,15 +90,23 @@ FleetWindow::FleetWindow(ProgramState &state, QWidget *parent)
     tblUnits->setObjectName(QStringLiteral("tblUnits"));
     QStringList headers;
     for (UnitColumn c : UnitColumns())
-        headers << QLatin1String(UnitColumnName(c));
+        headers << ColumnCaption(c, l);
     headers << Tr(l, /*% "Result" */ QT_TRID_NOOP("fleet-result"));
     tblUnits->setHorizontalHeaderLabels(headers);
+    // The header's tool tip names the column as a units table file names it.
+    for (UnitColumn c : UnitColumns())
+        tblUnits->horizontalHeaderItem(int(c))->setToolTip(QLatin1String(UnitColumnName(c)));
     tblUnits->horizontalHeader()->setStretchLastSection(true);
     tblUnits->setWordWrap(false);
-    for (int c = 0; c < kResultColumn; ++c)
-        tblUnits->setColumnWidth(c, 96);
+    int columnsWidth = 0;
+    for (int c = 0; c < kResultColumn; ++c) {
+        tblUnits->setColumnWidth(
+            c, std::max(ScaledPixels(96), tblUnits->horizontalHeader()->sectionSizeHint(c)));
+        columnsWidth += tblUnits->columnWidth(c);
+    }
     // Room for every column and a result such as "failed: Model error!".
-    tblUnits->setMinimumSize(tblUnits->verticalHeader()->sizeHint().width() + 96 * kResultColumn + 260, 220);
+    tblUnits->setMinimumSize(
+        tblUnits->verticalHeader()->sizeHint().width() + columnsWidth + ScaledPixels(260), ScaledPixels(220));
     connect(tblUnits, &QTableWidget::cellChanged, this, [this] { Check(); });
 
     cmdOpen = new QPushButton(Tr(l, /*% "&Open Units Table..." */ QT_TRID_NOOP("fleet-open")), this);
@@ -211,9 +241,8 @@ QString FleetWindow::RefusalText(const UnitRefusal &r) const {
     // The grid's rows are what a typed table is checked as: line 2 is the grid's first row in use.
     const int row = r.line >= 2 && r.line - 2 < lineRows.size() ? lineRows.at(r.line - 2) + 1 : 0;
     if (row > 0 && r.column > 0)
-        return Tr(
-            l, /*% "Row %1, %2: %3" */ QT_TRID_NOOP("fleet-row-column-n"),
-            {QString::number(row), QLatin1String(UnitColumnName(UnitColumns()[size_t(r.column - 1)])), why});
+        return Tr(l, /*% "Row %1, %2: %3" */ QT_TRID_NOOP("fleet-row-column-n"),
+                  {QString::number(row), ColumnCaption(UnitColumns()[size_t(r.column - 1)], l), why});
     if (row > 0)
         return Tr(l, /*% "Row %1: %2" */ QT_TRID_NOOP("fleet-row-n"), {QString::number(row), why});
     return why;

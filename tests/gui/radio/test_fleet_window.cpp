@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("English") << 0 << "Row 1, dtmf_id: a code of 3 to 8 characters, or empty"
+        QTest::newRow("English") << 0 << "Row 1, DTMF ID: a code of 3 to 8 characters, or empty"
                                  << "Connect radio unit01 and press Start";
         QTest::newRow("Chinese") << 1 << QString() << QString();
     }
@@ -80,6 +80,8 @@ private slots:
         test::DialogState s(language);
         FleetWindow w(s.state);
         QVERIFY(!w.cmdStart->isEnabled());
+        // The columns are captioned in the window's language; the tool tip names the file's column.
+        QCOMPARE(w.tblUnits->horizontalHeaderItem(1)->toolTip(), QStringLiteral("dtmf_id"));
         Cell(w, 0, 0, QStringLiteral("unit01"));
         Cell(w, 0, 1, QStringLiteral("12"));
         QCOMPARE(w.lstProblems->count(), 1);
@@ -88,8 +90,8 @@ private slots:
         const QString text = w.lstProblems->item(0)->text();
         if (!refusal.isEmpty())
             QCOMPARE(text, refusal);
-        else // the Chinese words, with the row and the column's name
-            QVERIFY(text.contains(QStringLiteral("dtmf_id")) && !text.contains(QStringLiteral("Row")) &&
+        else // the Chinese words, with the row and the column's caption
+            QVERIFY(text.contains(QStringLiteral("DTMF")) && !text.contains(QStringLiteral("dtmf_id")) && !text.contains(QStringLiteral("Row")) &&
                     text.contains(QChar(0x7801))); // 码
         Cell(w, 1, 0, QStringLiteral("UNIT01"));
         QCOMPARE(w.lstProblems->count(), 2);

@@ -3,11 +3,14 @@
 // check box, group box title, tab, header section, tree node or menu title is cut off, and in the test
 // language every text a window shows came from the catalogue (an untranslated text has no brackets).
 
+#include "core/codeplug/channel_codec.h"
 #include "core/codeplug/image_compare.h"
+#include "core/codeplug/options.h"
 #include "core/config/settings.h"
 #include "core/i18n/tr.h"
 #include "gui/diagnostics/memory_map_window.h"
 #include "gui/editors/channels/channel_window.h"
+#include "gui/editors/channels/repeater_import_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/editors/settings/dtmf_window.h"
 #include "gui/editors/settings/five_tone_window.h"
@@ -16,6 +19,11 @@
 #include "gui/editors/settings/options_window.h"
 #include "gui/editors/settings/small_dialogs.h"
 #include "gui/radio/clone_window.h"
+#include "gui/radio/compare_window.h"
+#include "gui/radio/connect_guide_window.h"
+#include "gui/radio/doctor_window.h"
+#include "gui/radio/fleet_window.h"
+#include "gui/radio/history_window.h"
 #include "gui/radio/port_window.h"
 #include "gui/radio/tuning_window.h"
 #include "gui/radio/verify_window.h"
@@ -88,7 +96,9 @@ bool FromCatalogue(const QString &text) {
         // Numbers, and hexadecimal addresses and values ("0x0C46", "00A", "3F").
         "|\\b0x[0-9A-Fa-f]+\\b|\\b[0-9A-F]*[0-9][0-9A-F]*\\b"
         // Single capitals: the bands (A, B) and the digits of tone and DTMF codes.
-        "|\\b[A-Z]\\b"));
+        "|\\b[A-Z]\\b"
+        // File names (a compared configuration's column).
+        "|\\b[\\w-]+\\.dat\\b"));
     QString rest = text;
     for (qsizetype before = -1; before != rest.size();) {
         before = rest.size();
@@ -394,6 +404,23 @@ const std::map<QString, Factory> &Dialogs() {
         {QStringLiteral("model"), Make<frmModelInfo>()},
         {QStringLiteral("About"), Make<frmAbout>()},
         {QStringLiteral("manual"), Make<ManualWindow>()},
+        {QStringLiteral("connecting"), Make<ConnectingGuideWindow>()},
+        {QStringLiteral("cable check"), Make<CableDoctorWindow>()},
+        {QStringLiteral("several radios"), Make<FleetWindow>()},
+        {QStringLiteral("history"), Make<frmHistory>()},
+        {QStringLiteral("repeaters"), Make<RepeaterImportWindow>()},
+        {QStringLiteral("compare"),
+         [](ProgramState &state) -> std::unique_ptr<QDialog> {
+             // A second configuration that differs in a channel and an option.
+             MemoryImage other = state.image();
+             SetChannelUsed(other, 1, true);
+             SetFreq(other, 1, Side::Rx, QStringLiteral("145.50000"));
+             SetFreq(other, 1, Side::Tx, QStringLiteral("145.50000"));
+             Options o = Options::Load(other);
+             o.squelchA = 5;
+             o.Store(other);
+             return std::make_unique<frmCompare>(state, other, QStringLiteral("other.dat"));
+         }},
     };
     return factories;
 }
@@ -578,10 +605,11 @@ private slots:
         QTest::addColumn<QString>("window");
         const std::pair<const char *, int> languages[] = {
             {"test language", kPseudo}, {"English", kEnglish}, {"Chinese", kChinese}};
-        for (const char *w : {"options", "keys", "DTMF", "MSK", "5-tone", "FM radio", "radio information",
-                              "DisStun", "port", "tuning", "memory map", "model", "About", "manual"})
-            for (const auto &[name, l] : languages)
-                QTest::addRow("%s, %s", w, name) << l << QString::fromLatin1(w);
+        for (const auto &[name, make] : Dialogs()) {
+            const QByteArray w = name.toLatin1();
+            for (const auto &[language, l] : languages)
+                QTest::addRow("%s, %s", w.constData(), language) << l << name;
+        }
     }
     void dialogs() {
         QFETCH(int, language);

@@ -4,6 +4,7 @@
 #include "core/config/settings.h"
 #include "core/formats/shown_value.h"
 #include "core/i18n/tr.h"
+#include "gui/editors/channels/channel_editing.h"
 #include "gui/widgets/ui_services.h"
 
 #include <QCheckBox>
@@ -152,6 +153,7 @@ void RepeaterImportWindow::Retranslate() {
         Tr(l, /*% "City" */ QT_TRID_NOOP("repeaters-col-city")),
         Tr(l, /*% "Channel" */ QT_TRID_NOOP("repeaters-col-channel")),
     });
+    WidenToHeaders(grdEntries); // a translated caption may need more room than the column has
     buttons->button(QDialogButtonBox::Ok)->setText(Tr(l, /*% "&Import" */ QT_TRID_NOOP("repeaters-import")));
     buttons->button(QDialogButtonBox::Cancel)->setText(Tr(l, /*% "&Cancel" */ QT_TRID_NOOP("txt-1103")));
 }
