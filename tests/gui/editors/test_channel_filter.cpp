@@ -304,6 +304,27 @@ private slots:
                                 : QStringLiteral("1 2 6"));
     }
 
+    // An insert under a filter is refused when no empty row follows: the message names the last row the
+    // channels shown could be pushed into (a hidden channel after it is never pushed).
+    void insertRefusedWithoutAnEmptyRowAfter() {
+        Fixture f;
+        for (int c = 7; c <= kChannelCount; ++c)
+            Channel::Created(
+                Freq::FromUnits(c == kChannelCount ? 44000000u : 14400000u + uint32_t(c) * 1250u))
+                .Store(f.state.image(), c);
+        f.window->RefreshChannel();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Filter(QString(), 1);
+        const MemoryImage before = f.state.image();
+        f.window->GetGrid().SetCurrent(6, col::Rx);
+        f.window->ChannelGrid->setFocus();
+        QTest::keyClick(f.window->ChannelGrid, Qt::Key_Insert);
+        QVERIFY(f.state.image() == before);
+        QCOMPARE(f.answers.Texts(),
+                 QStringList{
+                     QStringLiteral("Channel 127 is in use: delete or move it before inserting a channel.")});
+    }
+
     // Ctrl+A then Ctrl+C copies the rows shown only; a paste of whole rows fills the rows shown from the
     // current one, skipping the hidden ones, and what finds no row shown is refused and named.
     void clipboardUnderAFilter() {

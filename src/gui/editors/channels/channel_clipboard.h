@@ -27,7 +27,7 @@ struct PasteTarget {
     int row = 1;
     int column = 1;
     std::vector<int> selectedRows;
-    std::vector<int> shown;
+    std::vector<int> shown{};
 };
 
 // What a paste did.
