@@ -186,8 +186,8 @@ private slots:
             f.Rows()->logicalIndexAt(f.Rows()->sectionViewportPosition(2) + f.Rows()->sectionSize(2) + 1), 4);
     }
 
-    // Esc clears the filter from any control of the bar and from the grid (no cell open); the grid then
-    // has the focus. Esc in an open cell only closes the cell.
+    // Esc clears the filter from any control of the bar and from the grid (no cell open), as Show All
+    // does; the grid then has the focus. Esc in an open cell only closes the cell.
     void escClears_data() {
         QTest::addColumn<QString>("where");
         QTest::newRow("text") << "TxtFilter";
@@ -195,6 +195,7 @@ private slots:
         QTest::newRow("tone") << "CboTone";
         QTest::newRow("used rows only") << "ChkUsed";
         QTest::newRow("grid") << "ChannelGrid";
+        QTest::newRow("Show All, clicked") << "CmdClear";
     }
     void escClears() {
         QFETCH(QString, where);
@@ -215,9 +216,13 @@ private slots:
             QCOMPARE(f.Shown(), QStringLiteral("1"));
         }
         target->setFocus();
-        QTest::keyClick(target, Qt::Key_Escape);
+        if (where == QLatin1String("CmdClear"))
+            QTest::mouseClick(target, Qt::LeftButton);
+        else
+            QTest::keyClick(target, Qt::Key_Escape);
         QCOMPARE(f.Shown(), QStringLiteral("all"));
         QVERIFY(!f.Bar().Filter().Active());
+        QVERIFY(!f.Bar().CmdClear->isEnabled());
         QCOMPARE(QApplication::focusWidget(), f.window->ChannelGrid);
     }
 

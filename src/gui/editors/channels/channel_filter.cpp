@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace velor {
 
 namespace {
@@ -37,7 +39,6 @@ ChannelFilterBar::ChannelFilterBar(QWidget *parent) : QWidget(parent) {
     TxtFilter = new QLineEdit(this);
     TxtFilter->setObjectName(QStringLiteral("TxtFilter"));
     TxtFilter->setClearButtonEnabled(true);
-    TxtFilter->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 12);
     lblFilter->setBuddy(TxtFilter);
     lblBand = new QLabel(this);
     lblBand->setObjectName(QStringLiteral("lblBand"));
@@ -75,6 +76,9 @@ ChannelFilterBar::ChannelFilterBar(QWidget *parent) : QWidget(parent) {
     connect(CboBand, &QComboBox::currentIndexChanged, this, &ChannelFilterBar::changed);
     connect(CboTone, &QComboBox::currentIndexChanged, this, &ChannelFilterBar::changed);
     connect(ChkUsed, &QCheckBox::toggled, this, &ChannelFilterBar::changed);
+    // Show All only while there is something to clear.
+    connect(this, &ChannelFilterBar::changed, this, [this] { CmdClear->setEnabled(Filter().Active()); });
+    CmdClear->setEnabled(false);
     connect(CmdClear, &QPushButton::clicked, this, [this] {
         Clear();
         emit escaped();
@@ -108,6 +112,11 @@ void ChannelFilterBar::Caption(int l) {
     lblFilter->setText(Tr(l, /*% "Fil&ter:" */ QT_TRID_NOOP("channel-filter-label")));
     TxtFilter->setPlaceholderText(
         Tr(l, /*% "Name, frequency or tone" */ QT_TRID_NOOP("channel-filter-placeholder")));
+    // Room for the placeholder beside the clear button, and for a name or frequency typed in.
+    const QFontMetrics metrics(TxtFilter->font());
+    TxtFilter->setMinimumWidth(std::max(metrics.horizontalAdvance(TxtFilter->placeholderText()),
+                                        metrics.horizontalAdvance(QLatin1Char('M')) * 10) +
+                               metrics.height() * 2 + 8);
     TxtFilter->setToolTip(Tr(l,
                              /*% "Shows only the channels whose name holds the text or whose frequency or "
                                  "tone begins with it (Ctrl+Shift+F). Esc shows every channel again." */
