@@ -330,6 +330,18 @@ private slots:
                      QStringLiteral("Channel 127 is in use: delete or move it before inserting a channel.")});
     }
 
+    // A channel set goes into free rows the filter hides ("used rows only"): they come into sight.
+    void channelSetComesIntoSight() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.Filter(QString(), 0, QString(), true);
+        const ChannelSet *murs = FindChannelSet(QStringLiteral("murs"));
+        QVERIFY(murs);
+        QCOMPARE(f.window->InsertChannelSet(*murs), (std::vector<int>{4, 7, 8, 9, 10}));
+        QCOMPARE(f.Shown(), QStringLiteral("1 2 3 4 5 6 7 8 9 10"));
+        QCOMPARE(f.window->TargetRows(), (std::vector<int>{4, 7, 8, 9, 10}));
+    }
+
     // Ctrl+A then Ctrl+C copies the rows shown only; a paste of whole rows fills the rows shown from the
     // current one, skipping the hidden ones, and what finds no row shown is refused and named.
     void clipboardUnderAFilter() {
