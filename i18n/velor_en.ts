@@ -3226,5 +3226,73 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>PTT ID at End</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="no-row-shown-after-channel">
+        <source>no row shown after channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-label">
+        <source>Fil&amp;ter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-placeholder">
+        <source>Name, frequency or tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-tip">
+        <source>Shows only the channels whose name holds the text or whose frequency or tone begins with it (Ctrl+Shift+F). Esc shows every channel again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-band">
+        <source>&amp;Band:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-both-bands">
+        <source>Both bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-tone">
+        <source>T&amp;one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-any-tone">
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-with-tone">
+        <source>With a tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-without-tone">
+        <source>Without a tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-tone-tip">
+        <source>A tone in either direction (Decode or Encode); the list holds the tones the channels use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-used-only">
+        <source>&amp;Used rows only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-show-all">
+        <source>&amp;Show All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-clear-tip">
+        <source>Clears the filter (Esc).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-filter-shown">
+        <source>%1 of %2 rows shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-n-is-in-use-delete-or-move-it">
+        <source>Channel %1 is in use: delete or move it before inserting a channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="filter-channel-rows">
+        <source>Filter rows...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

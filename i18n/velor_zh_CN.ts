@@ -3233,5 +3233,73 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>PTT ID at End</source>
         <translation>发射结束 PTT ID</translation>
     </message>
+    <message id="no-row-shown-after-channel">
+        <source>no row shown after channel %1</source>
+        <translation>信道 %1 之后没有显示的行</translation>
+    </message>
+    <message id="channel-filter-label">
+        <source>Fil&amp;ter:</source>
+        <translation>筛选(&amp;T):</translation>
+    </message>
+    <message id="channel-filter-placeholder">
+        <source>Name, frequency or tone</source>
+        <translation>名称、频率或亚音</translation>
+    </message>
+    <message id="channel-filter-tip">
+        <source>Shows only the channels whose name holds the text or whose frequency or tone begins with it (Ctrl+Shift+F). Esc shows every channel again.</source>
+        <translation>只显示名称含有该文字、或频率或亚音以它开头的信道（Ctrl+Shift+F）。按 Esc 重新显示全部信道。</translation>
+    </message>
+    <message id="channel-filter-band">
+        <source>&amp;Band:</source>
+        <translation>频段(&amp;B):</translation>
+    </message>
+    <message id="channel-filter-both-bands">
+        <source>Both bands</source>
+        <translation>两个频段</translation>
+    </message>
+    <message id="channel-filter-tone">
+        <source>T&amp;one:</source>
+        <translation>亚音(&amp;O):</translation>
+    </message>
+    <message id="channel-filter-any-tone">
+        <source>Any</source>
+        <translation>任意</translation>
+    </message>
+    <message id="channel-filter-with-tone">
+        <source>With a tone</source>
+        <translation>有亚音</translation>
+    </message>
+    <message id="channel-filter-without-tone">
+        <source>Without a tone</source>
+        <translation>无亚音</translation>
+    </message>
+    <message id="channel-filter-tone-tip">
+        <source>A tone in either direction (Decode or Encode); the list holds the tones the channels use.</source>
+        <translation>任一方向（解码或编码）的亚音；列表中是信道所用的亚音。</translation>
+    </message>
+    <message id="channel-filter-used-only">
+        <source>&amp;Used rows only</source>
+        <translation>只显示已用的行(&amp;U)</translation>
+    </message>
+    <message id="channel-filter-show-all">
+        <source>&amp;Show All</source>
+        <translation>全部显示(&amp;S)</translation>
+    </message>
+    <message id="channel-filter-clear-tip">
+        <source>Clears the filter (Esc).</source>
+        <translation>清除筛选（Esc）。</translation>
+    </message>
+    <message id="channel-filter-shown">
+        <source>%1 of %2 rows shown</source>
+        <translation>显示 %1 / %2 行</translation>
+    </message>
+    <message id="channel-n-is-in-use-delete-or-move-it">
+        <source>Channel %1 is in use: delete or move it before inserting a channel.</source>
+        <translation>信道 %1 已使用：请先删除或移走它，再插入信道。</translation>
+    </message>
+    <message id="filter-channel-rows">
+        <source>Filter rows...</source>
+        <translation>筛选行...</translation>
+    </message>
 </context>
 </TS>

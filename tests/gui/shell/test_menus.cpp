@@ -240,11 +240,12 @@ private slots:
             return texts;
         };
         const QStringList english = entries();
-        QCOMPARE(english.size(), 15);
+        QCOMPARE(english.size(), 16);
         QCOMPARE(english.first(), QStringLiteral("Cut|Ctrl+X"));
         QVERIFY(english.contains(QStringLiteral("Move up|Alt+Up")));
         QVERIFY(english.contains(QStringLiteral("Sort by name|")));
         QVERIFY(english.contains(QStringLiteral("Go to Name|F2")));
+        QVERIFY(english.contains(QStringLiteral("Filter rows...|Ctrl+Shift+F")));
         QCOMPARE(english.last(), QStringLiteral("Insert Channel Set...|"));
 
         f.TypeChannel(3, QStringLiteral("145.50000"));

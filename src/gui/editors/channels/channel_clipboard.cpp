@@ -68,8 +68,26 @@ struct Tally {
     }
 };
 
-Reason NoRoom() {
-    return {/*% "no channel after 128" */ QT_TRID_NOOP("no-channel-after-128")};
+// No row left for a line: the end of the channels, or of the rows a filtered grid shows.
+Reason NoRoom(int last) {
+    if (last == kChannelCount)
+        return {/*% "no channel after 128" */ QT_TRID_NOOP("no-channel-after-128")};
+    return {/*% "no row shown after channel %1" */ QT_TRID_NOOP("no-row-shown-after-channel"),
+            {QString::number(last)}};
+}
+
+// The rows lines go into, from `first` on: the rows shown (every row when none is given).
+std::vector<int> RowsFrom(int first, const std::vector<int> &shown) {
+    std::vector<int> rows;
+    if (shown.empty()) {
+        for (int r = std::max(1, first); r <= kChannelCount; ++r)
+            rows.push_back(r);
+        return rows;
+    }
+    for (int r : shown)
+        if (r >= first && r >= 1 && r <= kChannelCount)
+            rows.push_back(r);
+    return rows;
 }
 } // namespace
 
@@ -109,6 +127,9 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
         table.push_back(line.fields);
     if (table.empty())
         return report;
+    // The last row a line may go into.
+    const int last =
+        target.shown.empty() ? kChannelCount : *std::max_element(target.shown.begin(), target.shown.end());
     const auto apply = [&](int row, int column, const QString &value) {
         if (value.trimmed().isEmpty())
             return; // a blank cell of a range stores nothing (it would delete a channel from RX Freq)
@@ -125,15 +146,16 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
         std::stable_sort(order.begin(), order.end());
         const bool hasRx = !order.empty() && order.front().first == col::Rx;
         const int first = target.selectedRows.empty() ? target.row : target.selectedRows.front();
+        const std::vector<int> rows = RowsFrom(first, target.shown);
         for (size_t k = 1; k < table.size(); ++k) {
             const QStringList &line = table[k];
-            const int row = first + int(k) - 1;
-            if (row < 1 || row > kChannelCount) {
-                tally.Refused(NoRoom(), int(std::count_if(line.begin(), line.end(), [](const QString &v) {
+            if (k > rows.size()) {
+                tally.Refused(NoRoom(last), int(std::count_if(line.begin(), line.end(), [](const QString &v) {
                                   return !v.trimmed().isEmpty();
                               })));
                 continue;
             }
+            const int row = rows[k - 1];
             Channel ch = hasRx ? Channel{} : channels[size_t(row - 1)];
             const Channel before = channels[size_t(row - 1)];
             bool taken = true;
@@ -167,13 +189,14 @@ PasteReport PasteText(ChannelList &channels, const QString &text, const PasteTar
     // A block of values starts at the top selected row, as whole rows do, whichever end of the selection
     // was clicked last.
     const int top = target.selectedRows.empty() ? target.row : target.selectedRows.front();
+    const std::vector<int> rows = RowsFrom(top, target.shown);
     for (size_t k = 0; k < table.size(); ++k) {
-        const int row = top + int(k);
+        const int row = k < rows.size() ? rows[k] : 0;
         for (qsizetype i = 0; i < table[k].size(); ++i) {
             const QString &value = table[k][i];
-            if (row > kChannelCount) {
+            if (row == 0) {
                 if (!value.trimmed().isEmpty())
-                    tally.Refused(NoRoom());
+                    tally.Refused(NoRoom(last));
             } else if (size_t(i) >= columns.size()) {
                 if (!value.trimmed().isEmpty())
                     tally.Refused(

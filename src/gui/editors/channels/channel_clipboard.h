@@ -20,11 +20,14 @@ std::vector<int> ClipboardColumns();
 // channel is a line of empty fields.
 QString RowsToText(const ChannelList &channels, const std::vector<int> &rows);
 
-// Where a paste goes: the current cell, and the whole rows selected (may be empty).
+// Where a paste goes: the current cell, and the whole rows selected (may be empty). Lines go into the rows
+// of `shown` (in order) from the first target row on: a filtered grid fills the rows it shows and leaves
+// the others alone. Empty `shown`: every row.
 struct PasteTarget {
     int row = 1;
     int column = 1;
     std::vector<int> selectedRows;
+    std::vector<int> shown{};
 };
 
 // What a paste did.

@@ -24,6 +24,18 @@ Rearranged Taking(const ChannelList &channels, const std::array<int, kChannelCou
     return r;
 }
 
+// The lane's rows in order, every row when it is empty.
+std::vector<int> Lane(const std::vector<int> &lane) {
+    if (!lane.empty()) {
+        const std::set<int> rows = RowSet(lane);
+        return {rows.begin(), rows.end()};
+    }
+    std::vector<int> all;
+    for (int c = 1; c <= kChannelCount; ++c)
+        all.push_back(c);
+    return all;
+}
+
 std::array<int, kChannelCount> Identity() {
     std::array<int, kChannelCount> order{};
     for (int i = 0; i < kChannelCount; ++i)
@@ -36,13 +48,15 @@ Rearranged Unchanged(const ChannelList &channels) {
     return Taking(channels, Identity());
 }
 
-std::optional<Rearranged> InsertEmpty(const ChannelList &channels, int at) {
-    if (at < 1 || at > kChannelCount || channels.back().inUse)
+std::optional<Rearranged> InsertEmpty(const ChannelList &channels, int at, const std::vector<int> &lane) {
+    const std::vector<int> rows = Lane(lane);
+    const auto place = std::find(rows.begin(), rows.end(), at);
+    if (place == rows.end() || channels[size_t(rows.back() - 1)].inUse)
         return std::nullopt;
     std::array<int, kChannelCount> order = Identity();
     order[size_t(at - 1)] = 0;
-    for (int i = at; i < kChannelCount; ++i)
-        order[size_t(i)] = i; // slot i + 1 takes channel i
+    for (auto it = place + 1; it != rows.end(); ++it)
+        order[size_t(*it - 1)] = *(it - 1); // each lane row takes the channel of the one before
     return Taking(channels, order);
 }
 
@@ -53,30 +67,46 @@ Rearranged DeleteChannels(const ChannelList &channels, const std::vector<int> &r
     return Taking(channels, order);
 }
 
-Rearranged DeleteAndMoveUp(const ChannelList &channels, const std::vector<int> &rows) {
+Rearranged DeleteAndMoveUp(const ChannelList &channels, const std::vector<int> &rows,
+                           const std::vector<int> &lane) {
     const std::set<int> gone = RowSet(rows);
-    std::array<int, kChannelCount> order{};
-    size_t next = 0;
-    for (int c = 1; c <= kChannelCount; ++c)
+    const std::vector<int> places = Lane(lane);
+    std::vector<int> kept;
+    for (int c : places)
         if (!gone.count(c))
-            order[next++] = c;
+            kept.push_back(c);
+    std::array<int, kChannelCount> order = Identity();
+    for (size_t i = 0; i < places.size(); ++i)
+        order[size_t(places[i] - 1)] = i < kept.size() ? kept[i] : 0;
     return Taking(channels, order);
 }
 
-std::optional<Rearranged> MoveRows(const ChannelList &channels, const std::vector<int> &rows, int step) {
-    const std::set<int> moving = RowSet(rows);
-    if (moving.empty() || (step < 0 && *moving.begin() == 1) ||
-        (step > 0 && *moving.rbegin() == kChannelCount))
+std::optional<Rearranged> MoveRows(const ChannelList &channels, const std::vector<int> &rows, int step,
+                                   const std::vector<int> &lane) {
+    const std::vector<int> places = Lane(lane);
+    // The moving channels by their place in the lane.
+    std::set<size_t> moving;
+    for (int r : RowSet(rows)) {
+        const auto it = std::find(places.begin(), places.end(), r);
+        if (it == places.end())
+            return std::nullopt;
+        moving.insert(size_t(it - places.begin()));
+    }
+    if (moving.empty() || (step < 0 && *moving.begin() == 0) ||
+        (step > 0 && *moving.rbegin() == places.size() - 1))
         return std::nullopt;
-    std::array<int, kChannelCount> order = Identity();
+    std::vector<int> lineUp = places;
     // Each moving channel swaps with its neighbour; a block moves as one, its neighbour jumping over it.
     if (step < 0) {
-        for (int r : moving)
-            std::swap(order[size_t(r - 1)], order[size_t(r - 2)]);
+        for (size_t i : moving)
+            std::swap(lineUp[i], lineUp[i - 1]);
     } else {
         for (auto it = moving.rbegin(); it != moving.rend(); ++it)
-            std::swap(order[size_t(*it - 1)], order[size_t(*it)]);
+            std::swap(lineUp[*it], lineUp[*it + 1]);
     }
+    std::array<int, kChannelCount> order = Identity();
+    for (size_t i = 0; i < places.size(); ++i)
+        order[size_t(places[i] - 1)] = lineUp[i];
     return Taking(channels, order);
 }
 

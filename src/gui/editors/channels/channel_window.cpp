@@ -1,9 +1,11 @@
 #include "gui/editors/channels/channel_window.h"
 
 #include "core/codeplug/channel_columns.h"
+#include "core/codeplug/channel_match.h"
 #include "core/formats/csv_channels.h"
 #include "core/i18n/tr.h"
 #include "gui/editors/channels/channel_clipboard.h"
+#include "gui/editors/channels/channel_filter.h"
 #include "gui/editors/channels/record_table_model.h"
 #include "gui/widgets/grid_editing.h"
 #include "gui/widgets/ui_services.h"
@@ -57,6 +59,7 @@ QChar NameOpenKey(QChar typed) {
 frmChannel::frmChannel(ProgramState &state, QWidget *parent) : ChildEditor(parent), state(state) {
     setObjectName(QStringLiteral("frmChannel"));
     state.OpenWindowFlags |= kChannelWindowLoaded;
+    FilterBar = new ChannelFilterBar(this);
     ChannelGrid = new QTableView(this);
     ChannelGrid->setObjectName(QStringLiteral("ChannelGrid"));
     // The grid shows the channels as the window holds them, each row made from its channel's values.
@@ -67,7 +70,14 @@ frmChannel::frmChannel(ProgramState &state, QWidget *parent) : ChildEditor(paren
     ChannelGrid->setModel(model);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FilterBar);
     layout->addWidget(ChannelGrid);
+    connect(FilterBar, &ChannelFilterBar::changed, this, &frmChannel::ApplyFilter);
+    connect(FilterBar, &ChannelFilterBar::escaped, this, [this] { ChannelGrid->setFocus(); });
+    // A tone typed in is offered by the filter at once.
+    connect(this, &ChildEditor::configurationEdited, this,
+            [this] { FilterBar->OfferTones(UsedTones(channels)); });
 
     TxtChannel = CellTextEditor(ChannelGrid, QStringLiteral("TxtChannel"));
     for (int i = 0; i < 2; ++i) {
@@ -134,12 +144,20 @@ void frmChannel::SetupColumns() {
             rules.typingOpens = true;
             editing->SetColumn(c.id, rules);
         }
-    // Enter in Name goes on to the receive frequency of the next row: the next channel to type.
+    // Enter in Name goes on to the receive frequency of the next row: the next channel to type. Enter
+    // never lands in a row the filter hides.
     const auto nextCell = editing->nextCell;
-    editing->nextCell = [nextCell](int row, int column, EnterMove move) -> std::pair<int, int> {
-        if (column == col::Name && move == EnterMove::NextCell)
-            return {std::min(row + 1, kChannelCount), col::Rx};
-        return nextCell(row, column, move);
+    editing->nextCell = [this, nextCell](int row, int column, EnterMove move) -> std::pair<int, int> {
+        if (column == col::Name && move == EnterMove::NextCell) {
+            const int next = row < kChannelCount ? ShownFrom(row + 1, false) : 0;
+            return {next > 0 ? next : row, col::Rx};
+        }
+        std::pair<int, int> next = nextCell(row, column, move);
+        if (next.first != row && !RowShown(next.first)) {
+            const int shown = ShownFrom(next.first, true);
+            next.first = shown > 0 ? shown : row;
+        }
+        return next;
     };
     ChannelGrid->installEventFilter(this);
     CboChannel[0]->installEventFilter(this);
@@ -186,6 +204,7 @@ void frmChannel::RefreshChannel() {
     ChannelGrid->setCornerButtonEnabled(false);
     CboChannel[0]->setItemText(0, NoneText(l));
     CaptionRowActions();
+    FilterBar->Caption(l);
     createdRows.reset();
     // The working copy holds each channel as it will be written back, so that what is shown is what
     // is stored; a frequency outside the bands among them is shown as stored and marked.
@@ -194,6 +213,64 @@ void frmChannel::RefreshChannel() {
     model->AllChanged();
     WidenToHeaders(ChannelGrid);
     grid.SetCurrent(1, 1);
+    // Reloaded channels (a file opened, an undo) are judged by the filter again.
+    FilterBar->OfferTones(UsedTones(channels));
+    ApplyFilter();
+}
+
+bool frmChannel::RowShown(int c) const {
+    return c >= 1 && c <= kChannelCount && !ChannelGrid->isRowHidden(c - 1);
+}
+
+std::vector<int> frmChannel::ShownRows() const {
+    std::vector<int> rows;
+    for (int c = 1; c <= kChannelCount; ++c)
+        if (RowShown(c))
+            rows.push_back(c);
+    return rows;
+}
+
+int frmChannel::ShownFrom(int row, bool wrap) const {
+    for (int n = 0; n < kChannelCount; ++n) {
+        const int c = row + n;
+        if (c > kChannelCount && !wrap)
+            return 0;
+        if (const int r = (c - 1) % kChannelCount + 1; RowShown(r))
+            return r;
+    }
+    return 0;
+}
+
+std::vector<int> frmChannel::Lane() const {
+    return FilterBar->Filter().Active() ? ShownRows() : std::vector<int>{};
+}
+
+void frmChannel::ApplyFilter() {
+    editing->CommitOpen();
+    const ChannelFilter filter = FilterBar->Filter();
+    const int l = state.CurrentLanguage;
+    QItemSelection hidden;
+    for (int c = 1; c <= kChannelCount; ++c) {
+        const bool shown = Passes(channels[size_t(c - 1)], filter, state.bands(), l);
+        ChannelGrid->setRowHidden(c - 1, !shown);
+        if (!shown)
+            hidden.select(model->index(c - 1, 0), model->index(c - 1, model->columnCount() - 1));
+    }
+    // A hidden row is neither selected nor current: a row operation never reaches it.
+    ChannelGrid->selectionModel()->select(hidden, QItemSelectionModel::Deselect);
+    const int row = GetGrid().Row();
+    if (!RowShown(row))
+        if (const int first = ShownFrom(std::max(1, row), true); first > 0)
+            GetGrid().SetCurrent(first, std::max(1, GetGrid().Col()));
+    ShowCount();
+}
+
+void frmChannel::ClearFilter() {
+    FilterBar->Clear();
+}
+
+void frmChannel::ShowCount() {
+    FilterBar->ShowCount(int(ShownRows().size()), kChannelCount);
 }
 
 bool frmChannel::Keep(int c, const Channel &ch) {
@@ -306,7 +383,7 @@ std::vector<int> frmChannel::SelectedRows() const {
     if (!selection->hasSelection())
         return rows;
     for (int r = 0; r < kChannelCount; ++r)
-        if (selection->isRowSelected(r, QModelIndex()))
+        if (!ChannelGrid->isRowHidden(r) && selection->isRowSelected(r, QModelIndex()))
             rows.push_back(r + 1);
     return rows;
 }
@@ -314,7 +391,9 @@ std::vector<int> frmChannel::SelectedRows() const {
 std::vector<int> frmChannel::TargetRows() const {
     std::vector<int> rows = SelectedRows();
     if (rows.empty())
-        rows.push_back(std::clamp(ChannelGrid->currentIndex().row() + 1, 1, kChannelCount));
+        if (const int row = std::clamp(ChannelGrid->currentIndex().row() + 1, 1, kChannelCount);
+            RowShown(row))
+            rows.push_back(row);
     return rows;
 }
 
@@ -323,7 +402,7 @@ std::vector<int> frmChannel::EditRows(int row, int column) const {
         return SelectedRows();
     std::vector<int> rows;
     for (const QModelIndex &index : ChannelGrid->selectionModel()->selectedIndexes())
-        if (index.column() == column - 1)
+        if (index.column() == column - 1 && RowShown(index.row() + 1))
             rows.push_back(index.row() + 1);
     std::sort(rows.begin(), rows.end());
     if (rows.size() > 1 && std::find(rows.begin(), rows.end(), row) != rows.end())
@@ -430,6 +509,18 @@ bool frmChannel::Apply(const Rearranged &next) {
     const bool currentMoved = current >= 1 && current <= kChannelCount &&
                               next.from[size_t(current - 1)] != current &&
                               !(next.channels[size_t(current - 1)] == channels[size_t(current - 1)]);
+    // A channel moved out of a row the filter shows is shown where it went (an insert pushing the last
+    // one into an empty row): rows are judged again only when the filter changes.
+    const std::vector<int> shown = ShownRows();
+    bool revealed = false;
+    for (int c = 1; c <= kChannelCount; ++c)
+        if (const int from = next.from[size_t(c - 1)];
+            from > 0 && !RowShown(c) && std::binary_search(shown.begin(), shown.end(), from)) {
+            ChannelGrid->setRowHidden(c - 1, false);
+            revealed = true;
+        }
+    if (revealed)
+        ShowCount();
     bool changed = false;
     for (int c = 1; c <= kChannelCount; ++c)
         changed = Keep(c, next.channels[size_t(c - 1)]) || changed;
@@ -448,13 +539,32 @@ bool frmChannel::Apply(const Rearranged &next) {
 
 void frmChannel::InsertChannel() {
     editing->CommitOpen();
-    const int at = TargetRows().front();
-    const auto next = InsertEmpty(channels, at);
+    const std::vector<int> target = TargetRows();
+    if (target.empty())
+        return;
+    // Under a filter the channels shown from here move down along the rows shown as far as the first
+    // empty row (shown or not), which takes the last of them; a hidden channel stays where it is.
+    const int at = target.front();
+    std::vector<int> lane;
+    if (FilterBar->Filter().Active())
+        for (int c = 1; c <= kChannelCount; ++c) {
+            const bool empty = !channels[size_t(c - 1)].inUse;
+            if (RowShown(c) || empty)
+                lane.push_back(c);
+            if (empty && c > at)
+                break;
+        }
+    const auto next = InsertEmpty(channels, at, lane);
     if (!next) {
         const int l = state.CurrentLanguage;
+        const int last = lane.empty() ? kChannelCount : lane.back();
         Ask(state, this,
-            Tr(l, /*% "Channel 128 is in use: delete or move it before inserting a channel." */ QT_TRID_NOOP(
-                   "channel-128-is-in-use-delete-or-move-it")),
+            last == kChannelCount
+                ? Tr(l, /*% "Channel 128 is in use: delete or move it before inserting a channel." */
+                     QT_TRID_NOOP("channel-128-is-in-use-delete-or-move-it"))
+                : Tr(l, /*% "Channel %1 is in use: delete or move it before inserting a channel." */
+                     QT_TRID_NOOP("channel-n-is-in-use-delete-or-move-it"))
+                      .arg(last),
             QStringLiteral("VELOR-T3"), AskIcon::Warning);
         return;
     }
@@ -490,20 +600,23 @@ void frmChannel::DeleteAndMoveUp() {
     editing->CommitOpen();
     const std::vector<int> rows = TargetRows();
     if (ConfirmDeleting(state, this, channels, rows))
-        Apply(velor::DeleteAndMoveUp(channels, rows));
+        Apply(velor::DeleteAndMoveUp(channels, rows, Lane())); // the rows shown close up
 }
 
 void frmChannel::MoveChannels(int step) {
     editing->CommitOpen();
     const bool selected = !SelectedRows().empty();
     const std::vector<int> rows = TargetRows();
-    const auto next = MoveRows(channels, rows, step);
+    // Under a filter a channel swaps with the next row shown, not with a hidden neighbour: what moves is
+    // what the user sees move, and a hidden channel stays where it is.
+    const std::vector<int> lane = ShownRows();
+    const auto next = MoveRows(channels, rows, step, lane);
     if (!next)
         return;
     Apply(*next);
     std::vector<int> moved;
     for (int r : rows)
-        moved.push_back(r + step);
+        moved.push_back(lane[size_t(std::find(lane.begin(), lane.end(), r) - lane.begin() + step)]);
     const int column = std::max(1, GetGrid().Col());
     if (selected) {
         SelectRows(moved);
@@ -517,11 +630,8 @@ void frmChannel::MoveChannels(int step) {
 void frmChannel::SortChannels(SortKey key) {
     editing->CommitOpen();
     std::vector<int> rows = SelectedRows();
-    if (rows.size() < 2) {
-        rows.clear();
-        for (int c = 1; c <= kChannelCount; ++c)
-            rows.push_back(c);
-    }
+    if (rows.size() < 2)
+        rows = ShownRows(); // the channels shown sort among their rows; hidden ones stay
     Apply(SortRows(channels, rows, key));
 }
 
@@ -557,7 +667,8 @@ void frmChannel::PasteFrom(const QString &text) {
         return;
     }
     Rearranged next = Unchanged(channels);
-    const PasteTarget target{std::max(1, GetGrid().Row()), std::max(1, GetGrid().Col()), SelectedRows()};
+    const PasteTarget target{std::max(1, GetGrid().Row()), std::max(1, GetGrid().Col()), SelectedRows(),
+                             Lane()};
     const PasteReport report = PasteText(next.channels, text, target, state.bands());
     // A pasted channel is a new one: its hidden columns show its own bits.
     for (int c = 1; c <= kChannelCount; ++c)
@@ -600,6 +711,11 @@ void frmChannel::SetupRowActions() {
     add("actFind", QKeySequence(QKeySequence::Find), [this] { Find(); });
     add("actFindNext", QKeySequence(Qt::Key_F3), [this] { FindAgain(1); });
     add("actFindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { FindAgain(-1); });
+    add("actFilter", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] {
+        editing->CommitOpen();
+        FilterBar->TxtFilter->setFocus(Qt::ShortcutFocusReason);
+        FilterBar->TxtFilter->selectAll();
+    });
     rowActions.push_back(nullptr);
     add("actInsertChannelSet", QKeySequence(), [this] { InsertChannelSet(); });
 
@@ -645,6 +761,7 @@ void frmChannel::CaptionRowActions() {
         {QStringLiteral("actFindNext"), Tr(l, /*% "Find next" */ QT_TRID_NOOP("find-next-channel"))},
         {QStringLiteral("actFindPrevious"),
          Tr(l, /*% "Find previous" */ QT_TRID_NOOP("find-previous-channel"))},
+        {QStringLiteral("actFilter"), Tr(l, /*% "Filter rows..." */ QT_TRID_NOOP("filter-channel-rows"))},
         {QStringLiteral("actInsertChannelSet"),
          Tr(l, /*% "Insert Channel Set..." */ QT_TRID_NOOP("insert-channel-set"))},
     };
@@ -685,17 +802,9 @@ bool frmChannel::FindAgain(int step) {
         Find();
         return GetGrid().Row() >= 1;
     }
-    // A name holds the text anywhere; a frequency or a tone as shown begins with it ("146.9" finds
-    // 146.94000, "100" finds the 100.0 Hz tone, "d023" the DCS code D023N).
+    // The filter's rule; only the rows shown are searched.
     const auto matches = [this](int c) {
-        if (!channels[size_t(c - 1)].inUse)
-            return -1;
-        if (GetGrid().TextMatrix(c, col::Name).contains(findText, Qt::CaseInsensitive))
-            return int(col::Name);
-        for (int column : {col::Rx, col::Tx, col::Decode, col::Encode})
-            if (GetGrid().TextMatrix(c, column).trimmed().startsWith(findText, Qt::CaseInsensitive))
-                return column;
-        return -1;
+        return RowShown(c) ? MatchedColumn(channels[size_t(c - 1)], findText, state.CurrentLanguage) : -1;
     };
     const int from = std::clamp(GetGrid().Row(), 1, kChannelCount);
     for (int n = 1; n <= kChannelCount; ++n) {
@@ -763,6 +872,10 @@ std::vector<int> frmChannel::InsertChannelSet(const ChannelSet &set) {
     for (int c : placement.placed)
         createdRows[size_t(c - 1)] = false;
     Apply(next);
+    // The set's channels are shown even where the filter hid the free rows they went into.
+    for (int c : placement.placed)
+        ChannelGrid->setRowHidden(c - 1, false);
+    ShowCount();
     if (!placement.placed.empty()) {
         SelectRows(placement.placed);
         if (state.statusMessage) {
@@ -806,6 +919,14 @@ void frmChannel::ShowRowMenu(const QPoint &globalPos) {
 }
 
 bool frmChannel::eventFilter(QObject *watched, QEvent *event) {
+    // Esc in the grid (no cell open) clears a filter.
+    if (watched == ChannelGrid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && !editing->EditorOpen() &&
+        FilterBar->Filter().Active()) {
+        ClearFilter();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String("=") &&
         (watched == ChannelGrid || watched == CboChannel[0] || watched == CboChannel[0]->lineEdit()))
         return ToneBothWaysKey(watched);

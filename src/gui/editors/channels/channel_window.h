@@ -23,6 +23,7 @@ class QTableView;
 
 namespace velor {
 
+class ChannelFilterBar;
 class GridEditing;
 class RecordTableModel;
 struct RowView;
@@ -40,6 +41,8 @@ public:
     // Commits an open editor and writes every channel into the image again (edits are already there).
     void SaveData() override;
 
+    // Above the grid: shows only the rows that match (the rows keep their channel numbers).
+    ChannelFilterBar *FilterBar;
     QTableView *ChannelGrid;
     QLineEdit *TxtChannel;
     std::array<QComboBox *, 2> CboChannel{};
@@ -57,8 +60,18 @@ public:
     Entry EditCell(int c, int column, const QVariant &value);
 
     // The rows a row operation works on: the whole rows selected (by their headers with a click, Shift,
-    // Ctrl, or Ctrl+A), or the current row when none is.
+    // Ctrl, or Ctrl+A) that the filter shows, or the current row when none is (none when it is hidden).
     std::vector<int> TargetRows() const;
+    // True when the filter shows channel c's row.
+    bool RowShown(int c) const;
+    // The rows the filter shows, in order (every row without a filter).
+    std::vector<int> ShownRows() const;
+    // Shows the rows the filter bar lets through, hides the others (Ctrl+Shift+F goes to the bar). Rows
+    // are judged when the filter changes and when the window reloads, not on every edit: a row edited
+    // so that it no longer matches stays in sight until then.
+    void ApplyFilter();
+    // Clears the filter: every row shown again.
+    void ClearFilter();
     // Row operations (context menu and keys); each is one user action and one configurationEdited().
     // Insert an empty channel at the first target row (refused with a message when channel 128 is used).
     void InsertChannel();
@@ -131,8 +144,15 @@ private:
     bool ToneBothWaysKey(QObject *watched);
     // Jumps to the Name cell of the current row.
     void GoToName();
-    // The whole rows selected, in order.
+    // The whole rows selected that the filter shows, in order.
     std::vector<int> SelectedRows() const;
+    // The first row shown from `row` on (wrapping round after 128 when `wrap`); 0 when none is.
+    int ShownFrom(int row, bool wrap) const;
+    // The rows channels move along in a row operation (delete and move up, paste): the rows shown under a
+    // filter, every row (empty) without one.
+    std::vector<int> Lane() const;
+    // The row count beside the filter.
+    void ShowCount();
 
     ProgramState &state;
     GridEditing *editing;
