@@ -155,6 +155,11 @@ std::vector<Command> &Table() {
          .separatorBefore = true,
          .caption = {/*% "C&hannel Rows" */ QT_TRID_NOOP("channel-rows")},
          .kind = K::Submenu},
+        // Its key is the channel grid's (Ctrl+E); the menu shows it.
+        {.key = "miChannelProperties",
+         .menu = "miEdit",
+         .caption = {/*% "Channel &Properties..." */ QT_TRID_NOOP("channel-properties-menu")},
+         .run = [](MDIForm1 &w) { w.ChannelPropertiesCommand(); }},
         {.key = "miInsertChannelSet",
          .menu = "miEdit",
          .caption = {/*% "Insert Channe&l Set..." */ QT_TRID_NOOP("insert-channel-set-menu")},

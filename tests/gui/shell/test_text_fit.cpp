@@ -7,6 +7,7 @@
 #include "core/config/settings.h"
 #include "core/i18n/tr.h"
 #include "gui/diagnostics/memory_map_window.h"
+#include "gui/editors/channels/channel_properties_dialog.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/vfo_window.h"
 #include "gui/editors/settings/dtmf_window.h"
@@ -371,6 +372,20 @@ const std::map<QString, Factory> &Dialogs() {
         {QStringLiteral("model"), Make<frmModelInfo>()},
         {QStringLiteral("About"), Make<frmAbout>()},
         {QStringLiteral("manual"), Make<ManualWindow>()},
+        // Two channels that differ in some fields: "(multiple values)" in the lists and the text fields.
+        {QStringLiteral("channel properties"),
+         [](ProgramState &state) -> std::unique_ptr<QDialog> {
+             frmChannel grid(state);
+             grid.TypeCell(1, col::Rx, QStringLiteral("145"));
+             grid.TypeCell(2, col::Rx, QStringLiteral("145.5"));
+             grid.TypeCell(2, col::Power, QStringLiteral("Low"));
+             grid.TypeCell(2, col::Name, QStringLiteral("RPT"));
+             ChannelList channels;
+             for (int c = 1; c <= kChannelCount; ++c)
+                 channels[size_t(c - 1)] = grid.ChannelAt(c);
+             return std::make_unique<ChannelPropertiesDialog>(channels, std::vector<int>{1, 2}, grid.Editing(),
+                                                              state.ToneNames, state.CurrentLanguage);
+         }},
     };
     return factories;
 }
@@ -556,7 +571,8 @@ private slots:
         const std::pair<const char *, int> languages[] = {
             {"test language", kPseudo}, {"English", kEnglish}, {"Chinese", kChinese}};
         for (const char *w : {"options", "keys", "DTMF", "MSK", "5-tone", "FM radio", "radio information",
-                              "DisStun", "port", "tuning", "memory map", "model", "About", "manual"})
+                              "DisStun", "port", "tuning", "memory map", "model", "About", "manual",
+                              "channel properties"})
             for (const auto &[name, l] : languages)
                 QTest::addRow("%s, %s", w, name) << l << QString::fromLatin1(w);
     }
