@@ -155,10 +155,11 @@ std::vector<Command> &Table() {
          .separatorBefore = true,
          .caption = {/*% "C&hannel Rows" */ QT_TRID_NOOP("channel-rows")},
          .kind = K::Submenu},
-        // Its key is the channel grid's (Ctrl+E); the menu shows it.
+        // The key is the channel grid's, handled while the grid has the focus; the menu shows it.
         {.key = "miChannelProperties",
          .menu = "miEdit",
          .caption = {/*% "Channel &Properties..." */ QT_TRID_NOOP("channel-properties-menu")},
+         .shortcut = "Ctrl+E",
          .run = [](MDIForm1 &w) { w.ChannelPropertiesCommand(); }},
         {.key = "miInsertChannelSet",
          .menu = "miEdit",

@@ -862,13 +862,11 @@ QAction *GridAction(ChildEditor *channel, const char *menuKey) {
 } // namespace
 
 void MDIForm1::ShowGridKeys() {
-    // Shown in the menu, handled by the grid (while it has the focus), as in Edit > Channel Rows.
-    for (const auto &[key, name] : kGridCommands)
-        if (QAction *entry = Action(QString::fromLatin1(key)))
-            if (QAction *rowAction = GridAction(channel, key)) {
-                entry->setShortcut(rowAction->shortcut());
-                entry->setShortcutContext(Qt::WidgetShortcut);
-            }
+    // The grid's own action takes the key while the grid has the focus; the menu entry only shows it,
+    // as in Edit > Channel Rows (two actions on one key in the same place would both be silent).
+    for (const auto &command : kGridCommands)
+        if (QAction *entry = Action(QString::fromLatin1(command.first)))
+            entry->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void MDIForm1::InsertChannelSetCommand() {

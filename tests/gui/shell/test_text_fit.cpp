@@ -383,8 +383,8 @@ const std::map<QString, Factory> &Dialogs() {
              ChannelList channels;
              for (int c = 1; c <= kChannelCount; ++c)
                  channels[size_t(c - 1)] = grid.ChannelAt(c);
-             return std::make_unique<ChannelPropertiesDialog>(channels, std::vector<int>{1, 2}, grid.Editing(),
-                                                              state.ToneNames, state.CurrentLanguage);
+             return std::make_unique<ChannelPropertiesDialog>(
+                 channels, std::vector<int>{1, 2}, grid.Editing(), state.ToneNames, state.CurrentLanguage);
          }},
     };
     return factories;
@@ -570,9 +570,9 @@ private slots:
         QTest::addColumn<QString>("window");
         const std::pair<const char *, int> languages[] = {
             {"test language", kPseudo}, {"English", kEnglish}, {"Chinese", kChinese}};
-        for (const char *w : {"options", "keys", "DTMF", "MSK", "5-tone", "FM radio", "radio information",
-                              "DisStun", "port", "tuning", "memory map", "model", "About", "manual",
-                              "channel properties"})
+        for (const char *w :
+             {"options", "keys", "DTMF", "MSK", "5-tone", "FM radio", "radio information", "DisStun", "port",
+              "tuning", "memory map", "model", "About", "manual", "channel properties"})
             for (const auto &[name, l] : languages)
                 QTest::addRow("%s, %s", w, name) << l << QString::fromLatin1(w);
     }
