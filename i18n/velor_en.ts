@@ -3207,7 +3207,7 @@ Put the current configuration (channels and settings) in it too?</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="channel-properties-refused">
-        <source>The other values are set; not taken:</source>
+        <source>The changes are set, except these values the channels did not take:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="channel-properties-title">
@@ -3236,6 +3236,10 @@ Put the current configuration (channels and settings) in it too?</source>
     </message>
     <message id="channel-properties-menu">
         <source>Channel &amp;Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="field-caption">
+        <source>%1:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

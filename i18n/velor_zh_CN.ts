@@ -3214,8 +3214,8 @@ Put the current configuration (channels and settings) in it too?</source>
         <translation>信道 %1，%2：%3</translation>
     </message>
     <message id="channel-properties-refused">
-        <source>The other values are set; not taken:</source>
-        <translation>其余的值已设置；未采用：</translation>
+        <source>The changes are set, except these values the channels did not take:</source>
+        <translation>已设置所做的改动，以下信道未采用的值除外：</translation>
     </message>
     <message id="channel-properties-title">
         <source>Channel Properties</source>
@@ -3244,6 +3244,10 @@ Put the current configuration (channels and settings) in it too?</source>
     <message id="channel-properties-menu">
         <source>Channel &amp;Properties...</source>
         <translation>信道属性(&amp;P)...</translation>
+    </message>
+    <message id="field-caption">
+        <source>%1:</source>
+        <translation>%1：</translation>
     </message>
 </context>
 </TS>

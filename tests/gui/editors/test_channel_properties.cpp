@@ -236,7 +236,8 @@ private slots:
         });
         QCOMPARE(f.answers.asked.size(), 1);
         const QStringList lines = f.answers.asked.first().text.split(QLatin1Char('\n'));
-        QCOMPARE(lines.first(), QStringLiteral("The other values are set; not taken:"));
+        QCOMPARE(lines.first(),
+                 QStringLiteral("The changes are set, except these values the channels did not take:"));
         QCOMPARE(lines.size(), named.size() + 1);
         for (int i = 0; i < named.size(); ++i)
             QVERIFY2(lines[i + 1].startsWith(named[i]), qPrintable(lines[i + 1]));
@@ -307,6 +308,28 @@ private slots:
                  QStringList{QStringLiteral(
                      "The selected rows hold no channel: type a receive frequency to make one.")});
         QVERIFY(f.state.image() == before);
+    }
+
+    // By keyboard alone: Ctrl+E, Tab down to Decode, the tone, Enter - set in every selected channel.
+    void keyboardOnly() {
+        Fixture f(Ini());
+        f.Select({1, 2, 3});
+        QVERIFY(test::ShowActive(*f.window));
+        f.grid->ChannelGrid->setFocus();
+        test::WithModal([&] { QTest::keyClick(f.grid->ChannelGrid, Qt::Key_E, Qt::ControlModifier); },
+                        [&](QWidget *w) {
+                            QVERIFY(QTest::qWaitForWindowActive(w));
+                            QTRY_COMPARE(QApplication::focusWidget(),
+                                         static_cast<ChannelPropertiesDialog *>(w)->Field(col::Rx));
+                            test::Key(Qt::Key_Tab);
+                            test::Key(Qt::Key_Tab);
+                            test::Type(QStringLiteral("88.5"));
+                            test::Key(Qt::Key_Return);
+                            QVERIFY(!w->isVisible());
+                        });
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(f.Cell(c, col::Decode), QStringLiteral("88.5"));
+        QCOMPARE(f.Cell(1, col::Encode), QStringLiteral("100.0"));
     }
 
     // The Edit menu and the grid's context menu offer the form, with its key.

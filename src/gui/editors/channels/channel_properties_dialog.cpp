@@ -8,6 +8,7 @@
 #include "gui/widgets/ui_services.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -150,10 +151,10 @@ MessageRequest RefusedMessage(const std::vector<RefusedProperty> &refused, int l
     MessageRequest request;
     request.title = QStringLiteral("VELOR-T3");
     request.icon = AskIcon::Warning;
-    request.text =
-        Tr(language,
-           /*% "The other values are set; not taken:" */ QT_TRID_NOOP("channel-properties-refused")) +
-        QLatin1Char('\n') + lines.mid(0, qsizetype(kShown)).join(QLatin1Char('\n'));
+    request.text = Tr(language,
+                      /*% "The changes are set, except these values the channels did not take:" */
+                      QT_TRID_NOOP("channel-properties-refused")) +
+                   QLatin1Char('\n') + lines.mid(0, qsizetype(kShown)).join(QLatin1Char('\n'));
     if (lines.size() > qsizetype(kShown)) {
         request.text +=
             QLatin1Char('\n') +
@@ -205,7 +206,8 @@ ChannelPropertiesDialog::ChannelPropertiesDialog(const ChannelList &channels, co
         const QString shown = CellText(c, *chosen.front(), l);
         const bool differ = std::any_of(chosen.begin() + 1, chosen.end(),
                                         [&](const Channel *ch) { return CellText(c, *ch, l) != shown; });
-        auto *caption = new QLabel(ColumnHeader(c, l) + QLatin1Char(':'), this);
+        auto *caption =
+            new QLabel(Tr(l, /*% "%1:" */ QT_TRID_NOOP("field-caption"), {ColumnHeader(c, l)}), this);
         if (c.kind == CellKind::List) {
             ListField field;
             field.box = new QComboBox(this);
@@ -263,6 +265,25 @@ ChannelPropertiesDialog::ChannelPropertiesDialog(const ChannelList &channels, co
         textForm->addRow(caption, widget);
         texts[c.id] = field;
     }
+
+    // Every field as wide as the widest, with room for "(multiple values)" beside a drop-down's arrow
+    // (the glyphs of some languages are drawn wider than they are measured).
+    QComboBox probe;
+    probe.addItem(multiple);
+    int width = probe.sizeHint().width();
+    std::vector<QWidget *> fields;
+    for (const auto &[column, field] : texts)
+        fields.push_back(Field(column));
+    for (const auto &[column, field] : lists)
+        fields.push_back(field.box);
+    for (QWidget *w : fields)
+        width = std::max(width, w->sizeHint().width());
+    width += QFontMetrics(font()).horizontalAdvance(QStringLiteral("MM"));
+    for (QWidget *w : fields)
+        w->setMinimumWidth(width);
+    // Tab goes down the left column, then down the right one.
+    for (size_t i = 1; i < fields.size(); ++i)
+        setTabOrder(fields[i - 1], fields[i]);
 
     auto *note = new QLabel(Tr(l,
                                /*% "Only the fields you change are set, in every channel listed; the "
