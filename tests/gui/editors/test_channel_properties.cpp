@@ -310,6 +310,22 @@ private slots:
         QVERIFY(f.state.image() == before);
     }
 
+    // An emptied RX Freq does not delete the channel (Delete does, after asking); the other fields of
+    // the form are still set.
+    void emptiedReceiveFrequencyKeepsTheChannel() {
+        Fixture f(Ini());
+        f.Select({3});
+        f.Edit([&](ChannelPropertiesDialog *d) {
+            auto *rx = qobject_cast<QLineEdit *>(d->Field(col::Rx));
+            QCOMPARE(rx->text(), QStringLiteral("144.80000"));
+            rx->clear();
+            Enter(d, QStringLiteral("5=High"));
+        });
+        QCOMPARE(f.Cell(3, col::Rx), QStringLiteral("144.80000"));
+        QCOMPARE(f.Cell(3, col::Power), QStringLiteral("High"));
+        QVERIFY(f.answers.asked.isEmpty());
+    }
+
     // By keyboard alone: Ctrl+E, Tab down to Decode, the tone, Enter - set in every selected channel.
     void keyboardOnly() {
         Fixture f(Ini());

@@ -305,8 +305,10 @@ std::vector<PropertyChange> ChannelPropertiesDialog::Changes() const {
     for (const ChannelColumn &c : ChannelColumns()) {
         if (const auto t = texts.find(c.id); t != texts.end()) {
             const QString now = t->second.box->text();
-            // A field that showed "(multiple values)" and is left empty changes nothing.
-            if (now != t->second.initial && !(t->second.multiple && now.isEmpty()))
+            // A field that showed "(multiple values)" and is left empty changes nothing; nor does an
+            // emptied RX Freq, which would delete the channels (Delete does that, after asking).
+            const bool nothing = now.isEmpty() && (t->second.multiple || c.id == col::Rx);
+            if (now != t->second.initial && !nothing)
                 changes.push_back({c.id, now});
         } else if (const auto li = lists.find(c.id); li != lists.end()) {
             const int index = li->second.box->currentIndex();

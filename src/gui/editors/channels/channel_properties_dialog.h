@@ -61,7 +61,8 @@ public:
                             const GridEditing &rules, const QStringList &toneNames, int language,
                             QWidget *parent = nullptr);
 
-    // The fields the user changed, in column order.
+    // The fields the user changed, in column order; a field left empty while it showed "(multiple
+    // values)", and an emptied RX Freq, are no change.
     std::vector<PropertyChange> Changes() const;
     // The field of a column (a QLineEdit or a QComboBox), null for a column without one. Its object
     // name is "Property(<column>)".
