@@ -3294,5 +3294,53 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>Filter rows...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="multiple-values">
+        <source>(multiple values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="n-stays-off-while-m-is-set">
+        <source>%1 stays Off while %2 is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-n-column-m-reason">
+        <source>Channel %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-properties-refused">
+        <source>The changes are set, except these values the channels did not take:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-properties-title">
+        <source>Channel Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-properties-one">
+        <source>Channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-properties-several">
+        <source>%1 channels: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="field-caption">
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-properties-note">
+        <source>Only the fields you change are set, in every channel listed; the others keep each channel&apos;s own value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-properties">
+        <source>Channel Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-properties-no-channel">
+        <source>The selected rows hold no channel: type a receive frequency to make one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="channel-properties-menu">
+        <source>Channel &amp;Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3301,5 +3301,53 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>Filter rows...</source>
         <translation>筛选行...</translation>
     </message>
+    <message id="multiple-values">
+        <source>(multiple values)</source>
+        <translation>（多个值）</translation>
+    </message>
+    <message id="n-stays-off-while-m-is-set">
+        <source>%1 stays Off while %2 is set</source>
+        <translation>设置了%2时，%1保持为关</translation>
+    </message>
+    <message id="channel-n-column-m-reason">
+        <source>Channel %1, %2: %3</source>
+        <translation>信道 %1，%2：%3</translation>
+    </message>
+    <message id="channel-properties-refused">
+        <source>The changes are set, except these values the channels did not take:</source>
+        <translation>已设置所做的改动，以下信道未采用的值除外：</translation>
+    </message>
+    <message id="channel-properties-title">
+        <source>Channel Properties</source>
+        <translation>信道属性</translation>
+    </message>
+    <message id="channel-properties-one">
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message id="channel-properties-several">
+        <source>%1 channels: %2</source>
+        <translation>%1 个信道：%2</translation>
+    </message>
+    <message id="field-caption">
+        <source>%1:</source>
+        <translation>%1：</translation>
+    </message>
+    <message id="channel-properties-note">
+        <source>Only the fields you change are set, in every channel listed; the others keep each channel&apos;s own value.</source>
+        <translation>只设置您改动的字段，列出的每个信道都设置；其余字段保留各信道自己的值。</translation>
+    </message>
+    <message id="channel-properties">
+        <source>Channel Properties...</source>
+        <translation>信道属性...</translation>
+    </message>
+    <message id="channel-properties-no-channel">
+        <source>The selected rows hold no channel: type a receive frequency to make one.</source>
+        <translation>所选的行中没有信道：请先输入接收频率建立信道。</translation>
+    </message>
+    <message id="channel-properties-menu">
+        <source>Channel &amp;Properties...</source>
+        <translation>信道属性(&amp;P)...</translation>
+    </message>
 </context>
 </TS>

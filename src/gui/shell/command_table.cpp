@@ -155,6 +155,12 @@ std::vector<Command> &Table() {
          .separatorBefore = true,
          .caption = {/*% "C&hannel Rows" */ QT_TRID_NOOP("channel-rows")},
          .kind = K::Submenu},
+        // The key is the channel grid's, handled while the grid has the focus; the menu shows it.
+        {.key = "miChannelProperties",
+         .menu = "miEdit",
+         .caption = {/*% "Channel &Properties..." */ QT_TRID_NOOP("channel-properties-menu")},
+         .shortcut = "Ctrl+E",
+         .run = [](MDIForm1 &w) { w.ChannelPropertiesCommand(); }},
         {.key = "miInsertChannelSet",
          .menu = "miEdit",
          .caption = {/*% "Insert Channe&l Set..." */ QT_TRID_NOOP("insert-channel-set-menu")},

@@ -324,6 +324,7 @@ void MDIForm1::RefreshAll() {
     if (QMenu *rows = Menu(QStringLiteral("miChannelRows")))
         connect(rows, &QMenu::aboutToShow, this, &MDIForm1::FillChannelRowsMenu);
     FillBandPlanMenu();
+    ShowGridKeys();
     UpdateUndoActions();
     SetTitle();
 }
@@ -843,12 +844,43 @@ void MDIForm1::FillChannelRowsMenu() {
 
 namespace velor {
 
+namespace {
+// The Edit menu's entries that run a command of the channel grid: the menu entry, the grid's action.
+constexpr std::pair<const char *, const char *> kGridCommands[] = {
+    {"miInsertChannelSet", "actInsertChannelSet"},
+    {"miChannelProperties", "actChannelProperties"},
+};
+
+QAction *GridAction(ChildEditor *channel, const char *menuKey) {
+    for (const auto &[key, name] : kGridCommands)
+        if (qstrcmp(key, menuKey) == 0)
+            for (QAction *rowAction : channel->RowActions())
+                if (rowAction && rowAction->objectName() == QLatin1String(name))
+                    return rowAction;
+    return nullptr;
+}
+} // namespace
+
+void MDIForm1::ShowGridKeys() {
+    // The grid's own action takes the key while the grid has the focus; the menu entry only shows it,
+    // as in Edit > Channel Rows (two actions on one key in the same place would both be silent).
+    for (const auto &command : kGridCommands)
+        if (QAction *entry = Action(QString::fromLatin1(command.first)))
+            entry->setShortcutContext(Qt::WidgetShortcut);
+}
+
 void MDIForm1::InsertChannelSetCommand() {
     EnsureChildEditors();
     ShowChannelWindow();
-    for (QAction *rowAction : channel->RowActions())
-        if (rowAction && rowAction->objectName() == QLatin1String("actInsertChannelSet"))
-            rowAction->trigger();
+    if (QAction *rowAction = GridAction(channel, "miInsertChannelSet"))
+        rowAction->trigger();
+}
+
+void MDIForm1::ChannelPropertiesCommand() {
+    EnsureChildEditors();
+    ShowChannelWindow();
+    if (QAction *rowAction = GridAction(channel, "miChannelProperties"))
+        rowAction->trigger();
 }
 
 namespace {

@@ -125,8 +125,10 @@ public:
     void RedoCommand();
     void ModelCommand();
     void ShowChannelWindow();
-    // Edit > Insert Channel Set...: the channel window's own command, with that window brought up.
+    // Edit > Insert Channel Set... and Edit > Channel Properties...: the channel window's own commands,
+    // with that window brought up.
     void InsertChannelSetCommand();
+    void ChannelPropertiesCommand();
     void ShowVfoWindow();
     void ReadCommand();
     void WriteCommand();
@@ -190,6 +192,8 @@ private:
     void FillChannelRowsMenu();
     // Edit > Band Plan: one checkable entry per plan; the choice is kept in the settings.
     void FillBandPlanMenu();
+    // Edit menu entries of the channel grid's commands show the grid's keys.
+    void ShowGridKeys();
     void OpenRecent(const QString &path);
     // The port a transfer would use, in the status strip.
     void ShowPortStatus();

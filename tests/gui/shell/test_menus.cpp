@@ -240,13 +240,14 @@ private slots:
             return texts;
         };
         const QStringList english = entries();
-        QCOMPARE(english.size(), 16);
+        QCOMPARE(english.size(), 17);
         QCOMPARE(english.first(), QStringLiteral("Cut|Ctrl+X"));
         QVERIFY(english.contains(QStringLiteral("Move up|Alt+Up")));
         QVERIFY(english.contains(QStringLiteral("Sort by name|")));
         QVERIFY(english.contains(QStringLiteral("Go to Name|F2")));
         QVERIFY(english.contains(QStringLiteral("Filter rows...|Ctrl+Shift+F")));
-        QCOMPARE(english.last(), QStringLiteral("Insert Channel Set...|"));
+        QVERIFY(english.contains(QStringLiteral("Insert Channel Set...|")));
+        QCOMPARE(english.last(), QStringLiteral("Channel Properties...|Ctrl+E"));
 
         f.TypeChannel(3, QStringLiteral("145.50000"));
         test::ChannelWindow(*f.window)->ChannelGrid->selectRow(2);

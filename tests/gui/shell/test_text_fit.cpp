@@ -9,6 +9,7 @@
 #include "core/config/settings.h"
 #include "core/i18n/tr.h"
 #include "gui/diagnostics/memory_map_window.h"
+#include "gui/editors/channels/channel_properties_dialog.h"
 #include "gui/editors/channels/channel_window.h"
 #include "gui/editors/channels/repeater_import_window.h"
 #include "gui/editors/channels/vfo_window.h"
@@ -420,6 +421,20 @@ const std::map<QString, Factory> &Dialogs() {
              o.squelchA = 5;
              o.Store(other);
              return std::make_unique<frmCompare>(state, other, QStringLiteral("other.dat"));
+         }},
+        // Two channels that differ in some fields: "(multiple values)" in the lists and the text fields.
+        {QStringLiteral("channel properties"),
+         [](ProgramState &state) -> std::unique_ptr<QDialog> {
+             frmChannel grid(state);
+             grid.TypeCell(1, col::Rx, QStringLiteral("145"));
+             grid.TypeCell(2, col::Rx, QStringLiteral("145.5"));
+             grid.TypeCell(2, col::Power, QStringLiteral("Low"));
+             grid.TypeCell(2, col::Name, QStringLiteral("RPT"));
+             ChannelList channels;
+             for (int c = 1; c <= kChannelCount; ++c)
+                 channels[size_t(c - 1)] = grid.ChannelAt(c);
+             return std::make_unique<ChannelPropertiesDialog>(
+                 channels, std::vector<int>{1, 2}, grid.Editing(), state.ToneNames, state.CurrentLanguage);
          }},
     };
     return factories;

@@ -6,6 +6,7 @@
 #include "core/i18n/tr.h"
 #include "gui/editors/channels/channel_clipboard.h"
 #include "gui/editors/channels/channel_filter.h"
+#include "gui/editors/channels/channel_properties_dialog.h"
 #include "gui/editors/channels/record_table_model.h"
 #include "gui/widgets/grid_editing.h"
 #include "gui/widgets/ui_services.h"
@@ -718,6 +719,8 @@ void frmChannel::SetupRowActions() {
     });
     rowActions.push_back(nullptr);
     add("actInsertChannelSet", QKeySequence(), [this] { InsertChannelSet(); });
+    rowActions.push_back(nullptr);
+    add("actChannelProperties", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditProperties(); });
 
     // Whole rows are selected by their headers (click, Shift, Ctrl) or all with Ctrl+A.
     ChannelGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -764,6 +767,8 @@ void frmChannel::CaptionRowActions() {
         {QStringLiteral("actFilter"), Tr(l, /*% "Filter rows..." */ QT_TRID_NOOP("filter-channel-rows"))},
         {QStringLiteral("actInsertChannelSet"),
          Tr(l, /*% "Insert Channel Set..." */ QT_TRID_NOOP("insert-channel-set"))},
+        {QStringLiteral("actChannelProperties"),
+         Tr(l, /*% "Channel Properties..." */ QT_TRID_NOOP("channel-properties"))},
     };
     for (QAction *a : rowActions)
         if (a)
@@ -903,6 +908,31 @@ std::vector<int> frmChannel::InsertChannelSet(const ChannelSet &set) {
         Ask(state, this, request);
     }
     return placement.placed;
+}
+
+void frmChannel::EditProperties() {
+    editing->CommitOpen();
+    const int l = state.CurrentLanguage;
+    std::vector<int> rows;
+    for (int r : TargetRows())
+        if (channels[size_t(r - 1)].inUse)
+            rows.push_back(r);
+    if (rows.empty()) {
+        Ask(state, this,
+            Tr(l, /*% "The selected rows hold no channel: type a receive frequency to make one." */
+               QT_TRID_NOOP("channel-properties-no-channel")),
+            QStringLiteral("VELOR-T3"), AskIcon::Information);
+        return;
+    }
+    ChannelPropertiesDialog dialog(channels, rows, *editing, state.ToneNames, l, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Rearranged next = Unchanged(channels);
+    const std::vector<RefusedProperty> refused =
+        ApplyProperties(next.channels, rows, dialog.Changes(), state.bands(), state.bandPlan);
+    Apply(next); // one step
+    if (!refused.empty())
+        Ask(state, this, RefusedMessage(refused, l));
 }
 
 void frmChannel::ShowRowMenu(const QPoint &globalPos) {

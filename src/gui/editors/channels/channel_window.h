@@ -108,6 +108,10 @@ public:
     // use, in one step; the channels left out (outside the bands, no free channel) are named in a
     // message, the channels taken in the status strip. The channels that took one.
     std::vector<int> InsertChannelSet(const ChannelSet &set);
+    // Edit > Channel Properties... (Ctrl+E): a form of the target channels' values; the fields changed
+    // there are set in every one of them in one step, and the values a channel refused are named. Empty
+    // rows among the targets are left as they are; with no channel among them, a message says so.
+    void EditProperties();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
