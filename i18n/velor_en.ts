@@ -3342,5 +3342,9 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>Channel &amp;Properties...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="compare-shown-of-all">
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

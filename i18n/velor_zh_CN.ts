@@ -3349,5 +3349,9 @@ Put the current configuration (channels and settings) in it too?</source>
         <source>Channel &amp;Properties...</source>
         <translation>信道属性(&amp;P)...</translation>
     </message>
+    <message id="compare-shown-of-all">
+        <source>%1 of %2</source>
+        <translation>%1/%2</translation>
+    </message>
 </context>
 </TS>

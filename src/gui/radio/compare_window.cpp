@@ -142,7 +142,6 @@ void frmCompare::Reload() {
     }
     for (int i = 0; i < tvwDifferences->topLevelItemCount(); ++i) {
         QTreeWidgetItem *g = tvwDifferences->topLevelItem(i);
-        g->setText(0, g->text(0) + QStringLiteral(" (%1)").arg(g->childCount()));
         g->setExpanded(!folded.count(g->data(0, kHeadingRole).toString()));
     }
     tvwDifferences->header()->resizeSections(QHeaderView::ResizeToContents);
@@ -161,7 +160,8 @@ void frmCompare::ApplyFilter() {
     const QString filter = txtFilter->text().trimmed();
     for (int i = 0; i < tvwDifferences->topLevelItemCount(); ++i) {
         QTreeWidgetItem *group = tvwDifferences->topLevelItem(i);
-        const bool groupMatches = !filter.isEmpty() && group->text(0).contains(filter, Qt::CaseInsensitive);
+        const QString heading = group->data(0, kHeadingRole).toString();
+        const bool groupMatches = !filter.isEmpty() && heading.contains(filter, Qt::CaseInsensitive);
         int shown = 0;
         for (int c = 0; c < group->childCount(); ++c) {
             QTreeWidgetItem *row = group->child(c);
@@ -173,6 +173,13 @@ void frmCompare::ApplyFilter() {
             shown += match ? 1 : 0;
         }
         group->setHidden(shown == 0);
+        // The heading counts the items it lists: those the filter lets through, of all of them.
+        const int all = group->childCount();
+        const QString count =
+            shown == all ? QString::number(all)
+                         : Tr(state.CurrentLanguage, /*% "%1 of %2" */ QT_TRID_NOOP("compare-shown-of-all"),
+                              {QString::number(shown), QString::number(all)});
+        group->setText(0, QStringLiteral("%1 (%2)").arg(heading, count));
     }
     UpdateButtons();
 }

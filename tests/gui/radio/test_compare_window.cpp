@@ -112,10 +112,10 @@ private slots:
                             QVERIFY(compare);
                             QTreeWidget *tree = compare->tvwDifferences;
                             QCOMPARE(compare->Differences().size(), size_t(3));
-                            // The filter narrows the list to the squelch.
+                            // The filter narrows the list to the squelch; the heading counts what it shows.
                             compare->txtFilter->setText(QStringLiteral("squelch"));
                             QCOMPARE(Rows(tree),
-                                     QStringList{"Optional Features (2) | Squelch Level-A | 4 | 5"});
+                                     QStringList{"Optional Features (1 of 2) | Squelch Level-A | 4 | 5"});
                             tree->topLevelItem(1)->child(0)->setSelected(true);
                             compare->cmdTake->click();
                             QCOMPARE(f.window->History().count(), steps + 1);
