@@ -184,7 +184,11 @@ FleetWindow::FleetWindow(ProgramState &state, QWidget *parent)
     CentreOver(this, parent);
 }
 
-FleetWindow::~FleetWindow() = default;
+FleetWindow::~FleetWindow() {
+    // A cell still being edited is committed when the grid goes, after this window has stopped being
+    // one: its change must not reach the checks any more.
+    disconnect(tblUnits, nullptr, this, nullptr);
+}
 
 QString FleetWindow::CurrentUnit() const {
     return current >= 0 && current < checked.units.size() ? checked.units.at(current).name : QString();
