@@ -1,5 +1,6 @@
 #include "cli/cli_common.h"
 
+#include "core/codeplug/channel_codec.h"
 #include "core/datafile/data_file.h"
 
 #include <QRegularExpression>
@@ -223,6 +224,31 @@ bool WriteRaw(const QString &path, const QByteArray &content) {
 
 bool SaveImageFile(const QString &path, const MemoryImage &image) {
     return WriteRaw(path, EncodeDataFile(image));
+}
+
+std::optional<CsvBase> StartingImage(const QCommandLineParser &parser, const QCommandLineOption &base,
+                                     const QCommandLineOption &bandA, const QCommandLineOption &bandB,
+                                     const QString &usage, int &exit) {
+    const auto value = [&parser](const QCommandLineOption &o) {
+        return parser.isSet(o) ? parser.value(o) : QString();
+    };
+    return StartingImage(value(base), value(bandA), value(bandB), parser.isSet(bandA) || parser.isSet(bandB),
+                         usage, exit);
+}
+
+bool ChannelNumberOption(const QCommandLineParser &parser, const QCommandLineOption &option, int &channel,
+                         const QString &usage, int &exit) {
+    if (!parser.isSet(option))
+        return true;
+    bool ok = false;
+    const int n = parser.value(option).toInt(&ok);
+    if (!ok || n < 1 || n > kChannelCount) {
+        exit = UsageError(usage,
+                          QStringLiteral("--%1 is a channel number 1-128").arg(option.names().constFirst()));
+        return false;
+    }
+    channel = n;
+    return true;
 }
 
 std::optional<CsvBase> StartingImage(const QString &baseFile, const QString &bandA, const QString &bandB,

@@ -101,6 +101,14 @@ struct CsvBase {
 // reason is on stderr, with the exit status in `exit`.
 std::optional<CsvBase> StartingImage(const QString &baseFile, const QString &bandA, const QString &bandB,
                                      bool bandsGiven, const QString &usage, int &exit);
+// The same from the command line's --base, --band-a and --band-b options.
+std::optional<CsvBase> StartingImage(const QCommandLineParser &parser, const QCommandLineOption &base,
+                                     const QCommandLineOption &bandA, const QCommandLineOption &bandB,
+                                     const QString &usage, int &exit);
+// The channel number (1-128) given with `option` into `channel`, which keeps its value when the option is
+// not given; false, with the usage error on stderr and its status in `exit`, for anything else.
+bool ChannelNumberOption(const QCommandLineParser &parser, const QCommandLineOption &option, int &channel,
+                         const QString &usage, int &exit);
 
 // The bands the input is judged against: the base's, or 144-146 MHz (and a warning naming `what` is
 // judged so) when the base file's limits are not valid.

@@ -254,20 +254,14 @@ int RunImport(const QStringList &args) {
             if (!ok || choice.limit < 1)
                 return UsageError(usage, QStringLiteral("--limit is a number of repeaters from 1 on"));
         }
-        if (parser.isSet(at)) {
-            bool ok = false;
-            choice.firstChannel = parser.value(at).toInt(&ok);
-            if (!ok || choice.firstChannel < 1 || choice.firstChannel > kChannelCount)
-                return UsageError(usage, QStringLiteral("--at is a channel number 1-128"));
-        }
+        int exit = kExitOk;
+        if (!ChannelNumberOption(parser, at, choice.firstChannel, usage, exit))
+            return exit;
         choice.openOnly = parser.isSet(openOnly);
     }
 
     int exit = kExitOk;
-    const std::optional<CsvBase> starting =
-        StartingImage(parser.isSet(base) ? parser.value(base) : QString(),
-                      parser.isSet(bandA) ? parser.value(bandA) : QString(),
-                      parser.isSet(bandB) ? parser.value(bandB) : QString(), bandsGiven, usage, exit);
+    const std::optional<CsvBase> starting = StartingImage(parser, base, bandA, bandB, usage, exit);
     if (!starting)
         return exit;
     const CsvBase &start = *starting;

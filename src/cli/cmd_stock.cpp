@@ -84,18 +84,11 @@ int RunStock(const QStringList &args) {
     if (parser.isSet(base) && bandsGiven)
         return UsageError(usage, QStringLiteral("--band-a and --band-b give the bands of a new image; with "
                                                 "--base the base data file gives them"));
-    int first = 1;
-    if (parser.isSet(at)) {
-        bool ok = false;
-        first = parser.value(at).toInt(&ok);
-        if (!ok || first < 1 || first > kChannelCount)
-            return UsageError(usage, QStringLiteral("--at is a channel number 1-128"));
-    }
     int exit = kExitOk;
-    const std::optional<CsvBase> starting =
-        StartingImage(parser.isSet(base) ? parser.value(base) : QString(),
-                      parser.isSet(bandA) ? parser.value(bandA) : QString(),
-                      parser.isSet(bandB) ? parser.value(bandB) : QString(), bandsGiven, usage, exit);
+    int first = 1;
+    if (!ChannelNumberOption(parser, at, first, usage, exit))
+        return exit;
+    const std::optional<CsvBase> starting = StartingImage(parser, base, bandA, bandB, usage, exit);
     if (!starting)
         return exit;
     const CsvBase &start = *starting;
